@@ -1,0 +1,173 @@
+#include "engine/core/Node.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/SceneTree.h"
+
+namespace engine {
+
+Node::Node(std::string name) : name_(std::move(name)) {}
+
+Node::~Node() {
+    // A node destroyed while still in a tree (its parent is being destroyed)
+    // must not leave dangling registrations behind.
+    if (tree_) propagate_exit();
+}
+
+Node* Node::add_child(std::unique_ptr<Node> child) {
+    Node* raw = child.get();
+    if (raw->parent_) raw = raw->parent_->remove_child(raw).release();
+    raw->parent_ = this;
+    children_.push_back(std::unique_ptr<Node>(raw));
+    if (tree_) {
+        raw->propagate_enter(tree_);
+        raw->propagate_ready();
+    }
+    return raw;
+}
+
+std::unique_ptr<Node> Node::remove_child(Node* child) {
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [child](const auto& c) { return c.get() == child; });
+    if (it == children_.end()) return nullptr;
+    std::unique_ptr<Node> owned = std::move(*it);
+    children_.erase(it);
+    if (owned->tree_) owned->propagate_exit();
+    owned->parent_ = nullptr;
+    return owned;
+}
+
+void Node::move_child(Node* child, std::size_t index) {
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [child](const auto& c) { return c.get() == child; });
+    if (it == children_.end()) return;
+    std::unique_ptr<Node> owned = std::move(*it);
+    children_.erase(it);
+    index = std::min(index, children_.size());
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+}
+
+void Node::queue_free() {
+    if (queued_for_deletion_) return;
+    if (tree_) {
+        queued_for_deletion_ = true;
+        tree_->queue_delete(this);
+    } else if (parent_) {
+        parent_->remove_child(this);  // the returned owner frees it here
+    }
+}
+
+Node* Node::find(std::string_view path) const {
+    const Node* node = this;
+    if (!path.empty() && path.front() == '/') {
+        node = top();
+        path.remove_prefix(1);
+    }
+    while (!path.empty() && node) {
+        const std::size_t slash = path.find('/');
+        const std::string_view step = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (step.empty() || step == ".") continue;
+        if (step == "..") {
+            node = node->parent_;
+            continue;
+        }
+        const Node* next = nullptr;
+        for (const auto& c : node->children_) {
+            if (c->name_ == step) {
+                next = c.get();
+                break;
+            }
+        }
+        node = next;
+    }
+    return const_cast<Node*>(node);
+}
+
+Node* Node::top() {
+    Node* n = this;
+    while (n->parent_) n = n->parent_;
+    return n;
+}
+
+const Node* Node::top() const {
+    const Node* n = this;
+    while (n->parent_) n = n->parent_;
+    return n;
+}
+
+std::string Node::path() const {
+    if (!parent_) return "/" + name_;
+    return parent_->path() + "/" + name_;
+}
+
+bool Node::is_ancestor_of(const Node* other) const {
+    for (const Node* n = other ? other->parent_ : nullptr; n; n = n->parent_)
+        if (n == this) return true;
+    return false;
+}
+
+bool Node::is_visible_in_tree() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->visible_) return false;
+    return true;
+}
+
+bool Node::can_process() const {
+    if (!tree_ || !tree_->paused()) return true;
+    for (const Node* n = this; n; n = n->parent_) {
+        if (n->pause_mode_ == PauseMode::Always) return true;
+        if (n->pause_mode_ == PauseMode::Pausable) return false;
+    }
+    return false;
+}
+
+void Node::set_physics_processing(bool enabled) {
+    if (physics_processing_ == enabled) return;
+    physics_processing_ = enabled;
+    if (tree_) tree_->set_registered(this, SceneTree::Hook::PhysicsProcess, enabled);
+}
+
+void Node::set_processing(bool enabled) {
+    if (processing_ == enabled) return;
+    processing_ = enabled;
+    if (tree_) tree_->set_registered(this, SceneTree::Hook::Process, enabled);
+}
+
+void Node::apply_properties(const nlohmann::json& props) {
+    if (auto it = props.find("visible"); it != props.end()) set_visible(it->get<bool>());
+    if (auto it = props.find("pause_mode"); it != props.end()) {
+        const auto mode = it->get<std::string>();
+        if (mode == "always") pause_mode_ = PauseMode::Always;
+        else if (mode == "pausable") pause_mode_ = PauseMode::Pausable;
+        else pause_mode_ = PauseMode::Inherit;
+    }
+}
+
+void Node::propagate_enter(SceneTree* tree) {
+    tree_ = tree;
+    if (physics_processing_) tree->set_registered(this, SceneTree::Hook::PhysicsProcess, true);
+    if (processing_) tree->set_registered(this, SceneTree::Hook::Process, true);
+    enter_tree();
+    // Index loop: enter_tree() of a child may add siblings.
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_enter(tree);
+}
+
+void Node::propagate_ready() {
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_ready();
+    if (!ready_ && tree_) {
+        ready_ = true;
+        ready();
+    }
+}
+
+void Node::propagate_exit() {
+    for (auto& c : children_)
+        if (c->tree_) c->propagate_exit();
+    exit_tree();
+    if (tree_) tree_->forget(this);
+    tree_ = nullptr;
+}
+
+}  // namespace engine

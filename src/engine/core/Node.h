@@ -1,0 +1,151 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+class SceneTree;
+
+// How a node behaves while the tree is paused.
+enum class PauseMode {
+    Inherit,  // like its parent; the root counts as Pausable
+    Pausable, // stops while the tree is paused (the game world)
+    Always,   // keeps running while paused (the pause screen)
+};
+
+// A named element of the scene tree with ordered children. Game objects derive
+// from Node (or one of its engine subclasses) and override the lifecycle hooks.
+// Children are made ready before their parent; removal is deferred to the end
+// of the frame through queue_free().
+class Node {
+public:
+    explicit Node(std::string name = {});
+    virtual ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    const std::string& name() const { return name_; }
+    // Renames the node. Siblings may share a name; find() returns the first.
+    void set_name(std::string name) { name_ = std::move(name); }
+
+    // The class name a scene file uses for this node ("Node", "RigidBody", ...).
+    virtual std::string_view type_name() const { return "Node"; }
+
+    Node* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    std::size_t child_count() const { return children_.size(); }
+    Node* child(std::size_t index) const { return children_.at(index).get(); }
+
+    // Appends a child; when this node is inside a tree the child enters it and
+    // becomes ready at once. Returns the added node.
+    Node* add_child(std::unique_ptr<Node> child);
+    template <class T>
+    T* add(std::unique_ptr<T> child) {
+        T* raw = child.get();
+        add_child(std::move(child));
+        return raw;
+    }
+    // Detaches a child at once and hands it back (it leaves the tree).
+    std::unique_ptr<Node> remove_child(Node* child);
+    // Moves a child to a new index among its siblings.
+    void move_child(Node* child, std::size_t index);
+
+    // Marks the node for removal at the end of the current frame; outside a
+    // tree the parent frees it at once. Safe to call more than once.
+    void queue_free();
+    bool is_queued_for_deletion() const { return queued_for_deletion_; }
+
+    // Path lookup relative to this node: "A/B/C"; ".." steps up; a leading
+    // "/" starts at the tree's top. Returns nullptr when any step is missing.
+    Node* find(std::string_view path) const;
+    template <class T>
+    T* find_as(std::string_view path) const {
+        return dynamic_cast<T*>(find(path));
+    }
+    // First descendant, depth first, that is a T (and has the name, if given).
+    template <class T>
+    T* find_descendant(std::string_view name = {}) const;
+
+    // The topmost ancestor (this node when it has no parent).
+    Node* top();
+    const Node* top() const;
+    // Path from the top of the tree, "/App/UI/MainMenu".
+    std::string path() const;
+    bool is_ancestor_of(const Node* other) const;
+
+    SceneTree* tree() const { return tree_; }
+    bool is_inside_tree() const { return tree_ != nullptr; }
+    bool is_ready() const { return ready_; }
+
+    // Visibility; a node is drawn and takes input only when it and every
+    // ancestor are visible.
+    bool visible() const { return visible_; }
+    virtual void set_visible(bool visible) { visible_ = visible; }
+    bool is_visible_in_tree() const;
+
+    PauseMode pause_mode() const { return pause_mode_; }
+    void set_pause_mode(PauseMode mode) { pause_mode_ = mode; }
+    // Whether this node runs its per-step work now (false while paused unless Always).
+    bool can_process() const;
+
+    // The scene file this node was instanced from; set on every node of an
+    // instance (empty for nodes made in code).
+    const std::string& scene_path() const { return scene_path_; }
+    void set_scene_path(std::string path) { scene_path_ = std::move(path); }
+
+    // Applies the properties of a scene file entry. Subclasses handle their own
+    // keys and pass the object on to their base class.
+    virtual void apply_properties(const nlohmann::json& props);
+
+    // Opt-in to the per-step and per-frame hooks below (off by default, so
+    // that nodes without per-step work cost nothing).
+    void set_physics_processing(bool enabled);
+    void set_processing(bool enabled);
+    bool is_physics_processing() const { return physics_processing_; }
+    bool is_processing() const { return processing_; }
+
+    // Called once after the node and all its children entered the tree.
+    virtual void ready() {}
+    // Called every physics step (1/60 s) while the node can process.
+    virtual void physics_process(double /*dt*/) {}
+    // Called every frame while the node can process.
+    virtual void process(double /*dt*/) {}
+    // Called when the node enters or leaves a tree (parents before children on
+    // enter, children before parents on exit).
+    virtual void enter_tree() {}
+    virtual void exit_tree() {}
+
+private:
+    friend class SceneTree;
+    void propagate_enter(SceneTree* tree);
+    void propagate_ready();
+    void propagate_exit();
+
+    std::string name_;
+    Node* parent_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    SceneTree* tree_ = nullptr;
+    std::string scene_path_;
+    PauseMode pause_mode_ = PauseMode::Inherit;
+    bool visible_ = true;
+    bool ready_ = false;
+    bool queued_for_deletion_ = false;
+    bool physics_processing_ = false;
+    bool processing_ = false;
+};
+
+template <class T>
+T* Node::find_descendant(std::string_view name) const {
+    for (const auto& c : children_) {
+        if (auto* t = dynamic_cast<T*>(c.get()); t && (name.empty() || c->name() == name)) return t;
+        if (auto* t = c->find_descendant<T>(name)) return t;
+    }
+    return nullptr;
+}
+
+}  // namespace engine
