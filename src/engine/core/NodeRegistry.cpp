@@ -1,0 +1,30 @@
+#include "engine/core/NodeRegistry.h"
+
+#include "engine/core/Node2D.h"
+
+namespace engine {
+
+NodeRegistry& NodeRegistry::global() {
+    static NodeRegistry registry;
+    return registry;
+}
+
+void NodeRegistry::add(std::string name, Factory factory) {
+    factories_[std::move(name)] = std::move(factory);
+}
+
+bool NodeRegistry::contains(std::string_view name) const {
+    return factories_.find(name) != factories_.end();
+}
+
+std::unique_ptr<Node> NodeRegistry::create(std::string_view name) const {
+    auto it = factories_.find(name);
+    return it == factories_.end() ? nullptr : it->second();
+}
+
+void register_engine_types(NodeRegistry& registry) {
+    registry.add<Node>("Node");
+    registry.add<Node2D>("Node2D");
+}
+
+}  // namespace engine
