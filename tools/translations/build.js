@@ -22,7 +22,6 @@ const PLACE_NAMES = path.join(__dirname, 'place_names.csv');
 const MARBLES = path.join(ROOT, 'tools', 'data', 'marbles.json');
 const CLDR_NAMES = path.join(__dirname, 'node_modules', 'cldr-localenames-full', 'main');
 const CLDR_SUBDIVISIONS = path.join(__dirname, 'node_modules', 'cldr-subdivisions-full', 'subdivisions');
-const CLDR_CODES = path.join(__dirname, 'node_modules', 'cldr-core', 'supplemental', 'codeMappings.json');
 
 // Every message key the game looks up, apart from the country names, in table order.
 const UI_KEYS = [
@@ -37,13 +36,6 @@ const UI_KEYS = [
   'SETTINGS_EPL',
 ];
 const COUNTRY_COUNT = 256;
-
-// Marble codes that are not ISO 3166-1 alpha-3 codes, with their CLDR ids.
-const SPECIAL_CLDR_IDS = {
-  XKX: 'XK',
-  ENG: 'gbeng', SCO: 'gbsct', WAL: 'gbwls', NIR: 'gbnir',
-  BQ1: 'bqbo', BQ2: 'bqse', BQ3: 'bqsa',
-};
 
 function fail(message) {
   process.stderr.write(`translations: ${message}\n`);
@@ -160,20 +152,17 @@ function loadUiTexts(locales) {
   return table;
 }
 
-// The country marbles in catalogue order, each with its CLDR id.
+// The country marbles in catalogue order, each with its CLDR id (a territory code such as
+// "FR", or a subdivision id such as "gbeng").
 function loadCountries() {
   if (!fs.existsSync(MARBLES)) fail('tools/data/marbles.json is missing (the marble catalogue comes with the flags pipeline)');
   let marbles = readJson(MARBLES);
   if (!Array.isArray(marbles)) marbles = marbles.marbles || Object.values(marbles);
-  const alpha3 = {};
-  for (const [region, codes] of Object.entries(readJson(CLDR_CODES).supplemental.codeMappings)) {
-    if (codes._alpha3) alpha3[codes._alpha3] = region;
-  }
   const countries = marbles
     .filter((m) => (m.kind || 'country') === 'country')
     .map((m) => {
-      const id = SPECIAL_CLDR_IDS[m.code] || alpha3[m.code];
-      if (!id) fail(`no CLDR id for marble code ${m.code}`);
+      const id = m.cldr && (m.cldr.territory || m.cldr.subdivision);
+      if (!id) fail(`marble ${m.code} has no CLDR territory or subdivision id`);
       if (typeof m.name !== 'string' || m.name === '') fail(`marble ${m.code} has no display name`);
       return { code: m.code, name: m.name, id };
     });
