@@ -8,7 +8,8 @@
 # The chain covers every script of the shipped languages: Latin, Greek and Cyrillic
 # (Noto Sans), Arabic (Noto Sans Arabic), Devanagari (Noto Sans Devanagari), Han, kana and
 # Hangul (Noto Sans CJK, a collection: "faces" gives the face index to use per locale), and
-# DejaVu Sans last for stray symbols.
+# DejaVu Sans last for stray symbols. Each package's copyright file (the font licences)
+# is staged beside the fonts as LICENSE-<package>.txt.
 set -eu
 
 if [ $# -ne 1 ] || [ -z "$1" ]; then
@@ -61,6 +62,8 @@ printf '%s\n' "$FAMILIES" | while IFS='|' read -r package regular bold scripts e
   src_bold=$(font_path "$package" "$bold") || exit 1
   stage_file "$src_regular" "$regular"
   stage_file "$src_bold" "$bold"
+  # The package's copyright file carries the font licence; it travels with the fonts.
+  stage_file "/usr/share/doc/$package/copyright" "LICENSE-$package.txt"
   [ $first -eq 1 ] || echo '    },' >>"$manifest"
   first=0
   {
