@@ -156,10 +156,10 @@ function loadUiTexts(locales) {
 // "FR", or a subdivision id such as "gbeng").
 function loadCountries() {
   if (!fs.existsSync(MARBLES)) fail('tools/data/marbles.json is missing (the marble catalogue comes with the flags pipeline)');
-  let marbles = readJson(MARBLES);
-  if (!Array.isArray(marbles)) marbles = marbles.marbles || Object.values(marbles);
+  const marbles = readJson(MARBLES);
+  if (!Array.isArray(marbles)) fail('tools/data/marbles.json: expected a list of marbles');
   const countries = marbles
-    .filter((m) => (m.kind || 'country') === 'country')
+    .filter((m) => m.kind === 'country')
     .map((m) => {
       const id = m.cldr && (m.cldr.territory || m.cldr.subdivision);
       if (!id) fail(`marble ${m.code} has no CLDR territory or subdivision id`);
