@@ -35,8 +35,8 @@ TEST_F(SchedulerTest, OneShotWaitRunsAfterExactlyItsSteps) {
         double seconds;
         int steps;
     };
-    const Case cases[] = {{0.0, 1}, {1.0 / 60, 1}, {0.1, 6}, {0.25, 15}, {0.5, 30},
-                          {1.0, 60}, {3.0, 180}, {5.0, 300}};
+    const Case cases[] = {{0.0, 1},  {1.0 / 60, 1}, {0.1, 6},   {0.25, 15},
+                          {0.5, 30}, {1.0, 60},     {3.0, 180}, {5.0, 300}};
     for (const auto& c : cases) {
         bool fired = false;
         int runs = 0;
@@ -89,7 +89,8 @@ TEST_F(SchedulerTest, NextFrameRunsInTheFollowingStep) {
 
 TEST_F(SchedulerTest, WaitsDueTogetherRunInRegistrationOrder) {
     std::vector<int> order;
-    for (int i = 0; i < 4; ++i) tree.scheduler().after(scene, 0.5, [&order, i] { order.push_back(i); });
+    for (int i = 0; i < 4; ++i)
+        tree.scheduler().after(scene, 0.5, [&order, i] { order.push_back(i); });
     tree.scheduler().after(scene, 0.25, [&] { order.push_back(-1); });
     tree.run_steps(30);
     EXPECT_EQ(order, (std::vector<int>{-1, 0, 1, 2, 3}));

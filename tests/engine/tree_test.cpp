@@ -34,7 +34,9 @@ private:
     Log& log_;
 };
 
-std::unique_ptr<Node> node(std::string name) { return std::make_unique<Node>(std::move(name)); }
+std::unique_ptr<Node> node(std::string name) {
+    return std::make_unique<Node>(std::move(name));
+}
 
 // App
 //   UI
@@ -111,8 +113,8 @@ TEST(TreeLifecycle, ChildrenAreReadyBeforeTheirParentAndEnterAfterIt) {
     a->add(std::make_unique<LoggingNode>("C", log));
     Node* scene = tree.set_current_scene(std::move(a));
 
-    const std::vector<std::string> entered = {"enter A", "enter B", "enter B1", "enter C",
-                                              "ready B1", "ready B", "ready C", "ready A"};
+    const std::vector<std::string> entered = {"enter A",  "enter B", "enter B1", "enter C",
+                                              "ready B1", "ready B", "ready C",  "ready A"};
     EXPECT_EQ(log.lines, entered);
 
     log.lines.clear();
@@ -156,8 +158,7 @@ TEST(TreeLifecycle, ChildAddedDuringAHookEntersAndBecomesReadyOnce) {
     for (const char* when : {"enter", "ready", "physics"}) {
         Log log;
         SceneTree tree;
-        Node* parent =
-            tree.set_current_scene(std::make_unique<SpawningNode>("Parent", log, when));
+        Node* parent = tree.set_current_scene(std::make_unique<SpawningNode>("Parent", log, when));
         tree.step();
         tree.step();
         ASSERT_NE(parent->find("Kid"), nullptr) << when;

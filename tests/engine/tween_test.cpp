@@ -39,11 +39,15 @@ TEST(Easing, ValuesAlongTheWay) {
         double t, expected;
     };
     const Case cases[] = {
-        {Easing::Linear, 0, 0},         {Easing::Linear, 0.25, 0.25},
-        {Easing::Linear, 1, 1},         {Easing::SineInOut, 0, 0},
+        {Easing::Linear, 0, 0},
+        {Easing::Linear, 0.25, 0.25},
+        {Easing::Linear, 1, 1},
+        {Easing::SineInOut, 0, 0},
         {Easing::SineInOut, 0.25, 0.1464466094067262},
-        {Easing::SineInOut, 0.5, 0.5},  {Easing::SineInOut, 0.75, 0.8535533905932737},
-        {Easing::SineInOut, 1, 1},      {Easing::Linear, 1.5, 1},
+        {Easing::SineInOut, 0.5, 0.5},
+        {Easing::SineInOut, 0.75, 0.8535533905932737},
+        {Easing::SineInOut, 1, 1},
+        {Easing::Linear, 1.5, 1},
         {Easing::SineInOut, -0.5, 0},
     };
     for (const auto& c : cases) EXPECT_NEAR(engine::ease(c.easing, c.t), c.expected, 1e-12) << c.t;
@@ -118,7 +122,9 @@ TEST_F(TweenTest, DelayLeavesTheValueAloneThenAnimates) {
 TEST_F(TweenTest, EachAnimationReportsOnceAndTheTweenOnceWhenAllAreDone) {
     std::vector<std::pair<Tween::Id, std::uint64_t>> finished;
     std::vector<std::uint64_t> all_done;
-    tween->animation_completed.connect([&](Tween::Id id) { finished.push_back({id, tree.steps()}); });
+    tween->animation_completed.connect([&](Tween::Id id) {
+        finished.push_back({id, tree.steps()});
+    });
     tween->all_completed.connect([&] { all_done.push_back(tree.steps()); });
     const auto a = tween->interpolate_opacity(sprite, 1, 0, 0.5);
     const auto b = tween->interpolate_position(sprite, {0, 0}, {10, 10}, 0.25, Easing::Linear, 0.5);
@@ -136,8 +142,11 @@ TEST_F(TweenTest, RestartFromTheCompletionHandlerRunsOneStepPerStep) {
     bool forward = true;
     auto queue_run = [&] {
         const float from = forward ? 0.0f : 1.0f;
-        tween->interpolate_float([&](float v) { sprite->set_position({v, 0}); }, from,
-                                 1.0f - from, 0.5);
+        tween->interpolate_float(
+            [&](float v) {
+                sprite->set_position({v, 0});
+            },
+            from, 1.0f - from, 0.5);
         forward = !forward;
         tween->start();
     };

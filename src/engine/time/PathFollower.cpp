@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Path* PathFollower::path() const { return dynamic_cast<Path*>(parent()); }
+Path* PathFollower::path() const {
+    return dynamic_cast<Path*>(parent());
+}
 
 void PathFollower::set_offset(float offset) {
     const Path* p = path();
@@ -56,11 +58,15 @@ void PathFollower::set_rotates(bool rotate) {
 }
 
 void PathFollower::refresh() {
-    if (pending_unit_offset_ >= 0) set_unit_offset(pending_unit_offset_);
-    else set_offset(offset_);
+    if (pending_unit_offset_ >= 0)
+        set_unit_offset(pending_unit_offset_);
+    else
+        set_offset(offset_);
 }
 
-void PathFollower::enter_tree() { refresh(); }
+void PathFollower::enter_tree() {
+    refresh();
+}
 
 void PathFollower::update_transform() {
     const Path* p = path();
@@ -74,8 +80,7 @@ void PathFollower::apply_properties(const nlohmann::json& props) {
     if (auto it = props.find("loop"); it != props.end()) loop_ = it->get<bool>();
     if (auto it = props.find("rotate"); it != props.end()) rotate_ = it->get<bool>();
     if (auto it = props.find("offset"); it != props.end()) set_offset(it->get<float>());
-    if (auto it = props.find("unit_offset"); it != props.end())
-        set_unit_offset(it->get<float>());
+    if (auto it = props.find("unit_offset"); it != props.end()) set_unit_offset(it->get<float>());
 }
 
 }  // namespace engine

@@ -12,14 +12,18 @@ namespace {
 // Accumulated 1/60 s steps may miss an exact duration by a rounding error.
 constexpr double kTimeEpsilon = 1e-9;
 
-float lerp(float a, float b, double k) { return static_cast<float>(a + (b - a) * k); }
+float lerp(float a, float b, double k) {
+    return static_cast<float>(a + (b - a) * k);
+}
 }  // namespace
 
 double ease(Easing easing, double t) {
     t = std::clamp(t, 0.0, 1.0);
     switch (easing) {
-        case Easing::SineInOut: return (1.0 - std::cos(std::numbers::pi * t)) / 2.0;
-        case Easing::Linear: break;
+        case Easing::SineInOut:
+            return (1.0 - std::cos(std::numbers::pi * t)) / 2.0;
+        case Easing::Linear:
+            break;
     }
     return t;
 }
@@ -61,26 +65,25 @@ Tween::Id Tween::interpolate_opacity(Node2D* target, float from, float to, doubl
         duration, easing, delay, target);
 }
 
-Tween::Id Tween::interpolate_rotation_degrees(Node2D* target, float from, float to,
-                                              double duration, Easing easing, double delay) {
-    return add([=](double k,
-                   bool end) { target->set_rotation_degrees(end ? to : lerp(from, to, k)); },
-               duration, easing, delay, target);
+Tween::Id Tween::interpolate_rotation_degrees(Node2D* target, float from, float to, double duration,
+                                              Easing easing, double delay) {
+    return add(
+        [=](double k, bool end) { target->set_rotation_degrees(end ? to : lerp(from, to, k)); },
+        duration, easing, delay, target);
 }
 
 Tween::Id Tween::interpolate_unit_offset(PathFollower* target, float from, float to,
                                          double duration, Easing easing, double delay) {
-    return add(
-        [=](double k, bool end) { target->set_unit_offset(end ? to : lerp(from, to, k)); },
-        duration, easing, delay, target);
+    return add([=](double k, bool end) { target->set_unit_offset(end ? to : lerp(from, to, k)); },
+               duration, easing, delay, target);
 }
 
 Tween::Id Tween::interpolate_float(std::function<void(float)> setter, float from, float to,
                                    double duration, Easing easing, double delay,
                                    const Node* target) {
-    return add([=, set = std::move(setter)](double k,
-                                            bool end) { set(end ? to : lerp(from, to, k)); },
-               duration, easing, delay, target);
+    return add(
+        [=, set = std::move(setter)](double k, bool end) { set(end ? to : lerp(from, to, k)); },
+        duration, easing, delay, target);
 }
 
 Tween::Id Tween::interpolate_vec2(std::function<void(Vec2)> setter, Vec2 from, Vec2 to,
@@ -110,7 +113,9 @@ bool Tween::start() {
     return active_;
 }
 
-void Tween::stop() { active_ = false; }
+void Tween::stop() {
+    active_ = false;
+}
 
 void Tween::reset(Id id) {
     for (std::size_t i = 0; i < animations_.size(); ++i) {
@@ -150,11 +155,13 @@ void Tween::remove_target(const Node* target) {
     if (count() == 0) active_ = false;
 }
 
-bool Tween::is_active() const { return active_ && count() > 0; }
+bool Tween::is_active() const {
+    return active_ && count() > 0;
+}
 
 std::size_t Tween::count() const {
-    return static_cast<std::size_t>(std::count_if(
-        animations_.begin(), animations_.end(), [](const auto& a) { return !a->removed; }));
+    return static_cast<std::size_t>(std::count_if(animations_.begin(), animations_.end(),
+                                                  [](const auto& a) { return !a->removed; }));
 }
 
 bool Tween::has(Id id) const {
@@ -162,7 +169,9 @@ bool Tween::has(Id id) const {
                        [id](const auto& a) { return !a->removed && a->id == id; });
 }
 
-void Tween::physics_process(double dt) { advance(dt); }
+void Tween::physics_process(double dt) {
+    advance(dt);
+}
 
 void Tween::advance(double dt) {
     if (!active_) return;

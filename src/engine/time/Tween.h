@@ -55,14 +55,14 @@ public:
     Id interpolate_unit_offset(PathFollower* target, float from, float to, double duration,
                                Easing easing = Easing::Linear, double delay = 0);
     // Any value through a setter. `target` (may be null) only serves remove_target().
-    Id interpolate_float(std::function<void(float)> setter, float from, float to,
-                         double duration, Easing easing = Easing::Linear, double delay = 0,
+    Id interpolate_float(std::function<void(float)> setter, float from, float to, double duration,
+                         Easing easing = Easing::Linear, double delay = 0,
                          const Node* target = nullptr);
     Id interpolate_vec2(std::function<void(Vec2)> setter, Vec2 from, Vec2 to, double duration,
                         Easing easing = Easing::Linear, double delay = 0,
                         const Node* target = nullptr);
-    Id interpolate_color(std::function<void(Color)> setter, Color from, Color to,
-                         double duration, Easing easing = Easing::Linear, double delay = 0,
+    Id interpolate_color(std::function<void(Color)> setter, Color from, Color to, double duration,
+                         Easing easing = Easing::Linear, double delay = 0,
                          const Node* target = nullptr);
 
     // Runs the animations from where they stand. False when there is none.
@@ -103,8 +103,8 @@ private:
         std::function<void(double k, bool at_end)> apply;
         bool removed = false;
     };
-    Id add(std::function<void(double, bool)> apply, double duration, Easing easing,
-           double delay, const Node* target);
+    Id add(std::function<void(double, bool)> apply, double duration, Easing easing, double delay,
+           const Node* target);
 
     std::vector<std::unique_ptr<Animation>> animations_;
     Id next_id_ = 1;
