@@ -36,6 +36,7 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
     children_.erase(it);
     if (owned->tree_) owned->propagate_exit();
     owned->parent_ = nullptr;
+    owned->queued_for_deletion_ = false;  // it left the tree that was to free it
     return owned;
 }
 

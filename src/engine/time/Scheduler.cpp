@@ -55,23 +55,25 @@ Scheduler::Id Scheduler::resume_after(Node* owner, double seconds, std::coroutin
 }
 
 void Scheduler::cancel(Id id) {
-    for (auto& e : entries_) {
-        if (e.id != id) continue;
-        if (e.handle) e.handle.destroy();
-        e.handle = {};
-        e.id = 0;
-        e.fn = nullptr;
-    }
+    drop_if([id](const Entry& e) { return e.id == id; });
 }
 
 void Scheduler::cancel_owner(const Node* owner) {
+    drop_if([owner](const Entry& e) { return e.owner == owner; });
+}
+
+void Scheduler::drop_if(const std::function<bool(const Entry&)>& match) {
+    // Mark first, destroy after: destroying a coroutine frame may run code that
+    // adds or cancels entries, which must not happen while we walk the list.
+    std::vector<std::coroutine_handle<>> frames;
     for (auto& e : entries_) {
-        if (e.id == 0 || e.owner != owner) continue;
-        if (e.handle) e.handle.destroy();
+        if (e.id == 0 || !match(e)) continue;
+        if (e.handle) frames.push_back(e.handle);
         e.handle = {};
         e.id = 0;
         e.fn = nullptr;
     }
+    for (auto h : frames) h.destroy();
 }
 
 void Scheduler::clear() {

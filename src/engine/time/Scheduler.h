@@ -52,6 +52,7 @@ private:
         std::coroutine_handle<> handle;
     };
     Id add(Entry entry, double seconds);
+    void drop_if(const std::function<bool(const Entry&)>& match);
     double clock(bool always) const { return always ? always_time_ : world_time_; }
 
     std::vector<Entry> entries_;
