@@ -1,5 +1,6 @@
 #include "engine/settings/ConfigFile.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -39,6 +40,8 @@ bool ConfigFile::valid_key(std::string_view key) {
 
 bool ConfigFile::load(const std::string& path) {
     clear();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::ostringstream text;
