@@ -96,7 +96,8 @@ TEST(LocalisationDevice, StartsInTheDeviceLocaleUntilOneIsChosen) {
     EXPECT_EQ(loc.locale(), "es");  // a chosen locale stays
     EXPECT_EQ(loc.device_language(), "de");
 
-    for (const char* plain : {"C", "POSIX", ""}) EXPECT_EQ(Localisation::normalize_locale(plain), "en");
+    for (const char* plain : {"C", "POSIX", ""})
+        EXPECT_EQ(Localisation::normalize_locale(plain), "en");
     EXPECT_EQ(Localisation::normalize_locale("sr_RS@latin"), "sr_RS");
 }
 

@@ -63,9 +63,8 @@ TEST_F(ResourcesTest, ListDirSortsByBytesSkipsHiddenAndMergesRoots) {
     second.write("scenes/fonts.txt", "");
     second.write("scenes/alpha.scene", "second copy");  // same entry in both roots
 
-    const std::vector<std::string> expected = {"10",          "9",          "Zulu.scene",
-                                               "alpha.scene", "fonts.txt",  "zeta.scene",
-                                               "\xC3\x85land.scene"};
+    const std::vector<std::string> expected = {
+        "10", "9", "Zulu.scene", "alpha.scene", "fonts.txt", "zeta.scene", "\xC3\x85land.scene"};
     EXPECT_EQ(res.list_dir("scenes"), expected);
     EXPECT_EQ(res.list_dir("scenes/"), expected);
     EXPECT_EQ(res.list_dir("scenes/10"), std::vector<std::string>{"track.scene"});
@@ -95,8 +94,7 @@ TEST_F(ResourcesTest, PathsLeavingTheRootsReachNothing) {
     // A real file next to the roots, reachable with "..": must stay unreachable.
     TempDir outside;
     outside.write("secret.txt", "secret");
-    const std::string escape =
-        "../" + outside.path().filename().string() + "/secret.txt";
+    const std::string escape = "../" + outside.path().filename().string() + "/secret.txt";
     ASSERT_TRUE(std::filesystem::exists(first.path() / escape));
 
     EXPECT_FALSE(res.exists(escape));

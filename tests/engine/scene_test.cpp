@@ -152,8 +152,10 @@ TEST_F(SceneTest, GarbledOrMissingScenesGiveNull) {
 }
 
 TEST_F(SceneTest, IncludeCyclesAreRejected) {
-    dir.write("scenes/a.scene", R"({"root": {"type": "Node", "children": [{"instance": "scenes/b.scene"}]}})");
-    dir.write("scenes/b.scene", R"({"root": {"type": "Node", "children": [{"instance": "scenes/a.scene"}]}})");
+    dir.write("scenes/a.scene",
+              R"({"root": {"type": "Node", "children": [{"instance": "scenes/b.scene"}]}})");
+    dir.write("scenes/b.scene",
+              R"({"root": {"type": "Node", "children": [{"instance": "scenes/a.scene"}]}})");
     EXPECT_EQ(res.load_scene("scenes/a.scene"), nullptr);
     EXPECT_EQ(res.load_scene("scenes/b.scene"), nullptr);
 }

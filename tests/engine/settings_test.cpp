@@ -234,8 +234,8 @@ TEST(WriteKeysTest, WritersKeepEachOthersKeys) {
     ASSERT_TRUE(c.load(path));
     EXPECT_EQ(c.section_keys("Settings"), Keys{"version"});
 
-    ASSERT_TRUE(ConfigFile::write_keys(
-        path, {{"language", "fr"}, {"music_volume", 50.0}, {"hearts", 1}}));
+    ASSERT_TRUE(
+        ConfigFile::write_keys(path, {{"language", "fr"}, {"music_volume", 50.0}, {"hearts", 1}}));
     ASSERT_TRUE(ConfigFile::write_keys(path, {{"hearts", 0}, {"unlocked_tracks", {"1", "2"}}}));
     ASSERT_TRUE(c.load(path));
     EXPECT_EQ(c.section_keys("Settings"),

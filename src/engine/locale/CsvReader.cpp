@@ -7,8 +7,8 @@ std::vector<std::vector<std::string>> CsvReader::parse(std::string_view text) {
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> row;
     std::string field;
-    bool quoted = false;       // inside a quoted field
-    bool field_used = false;   // the current row has content (for blank lines)
+    bool quoted = false;      // inside a quoted field
+    bool field_used = false;  // the current row has content (for blank lines)
 
     const auto end_field = [&] {
         row.push_back(std::move(field));

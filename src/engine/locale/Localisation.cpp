@@ -86,6 +86,8 @@ std::string Localisation::translate(std::string_view key) const {
     return text ? *text : std::string(key);
 }
 
-bool Localisation::has_text(std::string_view key) const { return find_text(key) != nullptr; }
+bool Localisation::has_text(std::string_view key) const {
+    return find_text(key) != nullptr;
+}
 
 }  // namespace engine

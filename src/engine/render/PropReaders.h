@@ -14,7 +14,9 @@
 namespace engine::props {
 
 // [x, y]
-inline Vec2 vec2(const nlohmann::json& j) { return {j.at(0).get<float>(), j.at(1).get<float>()}; }
+inline Vec2 vec2(const nlohmann::json& j) {
+    return {j.at(0).get<float>(), j.at(1).get<float>()};
+}
 
 // [x, y, w, h]
 inline Rect2 rect2(const nlohmann::json& j) {
@@ -36,8 +38,7 @@ inline Color color(const nlohmann::json& j) {
 
 // [[x, y], [x, y], ...]
 inline std::vector<Vec2> points(const nlohmann::json& j) {
-    if (!j.is_array())
-        throw nlohmann::json::type_error::create(302, "points must be a list", &j);
+    if (!j.is_array()) throw nlohmann::json::type_error::create(302, "points must be a list", &j);
     std::vector<Vec2> out;
     out.reserve(j.size());
     for (const auto& p : j) out.push_back(vec2(p));

@@ -18,7 +18,8 @@ bool Sprite::load_texture(std::string_view path) {
 
 Vec2 Sprite::size() const {
     if (region_) return region_->size;
-    if (texture_) return {static_cast<float>(texture_->width()), static_cast<float>(texture_->height())};
+    if (texture_)
+        return {static_cast<float>(texture_->width()), static_cast<float>(texture_->height())};
     return {};
 }
 
@@ -30,16 +31,20 @@ Rect2 Sprite::local_rect() const {
 void Sprite::apply_properties(const nlohmann::json& props) {
     Node2D::apply_properties(props);
     if (auto it = props.find("texture"); it != props.end()) {
-        if (it->is_null()) set_texture(nullptr);
-        else load_texture(it->get<std::string>());
+        if (it->is_null())
+            set_texture(nullptr);
+        else
+            load_texture(it->get<std::string>());
     }
     if (auto it = props.find("centered"); it != props.end()) centered_ = it->get<bool>();
     if (auto it = props.find("offset"); it != props.end()) offset_ = props::vec2(*it);
     if (auto it = props.find("flip_h"); it != props.end()) flip_h_ = it->get<bool>();
     if (auto it = props.find("flip_v"); it != props.end()) flip_v_ = it->get<bool>();
     if (auto it = props.find("region"); it != props.end()) {
-        if (it->is_null()) region_.reset();
-        else region_ = props::rect2(*it);
+        if (it->is_null())
+            region_.reset();
+        else
+            region_ = props::rect2(*it);
     }
 }
 

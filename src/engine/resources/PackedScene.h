@@ -22,7 +22,7 @@ public:
     // One node to build: the file entry with any included scene folded in.
     struct Entry {
         std::string type;
-        std::string behaviour;   // empty: build `type`
+        std::string behaviour;  // empty: build `type`
         std::string name;
         nlohmann::json props;    // an object
         std::string scene_path;  // packaged path of the file the node comes from

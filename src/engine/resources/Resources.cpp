@@ -19,7 +19,9 @@ Resources& Resources::global() {
     return resources;
 }
 
-Resources& Resources::active() { return active_ ? *active_ : global(); }
+Resources& Resources::active() {
+    return active_ ? *active_ : global();
+}
 
 void Resources::set_roots(std::vector<fs::path> roots) {
     roots_ = std::move(roots);

@@ -56,7 +56,8 @@ public:
     // unreadable or refused.
     std::optional<std::string> read_text(std::string_view path) const;
     std::optional<std::string> read_bytes(
-        std::string_view path, std::size_t max_bytes = std::numeric_limits<std::size_t>::max()) const;
+        std::string_view path,
+        std::size_t max_bytes = std::numeric_limits<std::size_t>::max()) const;
     // The file system path of the first root's copy; empty when missing or refused.
     std::string absolute(std::string_view path) const;
 

@@ -14,7 +14,9 @@ std::uint32_t read_be32(std::string_view s, std::size_t at) {
 Texture::Texture(std::string path, int width, int height)
     : path_(std::move(path)), width_(width), height_(height) {}
 
-Texture::~Texture() { release_backend(); }
+Texture::~Texture() {
+    release_backend();
+}
 
 void Texture::set_backend(void* backend, BackendRelease release) {
     release_backend();

@@ -30,8 +30,10 @@ void TextureCache::release_backends() {
 
 void TextureCache::prune() {
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.use_count() == 1) it = textures_.erase(it);
-        else ++it;
+        if (it->second.use_count() == 1)
+            it = textures_.erase(it);
+        else
+            ++it;
     }
 }
 

@@ -35,7 +35,9 @@ void sync_folder(const std::string& path) {
 
 }  // namespace
 
-std::string AtomicFile::temp_path(const std::string& path) { return path + ".tmp"; }
+std::string AtomicFile::temp_path(const std::string& path) {
+    return path + ".tmp";
+}
 
 bool AtomicFile::write(const std::string& path, std::string_view contents) {
     if (path.empty()) return false;

@@ -105,7 +105,9 @@ std::string ConfigFile::to_text() const {
     return out;
 }
 
-bool ConfigFile::save(const std::string& path) const { return AtomicFile::write(path, to_text()); }
+bool ConfigFile::save(const std::string& path) const {
+    return AtomicFile::write(path, to_text());
+}
 
 std::optional<Variant> ConfigFile::get_value(std::string_view section, std::string_view key) const {
     const auto s = data_.find(section);
@@ -157,7 +159,9 @@ void ConfigFile::erase_section_key(std::string_view section, std::string_view ke
     if (s != data_.end()) s->erase(std::string(key));
 }
 
-void ConfigFile::erase_section(std::string_view section) { data_.erase(std::string(section)); }
+void ConfigFile::erase_section(std::string_view section) {
+    data_.erase(std::string(section));
+}
 
 bool ConfigFile::write_keys(const std::string& path,
                             const std::vector<std::pair<std::string, Variant>>& values,
