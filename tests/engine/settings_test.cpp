@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+
+#include "engine/resources_fixture.h"
+#include "engine/settings/AtomicFile.h"
+#include "engine/settings/ConfigFile.h"
+#include "engine/settings/Variant.h"
+
+namespace {
+
+using engine::ConfigFile;
+using engine::Variant;
+using testing_support::TempDir;
+using Keys = std::vector<std::string>;
+
+TEST(ConfigFileTest, ValuesReadBackWithTypesAndKeyOrder) {
+    TempDir dir;
+    ConfigFile out;
+    out.set_value("Settings", "version", 9);
+    out.set_value("Settings", "music_volume", 50.0);
+    out.set_value("Settings", "random_tracks", 1);
+    out.set_value("Settings", "highlight_country", false);
+    out.set_value("Settings", "language", "pt_BR");
+    out.set_value("Settings", "odd", "a \"quoted\" = [line]\nbreak \xC3\x85");
+    out.set_value("Settings", "unlocked_tracks", Variant::array({"1", "10"}));
+    out.set_value("Settings", "results",
+                  Variant::array({Variant::array({"FRA", "DEU"}), Variant::array()}));
+    out.set_value("Languages", "names", Variant::array());
+    ASSERT_TRUE(out.save(dir.file("settings.cfg")));
+    EXPECT_NE(dir.read("settings.cfg").find("music_volume=50.0\n"), std::string::npos);
+
+    ConfigFile in;
+    ASSERT_TRUE(in.load(dir.file("settings.cfg")));
+    EXPECT_EQ(in.sections(), (Keys{"Settings", "Languages"}));
+    EXPECT_EQ(in.section_keys("Settings"),
+              (Keys{"version", "music_volume", "random_tracks", "highlight_country", "language",
+                    "odd", "unlocked_tracks", "results"}));
+
+    const auto get = [&](const char* key) { return in.get_value("Settings", key).value(); };
+    EXPECT_TRUE(get("version").is_number_integer());
+    EXPECT_EQ(get("version"), 9);
+    EXPECT_TRUE(get("music_volume").is_number_float());
+    EXPECT_EQ(get("music_volume"), 50.0);
+    EXPECT_TRUE(get("random_tracks").is_number_integer());  // an integer, not a boolean
+    EXPECT_TRUE(get("highlight_country").is_boolean());
+    EXPECT_EQ(get("language"), "pt_BR");
+    EXPECT_EQ(get("odd"), "a \"quoted\" = [line]\nbreak \xC3\x85");
+    EXPECT_EQ(get("unlocked_tracks"), Variant::array({"1", "10"}));
+    EXPECT_EQ(engine::as_string_list_list(get("results")),
+              (std::vector<std::vector<std::string>>{{"FRA", "DEU"}, {}}));
+    EXPECT_EQ(in.get_value("Languages", "names"), Variant::array());
+    EXPECT_EQ(in.get_value("Settings", "absent"), std::nullopt);
+    EXPECT_EQ(in.get_value("Nowhere", "version"), std::nullopt);
+    EXPECT_EQ(in.get_value("Settings", "absent", 20), 20);
+}
+
+TEST(ConfigFileTest, SettingKeepsPlaceAndEraseRemoves) {
+    ConfigFile c;
+    c.set_value("S", "b", 1);
+    c.set_value("S", "a", 2);
+    c.set_value("S", "b", "three");  // replaced where it stands
+    c.set_value("S", "c", 4);
+    EXPECT_EQ(c.section_keys("S"), (Keys{"b", "a", "c"}));
+    EXPECT_EQ(c.get_value("S", "b"), "three");
+    c.erase_section_key("S", "a");
+    EXPECT_FALSE(c.has_section_key("S", "a"));
+    EXPECT_EQ(c.section_keys("S"), (Keys{"b", "c"}));
+    c.erase_section("S");
+    EXPECT_FALSE(c.has_section("S"));
+}
+
+TEST(ConfigFileTest, NamesThatCannotBeWrittenAreRefused) {
+    ConfigFile c;
+    for (const char* key : {"", "a=b", "two\nlines", " padded", "[x", ";x", "#x"})
+        EXPECT_FALSE(c.set_value("Settings", key, 1)) << key;
+    for (const char* section : {"", "a]b", "new\nline"})
+        EXPECT_FALSE(c.set_value(section, "k", 1)) << section;
+    EXPECT_TRUE(c.sections().empty());
+    // Whatever is accepted reads back.
+    EXPECT_TRUE(c.set_value("Odd section", "key with spaces.and:dots", 1));
+    ConfigFile back;
+    back.parse(c.to_text());
+    EXPECT_EQ(back.get_value("Odd section", "key with spaces.and:dots"), 1);
+}
+
+TEST(ConfigFileTest, UnreadableLinesAreSkippedAlone) {
+    struct Case {
+        const char* name;
+        std::string text;
+        Keys keys;  // of section "Settings"
+    };
+    const Case cases[] = {
+        {"truncated in a value", "[Settings]\nhearts=3\nselected_isos=[\"FRA\",\"DE", {"hearts"}},
+        {"truncated in a key", "[Settings]\nhearts=3\nsel_tr", {"hearts"}},
+        {"garbled line between", "[Settings]\nhearts=3\n%%&!\nversion=9\n", {"hearts", "version"}},
+        {"value with trailing junk", "[Settings]\nhearts=3 4\nversion=9", {"version"}},
+        {"bare word value", "[Settings]\nlanguage=en\nversion=9", {"version"}},
+        {"empty value", "[Settings]\nhearts=\nversion=9", {"version"}},
+        {"key before any section", "hearts=3\n[Settings]\nversion=9", {"version"}},
+        {"garbled header drops its keys", "[Settings]\nversion=9\n[Other\nhearts=3", {"version"}},
+        {"CRLF and padding", "[Settings]\r\n  hearts = 3 \r\nversion=9\r\n", {"hearts", "version"}},
+        {"comments and blank lines", "; note\n\n[Settings]\n# more\nhearts=3\n", {"hearts"}},
+        {"repeated key keeps first place", "[Settings]\na=1\nb=2\na=3", {"a", "b"}},
+        {"repeated section merges", "[Settings]\na=1\n[X]\nq=0\n[Settings]\nb=2", {"a", "b"}},
+        {"binary garbage", std::string("\0\xff\xfe[\x01=\n=\n[]\n", 11), {}},
+        {"empty file", "", {}},
+    };
+    for (const auto& c : cases) {
+        ConfigFile f;
+        f.parse(c.text);
+        EXPECT_EQ(f.section_keys("Settings"), c.keys) << c.name;
+    }
+    ConfigFile f;
+    f.parse("[Settings]\na=1\nb=2\na=3");
+    EXPECT_EQ(f.get_value("Settings", "a"), 3);
+}
+
+TEST(ConfigFileTest, MissingFileLoadsNothing) {
+    TempDir dir;
+    ConfigFile c;
+    c.set_value("Settings", "stale", 1);
+    EXPECT_FALSE(c.load(dir.file("settings.cfg")));
+    EXPECT_TRUE(c.sections().empty());
+    EXPECT_FALSE(c.load(dir.path().string()));  // a folder
+}
+
+TEST(VariantTest, TypedReadsRefuseOtherTypes) {
+    using engine::as_bool;
+    using engine::as_int;
+    using engine::as_real;
+    using engine::as_string;
+    using engine::as_string_list;
+    using engine::as_truth;
+
+    const Variant big = Variant::parse("18446744073709551615");  // beyond int64
+    EXPECT_EQ(as_int(Variant(3)), 3);
+    EXPECT_EQ(as_int(Variant(-3)), -3);
+    EXPECT_EQ(as_int(Variant(3.0)), std::nullopt);
+    EXPECT_EQ(as_int(Variant("3")), std::nullopt);
+    EXPECT_EQ(as_int(Variant(true)), std::nullopt);
+    EXPECT_EQ(as_int(big), std::nullopt);
+    EXPECT_EQ(as_real(Variant(50)), 50.0);
+    EXPECT_EQ(as_real(Variant(12.5)), 12.5);
+    EXPECT_EQ(as_real(Variant("50")), std::nullopt);
+    EXPECT_EQ(as_bool(Variant(true)), true);
+    EXPECT_EQ(as_bool(Variant(1)), std::nullopt);
+    EXPECT_EQ(as_truth(Variant(0)), false);
+    EXPECT_EQ(as_truth(Variant(1)), true);
+    EXPECT_EQ(as_truth(Variant(false)), false);
+    EXPECT_EQ(as_truth(Variant("1")), std::nullopt);
+    EXPECT_EQ(as_string(Variant(1)), std::nullopt);
+    EXPECT_EQ(as_string_list(Variant::array({"FRA", 1})), std::nullopt);
+    EXPECT_EQ(as_string_list(Variant("FRA")), std::nullopt);
+    EXPECT_EQ(engine::as_string_list_list(Variant::array({"FRA"})), std::nullopt);
+}
+
+// Makes writes beyond `bytes` fail (EFBIG) for the lifetime of the object.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit lim = old_;
+        lim.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*old_handler_)(int) = nullptr;
+};
+
+TEST(AtomicWriteTest, FailedWriteLeavesTheOldFile) {
+    TempDir dir;
+    const std::string path = dir.file("settings.cfg");
+    const std::string old_text = "[Settings]\nhearts=5\n";
+    ConfigFile big;
+    big.set_value("Settings", "selected_isos", std::string(64 * 1024, 'x'));
+
+    struct Case {
+        const char* name;
+        void (*fault)(const std::string& path);
+    };
+    const Case cases[] = {
+        // The temporary file cannot even be created.
+        {"temporary path taken by a folder",
+         [](const std::string& p) {
+             std::filesystem::create_directory(engine::AtomicFile::temp_path(p));
+         }},
+        // The temporary file breaks off part way through.
+        {"write stops part way", nullptr},
+    };
+    for (const auto& c : cases) {
+        dir.write("settings.cfg", old_text);
+        if (c.fault) {
+            c.fault(path);
+            EXPECT_FALSE(big.save(path)) << c.name;
+            std::filesystem::remove(engine::AtomicFile::temp_path(path));
+        } else {
+            FileSizeLimit limit(4096);
+            EXPECT_FALSE(big.save(path)) << c.name;
+            EXPECT_FALSE(std::filesystem::exists(engine::AtomicFile::temp_path(path))) << c.name;
+        }
+        EXPECT_EQ(dir.read("settings.cfg"), old_text) << c.name;
+    }
+
+    EXPECT_FALSE(big.save(dir.file("no/such/folder/settings.cfg")));
+    ASSERT_TRUE(big.save(path));
+    EXPECT_FALSE(std::filesystem::exists(engine::AtomicFile::temp_path(path)));
+    ConfigFile back;
+    ASSERT_TRUE(back.load(path));
+    EXPECT_EQ(back.get_value("Settings", "selected_isos"), std::string(64 * 1024, 'x'));
+}
+
+TEST(WriteKeysTest, WritersKeepEachOthersKeys) {
+    TempDir dir;
+    const std::string path = dir.file("settings.cfg");
+
+    // A missing file is created with the writer's keys only.
+    ASSERT_TRUE(ConfigFile::write_keys(path, {{"version", 9}}));
+    ConfigFile c;
+    ASSERT_TRUE(c.load(path));
+    EXPECT_EQ(c.section_keys("Settings"), Keys{"version"});
+
+    ASSERT_TRUE(
+        ConfigFile::write_keys(path, {{"language", "fr"}, {"music_volume", 50.0}, {"hearts", 1}}));
+    ASSERT_TRUE(ConfigFile::write_keys(path, {{"hearts", 0}, {"unlocked_tracks", {"1", "2"}}}));
+    ASSERT_TRUE(c.load(path));
+    EXPECT_EQ(c.section_keys("Settings"),
+              (Keys{"version", "language", "music_volume", "hearts", "unlocked_tracks"}));
+    EXPECT_EQ(c.get_value("Settings", "hearts"), 0);
+    EXPECT_EQ(c.get_value("Settings", "language"), "fr");
+    EXPECT_TRUE(c.get_value("Settings", "music_volume")->is_number_float());
+
+    // A garbled line in the file costs only that line.
+    dir.write("settings.cfg", dir.read("settings.cfg") + "broken=[\n");
+    ASSERT_TRUE(ConfigFile::write_keys(path, {{"sel_track_id", "2"}}));
+    ASSERT_TRUE(c.load(path));
+    EXPECT_EQ(c.section_keys("Settings").size(), 6u);
+    EXPECT_FALSE(c.has_section_key("Settings", "broken"));
+}
+
+}  // namespace
