@@ -1,0 +1,161 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Node2D.h"
+#include "engine/core/Signal.h"
+#include "engine/math/Random.h"
+#include "engine/time/Task.h"
+
+namespace engine {
+class Camera2D;
+class Control;
+class PhysicsBody;
+class Tween;
+}  // namespace engine
+
+namespace game {
+
+class AudioPlayer;
+class GameServices;
+class Leaderboard;
+class MapTemplate;
+class Mixer;
+
+// The root of the game scene. It owns every field of the game state (options,
+// selections, hearts, the progress of the running race); every other object
+// reaches it as the scene's root and reads or writes these fields directly.
+// Its start-up seeds the random sources, loads the settings, scans the
+// packaged marble and track folders into the catalogue and drops every country
+// marble into the mixer. Reloading the game scene makes a new App.
+class App : public engine::Node2D {
+public:
+    // Written to the settings file as "version".
+    static constexpr int current_version = 9;
+    // Shown in the credits.
+    static constexpr const char* version_name = "1.4";
+
+    App();
+    ~App() override;
+    std::string_view type_name() const override { return "App"; }
+
+    // The App of the tree `node` belongs to (its scene's root), or nullptr.
+    static App* of(const engine::Node* node);
+
+    // ---- Named children, found at ready().
+    engine::Control* ui = nullptr;            // UI
+    engine::Camera2D* cam = nullptr;          // Camera
+    AudioPlayer* asp_music = nullptr;         // ASP_Music
+    AudioPlayer* asp_sfx = nullptr;           // ASP_SFX
+    AudioPlayer* asp_sfx2 = nullptr;          // ASP_SFX2
+    AudioPlayer* asp_sfx3 = nullptr;          // ASP_SFX3
+    Mixer* mixer = nullptr;                   // Mixer
+    MapTemplate* map_template = nullptr;      // MapTemplate
+    engine::Node2D* marbles = nullptr;        // Marbles
+    engine::Tween* t_cam = nullptr;           // T_Cam
+    Leaderboard* leaderboard = nullptr;       // MapTemplate/Leaderboard
+    GameServices* game_services = nullptr;    // GameServices
+
+    // Packaged resources the scene uses.
+    static constexpr const char* target_texture = "textures/target.png";
+    static constexpr const char* selected_texture = "textures/item_selected.png";
+    static constexpr const char* tb_grid_marble = "scenes/ui/TB_GridMarble.scene";
+
+    // ---- Catalogue, built once at start-up.
+    std::vector<std::string> country_scene_files;  // file names in catalogue order
+    std::vector<std::string> country_names;        // "COUNTRY_<i+1>" in the current language
+    // (folder name, file names sorted like the countries) per subdivision folder.
+    std::vector<std::pair<std::string, std::vector<std::string>>> state_scene_files;
+    std::vector<std::string> track_folders_ids;  // ascending numeric order
+
+    // ---- Selections and options (persisted in settings.cfg unless noted).
+    int hearts = 1;
+    std::optional<int> sel_country_id;        // not persisted
+    std::optional<std::string> sel_country_iso;
+    std::string sel_track_id = "1";
+    std::vector<std::string> unlocked_tracks{"1"};
+    std::vector<std::string> unlocked_states_isos;
+    int elim_per_lap = 20;
+    bool random_tracks = false;
+    bool highlight_country = true;
+    bool race_started = false;  // not persisted
+
+    // ---- Race progress (persisted in autosave.cfg unless noted).
+    int num_countries = 197;
+    int countries_left = 197;
+    int spots_left = 180;
+    int current_lap = 1;
+    int finished = 0;  // not persisted
+    bool final_lap = false;
+    bool race_ended = false;
+    std::vector<std::vector<std::string>> results{{}};
+    std::vector<std::string> current_lap_order;
+    std::vector<std::string> final_results;
+    int player_result = 0;
+    bool player_eliminated = false;
+    bool show_medals = false;  // not persisted
+
+    // ---- Services.
+    engine::Random rng;
+    int http_req_count = 0;
+    int http_req_success = 0;
+    std::vector<std::string> songs;  // packaged paths of the playlist
+    int song_idx = 0;
+    double music_volume = 50;
+    double sfx_volume = 100;
+
+    // Emitted once when start-up has run to its end; screens that build grids
+    // from the catalogue wait for it.
+    engine::Signal<> startup_finished;
+    bool has_started_up() const { return started_up_; }
+
+    // ---- Operations.
+    // Entries of a packaged folder under their whole names (see Resources::list_dir).
+    static std::vector<std::string> get_dir_files(const std::string& path);
+    // Catalogue order: by the root names of the scenes, compared by code point.
+    static bool sort_countries_alphabetically(const std::string& name_a,
+                                              const std::string& name_b);
+    // The packaged scene path of a marble code, or nullopt when it has none.
+    // With subdivision_only, the countries folder is not tried.
+    static std::optional<std::string> marble_scene_path(const std::string& code,
+                                                        bool subdivision_only = false);
+    // A new marble body for a code (nullptr when the code has no scene).
+    static std::unique_ptr<engine::PhysicsBody> create_marble(const std::string& code,
+                                                              bool subdivision_only = false);
+    // Adds the highlight outline to a marble.
+    void add_highlight(engine::PhysicsBody* marble) const;
+
+    void spawn_marbles();
+    void marble_ended(engine::PhysicsBody* body);
+    static std::string ordinal_suffix(int n);
+    engine::Task spawn_marbles_continue_race();
+    engine::Task spawn_marbles_end_race();
+    void move_cam_to_track();
+
+    void load_settings();
+    void save_hearts();
+    void autosave();
+    void load_autosave();
+    void delete_autosave();
+    void translate_country_names();
+    void play_sfx(const std::string& name);
+    void play_next_song();
+    void check_internet();
+    void load_ads();
+
+    // The seed the random sources take at start-up instead of the clock (set
+    // by tests and the command line before the scene is built).
+    static void set_fixed_seed(std::optional<std::uint64_t> seed);
+
+    void ready() override;
+
+private:
+    void start_up();
+    bool started_up_ = false;
+};
+
+}  // namespace game
