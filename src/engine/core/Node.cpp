@@ -16,8 +16,9 @@ Node::~Node() {
 }
 
 Node* Node::add_child(std::unique_ptr<Node> child) {
-    Node* raw = child.get();
-    if (raw->parent_) raw = raw->parent_->remove_child(raw).release();
+    // Take ownership first: the argument must not free the node on return.
+    Node* raw = child.release();
+    if (raw->parent_) (void)raw->parent_->remove_child(raw).release();
     raw->parent_ = this;
     children_.push_back(std::unique_ptr<Node>(raw));
     if (tree_) {
@@ -35,6 +36,7 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
     children_.erase(it);
     if (owned->tree_) owned->propagate_exit();
     owned->parent_ = nullptr;
+    owned->queued_for_deletion_ = false;  // it left the tree that was to free it
     return owned;
 }
 
@@ -98,8 +100,10 @@ const Node* Node::top() const {
 }
 
 std::string Node::path() const {
-    if (!parent_) return "/" + name_;
-    return parent_->path() + "/" + name_;
+    // The top's own name is left out, so that find(path()) comes back here.
+    if (!parent_) return "/";
+    const std::string up = parent_->path();
+    return (up.size() > 1 ? up + "/" : up) + name_;
 }
 
 bool Node::is_ancestor_of(const Node* other) const {
@@ -150,8 +154,9 @@ void Node::propagate_enter(SceneTree* tree) {
     if (physics_processing_) tree->set_registered(this, SceneTree::Hook::PhysicsProcess, true);
     if (processing_) tree->set_registered(this, SceneTree::Hook::Process, true);
     enter_tree();
-    // Index loop: enter_tree() of a child may add siblings.
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_enter(tree);
+    // Index loop: enter_tree() may add children, and those have entered already.
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (children_[i]->tree_ != tree) children_[i]->propagate_enter(tree);
 }
 
 void Node::propagate_ready() {

@@ -16,8 +16,9 @@ namespace engine {
 using namespace physics_units;
 
 PhysicsWorld::PhysicsWorld()
-    : world_(std::make_unique<b2World>(to_b2(gravity_))),
+    : world_(std::make_unique<b2World>(b2Vec2(0, 0))),
       callbacks_(std::make_unique<PhysicsCallbacks>(*this)) {
+    world_->SetGravity(to_b2(gravity_));
     world_->SetContactFilter(callbacks_.get());
     world_->SetContactListener(callbacks_.get());
     // Forces are applied once per step and cleared after its substeps.
