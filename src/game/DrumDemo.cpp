@@ -49,9 +49,12 @@ Vec2 DrumDemo::fin_position(int i, float drum_radius) {
     return Vec2{drum_radius - kFinSize.x * 0.5f, 0}.rotated(a);
 }
 
-float DrumDemo::fin_rotation(int i) { return 2.0f * engine::kPi * static_cast<float>(i) / kFins; }
+float DrumDemo::fin_rotation(int i) {
+    return 2.0f * engine::kPi * static_cast<float>(i) / kFins;
+}
 
-DrumDemo::DrumDemo(Options options) : options_(options), tree_(std::make_unique<engine::SceneTree>()) {
+DrumDemo::DrumDemo(Options options)
+    : options_(options), tree_(std::make_unique<engine::SceneTree>()) {
     auto scene = std::make_unique<engine::Node2D>("Drum");
     engine::Node2D* root = scene.get();
     tree_->set_current_scene(std::move(scene));
@@ -113,6 +116,8 @@ DrumDemo::Figures DrumDemo::run(double seconds) {
     return f;
 }
 
-std::uint64_t DrumDemo::hash() const { return tree_->physics().transform_hash(); }
+std::uint64_t DrumDemo::hash() const {
+    return tree_->physics().transform_hash();
+}
 
 }  // namespace game

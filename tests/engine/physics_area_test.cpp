@@ -34,8 +34,10 @@ TEST_P(MonitoringReenabled, ReportsEveryBodyInsideAsEntering) {
     ball->set_can_sleep(asleep);
     tree.run_steps(5);
     ASSERT_EQ(seen->entered, 1);
-    if (asleep) ASSERT_TRUE(step_until_asleep(ball));
-    else tree.run_steps(120);
+    if (asleep)
+        ASSERT_TRUE(step_until_asleep(ball));
+    else
+        tree.run_steps(120);
 
     area->set_monitoring(false);
     tree.step();
@@ -77,16 +79,18 @@ TEST_F(PhysicsTest, AreaUsesTheEitherWayRule) {
         auto* area = scene->add(std::make_unique<engine::Area>("A"));
         area->set_collision_layer(c.area_layer);
         area->set_collision_mask(c.area_mask);
-        area->add(std::make_unique<engine::CollisionShape>())->set_shape(engine::Shape2D::rectangle({100, 40}));
+        area->add(std::make_unique<engine::CollisionShape>())
+            ->set_shape(engine::Shape2D::rectangle({100, 40}));
         auto seen = watch(area);
         auto* ball = scene->add(std::make_unique<engine::RigidBody>("B"));
         ball->set_position({0, -60});
         ball->set_collision_layer(c.body_layer);
         ball->set_collision_mask(c.body_mask);
-        ball->add(std::make_unique<engine::CollisionShape>())->set_shape(engine::Shape2D::circle(9));
+        ball->add(std::make_unique<engine::CollisionShape>())
+            ->set_shape(engine::Shape2D::circle(9));
         t.run_steps(20);
-        EXPECT_EQ(seen->entered, c.seen ? 1 : 0) << c.area_layer << "/" << c.area_mask << " vs "
-                                                  << c.body_layer << "/" << c.body_mask;
+        EXPECT_EQ(seen->entered, c.seen ? 1 : 0)
+            << c.area_layer << "/" << c.area_mask << " vs " << c.body_layer << "/" << c.body_mask;
     }
 }
 

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/NodeRegistry.h"
-#include "engine/physics/KinematicBody.h"
 #include "engine/math/Random.h"
+#include "engine/physics/KinematicBody.h"
 #include "physics_fixture.h"
 
 using engine::Vec2;
@@ -36,18 +36,21 @@ TEST_P(EitherWayFilter, DecidesWhetherABallLandsOnTheFloor) {
     ball->set_collision_layer(c.layer_a);
     ball->set_collision_mask(c.mask_a);
     tree.run_steps(60);
-    if (c.collide) EXPECT_NEAR(ball->position().y, 91.0f, 1.0f);
-    else EXPECT_GT(ball->position().y, 150.0f);
+    if (c.collide)
+        EXPECT_NEAR(ball->position().y, 91.0f, 1.0f);
+    else
+        EXPECT_GT(ball->position().y, 150.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bits, EitherWayFilter,
-                         ::testing::Values(FilterCase{7, 7, 7, 7, true},
-                                           FilterCase{1, 0, 0, 1, true},   // a's layer in b's mask only
-                                           FilterCase{0, 1, 1, 0, true},   // b's layer in a's mask only
-                                           FilterCase{1, 2, 4, 8, false},  // no bit shared either way
-                                           FilterCase{0, 0, 7, 7, false},  // 0 takes a out of everything
-                                           FilterCase{7, 7, 0, 0, false},
-                                           FilterCase{0x8000, 0, 0, 0x8000, true}));  // bit 16
+INSTANTIATE_TEST_SUITE_P(
+    Bits, EitherWayFilter,
+    ::testing::Values(FilterCase{7, 7, 7, 7, true},
+                      FilterCase{1, 0, 0, 1, true},   // a's layer in b's mask only
+                      FilterCase{0, 1, 1, 0, true},   // b's layer in a's mask only
+                      FilterCase{1, 2, 4, 8, false},  // no bit shared either way
+                      FilterCase{0, 0, 7, 7, false},  // 0 takes a out of everything
+                      FilterCase{7, 7, 0, 0, false},
+                      FilterCase{0x8000, 0, 0, 0x8000, true}));  // bit 16
 
 TEST_F(PhysicsTest, CollisionBitsChangedAtRunTimeRefilterExistingContacts) {
     add_floor();
@@ -119,18 +122,22 @@ TEST_F(PhysicsTest, BounceChangeReachesAContactThatAlreadyExists) {
         auto* scene = t.set_current_scene(std::make_unique<engine::Node2D>("S"));
         auto* floor = scene->add(std::make_unique<engine::StaticBody>("Floor"));
         floor->set_position({0, 110});
-        floor->add(std::make_unique<engine::CollisionShape>())->set_shape(engine::Shape2D::rectangle({400, 20}));
+        floor->add(std::make_unique<engine::CollisionShape>())
+            ->set_shape(engine::Shape2D::rectangle({400, 20}));
         auto* ball = scene->add(std::make_unique<engine::RigidBody>("Ball"));
         ball->set_position({0, 91});
         ball->set_can_sleep(false);
-        ball->add(std::make_unique<engine::CollisionShape>())->set_shape(engine::Shape2D::circle(9));
+        ball->add(std::make_unique<engine::CollisionShape>())
+            ->set_shape(engine::Shape2D::circle(9));
         t.run_steps(30);  // resting: the contact exists
         ASSERT_NE(ball->b2body()->GetContactList(), nullptr);
         if (change) floor->set_bounce(1.0f);
         ball->set_linear_velocity({0, 600});
         t.step();
-        if (change) EXPECT_LT(ball->linear_velocity().y, -400.0f);
-        else EXPECT_GT(ball->linear_velocity().y, -50.0f);
+        if (change)
+            EXPECT_LT(ball->linear_velocity().y, -400.0f);
+        else
+            EXPECT_GT(ball->linear_velocity().y, -50.0f);
     }
 }
 
@@ -176,10 +183,12 @@ TEST_F(PhysicsTest, PolylineWallsCollideOnBothSidesUnlessOneSided) {
         auto* scene = t.set_current_scene(std::make_unique<engine::Node2D>("S"));
         auto* wall = scene->add(std::make_unique<engine::StaticBody>("Wall"));
         wall->add(std::make_unique<engine::CollisionShape>())
-            ->set_shape(engine::Shape2D::polyline({{-200, 100}, {0, 100}, {200, 100}}, false, c.one_sided));
+            ->set_shape(
+                engine::Shape2D::polyline({{-200, 100}, {0, 100}, {200, 100}}, false, c.one_sided));
         auto* ball = scene->add(std::make_unique<engine::RigidBody>("Ball"));
         ball->set_position({0, c.start_y});
-        ball->add(std::make_unique<engine::CollisionShape>())->set_shape(engine::Shape2D::circle(9));
+        ball->add(std::make_unique<engine::CollisionShape>())
+            ->set_shape(engine::Shape2D::circle(9));
         const float dir = c.start_y < 100 ? 1.0f : -1.0f;  // throw it at the wall
         ball->set_linear_velocity({0, 300 * dir});
         t.physics().set_gravity({0, 980 * dir});
@@ -250,7 +259,8 @@ TEST_F(PhysicsTest, SceneKeysConfigureBodiesAndShapes) {
         "gravity_scale": -1, "layer": 7, "mask": 3, "angular_velocity": 180,
         "linear_damp": 0.5, "can_sleep": false, "bullet": true })"));
     auto shape = engine::NodeRegistry::global().create("CollisionShape");
-    shape->apply_properties(nlohmann::json::parse(R"({"shape": {"kind": "rectangle", "extents": [11, 40]}})"));
+    shape->apply_properties(
+        nlohmann::json::parse(R"({"shape": {"kind": "rectangle", "extents": [11, 40]}})"));
     body->add_child(std::move(shape));
     auto* b = root->add(std::move(node));
     auto* rb = static_cast<engine::RigidBody*>(b);
@@ -280,13 +290,16 @@ TEST(PhysicsDeterminism, SameSeedSameTransforms) {
         auto* paddle = scene->add(std::make_unique<engine::KinematicBody>("Paddle"));
         paddle->set_position({0, 120});
         paddle->set_angular_velocity(4);
-        paddle->add(std::make_unique<engine::CollisionShape>())->set_shape(engine::Shape2D::rectangle({120, 8}));
+        paddle->add(std::make_unique<engine::CollisionShape>())
+            ->set_shape(engine::Shape2D::rectangle({120, 8}));
         engine::Random rng(seed);
         for (int i = 0; i < 60; ++i) {
             auto* b = scene->add(std::make_unique<engine::RigidBody>("B"));
-            b->set_position({static_cast<float>(rng.randf_range(-150, 150)), static_cast<float>(rng.randf_range(-400, -100))});
+            b->set_position({static_cast<float>(rng.randf_range(-150, 150)),
+                             static_cast<float>(rng.randf_range(-400, -100))});
             b->set_bounce(static_cast<float>(rng.randf_range(0, 0.8)));
-            b->add(std::make_unique<engine::CollisionShape>())->set_shape(engine::Shape2D::circle(9));
+            b->add(std::make_unique<engine::CollisionShape>())
+                ->set_shape(engine::Shape2D::circle(9));
         }
         t.run_steps(240);
         return t.physics().transform_hash();

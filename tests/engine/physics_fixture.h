@@ -41,7 +41,9 @@ protected:
     engine::Area* add_area(engine::Vec2 pos, engine::Vec2 size, std::uint32_t bits = 1) {
         return add_body<engine::Area>(pos, engine::Shape2D::rectangle(size), bits);
     }
-    engine::CollisionShape* shape_of(engine::Node* n) { return n->find_as<engine::CollisionShape>("Shape"); }
+    engine::CollisionShape* shape_of(engine::Node* n) {
+        return n->find_as<engine::CollisionShape>("Shape");
+    }
 
     // Counts one area's reports.
     struct Counter {

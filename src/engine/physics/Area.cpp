@@ -36,7 +36,8 @@ public:
         if (!object || object->is_area()) return true;
         auto* body = static_cast<PhysicsBody*>(object);
         if (contains(out_, body)) return true;
-        if (!PhysicsCallbacks::either_way(sensor_->GetFilterData(), f->GetFilterData())) return true;
+        if (!PhysicsCallbacks::either_way(sensor_->GetFilterData(), f->GetFilterData()))
+            return true;
         const b2Transform& xa = sensor_->GetBody()->GetTransform();
         const b2Transform& xb = b->GetTransform();
         for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
@@ -85,7 +86,9 @@ void Area::set_rotation(float radians) {
     rescan_ = true;
 }
 
-bool Area::has_body(const PhysicsBody* body) const { return contains(inside_, body); }
+bool Area::has_body(const PhysicsBody* body) const {
+    return contains(inside_, body);
+}
 
 std::vector<PhysicsBody*> Area::query_overlapping() const {
     std::vector<PhysicsBody*> out;
@@ -118,7 +121,8 @@ int Area::touch_count(const PhysicsBody* body) const {
 }
 
 void Area::add_touch(PhysicsBody* body, int delta) {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [body](const auto& t) { return t.first == body; });
+    auto it = std::find_if(touches_.begin(), touches_.end(),
+                           [body](const auto& t) { return t.first == body; });
     if (it == touches_.end()) {
         if (delta <= 0) return;
         touches_.push_back({body, delta});

@@ -32,14 +32,18 @@ CollisionObject::~CollisionObject() {
 
 void CollisionObject::set_collision_layer(std::uint32_t bits) {
     layer_ = bits & 0xFFFFu;
-    if (world_ && world_->delivering_reports()) world_->defer(this, PhysicsWorld::Deferred::Filter);
-    else apply_filter();
+    if (world_ && world_->delivering_reports())
+        world_->defer(this, PhysicsWorld::Deferred::Filter);
+    else
+        apply_filter();
 }
 
 void CollisionObject::set_collision_mask(std::uint32_t bits) {
     mask_ = bits & 0xFFFFu;
-    if (world_ && world_->delivering_reports()) world_->defer(this, PhysicsWorld::Deferred::Filter);
-    else apply_filter();
+    if (world_ && world_->delivering_reports())
+        world_->defer(this, PhysicsWorld::Deferred::Filter);
+    else
+        apply_filter();
 }
 
 void CollisionObject::set_collision_layer_bit(int bit, bool on) {
@@ -152,10 +156,12 @@ void CollisionObject::exit_tree() {
 
 void CollisionObject::apply_properties(const nlohmann::json& props) {
     Node2D::apply_properties(props);
-    if (auto it = props.find("layer"); it != props.end()) set_collision_layer(it->get<std::uint32_t>());
+    if (auto it = props.find("layer"); it != props.end())
+        set_collision_layer(it->get<std::uint32_t>());
     if (auto it = props.find("collision_layer"); it != props.end())
         set_collision_layer(it->get<std::uint32_t>());
-    if (auto it = props.find("mask"); it != props.end()) set_collision_mask(it->get<std::uint32_t>());
+    if (auto it = props.find("mask"); it != props.end())
+        set_collision_mask(it->get<std::uint32_t>());
     if (auto it = props.find("collision_mask"); it != props.end())
         set_collision_mask(it->get<std::uint32_t>());
 }

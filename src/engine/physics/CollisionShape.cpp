@@ -52,7 +52,9 @@ void CollisionShape::set_size(Vec2 size) {
     rebuild();
 }
 
-void CollisionShape::set_extents(Vec2 half_size) { set_size(half_size * 2.0f); }
+void CollisionShape::set_extents(Vec2 half_size) {
+    set_size(half_size * 2.0f);
+}
 
 void CollisionShape::set_points(std::vector<Vec2> points) {
     shape_.points = std::move(points);
@@ -151,62 +153,62 @@ void CollisionShape::build_fixtures() {
     };
 
     switch (shape_.kind) {
-    case Shape2D::Kind::Circle:
-        if (shape_.radius > 0) add_circle({}, shape_.radius);
-        break;
-    case Shape2D::Kind::Rectangle: {
-        const Vec2 h = shape_.size * 0.5f;
-        add_polygon({xf({-h.x, -h.y}), xf({h.x, -h.y}), xf({h.x, h.y}), xf({-h.x, h.y})});
-        break;
-    }
-    case Shape2D::Kind::Polygon: {
-        std::vector<b2Vec2> pts;
-        for (Vec2 p : shape_.points) pts.push_back(xf(p));
-        add_polygon(pts);
-        break;
-    }
-    case Shape2D::Kind::Capsule: {
-        const float r = shape_.radius;
-        const float half = std::max(0.0f, shape_.height * 0.5f - r);
-        add_circle({0, -half}, r);
-        if (half > 0) {
-            add_circle({0, half}, r);
-            add_polygon({xf({-r, -half}), xf({r, -half}), xf({r, half}), xf({-r, half})});
-        }
-        break;
-    }
-    case Shape2D::Kind::Polyline: {
-        std::vector<b2Vec2> raw;
-        for (Vec2 p : shape_.points) raw.push_back(xf(p));
-        std::vector<b2Vec2> pts = weld(raw, shape_.closed);
-        if (pts.size() < 2) break;
-        if (!shape_.closed && pts.size() == 2 && !shape_.one_sided) {
-            b2EdgeShape edge;
-            edge.SetTwoSided(pts[0], pts[1]);
-            add(edge);
+        case Shape2D::Kind::Circle:
+            if (shape_.radius > 0) add_circle({}, shape_.radius);
+            break;
+        case Shape2D::Kind::Rectangle: {
+            const Vec2 h = shape_.size * 0.5f;
+            add_polygon({xf({-h.x, -h.y}), xf({h.x, -h.y}), xf({h.x, h.y}), xf({-h.x, h.y})});
             break;
         }
-        if (shape_.closed && pts.size() < 3) break;
-        // Box2D chains collide on one side only; a two-sided wall is the chain
-        // laid both ways.
-        const int passes = shape_.one_sided ? 1 : 2;
-        for (int pass = 0; pass < passes; ++pass) {
-            // Box2D's solid side is the right of each edge in its y-up sense,
-            // which is the left on screen (y down).
-            if (pass == 1) std::reverse(pts.begin(), pts.end());
-            b2ChainShape chain;
-            const auto n = static_cast<int32>(pts.size());
-            if (shape_.closed) {
-                chain.CreateLoop(pts.data(), n);
-            } else {
-                const b2Vec2 prev = pts[0] + (pts[0] - pts[1]);
-                const b2Vec2 next = pts[n - 1] + (pts[n - 1] - pts[n - 2]);
-                chain.CreateChain(pts.data(), n, prev, next);
-            }
-            add(chain);
+        case Shape2D::Kind::Polygon: {
+            std::vector<b2Vec2> pts;
+            for (Vec2 p : shape_.points) pts.push_back(xf(p));
+            add_polygon(pts);
+            break;
         }
-        break;
-    }
+        case Shape2D::Kind::Capsule: {
+            const float r = shape_.radius;
+            const float half = std::max(0.0f, shape_.height * 0.5f - r);
+            add_circle({0, -half}, r);
+            if (half > 0) {
+                add_circle({0, half}, r);
+                add_polygon({xf({-r, -half}), xf({r, -half}), xf({r, half}), xf({-r, half})});
+            }
+            break;
+        }
+        case Shape2D::Kind::Polyline: {
+            std::vector<b2Vec2> raw;
+            for (Vec2 p : shape_.points) raw.push_back(xf(p));
+            std::vector<b2Vec2> pts = weld(raw, shape_.closed);
+            if (pts.size() < 2) break;
+            if (!shape_.closed && pts.size() == 2 && !shape_.one_sided) {
+                b2EdgeShape edge;
+                edge.SetTwoSided(pts[0], pts[1]);
+                add(edge);
+                break;
+            }
+            if (shape_.closed && pts.size() < 3) break;
+            // Box2D chains collide on one side only; a two-sided wall is the chain
+            // laid both ways.
+            const int passes = shape_.one_sided ? 1 : 2;
+            for (int pass = 0; pass < passes; ++pass) {
+                // Box2D's solid side is the right of each edge in its y-up sense,
+                // which is the left on screen (y down).
+                if (pass == 1) std::reverse(pts.begin(), pts.end());
+                b2ChainShape chain;
+                const auto n = static_cast<int32>(pts.size());
+                if (shape_.closed) {
+                    chain.CreateLoop(pts.data(), n);
+                } else {
+                    const b2Vec2 prev = pts[0] + (pts[0] - pts[1]);
+                    const b2Vec2 next = pts[n - 1] + (pts[n - 1] - pts[n - 2]);
+                    chain.CreateChain(pts.data(), n, prev, next);
+                }
+                add(chain);
+            }
+            break;
+        }
     }
 }
 

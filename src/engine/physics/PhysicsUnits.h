@@ -12,12 +12,24 @@ namespace engine::physics_units {
 inline constexpr float kPixelsPerMetre = 50.0f;
 inline constexpr float kMetresPerPixel = 1.0f / kPixelsPerMetre;
 
-inline b2Vec2 to_b2(Vec2 px) { return {px.x * kMetresPerPixel, px.y * kMetresPerPixel}; }
-inline Vec2 from_b2(const b2Vec2& m) { return {m.x * kPixelsPerMetre, m.y * kPixelsPerMetre}; }
-inline float to_b2(float px) { return px * kMetresPerPixel; }
-inline float from_b2(float m) { return m * kPixelsPerMetre; }
+inline b2Vec2 to_b2(Vec2 px) {
+    return {px.x * kMetresPerPixel, px.y * kMetresPerPixel};
+}
+inline Vec2 from_b2(const b2Vec2& m) {
+    return {m.x * kPixelsPerMetre, m.y * kPixelsPerMetre};
+}
+inline float to_b2(float px) {
+    return px * kMetresPerPixel;
+}
+inline float from_b2(float m) {
+    return m * kPixelsPerMetre;
+}
 // Moments of inertia (mass * px^2) and torques (mass * px^2 / s^2).
-inline float inertia_to_b2(float px2) { return px2 * kMetresPerPixel * kMetresPerPixel; }
-inline float inertia_from_b2(float m2) { return m2 * kPixelsPerMetre * kPixelsPerMetre; }
+inline float inertia_to_b2(float px2) {
+    return px2 * kMetresPerPixel * kMetresPerPixel;
+}
+inline float inertia_from_b2(float m2) {
+    return m2 * kPixelsPerMetre * kPixelsPerMetre;
+}
 
 }  // namespace engine::physics_units

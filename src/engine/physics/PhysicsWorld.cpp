@@ -56,7 +56,8 @@ void PhysicsWorld::remove_object(CollisionObject* object) {
         std::erase(gravity_areas_, as_area);
     } else {
         std::erase(moving_, as_body);
-        std::replace(pre_step_.begin(), pre_step_.end(), as_body, static_cast<PhysicsBody*>(nullptr));
+        std::replace(pre_step_.begin(), pre_step_.end(), as_body,
+                     static_cast<PhysicsBody*>(nullptr));
         std::replace(forced_.begin(), forced_.end(), static_cast<RigidBody*>(as_body),
                      static_cast<RigidBody*>(nullptr));
         for (Area* a : areas_) a->forget_body(as_body);
@@ -70,13 +71,17 @@ void PhysicsWorld::remove_object(CollisionObject* object) {
 }
 
 void PhysicsWorld::set_pre_step(PhysicsBody* body, bool on) {
-    if (on) pre_step_.push_back(body);
-    else std::replace(pre_step_.begin(), pre_step_.end(), body, static_cast<PhysicsBody*>(nullptr));
+    if (on)
+        pre_step_.push_back(body);
+    else
+        std::replace(pre_step_.begin(), pre_step_.end(), body, static_cast<PhysicsBody*>(nullptr));
 }
 
 void PhysicsWorld::set_constant_force(RigidBody* body, bool on) {
-    if (on) forced_.push_back(body);
-    else std::replace(forced_.begin(), forced_.end(), body, static_cast<RigidBody*>(nullptr));
+    if (on)
+        forced_.push_back(body);
+    else
+        std::replace(forced_.begin(), forced_.end(), body, static_cast<RigidBody*>(nullptr));
 }
 
 void PhysicsWorld::set_gravity_area(Area* area, bool on) {
@@ -125,9 +130,9 @@ void PhysicsWorld::step(double dt) {
         Node2D* parent = body->cached_parent_2d();
         if (parent != last_parent) {
             last_parent = parent;
-            last_identity = !parent || (parent->global_position() == Vec2{} &&
-                                        parent->global_rotation() == 0 &&
-                                        parent->global_scale() == Vec2{1, 1});
+            last_identity =
+                !parent || (parent->global_position() == Vec2{} && parent->global_rotation() == 0 &&
+                            parent->global_scale() == Vec2{1, 1});
         }
         if (last_identity) {
             const b2Transform& xf = b->GetTransform();
@@ -146,7 +151,8 @@ void PhysicsWorld::apply_area_gravity() {
     // Highest priority first; ties keep the order the areas were made in.
     std::vector<Area*> order = gravity_areas_;
     std::stable_sort(order.begin(), order.end(), [](const Area* a, const Area* b) {
-        if (a->gravity_priority() != b->gravity_priority()) return a->gravity_priority() > b->gravity_priority();
+        if (a->gravity_priority() != b->gravity_priority())
+            return a->gravity_priority() > b->gravity_priority();
         return a->serial() < b->serial();
     });
     const b2Vec2 world_g = to_b2(gravity_);
@@ -178,8 +184,10 @@ void PhysicsWorld::deliver_reports() {
     for (std::size_t i = 0; i < reports_.size(); ++i) {
         const Area::Report r = reports_[i];
         if (!r.area || !r.area->monitoring()) continue;
-        if (r.entered) r.area->body_entered.emit(r.body);
-        else r.area->body_exited.emit(r.body);
+        if (r.entered)
+            r.area->body_entered.emit(r.body);
+        else
+            r.area->body_exited.emit(r.body);
     }
     reports_.clear();
     delivering_ = false;

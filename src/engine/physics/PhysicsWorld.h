@@ -88,8 +88,8 @@ private:
         CollisionObject* object;
         Deferred what;
     };
-    std::vector<CollisionObject*> objects_;   // creation order
-    std::vector<PhysicsBody*> moving_;        // dynamic and kinematic bodies
+    std::vector<CollisionObject*> objects_;  // creation order
+    std::vector<PhysicsBody*> moving_;       // dynamic and kinematic bodies
     std::vector<Area*> areas_;
     std::vector<PhysicsBody*> pre_step_;
     std::vector<RigidBody*> forced_;

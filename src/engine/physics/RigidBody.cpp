@@ -12,18 +12,24 @@ using namespace physics_units;
 
 void RigidBody::set_mass(float mass) {
     mass_ = mass > 0 ? mass : 1e-3f;
-    if (world() && world()->delivering_reports()) world()->defer(this, PhysicsWorld::Deferred::Mass);
-    else apply_mass();
+    if (world() && world()->delivering_reports())
+        world()->defer(this, PhysicsWorld::Deferred::Mass);
+    else
+        apply_mass();
 }
 
 void RigidBody::set_inertia(float inertia) {
     inertia_ = inertia > 0 ? inertia : 0;
-    if (world() && world()->delivering_reports()) world()->defer(this, PhysicsWorld::Deferred::Mass);
-    else apply_mass();
+    if (world() && world()->delivering_reports())
+        world()->defer(this, PhysicsWorld::Deferred::Mass);
+    else
+        apply_mass();
 }
 
 float RigidBody::effective_inertia() const {
-    if (b2Body* b = b2body()) return inertia_from_b2(b->GetInertia() - b->GetMass() * b->GetLocalCenter().LengthSquared());
+    if (b2Body* b = b2body())
+        return inertia_from_b2(b->GetInertia() -
+                               b->GetMass() * b->GetLocalCenter().LengthSquared());
     return inertia_;
 }
 
@@ -134,7 +140,8 @@ void RigidBody::apply_properties(const nlohmann::json& props) {
     PhysicsBody::apply_properties(props);
     if (auto it = props.find("mass"); it != props.end()) set_mass(it->get<float>());
     if (auto it = props.find("inertia"); it != props.end()) set_inertia(it->get<float>());
-    if (auto it = props.find("gravity_scale"); it != props.end()) set_gravity_scale(it->get<float>());
+    if (auto it = props.find("gravity_scale"); it != props.end())
+        set_gravity_scale(it->get<float>());
     if (auto it = props.find("applied_force"); it != props.end())
         set_applied_force({(*it)[0].get<float>(), (*it)[1].get<float>()});
     if (auto it = props.find("applied_torque"); it != props.end())

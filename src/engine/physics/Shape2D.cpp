@@ -46,18 +46,24 @@ void Shape2D::apply_json(const nlohmann::json& j) {
     if (!j.is_object()) return;
     if (auto it = j.find("kind"); it != j.end() && it->is_string()) {
         const auto k = it->get<std::string>();
-        if (k == "circle") kind = Kind::Circle;
-        else if (k == "rectangle") kind = Kind::Rectangle;
-        else if (k == "polygon") kind = Kind::Polygon;
-        else if (k == "polyline" || k == "segments") kind = Kind::Polyline;
+        if (k == "circle")
+            kind = Kind::Circle;
+        else if (k == "rectangle")
+            kind = Kind::Rectangle;
+        else if (k == "polygon")
+            kind = Kind::Polygon;
+        else if (k == "polyline" || k == "segments")
+            kind = Kind::Polyline;
         else if (k == "segment") {
             kind = Kind::Polyline;
             closed = false;
-        } else if (k == "capsule") kind = Kind::Capsule;
+        } else if (k == "capsule")
+            kind = Kind::Capsule;
     }
     if (auto it = j.find("radius"); it != j.end()) radius = it->get<float>();
     if (auto it = j.find("height"); it != j.end()) height = it->get<float>();
-    if (auto it = j.find("size"); it != j.end()) size = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    if (auto it = j.find("size"); it != j.end())
+        size = {(*it)[0].get<float>(), (*it)[1].get<float>()};
     if (auto it = j.find("extents"); it != j.end())
         size = {2 * (*it)[0].get<float>(), 2 * (*it)[1].get<float>()};
     if (auto it = j.find("points"); it != j.end()) {

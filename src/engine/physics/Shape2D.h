@@ -21,10 +21,10 @@ struct Shape2D {
     };
 
     Kind kind = Kind::Circle;
-    float radius = 10;        // px
-    Vec2 size{20, 20};        // px
-    float height = 40;        // px
-    std::vector<Vec2> points; // px
+    float radius = 10;         // px
+    Vec2 size{20, 20};         // px
+    float height = 40;         // px
+    std::vector<Vec2> points;  // px
     bool closed = false;
     // Polylines only: by default both sides collide. One-sided chains collide
     // only with bodies on the left of each segment walking the points in order,
