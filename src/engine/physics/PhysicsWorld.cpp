@@ -58,8 +58,8 @@ void PhysicsWorld::remove_object(CollisionObject* object) {
         std::erase(moving_, as_body);
         std::replace(pre_step_.begin(), pre_step_.end(), as_body,
                      static_cast<PhysicsBody*>(nullptr));
-        std::replace(forced_.begin(), forced_.end(), static_cast<RigidBody*>(as_body),
-                     static_cast<RigidBody*>(nullptr));
+        for (RigidBody*& r : forced_)
+            if (static_cast<CollisionObject*>(r) == object) r = nullptr;
         for (Area* a : areas_) a->forget_body(as_body);
     }
     for (auto& e : events_)
