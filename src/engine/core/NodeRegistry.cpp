@@ -1,6 +1,7 @@
 #include "engine/core/NodeRegistry.h"
 
 #include "engine/core/Node2D.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/time/TimeTypes.h"
 
@@ -27,6 +28,7 @@ std::unique_ptr<Node> NodeRegistry::create(std::string_view name) const {
 void register_engine_types(NodeRegistry& registry) {
     registry.add<Node>("Node");
     registry.add<Node2D>("Node2D");
+    register_physics_types(registry);
     register_render_types(registry);
     register_time_types(registry);
 }

@@ -1,0 +1,35 @@
+#include "engine/physics/PhysicsCallbacks.h"
+
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+bool PhysicsCallbacks::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    return either_way(a->GetFilterData(), b->GetFilterData());
+}
+
+void PhysicsCallbacks::BeginContact(b2Contact* contact) {
+    sensor_event(contact, +1);
+}
+
+void PhysicsCallbacks::EndContact(b2Contact* contact) {
+    sensor_event(contact, -1);
+}
+
+void PhysicsCallbacks::sensor_event(b2Contact* contact, int delta) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    if (fa->IsSensor() == fb->IsSensor()) return;  // two areas do not see each other
+    b2Fixture* sensor = fa->IsSensor() ? fa : fb;
+    b2Fixture* other = fa->IsSensor() ? fb : fa;
+    auto* area = reinterpret_cast<CollisionObject*>(sensor->GetBody()->GetUserData().pointer);
+    auto* body = reinterpret_cast<CollisionObject*>(other->GetBody()->GetUserData().pointer);
+    if (!area || !body || !area->is_area() || body->is_area()) return;
+    world_.queue_sensor_event(static_cast<Area*>(area), static_cast<PhysicsBody*>(body), delta);
+}
+
+}  // namespace engine
