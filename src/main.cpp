@@ -1,6 +1,45 @@
+// Quandrel's entry point: picks the windowed game or a command-line mode.
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
 
-int main() {
-    std::puts("Quandrel");
-    return 0;
+#include "cli/DemoCommand.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: quandrel [MODE] [OPTIONS]\n"
+    "  (no mode)   the game in a window; without a display, the headless demo\n"
+    "  demo        the spinning drum, headless: [--marbles N] [--seconds S] [--seed N]\n";
+
+bool display_available() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> words(argv + 1, argv + argc);
+    const std::string mode = words.empty() ? "" : words.front();
+    if (!words.empty()) words.erase(words.begin());
+
+    if (mode == "--help" || mode == "-h" || mode == "help") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (mode == "demo") return cli::run_demo(std::move(words));
+    if (mode.empty()) {
+        if (!display_available()) {
+            std::puts("No display found: running the headless demo.");
+            return cli::run_demo({});
+        }
+        std::puts("No display backend yet: running the headless demo.");
+        return cli::run_demo({});
+    }
+    std::fprintf(stderr, "quandrel: unknown mode '%s'\n%s", mode.c_str(), kUsage);
+    return 2;
 }
