@@ -1,6 +1,7 @@
 #include "engine/core/NodeRegistry.h"
 
 #include "engine/core/Node2D.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ std::unique_ptr<Node> NodeRegistry::create(std::string_view name) const {
 void register_engine_types(NodeRegistry& registry) {
     registry.add<Node>("Node");
     registry.add<Node2D>("Node2D");
+    register_ui_types(registry);
 }
 
 }  // namespace engine
