@@ -16,8 +16,9 @@ Node::~Node() {
 }
 
 Node* Node::add_child(std::unique_ptr<Node> child) {
-    Node* raw = child.get();
-    if (raw->parent_) raw = raw->parent_->remove_child(raw).release();
+    // Take ownership first: the argument must not free the node on return.
+    Node* raw = child.release();
+    if (raw->parent_) (void)raw->parent_->remove_child(raw).release();
     raw->parent_ = this;
     children_.push_back(std::unique_ptr<Node>(raw));
     if (tree_) {

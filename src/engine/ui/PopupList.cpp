@@ -51,7 +51,7 @@ bool PopupList::gui_input(const PointerEvent& ev) {
                 return true;
             }
             holding_ = true;
-            held_item_ = item_at(ev.position);
+            held_item_ = down_item_ = item_at(ev.position);
             return true;
         case PointerEvent::Type::Motion:
             if (holding_) held_item_ = item_at(ev.position);
@@ -60,8 +60,9 @@ bool PopupList::gui_input(const PointerEvent& ev) {
             if (!ev.is_click() || !holding_) return true;
             holding_ = false;
             const int i = item_at(ev.position);
-            held_item_ = -1;
-            if (i < 0 || items_[static_cast<std::size_t>(i)].disabled) return true;
+            const int pressed_on = down_item_;
+            held_item_ = down_item_ = -1;
+            if (i < 0 || i != pressed_on || items_[static_cast<std::size_t>(i)].disabled) return true;
             close();
             index_chosen.emit(i);
             return true;

@@ -46,12 +46,13 @@ public:
     int highlighted() const { return held_item_; }
 
     bool gui_input(const PointerEvent& ev) override;
-    void pointer_cancelled() override { held_item_ = -1; }
+    void pointer_cancelled() override { held_item_ = down_item_ = -1; }
 
 private:
     std::vector<Item> items_;
     float item_height_ = 64;
     int held_item_ = -1;
+    int down_item_ = -1;
     bool holding_ = false;
 };
 

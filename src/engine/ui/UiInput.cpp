@@ -65,17 +65,23 @@ bool UiInput::deliver(Control* target, const PointerEvent& ev, Held* taker) {
     if (intercept(target, ev, taker)) return true;
     std::vector<Held> chain;
     for (Control* c = target; c; c = c->parent_control()) chain.push_back({c, c->lifetime()});
+    // The wheel goes on up past Stop controls until one uses it (a list of
+    // buttons still scrolls), but it never reaches the world through them.
+    const bool wheel = ev.type == PointerEvent::Type::Wheel;
+    bool stopped = false;
     for (const Held& h : chain) {
         if (!h.alive()) return true;  // removed by an earlier handler: the event was used
         Control* c = h.control;
         if (c->mouse_filter() == MouseFilter::Ignore && !c->modal()) continue;
         const bool used = c->handle_input(ev);
-        if (used || !h.alive() || c->mouse_filter() == MouseFilter::Stop || c->modal()) {
+        const bool stops = c->mouse_filter() == MouseFilter::Stop || c->modal();
+        if (used || !h.alive() || (stops && !wheel) || c->modal()) {
             if (taker) *taker = h;
             return true;
         }
+        stopped = stopped || stops;
     }
-    return false;
+    return stopped;
 }
 
 bool UiInput::intercept(Control* owner, const PointerEvent& ev, Held* taker) {

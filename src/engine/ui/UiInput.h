@@ -20,7 +20,8 @@ namespace engine {
 // - The target's control ancestors see the event first through
 //   intercept_input() (outermost first); one that returns true takes it.
 //   Otherwise the target gets it; an unused event on a Pass control goes on
-//   to the parent control; a Stop control ends it, used or not.
+//   to the parent control; a Stop control ends it, used or not. The wheel
+//   is the exception: it goes on up past Stop controls until one scrolls.
 // - A visible modal control takes every event that no control in front of it
 //   took, so nothing below it sees input.
 // - A primary press (touch or left button) is "ui_click": the control that
