@@ -67,10 +67,23 @@ Rect2 Control::parent_rect() const {
 }
 
 Rect2 Control::rect() const {
-    const Vec2 ps = parent_rect().size;
+    // Anchored at the top-left (the common case, and every container child):
+    // the parent's size does not matter, so do not walk up for it.
+    if (anchor_[0] == 0 && anchor_[1] == 0 && anchor_[2] == 0 && anchor_[3] == 0)
+        return rect_in({});
+    return rect_in(parent_rect().size);
+}
+
+Rect2 Control::rect_in(Vec2 ps) const {
     const Vec2 begin{ps.x * anchor_[0] + offset_[0], ps.y * anchor_[1] + offset_[1]};
     const Vec2 end{ps.x * anchor_[2] + offset_[2], ps.y * anchor_[3] + offset_[3]};
     return {begin, end - begin};
+}
+
+Vec2 Control::size() const {
+    if (anchor_[0] == anchor_[2] && anchor_[1] == anchor_[3])
+        return {offset_[2] - offset_[0], offset_[3] - offset_[1]};
+    return rect().size;
 }
 
 void Control::set_position(Vec2 p) {
@@ -93,8 +106,8 @@ void Control::set_rect(Rect2 r) {
 }
 
 Rect2 Control::global_rect() const {
-    const Rect2 pr = parent_rect();
-    const Rect2 r = rect();
+    const Rect2 pr = parent_rect();  // once: each level asks its parent only once
+    const Rect2 r = rect_in(pr.size);
     return {pr.position + r.position, r.size};
 }
 

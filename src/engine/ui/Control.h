@@ -62,7 +62,7 @@ public:
     // The rect relative to the parent rect's top-left corner, px.
     Rect2 rect() const;
     Vec2 position() const { return rect().position; }
-    Vec2 size() const { return rect().size; }
+    Vec2 size() const;
     // Moves the control to `p` (relative to the parent rect) keeping its size.
     void set_position(Vec2 p);
     // Resizes the control keeping its top-left corner.
@@ -155,6 +155,8 @@ protected:
     virtual void layout_children() {}
 
 private:
+    Rect2 rect_in(Vec2 parent_size) const;
+
     float anchor_[4] = {0, 0, 0, 0};
     float offset_[4] = {0, 0, 0, 0};
     Vec2 custom_min_size_;
