@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/time/TimeTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ void register_engine_types(NodeRegistry& registry) {
     register_physics_types(registry);
     register_render_types(registry);
     register_time_types(registry);
+    register_ui_types(registry);
 }
 
 }  // namespace engine

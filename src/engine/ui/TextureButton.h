@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/BaseButton.h"
+
+namespace engine {
+
+// A button drawn with images, one per state (packaged texture paths). Grid
+// buttons are TextureButtons in ActionMode::Press.
+class TextureButton : public BaseButton {
+public:
+    using BaseButton::BaseButton;
+    std::string_view type_name() const override { return "TextureButton"; }
+
+    std::string texture_normal;
+    std::string texture_pressed;
+    std::string texture_hover;
+    std::string texture_disabled;
+    // Stretch the image to the rect (otherwise drawn at its own size).
+    bool expand = false;
+
+    // The image for the current state, falling back to texture_normal.
+    const std::string& current_texture() const;
+    void apply_properties(const nlohmann::json& props) override;
+};
+
+}  // namespace engine
