@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Node2D.h"
-#include "engine/render/Rect2.h"
+#include "engine/math/Rect2.h"
 
 namespace engine {
 

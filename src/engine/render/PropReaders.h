@@ -6,7 +6,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
-#include "engine/render/Rect2.h"
+#include "engine/math/Rect2.h"
 
 // Readers for the property values of scene files shared by the drawable
 // nodes. They throw nlohmann's exceptions on wrong types; scene building

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Node2D.h"
-#include "engine/render/Rect2.h"
+#include "engine/math/Rect2.h"
 #include "engine/resources/Texture.h"
 
 namespace engine {

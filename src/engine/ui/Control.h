@@ -11,7 +11,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 #include "engine/ui/PointerEvent.h"
-#include "engine/ui/Rect2.h"
+#include "engine/math/Rect2.h"
 
 namespace engine {
 
@@ -136,7 +136,7 @@ public:
     virtual void set_hovered(bool on) { hovered_ = on; }
 
     // Whether the point (same coordinates as global_rect) is inside.
-    virtual bool has_point(Vec2 p) const { return global_rect().has_point(p); }
+    virtual bool has_point(Vec2 p) const { return global_rect().contains(p); }
 
     // The nearest control ancestor, stopping at a top-level boundary.
     Control* parent_control() const;

@@ -32,7 +32,7 @@ void ItemList::select(int index) { selected_ = index >= 0 && index < item_count(
 
 int ItemList::item_at(Vec2 p) const {
     const Rect2 r = global_rect();
-    if (!r.has_point(p) || item_height_ <= 0) return -1;
+    if (!r.contains(p) || item_height_ <= 0) return -1;
     const int i = static_cast<int>((p.y - r.position.y) / item_height_);
     return i >= 0 && i < item_count() ? i : -1;
 }

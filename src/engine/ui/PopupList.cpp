@@ -31,7 +31,7 @@ void PopupList::close() {
 
 int PopupList::item_at(Vec2 p) const {
     const Rect2 r = global_rect();
-    if (!r.has_point(p) || item_height_ <= 0) return -1;
+    if (!r.contains(p) || item_height_ <= 0) return -1;
     const int i = static_cast<int>((p.y - r.position.y) / item_height_);
     return i >= 0 && i < static_cast<int>(items_.size()) ? i : -1;
 }
@@ -46,7 +46,7 @@ bool PopupList::gui_input(const PointerEvent& ev) {
     switch (ev.type) {
         case PointerEvent::Type::Down:
             if (!ev.is_click()) return true;
-            if (!global_rect().has_point(ev.position)) {
+            if (!global_rect().contains(ev.position)) {
                 close();
                 return true;
             }

@@ -210,11 +210,11 @@ std::string RichTextLabel::plain_text() const {
 
 const std::string* RichTextLabel::link_at(Vec2 p) const {
     const Rect2 g = global_rect();
-    if (!g.has_point(p)) return nullptr;
+    if (!g.contains(p)) return nullptr;
     const Vec2 local = p - g.position;
     for (const auto& line : lines())
         for (const auto& run : line.runs)
-            if (!run.url.empty() && run.rect.has_point(local)) return &run.url;
+            if (!run.url.empty() && run.rect.contains(local)) return &run.url;
     return nullptr;
 }
 
