@@ -77,6 +77,9 @@ const caCodes = 'AB BC MB NB NL NS NT NU ON PE QC SK YT'.split(' ');
 // flag-icon names its state and province files after the English name.
 const usFlagFile = { DC: 'district_of_columbia' };
 const caFlagFile = { QC: 'québec' };
+// States whose flag changed after that set was made: our own rectangle after
+// the current design, and the disc from circle-flags, which has it.
+const usOwnFlag = { MN: 'circle-flags:us-mn', MS: 'circle-flags:us-ms' };
 function flagIconFile(name) {
   return name.toLowerCase().replace(/ /g, '_');
 }
@@ -110,8 +113,13 @@ for (const pc of usCodes) {
   const sub = `us${pc.toLowerCase()}`;
   const cldrName = required(subdivisions, sub, 'subdivision name');
   const file = usFlagFile[pc] || flagIconFile(cldrName);
-  marbles.push({ code, kind: 'usa', name: nameOverrides[code] || cldrName,
-                 flag: `flag-icon:us/${file}`, cldr: { subdivision: sub } });
+  const entry = { code, kind: 'usa', name: nameOverrides[code] || cldrName,
+                  flag: `flag-icon:us/${file}`, cldr: { subdivision: sub } };
+  if (usOwnFlag[pc]) {
+    entry.flag = `quandrel:${code}`;
+    entry.round_flag = usOwnFlag[pc];
+  }
+  marbles.push(entry);
 }
 
 for (const pc of caCodes) {
@@ -126,6 +134,7 @@ for (const pc of caCodes) {
 for (const c of england) {
   const flag = `quandrel:${c.code}`;
   const entry = { code: c.code, kind: 'eng', name: c.name, flag, cldr: null };
+  if (c.round_flag) entry.round_flag = c.round_flag;
   if (c.cldr) {
     required(subdivisions, c.cldr, 'subdivision name');
     entry.cldr = { subdivision: c.cldr };
