@@ -151,7 +151,7 @@ std::vector<TextRun> FontChain::runs(std::string_view utf8_line) {
     for (std::size_t i = 0; i < cps.size(); ++i) {
         const char32_t cp = cps[i];
         int f;
-        if (cur_font >= 0 && is_common(cp) && has_glyph(cur_font, cp))
+        if (cur_font >= 0 && levels[i] == cur_level && is_common(cp) && has_glyph(cur_font, cp))
             f = cur_font;
         else
             f = font_for(cp);
