@@ -99,13 +99,14 @@ protected:
     std::unique_ptr<engine::Node> scene_;
 };
 
-#define EXPECT_RGB_NEAR(actual, er, eg, eb, tol)                                      \
-    do {                                                                              \
-        const Rgb a_ = (actual);                                                      \
-        EXPECT_TRUE(std::abs(a_.r - (er)) <= (tol) && std::abs(a_.g - (eg)) <= (tol) && \
-                    std::abs(a_.b - (eb)) <= (tol))                                   \
-            << #actual << " = (" << a_.r << ", " << a_.g << ", " << a_.b << ")";    \
-    } while (0)
+::testing::AssertionResult rgb_near(Rgb a, int r, int g, int b, int tol) {
+    if (std::abs(a.r - r) <= tol && std::abs(a.g - g) <= tol && std::abs(a.b - b) <= tol)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "pixel (" << a.r << ", " << a.g << ", " << a.b << "), expected (" << r << ", " << g
+           << ", " << b << ") within " << tol;
+}
+#define EXPECT_RGB_NEAR(pixel, r, g, b, tol) EXPECT_TRUE(rgb_near(pixel, r, g, b, tol))
 
 }  // namespace
 
@@ -216,4 +217,80 @@ TEST_F(Screenshot, TheRendererMeasuresTextForLayout) {
     EXPECT_FLOAT_EQ(engine::TextMetrics::measure("Credits", 40).x,
                     engine::TextMetrics::estimate("Credits", 40).x)
         << "the estimate is back once the renderer is gone";
+}
+
+#include "engine/ui/GridContainer.h"
+#include "engine/ui/ItemList.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/OptionButton.h"
+#include "engine/ui/ScrollContainer.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextureButton.h"
+#include "engine/ui/TextureRect.h"
+#include "engine/ui/UiInput.h"
+
+TEST_F(Screenshot, ControlsClipScrollAndOpenPopupsOnTop) {
+    auto* ui = add(*scene_, std::make_unique<engine::Node>("UI"));
+    // A scroll container 400 x 300 whose content is a grid of 6 rows of 140 px.
+    auto* sc = add(*ui, std::make_unique<engine::ScrollContainer>("SC_Grid"));
+    sc->set_offsets(100, 100, 500, 400);
+    auto* grid = add(*sc, std::make_unique<engine::GridContainer>("GC_Marbles"));
+    grid->set_columns(2);
+    grid->set_separation(20, 20);
+    for (int i = 0; i < 12; ++i) {
+        auto tb = std::make_unique<engine::TextureButton>("TB_" + std::to_string(i));
+        tb->texture_normal = "textures/white.png";
+        tb->expand = true;
+        tb->set_size({120, 120});
+        tb->set_modulate(i % 2 ? Color::rgb8(255, 0, 0) : Color::rgb8(0, 0, 255));
+        grid->add_child(std::move(tb));
+    }
+    sc->update_layout();
+    sc->set_scroll({0, 70});
+
+    auto* list = add(*ui, std::make_unique<engine::ItemList>("IL_Languages"));
+    list->set_offsets(700, 100, 1100, 500);
+    for (const char* t : {"English", "\u0627\u0644\u0639\u0631\u0628\u064A\u0629", "\u65E5\u672C\u8A9E",
+                          "\u0939\u093F\u0928\u094D\u0926\u0940", "\u0420\u0443\u0441\u0441\u043A\u0438\u0439"})
+        list->add_item(t);
+    list->select(1);
+
+    auto* slider = add(*ui, std::make_unique<engine::Slider>("HS_Music"));
+    slider->set_offsets(1300, 120, 1800, 180);
+    slider->set_value(25);
+
+    auto* ob = add(*ui, std::make_unique<engine::OptionButton>("OB_Presets"));
+    ob->set_offsets(1300, 300, 1700, 396);
+    for (const char* t : {"Europe", "Asia", "Africa"}) ob->add_item(t);
+    ob->select(0);
+    // Drawn after the option button, but the open list must be on top of it.
+    auto* cover = add(*ui, std::make_unique<engine::Panel>("P_Cover"));
+    cover->set_offsets(1300, 400, 1700, 800);
+    cover->set_bg_color(Color::rgb8(0, 255, 0));
+    engine::UiInput input(ui);
+    input.tap({1500, 348});
+    ASSERT_TRUE(ob->is_popup_open());
+
+    auto* label = add(*ui, std::make_unique<engine::Label>("L_Mixed"));
+    label->set_offsets(100, 860, 1800, 960);
+    label->set_text("Quandrel \u65E5\u672C\u8A9E \u0627\u0644\u0639\u0631\u0628\u064A\u0629 \u0939\u093F\u0928\u094D\u0926\u0940");
+    label->set_font_size(56);
+    auto* rt = add(*ui, std::make_unique<engine::RichTextLabel>("RTL_Credits"));
+    rt->set_offsets(100, 960, 1800, 1080);
+    rt->set_text("[center]Music by [color=silver]someone[/color]\n[color=aqua][url=open_link]link[/url][/color][/center]");
+
+    render("controls.png");
+
+    // First row scrolled 70 px up: a blue button at the top, clipped at the container's edge.
+    EXPECT_RGB_NEAR(at(150, 110), 0, 0, 255, 2);
+    EXPECT_RGB_NEAR(at(150, 95), 10, 20, 30, 2) << "content above the container is clipped";
+    EXPECT_RGB_NEAR(at(300, 110), 255, 0, 0, 2);      // second column
+    EXPECT_RGB_NEAR(at(150, 405), 10, 20, 30, 2) << "content below the container is clipped";
+    // The selected item is teal.
+    EXPECT_RGB_NEAR(at(1080, 64 + 100 + 10), 0x22, 0xc3, 0xa6, 3);
+    // The open popup covers the panel drawn after its button.
+    EXPECT_EQ(count({{1310, 400}, {380, 280}}, {0, 255, 0}, 10), 0);
+    EXPECT_RGB_NEAR(at(1305, 750), 0, 255, 0, 2) << "the panel is still there below the list";
+    // Every script of the mixed line has glyphs drawn (no line of missing boxes only).
+    EXPECT_GT(count({{100, 860}, {1700, 100}}, {255, 255, 255}, 30), 2000);
 }

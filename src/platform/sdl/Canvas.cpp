@@ -229,7 +229,7 @@ void Canvas::text(const std::string& s, int size_px, Vec2 pos, Color c, int outl
             const float x = (i < plain.pieces.size() ? plain.pieces[i].x : p.x) - shift;
             SDL_SetTextureColorMod(p.texture, sc.r, sc.g, sc.b);
             SDL_SetTextureAlphaMod(p.texture, sc.a);
-            const SDL_FRect dst{pos.x + x, pos.y - shift, static_cast<float>(p.w),
+            const SDL_FRect dst{pos.x + x, pos.y + p.y - shift, static_cast<float>(p.w),
                                 static_cast<float>(p.h)};
             if (angle == 0) {
                 SDL_RenderCopyF(renderer_, p.texture, nullptr, &dst);

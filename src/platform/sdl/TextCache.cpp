@@ -28,12 +28,15 @@ const TextCache::Line& TextCache::line(const std::string& text, int size_px, boo
     line.last_used = frame_;
     line.height = fonts_.line_height(size_px) + 2.0f * static_cast<float>(outline_px);
     const SDL_Color white{255, 255, 255, 255};
+    TTF_Font* primary = fonts_.font(0, size_px, bold, outline_px);
+    const int baseline = primary ? TTF_FontAscent(primary) : 0;
     for (const TextRun& run : fonts_.runs(text)) {
         TTF_Font* f = fonts_.font(run.font, size_px, bold, outline_px);
         if (!f) continue;
         FontChain::prepare(f, run);
         Piece piece;
         piece.x = line.width;
+        piece.y = primary ? static_cast<float>(baseline - TTF_FontAscent(f)) : 0;
         if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, run.text.c_str(), white)) {
             piece.texture = SDL_CreateTextureFromSurface(renderer_, s);
             piece.w = s->w;

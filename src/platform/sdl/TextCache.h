@@ -17,10 +17,13 @@ namespace platform {
 // every colour through colour modulation) and kept while they are in use.
 class TextCache {
 public:
-    // One run of a rendered line; x is its left edge from the line's start, px.
+    // One run of a rendered line; x is its left edge from the line's start
+    // and y its top from the line's top, px (runs of other fonts are moved so
+    // that every run sits on the first font's baseline).
     struct Piece {
         SDL_Texture* texture = nullptr;
         float x = 0;
+        float y = 0;
         int w = 0, h = 0;
     };
     struct Line {
