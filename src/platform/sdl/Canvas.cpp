@@ -45,10 +45,22 @@ void Canvas::begin_frame(Color background) {
     box_ = Letterbox({static_cast<float>(w), static_cast<float>(h)});
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    // Clear to the background, then black bars where the view does not reach.
+    const SDL_Color bg = to_sdl(background);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
-    fill_rect(box_.viewport(), background);
-    push_clip(box_.viewport());
+    const Rect2 v = box_.viewport();
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const SDL_FRect bars[4] = {{0, 0, fw, v.position.y},
+                               {0, v.end().y, fw, fh - v.end().y},
+                               {0, 0, v.position.x, fh},
+                               {v.end().x, 0, fw - v.end().x, fh}};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    for (const auto& r : bars)
+        if (r.w > 0 && r.h > 0) SDL_RenderFillRectF(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    push_clip(v);
 }
 
 void Canvas::end_frame() {
@@ -88,11 +100,13 @@ std::shared_ptr<engine::Texture> Canvas::texture(std::string_view path) {
     return resources_.textures().load(path);
 }
 
-void Canvas::use_texture(SDL_Texture* tex) {
-    if (tex != batch_tex_) {
+void Canvas::use_texture(SDL_Texture* tex, bool opaque) {
+    // Untextured batches keep opaque and translucent fills apart.
+    if (tex != batch_tex_ || (!tex && !indices_.empty() && opaque != batch_opaque_)) {
         flush();
         batch_tex_ = tex;
     }
+    batch_opaque_ = opaque;
 }
 
 void Canvas::add_vertex(Vec2 p, SDL_Color c, Vec2 uv) {
@@ -100,17 +114,24 @@ void Canvas::add_vertex(Vec2 p, SDL_Color c, Vec2 uv) {
 }
 
 void Canvas::flush() {
-    if (!indices_.empty())
+    if (!indices_.empty()) {
+        // Opaque fills need no blending, which is much cheaper for SDL's
+        // software renderer (blended triangles go through a scratch surface).
+        const bool plain = !batch_tex_ && batch_opaque_;
+        if (plain) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(renderer_, batch_tex_, verts_.data(), static_cast<int>(verts_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
+        if (plain) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
     verts_.clear();
     indices_.clear();
+    batch_opaque_ = true;
 }
 
 void Canvas::quad(const Vec2 corners[4], SDL_Texture* tex, const Vec2 uv[4], Color c) {
     const SDL_Color col = to_sdl(c);
     if (col.a == 0) return;
-    use_texture(tex);
+    use_texture(tex, col.a == 255);
     const int base = static_cast<int>(verts_.size());
     for (int i = 0; i < 4; ++i) add_vertex(corners[i], col, uv ? uv[i] : Vec2{});
     for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
@@ -124,12 +145,30 @@ void Canvas::image(SDL_Texture* tex, Rect2 dst, Rect2 uv, Color c) {
     quad(corners, tex, uvs, c);
 }
 
+void Canvas::sprite(SDL_Texture* tex, Rect2 src, Rect2 dst, float angle, Vec2 pivot, bool flip_h,
+                    bool flip_v, Color c) {
+    const SDL_Color col = to_sdl(c);
+    if (!tex || col.a == 0) return;
+    flush();
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    const SDL_Rect s{static_cast<int>(src.position.x), static_cast<int>(src.position.y),
+                     static_cast<int>(src.size.x), static_cast<int>(src.size.y)};
+    const SDL_FRect d{dst.position.x, dst.position.y, dst.size.x, dst.size.y};
+    const SDL_FPoint centre{pivot.x - d.x, pivot.y - d.y};
+    const int flip = (flip_h ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, tex, &s, &d, static_cast<double>(engine::rad_to_deg(angle)),
+                      &centre, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+}
+
 void Canvas::fill_rect(Rect2 r, Color c) { image(nullptr, r, {}, c); }
 
 void Canvas::fill_circle(Vec2 centre, float radius, Color c, int segments) {
     const SDL_Color col = to_sdl(c);
     if (col.a == 0 || radius <= 0) return;
-    use_texture(nullptr);
+    use_texture(nullptr, col.a == 255);
     const int base = static_cast<int>(verts_.size());
     add_vertex(centre, col, {});
     for (int i = 0; i < segments; ++i) {
@@ -156,8 +195,8 @@ void Canvas::polyline(const std::vector<Vec2>& pts, bool closed, float width, Co
     const std::size_t n = pts.size();
     for (std::size_t i = 0; i + 1 < n; ++i) line(pts[i], pts[i + 1], width, c);
     if (closed && n > 2) line(pts[n - 1], pts[0], width, c);
-    // Round joints hide the notches between thick segments.
-    if (width >= 4) {
+    // Round joints hide the notches between thick segments (thin ones show none).
+    if (width >= 8) {
         const int seg = width >= 12 ? 12 : 8;
         for (std::size_t i = closed ? 0 : 1; i < (closed ? n : n - 1); ++i)
             fill_circle(pts[i], width * 0.5f, c, seg);
@@ -178,7 +217,7 @@ void Canvas::fill_polygon(const std::vector<Vec2>& points, Color c) {
     if (col.a == 0 || points.size() < 3) return;
     const std::vector<int> tris = Triangulator::triangulate(points);
     if (tris.empty()) return;
-    use_texture(nullptr);
+    use_texture(nullptr, col.a == 255);
     const int base = static_cast<int>(verts_.size());
     for (const Vec2& p : points) add_vertex(p, col, {});
     for (int i : tris) indices_.push_back(base + i);

@@ -64,6 +64,11 @@ public:
     void quad(const engine::Vec2 corners[4], SDL_Texture* tex, const engine::Vec2 uv[4],
               engine::Color c);
     void image(SDL_Texture* tex, engine::Rect2 dst, engine::Rect2 uv, engine::Color c);
+    // A texture region (texture px) drawn into `dst` (output px, before
+    // turning), turned by `angle` (rad, clockwise) about `pivot` (output px).
+    // One SDL copy: far cheaper than two triangles on the software renderer.
+    void sprite(SDL_Texture* tex, engine::Rect2 src, engine::Rect2 dst, float angle,
+                engine::Vec2 pivot, bool flip_h, bool flip_v, engine::Color c);
     void fill_circle(engine::Vec2 centre, float radius, engine::Color c, int segments = 20);
     void line(engine::Vec2 a, engine::Vec2 b, float width, engine::Color c);
     void polyline(const std::vector<engine::Vec2>& pts, bool closed, float width, engine::Color c);
@@ -88,7 +93,7 @@ public:
 
 private:
     void add_vertex(engine::Vec2 p, SDL_Color c, engine::Vec2 uv);
-    void use_texture(SDL_Texture* tex);
+    void use_texture(SDL_Texture* tex, bool opaque);
     void apply_clip();
 
     SDL_Renderer* renderer_;
@@ -99,6 +104,7 @@ private:
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
     SDL_Texture* batch_tex_ = nullptr;
+    bool batch_opaque_ = true;
     std::vector<engine::Rect2> clips_;
     std::vector<std::weak_ptr<engine::Texture>> uploaded_;
     std::set<std::string> failed_;

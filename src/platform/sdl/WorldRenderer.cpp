@@ -111,19 +111,19 @@ void WorldRenderer::draw_item(const Item& it, UiRenderer* ui) {
             SDL_Texture* t = canvas_.upload(s.texture());
             if (!t) return;
             const Placement pl(s);
-            const Rect2 r = s.local_rect();
-            const Vec2 e = r.end();
-            const Vec2 corners[4] = {xf_.apply(pl.apply(r.position)), xf_.apply(pl.apply({e.x, r.position.y})),
-                                     xf_.apply(pl.apply(e)), xf_.apply(pl.apply({r.position.x, e.y}))};
             const Vec2 ts{static_cast<float>(s.texture()->width()),
                           static_cast<float>(s.texture()->height())};
-            Rect2 src = s.region() ? *s.region() : Rect2{{0, 0}, ts};
-            float u0 = src.position.x / ts.x, v0 = src.position.y / ts.y;
-            float u1 = src.end().x / ts.x, v1 = src.end().y / ts.y;
-            if (s.flip_h()) std::swap(u0, u1);
-            if (s.flip_v()) std::swap(v0, v1);
-            const Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-            canvas_.quad(corners, t, uv, s.global_modulate());
+            const Rect2 src = s.region() ? *s.region() : Rect2{{0, 0}, ts};
+            // Scaled about the origin first, then turned about it: a negative
+            // scale is a flip.
+            const Rect2 r = s.local_rect();
+            const Vec2 k{std::fabs(pl.scale.x), std::fabs(pl.scale.y)};
+            Vec2 a = r.position * pl.scale, b = r.end() * pl.scale;
+            const Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)};
+            const Vec2 origin = xf_.apply(pl.pos);
+            const Rect2 dst{origin + lo * xf_.k, r.size * k * xf_.k};
+            canvas_.sprite(t, src, dst, pl.rot, origin, s.flip_h() != (pl.scale.x < 0),
+                           s.flip_v() != (pl.scale.y < 0), s.global_modulate());
             return;
         }
         case Kind::Polygon: {
