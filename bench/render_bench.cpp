@@ -34,7 +34,8 @@ constexpr int kFlagPx = 64;  // round flag texture size
 
 // A round two-band "flag" with a transparent surround, written as PNG.
 void write_flag(const fs::path& path, int i) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kFlagPx, kFlagPx, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, kFlagPx, kFlagPx, 32, SDL_PIXELFORMAT_RGBA32);
     const Uint32 top = SDL_MapRGBA(s->format, static_cast<Uint8>(40 * i), 80, 200, 255);
     const Uint32 bottom = SDL_MapRGBA(s->format, 250, static_cast<Uint8>(6 * i), 40, 255);
     auto* px = static_cast<Uint32*>(s->pixels);
@@ -42,7 +43,8 @@ void write_flag(const fs::path& path, int i) {
     for (int y = 0; y < kFlagPx; ++y)
         for (int x = 0; x < kFlagPx; ++x) {
             const float dx = x + 0.5f - r, dy = y + 0.5f - r;
-            px[y * (s->pitch / 4) + x] = dx * dx + dy * dy > r * r ? 0 : (y < kFlagPx / 2 ? top : bottom);
+            px[y * (s->pitch / 4) + x] =
+                dx * dx + dy * dy > r * r ? 0 : (y < kFlagPx / 2 ? top : bottom);
         }
     IMG_SavePNG(s, path.c_str());
     SDL_FreeSurface(s);
@@ -50,8 +52,8 @@ void write_flag(const fs::path& path, int i) {
 
 // A wall outline with a notch, like a funnel's side.
 std::vector<Vec2> wall(float w, float h, float notch) {
-    return {{0, 0}, {w, 0}, {w, h}, {w * 0.6f, h}, {w * 0.5f, h - notch}, {w * 0.4f, h},
-            {0, h}, {0, h * 0.5f}, {notch * 0.3f, h * 0.4f}};
+    return {{0, 0},        {w, 0}, {w, h},        {w * 0.6f, h},           {w * 0.5f, h - notch},
+            {w * 0.4f, h}, {0, h}, {0, h * 0.5f}, {notch * 0.3f, h * 0.4f}};
 }
 
 void BM_RenderFrame(benchmark::State& state) {
@@ -62,7 +64,8 @@ void BM_RenderFrame(benchmark::State& state) {
     engine::Resources& res = engine::Resources::global();
     res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR, dir});
 
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     {
         platform::SceneRenderer renderer(sdl, res);
@@ -76,7 +79,8 @@ void BM_RenderFrame(benchmark::State& state) {
         // The track: walls down both sides and across, and rails between them.
         for (int i = 0; i < 24; ++i) {
             auto* p = world->add(std::make_unique<engine::Polygon2D>("Wall"));
-            p->set_position({static_cast<float>(80 + (i % 6) * 300), static_cast<float>(60 + (i / 6) * 250)});
+            p->set_position(
+                {static_cast<float>(80 + (i % 6) * 300), static_cast<float>(60 + (i / 6) * 250)});
             p->set_points(wall(180, 90, 40));
             p->set_rotation(static_cast<float>(rng.randf_range(-0.5, 0.5)));
             p->set_color(Color::rgb8(0x3d, 0x4c, 0x8f));
@@ -85,7 +89,8 @@ void BM_RenderFrame(benchmark::State& state) {
             auto* l = world->add(std::make_unique<engine::Line2D>("Rail"));
             std::vector<Vec2> pts;
             for (int k = 0; k < 16; ++k)
-                pts.push_back({static_cast<float>(k * 110), static_cast<float>(std::sin(k * 0.7 + i) * 40 + i * 85 + 40)});
+                pts.push_back({static_cast<float>(k * 110),
+                               static_cast<float>(std::sin(k * 0.7 + i) * 40 + i * 85 + 40)});
             l->set_points(pts);
             l->set_width(6);
             l->set_color(Color::rgb8(0x9d, 0xaf, 0xff));
@@ -94,7 +99,8 @@ void BM_RenderFrame(benchmark::State& state) {
         std::vector<engine::Sprite*> flags;
         for (int i = 0; i < kMarbles; ++i) {
             auto* m = world->add(std::make_unique<engine::Node2D>("Marble"));
-            m->set_position({static_cast<float>(rng.randf_range(40, 1880)), static_cast<float>(rng.randf_range(40, 1040))});
+            m->set_position({static_cast<float>(rng.randf_range(40, 1880)),
+                             static_cast<float>(rng.randf_range(40, 1040))});
             auto* s = m->add(std::make_unique<engine::Sprite>("S_Round"));
             s->load_texture("textures/flags/round/F" + std::to_string(i % kFlags) + ".png");
             s->set_scale({18.0f / kFlagPx, 18.0f / kFlagPx});
@@ -115,9 +121,12 @@ void BM_RenderFrame(benchmark::State& state) {
             const auto t0 = std::chrono::steady_clock::now();
             renderer.render(top);
             SDL_RenderPresent(sdl);
-            total_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            total_ms +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                    .count();
         }
-        state.counters["frame_ms"] = benchmark::Counter(total_ms, benchmark::Counter::kAvgIterations);
+        state.counters["frame_ms"] =
+            benchmark::Counter(total_ms, benchmark::Counter::kAvgIterations);
         renderer.save_png((dir / "bench_frame.png").string());
     }
     SDL_DestroyRenderer(sdl);

@@ -23,7 +23,8 @@ TEST(FrameLoop, StepsSixtyTimesASecondWhateverTheDisplayRate) {
         FrameLoop loop(tree);
         int max_in_frame = 0;
         const int frames = static_cast<int>(c.hz * c.seconds);
-        for (int i = 0; i < frames; ++i) max_in_frame = std::max(max_in_frame, loop.advance(1.0 / c.hz));
+        for (int i = 0; i < frames; ++i)
+            max_in_frame = std::max(max_in_frame, loop.advance(1.0 / c.hz));
         EXPECT_NEAR(static_cast<double>(tree.steps()), 60.0 * c.seconds, 1) << c.hz << " Hz";
         EXPECT_EQ(loop.steps_run(), tree.steps());
         // Steps are spread evenly: never more than a frame's share, rounded up.
@@ -80,7 +81,7 @@ TEST(FrameLoop, AFrameClearsTheClickFlagsBeforeItsEventsThenStepsThenRenders) {
     EXPECT_TRUE(loop.frame(1.0 / 60));
     EXPECT_TRUE(loop.frame(1.0 / 60));
     EXPECT_FALSE(loop.frame(1.0 / 60)) << "the poll asked to stop";
-    const std::vector<std::string> expected = {"events", "step", "render", "events",
+    const std::vector<std::string> expected = {"events", "step",   "render", "events",
                                                "step",   "render", "events"};
     EXPECT_EQ(order, expected);
     EXPECT_EQ(loop.frames(), 2u);

@@ -97,18 +97,42 @@ TEST(InputMapper, PointerEventsArriveInViewCoordinates) {
         int pointer;
         Vec2 at;
     } cases[] = {
-        {"left button down", mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 480, 320),
-         PointerEvent::Type::Down, PointerEvent::kPrimary, 0, {960, 540}},
-        {"left button up", mouse_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 0, 50),
-         PointerEvent::Type::Up, PointerEvent::kPrimary, 0, {0, 0}},
-        {"right button", mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 960, 590),
-         PointerEvent::Type::Down, PointerEvent::kSecondary, 0, {1920, 1080}},
-        {"finger down (normalised to the window)", finger(SDL_FINGERDOWN, 0, 0.5f, 0.5f),
-         PointerEvent::Type::Down, PointerEvent::kPrimary, 1, {960, 540}},
-        {"second finger moving", finger(SDL_FINGERMOTION, 3, 0.25f, 50.0f / 640.0f),
-         PointerEvent::Type::Motion, PointerEvent::kPrimary, 4, {480, 0}},
-        {"finger up", finger(SDL_FINGERUP, 0, 1, 590.0f / 640.0f), PointerEvent::Type::Up,
-         PointerEvent::kPrimary, 1, {1920, 1080}},
+        {"left button down",
+         mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 480, 320),
+         PointerEvent::Type::Down,
+         PointerEvent::kPrimary,
+         0,
+         {960, 540}},
+        {"left button up",
+         mouse_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 0, 50),
+         PointerEvent::Type::Up,
+         PointerEvent::kPrimary,
+         0,
+         {0, 0}},
+        {"right button",
+         mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 960, 590),
+         PointerEvent::Type::Down,
+         PointerEvent::kSecondary,
+         0,
+         {1920, 1080}},
+        {"finger down (normalised to the window)",
+         finger(SDL_FINGERDOWN, 0, 0.5f, 0.5f),
+         PointerEvent::Type::Down,
+         PointerEvent::kPrimary,
+         1,
+         {960, 540}},
+        {"second finger moving",
+         finger(SDL_FINGERMOTION, 3, 0.25f, 50.0f / 640.0f),
+         PointerEvent::Type::Motion,
+         PointerEvent::kPrimary,
+         4,
+         {480, 0}},
+        {"finger up",
+         finger(SDL_FINGERUP, 0, 1, 590.0f / 640.0f),
+         PointerEvent::Type::Up,
+         PointerEvent::kPrimary,
+         1,
+         {1920, 1080}},
     };
     for (auto& c : cases) {
         const auto r = m.map(c.ev);
@@ -138,11 +162,13 @@ TEST(InputMapper, KeysQuitAndMouseMadeFromTouches) {
         {"mouse made from a touch is dropped",
          mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10, SDL_TOUCH_MOUSEID),
          InputMapper::Command::None},
-        {"the system's quit request", [] {
+        {"the system's quit request",
+         [] {
              SDL_Event e{};
              e.type = SDL_QUIT;
              return e;
-         }(), InputMapper::Command::Quit},
+         }(),
+         InputMapper::Command::Quit},
     };
     for (auto& c : cases) EXPECT_EQ(m.map(c.ev).command, c.command) << c.what;
 }

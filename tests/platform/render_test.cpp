@@ -45,13 +45,15 @@ protected:
         SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
         IMG_SavePNG(white, (dir_ / "textures/white.png").c_str());
         SDL_FreeSurface(white);
-        engine::Resources::global().set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR, dir_});
+        engine::Resources::global().set_roots(
+            {QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR, dir_});
 
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
         ASSERT_NE(renderer_, nullptr) << SDL_GetError();
         scene_ = std::make_unique<engine::Node>("Top");
-        renderer_obj_ = std::make_unique<platform::SceneRenderer>(renderer_, engine::Resources::global());
+        renderer_obj_ =
+            std::make_unique<platform::SceneRenderer>(renderer_, engine::Resources::global());
         ASSERT_TRUE(renderer_obj_->fonts_loaded());
         renderer_obj_->background = Color::rgb8(10, 20, 30);
     }
@@ -72,7 +74,8 @@ protected:
     Rgb at(int x, int y) const {
         Uint8 r, g, b, a;
         const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
-        SDL_GetRGBA(*reinterpret_cast<const Uint32*>(row + 4 * x), surface_->format, &r, &g, &b, &a);
+        SDL_GetRGBA(*reinterpret_cast<const Uint32*>(row + 4 * x), surface_->format, &r, &g, &b,
+                    &a);
         return {r, g, b};
     }
     // Pixels in a rect that are close to a colour.
@@ -81,7 +84,8 @@ protected:
         for (int y = static_cast<int>(r.position.y); y < static_cast<int>(r.end().y); ++y)
             for (int x = static_cast<int>(r.position.x); x < static_cast<int>(r.end().x); ++x) {
                 const Rgb p = at(x, y);
-                if (std::abs(p.r - c.r) <= tol && std::abs(p.g - c.g) <= tol && std::abs(p.b - c.b) <= tol)
+                if (std::abs(p.r - c.r) <= tol && std::abs(p.g - c.g) <= tol &&
+                    std::abs(p.b - c.b) <= tol)
                     ++n;
             }
         return n;
@@ -132,7 +136,8 @@ TEST_F(Screenshot, WorldAndUiNodesLandWhereTheyBelong) {
     // A concave polygon (a U): its notch shows the background.
     auto* poly = add(*world, std::make_unique<engine::Polygon2D>("Wall"));
     poly->set_position({400, 600});
-    poly->set_points({{0, 0}, {60, 0}, {60, 140}, {140, 140}, {140, 0}, {200, 0}, {200, 200}, {0, 200}});
+    poly->set_points(
+        {{0, 0}, {60, 0}, {60, 140}, {140, 140}, {140, 0}, {200, 0}, {200, 200}, {0, 200}});
     poly->set_color(Color::rgb8(0, 0, 255));
     // Drawn under the polygon (lower z) although it comes later in the tree.
     auto* under = add(*world, std::make_unique<engine::Sprite>("S_Under"));
@@ -167,19 +172,19 @@ TEST_F(Screenshot, WorldAndUiNodesLandWhereTheyBelong) {
 
     render("world_and_ui.png");
 
-    EXPECT_RGB_NEAR(at(300, 300), 255, 0, 0, 2);             // tinted sprite, centre
-    EXPECT_RGB_NEAR(at(300 - 60, 300 - 60), 255, 0, 0, 2);   // ... and near its corner
-    EXPECT_RGB_NEAR(at(300 - 70, 300), 10, 20, 30, 2);       // just outside it
-    EXPECT_RGB_NEAR(at(600, 300), 5, 138, 15, 3);            // half-opaque green over the background
-    EXPECT_RGB_NEAR(at(300 + 10, 700), 0, 0, 255, 2);        // polygon's left arm
-    EXPECT_RGB_NEAR(at(300 + 100, 650), 10, 20, 30, 2);      // its notch
-    EXPECT_RGB_NEAR(at(300 + 100, 780), 0, 0, 255, 2);       // polygon over the lower-z sprite
-    EXPECT_RGB_NEAR(at(1250, 650), 255, 0, 255, 2);          // world panel: world 1350 is view 1250
+    EXPECT_RGB_NEAR(at(300, 300), 255, 0, 0, 2);            // tinted sprite, centre
+    EXPECT_RGB_NEAR(at(300 - 60, 300 - 60), 255, 0, 0, 2);  // ... and near its corner
+    EXPECT_RGB_NEAR(at(300 - 70, 300), 10, 20, 30, 2);      // just outside it
+    EXPECT_RGB_NEAR(at(600, 300), 5, 138, 15, 3);           // half-opaque green over the background
+    EXPECT_RGB_NEAR(at(300 + 10, 700), 0, 0, 255, 2);       // polygon's left arm
+    EXPECT_RGB_NEAR(at(300 + 100, 650), 10, 20, 30, 2);     // its notch
+    EXPECT_RGB_NEAR(at(300 + 100, 780), 0, 0, 255, 2);      // polygon over the lower-z sprite
+    EXPECT_RGB_NEAR(at(1250, 650), 255, 0, 255, 2);         // world panel: world 1350 is view 1250
     EXPECT_GT(count({{900, 100}, {320, 90}}, {255, 255, 255}), 300) << "the label's glyphs";
     EXPECT_EQ(count({{900, 220}, {320, 60}}, {255, 255, 255}), 0) << "nothing below the label";
 
-    EXPECT_RGB_NEAR(at(1502, 600), 255, 255, 0, 2);          // panel border
-    EXPECT_RGB_NEAR(at(1650, 600), 0, 160, 0, 2);            // panel face
+    EXPECT_RGB_NEAR(at(1502, 600), 255, 255, 0, 2);  // panel border
+    EXPECT_RGB_NEAR(at(1650, 600), 0, 160, 0, 2);    // panel face
     // The button's 9-slice face is orange; its label is white with a dark edge.
     const Rgb face = at(1530, 840);
     EXPECT_GT(face.r, 200);
@@ -195,11 +200,11 @@ TEST_F(Screenshot, TheViewIsLetterboxedIntoAnyOutput) {
     panel->set_offsets(1720, 880, 1920, 1080);  // bottom-right 200 x 200
     panel->set_bg_color(Color::rgb8(255, 0, 0));
     render("letterboxed.png");
-    EXPECT_RGB_NEAR(at(500, 100), 0, 0, 0, 0);        // bar above
-    EXPECT_RGB_NEAR(at(500, 900), 0, 0, 0, 0);        // bar below
-    EXPECT_RGB_NEAR(at(500, 500), 10, 20, 30, 0);     // inside the view
-    EXPECT_RGB_NEAR(at(990, 775), 255, 0, 0, 0);      // the corner panel, scaled
-    EXPECT_RGB_NEAR(at(880, 775), 10, 20, 30, 0);     // left of it (1720 * 0.52 = 896)
+    EXPECT_RGB_NEAR(at(500, 100), 0, 0, 0, 0);     // bar above
+    EXPECT_RGB_NEAR(at(500, 900), 0, 0, 0, 0);     // bar below
+    EXPECT_RGB_NEAR(at(500, 500), 10, 20, 30, 0);  // inside the view
+    EXPECT_RGB_NEAR(at(990, 775), 255, 0, 0, 0);   // the corner panel, scaled
+    EXPECT_RGB_NEAR(at(880, 775), 10, 20, 30, 0);  // left of it (1720 * 0.52 = 896)
 }
 
 TEST_F(Screenshot, TheRendererMeasuresTextForLayout) {
@@ -250,8 +255,9 @@ TEST_F(Screenshot, ControlsClipScrollAndOpenPopupsOnTop) {
 
     auto* list = add(*ui, std::make_unique<engine::ItemList>("IL_Languages"));
     list->set_offsets(700, 100, 1100, 500);
-    for (const char* t : {"English", "\u0627\u0644\u0639\u0631\u0628\u064A\u0629", "\u65E5\u672C\u8A9E",
-                          "\u0939\u093F\u0928\u094D\u0926\u0940", "\u0420\u0443\u0441\u0441\u043A\u0438\u0439"})
+    for (const char* t :
+         {"English", "\u0627\u0644\u0639\u0631\u0628\u064A\u0629", "\u65E5\u672C\u8A9E",
+          "\u0939\u093F\u0928\u094D\u0926\u0940", "\u0420\u0443\u0441\u0441\u043A\u0438\u0439"})
         list->add_item(t);
     list->select(1);
 
@@ -273,18 +279,22 @@ TEST_F(Screenshot, ControlsClipScrollAndOpenPopupsOnTop) {
 
     auto* label = add(*ui, std::make_unique<engine::Label>("L_Mixed"));
     label->set_offsets(100, 860, 1800, 960);
-    label->set_text("Quandrel \u65E5\u672C\u8A9E \u0627\u0644\u0639\u0631\u0628\u064A\u0629 \u0939\u093F\u0928\u094D\u0926\u0940");
+    label->set_text(
+        "Quandrel \u65E5\u672C\u8A9E \u0627\u0644\u0639\u0631\u0628\u064A\u0629 "
+        "\u0939\u093F\u0928\u094D\u0926\u0940");
     label->set_font_size(56);
     auto* rt = add(*ui, std::make_unique<engine::RichTextLabel>("RTL_Credits"));
     rt->set_offsets(100, 960, 1800, 1080);
-    rt->set_text("[center]Music by [color=silver]someone[/color]\n[color=aqua][url=open_link]link[/url][/color][/center]");
+    rt->set_text(
+        "[center]Music by "
+        "[color=silver]someone[/color]\n[color=aqua][url=open_link]link[/url][/color][/center]");
 
     render("controls.png");
 
     // First row scrolled 70 px up: a blue button at the top, clipped at the container's edge.
     EXPECT_RGB_NEAR(at(150, 110), 0, 0, 255, 2);
     EXPECT_RGB_NEAR(at(150, 95), 10, 20, 30, 2) << "content above the container is clipped";
-    EXPECT_RGB_NEAR(at(300, 110), 255, 0, 0, 2);      // second column
+    EXPECT_RGB_NEAR(at(300, 110), 255, 0, 0, 2);  // second column
     EXPECT_RGB_NEAR(at(150, 405), 10, 20, 30, 2) << "content below the container is clipped";
     // The selected item is teal.
     EXPECT_RGB_NEAR(at(1080, 64 + 100 + 10), 0x22, 0xc3, 0xa6, 3);

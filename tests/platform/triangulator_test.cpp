@@ -21,7 +21,9 @@ bool inside(const std::vector<Vec2>& poly, Vec2 p) {
     return in;
 }
 
-std::vector<Vec2> reversed(std::vector<Vec2> v) { return {v.rbegin(), v.rend()}; }
+std::vector<Vec2> reversed(std::vector<Vec2> v) {
+    return {v.rbegin(), v.rend()};
+}
 
 }  // namespace
 
@@ -29,17 +31,17 @@ TEST(Triangulator, CoversConvexAndConcaveOutlinesInEitherWinding) {
     const std::vector<Vec2> square = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
     const std::vector<Vec2> ell = {{0, 0}, {40, 0}, {40, 60}, {100, 60}, {100, 100}, {0, 100}};
     // A U-shaped channel like a track's funnel: a deep notch from the top.
-    const std::vector<Vec2> channel = {{0, 0},    {30, 0},   {30, 150}, {70, 150},
-                                       {70, 0},   {100, 0},  {100, 200}, {0, 200}};
+    const std::vector<Vec2> channel = {{0, 0},  {30, 0},  {30, 150},  {70, 150},
+                                       {70, 0}, {100, 0}, {100, 200}, {0, 200}};
     // A comb with several reflex corners.
-    const std::vector<Vec2> comb = {{0, 0},  {10, 0},  {10, 50}, {20, 50}, {20, 0},  {30, 0},
-                                    {30, 50}, {40, 50}, {40, 0}, {50, 0},  {50, 80}, {0, 80}};
+    const std::vector<Vec2> comb = {{0, 0},   {10, 0},  {10, 50}, {20, 50}, {20, 0},  {30, 0},
+                                    {30, 50}, {40, 50}, {40, 0},  {50, 0},  {50, 80}, {0, 80}};
     struct Case {
         const char* what;
         std::vector<Vec2> pts;
-    } cases[] = {{"square", square},         {"square, other winding", reversed(square)},
-                 {"L shape", ell},           {"L shape, other winding", reversed(ell)},
-                 {"channel", channel},       {"channel, other winding", reversed(channel)},
+    } cases[] = {{"square", square},   {"square, other winding", reversed(square)},
+                 {"L shape", ell},     {"L shape, other winding", reversed(ell)},
+                 {"channel", channel}, {"channel, other winding", reversed(channel)},
                  {"comb", comb}};
     for (const auto& c : cases) {
         const auto tris = Triangulator::triangulate(c.pts);

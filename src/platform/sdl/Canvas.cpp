@@ -24,7 +24,9 @@ SDL_Color to_sdl(Color c) {
 }
 
 namespace {
-void destroy_texture(void* t) { SDL_DestroyTexture(static_cast<SDL_Texture*>(t)); }
+void destroy_texture(void* t) {
+    SDL_DestroyTexture(static_cast<SDL_Texture*>(t));
+}
 }  // namespace
 
 Canvas::Canvas(SDL_Renderer* renderer, engine::Resources& resources, FontChain& fonts)
@@ -163,7 +165,9 @@ void Canvas::sprite(SDL_Texture* tex, Rect2 src, Rect2 dst, float angle, Vec2 pi
     SDL_SetTextureAlphaMod(tex, 255);
 }
 
-void Canvas::fill_rect(Rect2 r, Color c) { image(nullptr, r, {}, c); }
+void Canvas::fill_rect(Rect2 r, Color c) {
+    image(nullptr, r, {}, c);
+}
 
 void Canvas::fill_circle(Vec2 centre, float radius, Color c, int segments) {
     const SDL_Color col = to_sdl(c);
@@ -223,8 +227,7 @@ void Canvas::fill_polygon(const std::vector<Vec2>& points, Color c) {
     for (int i : tris) indices_.push_back(base + i);
 }
 
-void Canvas::nine_slice(SDL_Texture* tex, Vec2 ts, SliceMargins m, Rect2 dst, Color c,
-                        float k) {
+void Canvas::nine_slice(SDL_Texture* tex, Vec2 ts, SliceMargins m, Rect2 dst, Color c, float k) {
     if (!tex) return;
     // Corners shrink together when the rect is smaller than the two margins.
     float l = m.left * k, r = m.right * k, t = m.top * k, b = m.bottom * k;

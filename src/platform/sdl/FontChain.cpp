@@ -96,8 +96,8 @@ TTF_Font* FontChain::font(int index, int size_px, bool bold, int outline_px) {
     const auto key = std::make_tuple(index, size_px, bold, outline_px);
     if (auto it = open_.find(key); it != open_.end()) return it->second;
     const Entry& e = entries_[static_cast<std::size_t>(index)];
-    TTF_Font* f = TTF_OpenFontIndex(bold ? e.bold_path.c_str() : e.regular_path.c_str(), size_px,
-                                    e.face);
+    TTF_Font* f =
+        TTF_OpenFontIndex(bold ? e.bold_path.c_str() : e.regular_path.c_str(), size_px, e.face);
     if (f) {
         TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
         if (outline_px > 0) TTF_SetFontOutline(f, outline_px);

@@ -47,7 +47,9 @@ public:
     bool loaded() const { return !entries_.empty(); }
     int font_count() const { return static_cast<int>(entries_.size()); }
     // The regular file name of chain entry i ("NotoSans-Regular.ttf").
-    const std::string& file_name(int i) const { return entries_.at(static_cast<std::size_t>(i)).regular; }
+    const std::string& file_name(int i) const {
+        return entries_.at(static_cast<std::size_t>(i)).regular;
+    }
 
     // Entry i opened at a pixel size; nullptr when it cannot be opened.
     TTF_Font* font(int index, int size_px, bool bold = false, int outline_px = 0);

@@ -10,10 +10,14 @@ using engine::Vec2;
 namespace {
 int button_of(Uint8 sdl_button) {
     switch (sdl_button) {
-        case SDL_BUTTON_LEFT: return PointerEvent::kPrimary;
-        case SDL_BUTTON_RIGHT: return PointerEvent::kSecondary;
-        case SDL_BUTTON_MIDDLE: return PointerEvent::kMiddle;
-        default: return 0;
+        case SDL_BUTTON_LEFT:
+            return PointerEvent::kPrimary;
+        case SDL_BUTTON_RIGHT:
+            return PointerEvent::kSecondary;
+        case SDL_BUTTON_MIDDLE:
+            return PointerEvent::kMiddle;
+        default:
+            return 0;
     }
 }
 }  // namespace
@@ -31,7 +35,9 @@ Vec2 InputMapper::finger_point(float nx, float ny) const {
 InputMapper::Result InputMapper::map(const SDL_Event& ev) {
     Result r;
     switch (ev.type) {
-        case SDL_QUIT: r.command = Command::Quit; break;
+        case SDL_QUIT:
+            r.command = Command::Quit;
+            break;
         case SDL_KEYDOWN:
             if (ev.key.repeat) break;
             if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK)
@@ -47,8 +53,8 @@ InputMapper::Result InputMapper::map(const SDL_Event& ev) {
             if (ev.button.which == SDL_TOUCH_MOUSEID) break;
             const int button = button_of(ev.button.button);
             if (!button) break;
-            mouse_ = box_.window_to_view({static_cast<float>(ev.button.x),
-                                          static_cast<float>(ev.button.y)});
+            mouse_ = box_.window_to_view(
+                {static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)});
             r.command = Command::Pointer;
             r.pointer = ev.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::down(mouse_, button)
                                                        : PointerEvent::up(mouse_, button);
@@ -90,7 +96,8 @@ InputMapper::Result InputMapper::map(const SDL_Event& ev) {
                 r.pointer = PointerEvent::motion(p, id);
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return r;
 }

@@ -65,20 +65,29 @@ bool SdlWindow::poll(engine::UiInput* input) {
     while (SDL_PollEvent(&ev)) {
         const InputMapper::Result r = mapper_.map(ev);
         switch (r.command) {
-            case InputMapper::Command::None: break;
+            case InputMapper::Command::None:
+                break;
             case InputMapper::Command::Pointer:
                 if (input) input->dispatch(r.pointer);
                 break;
             case InputMapper::Command::Back:
-                if (on_back) on_back();
-                else if (input) input->request_back();
+                if (on_back)
+                    on_back();
+                else if (input)
+                    input->request_back();
                 break;
             case InputMapper::Command::Quit:
-                if (on_quit) on_quit();
-                else quit_ = true;
+                if (on_quit)
+                    on_quit();
+                else
+                    quit_ = true;
                 break;
-            case InputMapper::Command::ToggleFullscreen: set_fullscreen(!fullscreen_); break;
-            case InputMapper::Command::Resized: update_letterbox(); break;
+            case InputMapper::Command::ToggleFullscreen:
+                set_fullscreen(!fullscreen_);
+                break;
+            case InputMapper::Command::Resized:
+                update_letterbox();
+                break;
         }
     }
     return !quit_;

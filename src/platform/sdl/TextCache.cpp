@@ -8,7 +8,9 @@ namespace platform {
 TextCache::TextCache(SDL_Renderer* renderer, FontChain& fonts)
     : renderer_(renderer), fonts_(fonts) {}
 
-TextCache::~TextCache() { clear(); }
+TextCache::~TextCache() {
+    clear();
+}
 
 void TextCache::clear() {
     for (auto& [key, line] : lines_)

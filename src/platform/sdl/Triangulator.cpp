@@ -57,7 +57,8 @@ std::vector<int> Triangulator::triangulate(const std::vector<Vec2>& pts) {
         i = (i + 1) % m;
         if (++guard > m) {
             // No ear left (a self-crossing or degenerate outline): fan the rest.
-            for (std::size_t k = 1; k + 1 < v.size(); ++k) out.insert(out.end(), {v[0], v[k], v[k + 1]});
+            for (std::size_t k = 1; k + 1 < v.size(); ++k)
+                out.insert(out.end(), {v[0], v[k], v[k + 1]});
             return out;
         }
     }

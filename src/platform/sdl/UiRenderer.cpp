@@ -53,9 +53,13 @@ constexpr Color kGreyText = Color::rgb8(0x8a, 0x8f, 0xa8);
 constexpr float kPressedShift = 6;  // px the pressed button face sits lower
 constexpr float kLabelOutline = 2;  // px of the dark edge under button text
 
-Color mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color mul(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
-int px_size(int size, float k) { return std::max(1, static_cast<int>(std::lround(size * k))); }
+int px_size(int size, float k) {
+    return std::max(1, static_cast<int>(std::lround(size * k)));
+}
 
 std::vector<std::string> split_lines(const std::string& s) {
     std::vector<std::string> out;
@@ -91,7 +95,9 @@ std::vector<std::string> wrap(const std::string& line, float width, int size, Fo
     return out;
 }
 
-bool is_world_parent(const engine::Node* n) { return dynamic_cast<const engine::Node2D*>(n); }
+bool is_world_parent(const engine::Node* n) {
+    return dynamic_cast<const engine::Node2D*>(n);
+}
 
 }  // namespace
 
@@ -175,11 +181,13 @@ void UiRenderer::draw_self(Control& c, const Affine& xf, Color m) {
         if (SDL_Texture* t = canvas_.upload(tex)) {
             const Rect2 g = tb->global_rect();
             const Rect2 dst =
-                tb->expand ? g
-                           : Rect2{g.position, {static_cast<float>(tex->width()),
-                                                static_cast<float>(tex->height())}};
+                tb->expand
+                    ? g
+                    : Rect2{g.position,
+                            {static_cast<float>(tex->width()), static_cast<float>(tex->height())}};
             Color col = m;
-            if (tb->disabled() && tb->texture_disabled.empty()) col = mul(col, {0.6f, 0.6f, 0.6f, 0.7f});
+            if (tb->disabled() && tb->texture_disabled.empty())
+                col = mul(col, {0.6f, 0.6f, 0.6f, 0.7f});
             canvas_.image(t, xf.apply(dst), {{0, 0}, {1, 1}}, col);
         }
     } else if (auto* l = dynamic_cast<engine::Label*>(&c)) {
@@ -201,9 +209,12 @@ void UiRenderer::draw_button(engine::Button& b, const Affine& xf, Color m) {
     using Mode = engine::BaseButton::DrawMode;
     const Mode mode = b.draw_mode();
     const char* tex = "textures/ui/button_normal.png";
-    if (mode == Mode::Pressed || mode == Mode::HoverPressed) tex = "textures/ui/button_pressed.png";
-    else if (mode == Mode::Hover) tex = "textures/ui/button_hover.png";
-    else if (mode == Mode::Disabled) tex = "textures/ui/button_disabled.png";
+    if (mode == Mode::Pressed || mode == Mode::HoverPressed)
+        tex = "textures/ui/button_pressed.png";
+    else if (mode == Mode::Hover)
+        tex = "textures/ui/button_hover.png";
+    else if (mode == Mode::Disabled)
+        tex = "textures/ui/button_disabled.png";
     const Rect2 g = b.global_rect();
     if (b.style() != "flat") sliced(tex, xf.apply(g), m, xf.k);
 
@@ -216,7 +227,8 @@ void UiRenderer::draw_button(engine::Button& b, const Affine& xf, Color m) {
         auto icon = canvas_.texture(b.icon());
         if (SDL_Texture* t = canvas_.upload(icon)) {
             const float ih = std::min(face_h - 16, static_cast<float>(icon->height()));
-            const float iw = ih * static_cast<float>(icon->width()) / static_cast<float>(icon->height());
+            const float iw =
+                ih * static_cast<float>(icon->width()) / static_cast<float>(icon->height());
             const Rect2 dst{{left, g.position.y + shift + (face_h - ih) * 0.5f}, {iw, ih}};
             canvas_.image(t, xf.apply(dst), {{0, 0}, {1, 1}}, m);
             left += iw + 8;
@@ -235,8 +247,10 @@ void UiRenderer::draw_button(engine::Button& b, const Affine& xf, Color m) {
     FontChain& fonts = canvas_.fonts();
     const Vec2 ts = fonts.measure(b.text(), b.font_size());
     float x = left;
-    if (b.align() == engine::HAlign::Center) x = left + (right - left - ts.x) * 0.5f;
-    else if (b.align() == engine::HAlign::Right) x = right - ts.x;
+    if (b.align() == engine::HAlign::Center)
+        x = left + (right - left - ts.x) * 0.5f;
+    else if (b.align() == engine::HAlign::Right)
+        x = right - ts.x;
     const float y = g.position.y + shift + (face_h - ts.y) * 0.5f;
     Color fc = mul(b.font_color(), m);
     if (b.disabled()) fc = mul(fc, {0.8f, 0.8f, 0.8f, 0.8f});
@@ -258,14 +272,18 @@ void UiRenderer::draw_label(engine::Label& l, const Affine& xf, Color m) {
     const float lh = fonts.line_height(l.font_size());
     const float total = lh * static_cast<float>(lines.size());
     float y = g.position.y;
-    if (l.valign() == engine::VAlign::Center) y += (g.size.y - total) * 0.5f;
-    else if (l.valign() == engine::VAlign::Bottom) y += g.size.y - total;
+    if (l.valign() == engine::VAlign::Center)
+        y += (g.size.y - total) * 0.5f;
+    else if (l.valign() == engine::VAlign::Bottom)
+        y += g.size.y - total;
     const Color c = mul(l.font_color(), m);
     for (const auto& line : lines) {
         const float w = fonts.measure(line, l.font_size()).x;
         float x = g.position.x;
-        if (l.align() == engine::HAlign::Center) x += (g.size.x - w) * 0.5f;
-        else if (l.align() == engine::HAlign::Right) x += g.size.x - w;
+        if (l.align() == engine::HAlign::Center)
+            x += (g.size.x - w) * 0.5f;
+        else if (l.align() == engine::HAlign::Right)
+            x += g.size.x - w;
         text_line(line, l.font_size(), xf, {x, y}, c);
         y += lh;
     }
@@ -298,9 +316,14 @@ void UiRenderer::draw_texture_rect(engine::TextureRect& tr, const Affine& xf, Co
     using SM = engine::StretchMode;
     Rect2 dst = g;
     switch (tr.stretch_mode) {
-        case SM::Scale: break;
-        case SM::Keep: dst = {g.position, ts}; break;
-        case SM::KeepCentered: dst = {g.position + (g.size - ts) * 0.5f, ts}; break;
+        case SM::Scale:
+            break;
+        case SM::Keep:
+            dst = {g.position, ts};
+            break;
+        case SM::KeepCentered:
+            dst = {g.position + (g.size - ts) * 0.5f, ts};
+            break;
         case SM::KeepAspect:
         case SM::KeepAspectCentered: {
             const float s = std::min(g.size.x / ts.x, g.size.y / ts.y);
@@ -315,8 +338,10 @@ void UiRenderer::draw_texture_rect(engine::TextureRect& tr, const Affine& xf, Co
             const Vec2 shown = g.size / s;  // texture px in view
             const Vec2 off = (ts - shown) * 0.5f;
             uv = {{off.x / ts.x, off.y / ts.y}, {shown.x / ts.x, shown.y / ts.y}};
-            if (tr.flip_h) uv = {{uv.position.x + uv.size.x, uv.position.y}, {-uv.size.x, uv.size.y}};
-            if (tr.flip_v) uv = {{uv.position.x, uv.position.y + uv.size.y}, {uv.size.x, -uv.size.y}};
+            if (tr.flip_h)
+                uv = {{uv.position.x + uv.size.x, uv.position.y}, {-uv.size.x, uv.size.y}};
+            if (tr.flip_v)
+                uv = {{uv.position.x, uv.position.y + uv.size.y}, {uv.size.x, -uv.size.y}};
             break;
         }
         case SM::Tile: {
@@ -340,8 +365,9 @@ void UiRenderer::draw_slider(engine::Slider& s, const Affine& xf, Color m) {
     if (gx - g.position.x > 1)
         sliced("textures/ui/slider_fill.png",
                xf.apply(Rect2{groove.position, {gx - g.position.x, groove_h}}), m, xf.k);
-    auto knob = canvas_.texture(s.hovered() || s.is_dragging() ? "textures/ui/slider_grabber_hover.png"
-                                                               : "textures/ui/slider_grabber.png");
+    auto knob =
+        canvas_.texture(s.hovered() || s.is_dragging() ? "textures/ui/slider_grabber_hover.png"
+                                                       : "textures/ui/slider_grabber.png");
     if (SDL_Texture* t = canvas_.upload(knob)) {
         const Vec2 ks{56, 56};
         canvas_.image(t, xf.apply(Rect2{{gx - ks.x * 0.5f, g.center().y - ks.y * 0.5f}, ks}),
@@ -356,8 +382,10 @@ void UiRenderer::draw_item_list(engine::ItemList& l, const Affine& xf, Color m) 
     const float lh = fonts.line_height(l.font_size());
     for (int i = 0; i < l.item_count(); ++i) {
         const Rect2 r = l.item_rect(i);
-        if (l.is_selected(i)) canvas_.fill_rect(xf.apply(r), mul(kTeal, m));
-        else if (i % 2) canvas_.fill_rect(xf.apply(r), mul({1, 1, 1, 0.04f}, m));
+        if (l.is_selected(i))
+            canvas_.fill_rect(xf.apply(r), mul(kTeal, m));
+        else if (i % 2)
+            canvas_.fill_rect(xf.apply(r), mul({1, 1, 1, 0.04f}, m));
         const Color c = mul(l.item(i).disabled ? kGreyText : engine::colors::kWhite, m);
         text_line(l.item_text(i), l.font_size(), xf,
                   {r.position.x + 16, r.position.y + (r.size.y - lh) * 0.5f}, c);
@@ -377,7 +405,8 @@ void UiRenderer::draw_popup(engine::PopupList& p, const Affine& xf, Color m) {
         if (i == p.highlighted() && !item.disabled)
             canvas_.fill_rect(xf.apply(r), mul(kOrange.with_alpha(0.85f), m));
         const Color c = mul(item.disabled ? kGreyText : engine::colors::kWhite, m);
-        text_line(item.text, size, xf, {r.position.x + 16, r.position.y + (r.size.y - lh) * 0.5f}, c);
+        text_line(item.text, size, xf, {r.position.x + 16, r.position.y + (r.size.y - lh) * 0.5f},
+                  c);
     }
 }
 
@@ -402,9 +431,11 @@ void UiRenderer::draw_scrollbars(engine::ScrollContainer& s, const Affine& xf, C
         const float content = g.size.x + max.x;
         const float len = std::max(48.0f, g.size.x * g.size.x / content);
         const float x = g.position.x + (g.size.x - len) * (s.scroll().x / max.x);
-        canvas_.fill_rect(xf.apply(Rect2{{g.position.x + 4, g.end().y - kBar - 4}, {g.size.x - 8, kBar}}),
-                          mul(kInk.with_alpha(0.5f), tint));
-        canvas_.fill_rect(xf.apply(Rect2{{x, g.end().y - kBar - 4}, {len, kBar}}), mul(kBorder, tint));
+        canvas_.fill_rect(
+            xf.apply(Rect2{{g.position.x + 4, g.end().y - kBar - 4}, {g.size.x - 8, kBar}}),
+            mul(kInk.with_alpha(0.5f), tint));
+        canvas_.fill_rect(xf.apply(Rect2{{x, g.end().y - kBar - 4}, {len, kBar}}),
+                          mul(kBorder, tint));
     }
 }
 

@@ -26,7 +26,9 @@ using engine::Vec2;
 
 namespace {
 
-Color mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color mul(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 // The global placement of a node without composing it once per point.
 struct Placement {
@@ -81,10 +83,14 @@ void WorldRenderer::collect(Node& n, int parent_z, bool parent_is_2d) {
         z = n2d->z_as_relative() ? parent_z + n2d->z_index() : n2d->z_index();
         Kind kind;
         bool add = true;
-        if (dynamic_cast<engine::Sprite*>(&n)) kind = Kind::Sprite;
-        else if (dynamic_cast<engine::Polygon2D*>(&n)) kind = Kind::Polygon;
-        else if (dynamic_cast<engine::Line2D*>(&n)) kind = Kind::Line;
-        else if (dynamic_cast<engine::Label2D*>(&n)) kind = Kind::Label;
+        if (dynamic_cast<engine::Sprite*>(&n))
+            kind = Kind::Sprite;
+        else if (dynamic_cast<engine::Polygon2D*>(&n))
+            kind = Kind::Polygon;
+        else if (dynamic_cast<engine::Line2D*>(&n))
+            kind = Kind::Line;
+        else if (dynamic_cast<engine::Label2D*>(&n))
+            kind = Kind::Label;
         else if (auto* body = dynamic_cast<engine::CollisionObject*>(&n); body && !has_visual(n))
             kind = dynamic_cast<engine::RigidBody*>(body) ? Kind::Marble : Kind::Shapes;
         else
@@ -151,10 +157,14 @@ void WorldRenderer::draw_item(const Item& it, UiRenderer* ui) {
             const Placement pl(l);
             const Vec2 size = canvas_.fonts().measure(l.text(), l.font_size());
             Vec2 at;
-            if (l.h_align() == engine::Label2D::HAlign::Center) at.x = -size.x * 0.5f;
-            else if (l.h_align() == engine::Label2D::HAlign::Right) at.x = -size.x;
-            if (l.v_align() == engine::Label2D::VAlign::Center) at.y = -size.y * 0.5f;
-            else if (l.v_align() == engine::Label2D::VAlign::Bottom) at.y = -size.y;
+            if (l.h_align() == engine::Label2D::HAlign::Center)
+                at.x = -size.x * 0.5f;
+            else if (l.h_align() == engine::Label2D::HAlign::Right)
+                at.x = -size.x;
+            if (l.v_align() == engine::Label2D::VAlign::Center)
+                at.y = -size.y * 0.5f;
+            else if (l.v_align() == engine::Label2D::VAlign::Bottom)
+                at.y = -size.y;
             const float k = xf_.k * std::fabs(pl.scale.y);
             const int px = std::max(1, static_cast<int>(std::lround(l.font_size() * k)));
             // Placed unrotated from the origin, then turned about it.
@@ -163,8 +173,12 @@ void WorldRenderer::draw_item(const Item& it, UiRenderer* ui) {
                          pl.rot, origin);
             return;
         }
-        case Kind::Shapes: draw_shapes(static_cast<engine::CollisionObject&>(*it.node)); return;
-        case Kind::Marble: draw_marble(static_cast<engine::CollisionObject&>(*it.node)); return;
+        case Kind::Shapes:
+            draw_shapes(static_cast<engine::CollisionObject&>(*it.node));
+            return;
+        case Kind::Marble:
+            draw_marble(static_cast<engine::CollisionObject&>(*it.node));
+            return;
         case Kind::Controls: {
             if (!ui) return;
             auto& c = static_cast<engine::Control&>(*it.node);
@@ -218,7 +232,8 @@ void WorldRenderer::draw_shapes(engine::CollisionObject& body) {
                 const float r = sh.radius * sc;
                 const float half = std::max(0.0f, sh.height * 0.5f - sh.radius);
                 const float lr = sh.radius;
-                const std::vector<Vec2> local = {{-lr, -half}, {lr, -half}, {lr, half}, {-lr, half}};
+                const std::vector<Vec2> local = {
+                    {-lr, -half}, {lr, -half}, {lr, half}, {-lr, half}};
                 std::vector<Vec2> pts;
                 for (const Vec2& q : local) pts.push_back(xf_.apply(pl.apply(q)));
                 canvas_.fill_polygon(pts, fill);
