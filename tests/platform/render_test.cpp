@@ -39,7 +39,10 @@ protected:
     void open(int w, int h) {
         close();
         // A white 32 x 32 image to tint.
-        dir_ = fs::path(::testing::TempDir()) / "quandrel_render_test";
+        // One folder per test: ctest runs the tests as parallel processes.
+        dir_ = fs::path(::testing::TempDir()) /
+               (std::string("quandrel_render_") +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_ / "textures");
         SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
