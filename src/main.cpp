@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/DemoCommand.h"
+#include "platform/sdl/WindowedDemo.h"
 
 namespace {
 
@@ -37,7 +38,11 @@ int main(int argc, char** argv) {
             std::puts("No display found: running the headless demo.");
             return cli::run_demo({});
         }
-        std::puts("No display backend yet: running the headless demo.");
+        platform::WindowedDemoOptions options;
+        options.roots = {QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR};
+        const int rc = platform::run_windowed_demo(options);
+        if (rc != 3) return rc;
+        std::puts("No window could be opened: running the headless demo.");
         return cli::run_demo({});
     }
     std::fprintf(stderr, "quandrel: unknown mode '%s'\n%s", mode.c_str(), kUsage);

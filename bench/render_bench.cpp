@@ -1,0 +1,137 @@
+// One frame at 1920 x 1080 with SDL's software renderer: 370 marbles with
+// round flag sprites turning at all angles, a track of filled walls and
+// rails, and an on-screen text line. Counter frame_ms (goal: <= 4 ms).
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Node2D.h"
+#include "engine/math/Random.h"
+#include "engine/render/Camera2D.h"
+#include "engine/render/Line2D.h"
+#include "engine/render/Polygon2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Label.h"
+#include "platform/sdl/SceneRenderer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Color;
+using engine::Vec2;
+
+constexpr int kMarbles = 370;
+constexpr int kFlags = 40;
+constexpr int kFlagPx = 64;  // round flag texture size
+
+// A round two-band "flag" with a transparent surround, written as PNG.
+void write_flag(const fs::path& path, int i) {
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, kFlagPx, kFlagPx, 32, SDL_PIXELFORMAT_RGBA32);
+    const Uint32 top = SDL_MapRGBA(s->format, static_cast<Uint8>(40 * i), 80, 200, 255);
+    const Uint32 bottom = SDL_MapRGBA(s->format, 250, static_cast<Uint8>(6 * i), 40, 255);
+    auto* px = static_cast<Uint32*>(s->pixels);
+    const float r = kFlagPx / 2.0f;
+    for (int y = 0; y < kFlagPx; ++y)
+        for (int x = 0; x < kFlagPx; ++x) {
+            const float dx = x + 0.5f - r, dy = y + 0.5f - r;
+            px[y * (s->pitch / 4) + x] =
+                dx * dx + dy * dy > r * r ? 0 : (y < kFlagPx / 2 ? top : bottom);
+        }
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+}
+
+// A wall outline with a notch, like a funnel's side.
+std::vector<Vec2> wall(float w, float h, float notch) {
+    return {{0, 0},        {w, 0}, {w, h},        {w * 0.6f, h},           {w * 0.5f, h - notch},
+            {w * 0.4f, h}, {0, h}, {0, h * 0.5f}, {notch * 0.3f, h * 0.4f}};
+}
+
+void BM_RenderFrame(benchmark::State& state) {
+    const fs::path dir = fs::temp_directory_path() / "quandrel_render_bench";
+    fs::create_directories(dir / "textures/flags/round");
+    for (int i = 0; i < kFlags; ++i)
+        write_flag(dir / ("textures/flags/round/F" + std::to_string(i) + ".png"), i);
+    engine::Resources& res = engine::Resources::global();
+    res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR, dir});
+
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    {
+        platform::SceneRenderer renderer(sdl, res);
+        engine::Node top("Top");
+        auto* world = top.add(std::make_unique<engine::Node2D>("World"));
+        auto* cam = world->add(std::make_unique<engine::Camera2D>("Camera"));
+        cam->set_position({960, 540});
+        cam->set_current(true);
+
+        engine::Random rng(3);
+        // The track: walls down both sides and across, and rails between them.
+        for (int i = 0; i < 24; ++i) {
+            auto* p = world->add(std::make_unique<engine::Polygon2D>("Wall"));
+            p->set_position(
+                {static_cast<float>(80 + (i % 6) * 300), static_cast<float>(60 + (i / 6) * 250)});
+            p->set_points(wall(180, 90, 40));
+            p->set_rotation(static_cast<float>(rng.randf_range(-0.5, 0.5)));
+            p->set_color(Color::rgb8(0x3d, 0x4c, 0x8f));
+        }
+        for (int i = 0; i < 12; ++i) {
+            auto* l = world->add(std::make_unique<engine::Line2D>("Rail"));
+            std::vector<Vec2> pts;
+            for (int k = 0; k < 16; ++k)
+                pts.push_back({static_cast<float>(k * 110),
+                               static_cast<float>(std::sin(k * 0.7 + i) * 40 + i * 85 + 40)});
+            l->set_points(pts);
+            l->set_width(6);
+            l->set_color(Color::rgb8(0x9d, 0xaf, 0xff));
+        }
+        // The marbles, 18 px across, each turned its own way.
+        std::vector<engine::Sprite*> flags;
+        for (int i = 0; i < kMarbles; ++i) {
+            auto* m = world->add(std::make_unique<engine::Node2D>("Marble"));
+            m->set_position({static_cast<float>(rng.randf_range(40, 1880)),
+                             static_cast<float>(rng.randf_range(40, 1040))});
+            auto* s = m->add(std::make_unique<engine::Sprite>("S_Round"));
+            s->load_texture("textures/flags/round/F" + std::to_string(i % kFlags) + ".png");
+            s->set_scale({18.0f / kFlagPx, 18.0f / kFlagPx});
+            m->set_rotation(static_cast<float>(rng.randf_range(0, 6.28)));
+            flags.push_back(s);
+        }
+        auto* ui = top.add(std::make_unique<engine::Node>("UI"));
+        auto* line = ui->add(std::make_unique<engine::Label>("L_Rate"));
+        line->set_offsets(24, 24, 900, 80);
+        line->set_text("physics 60 steps/s   display 60 frames/s");
+
+        renderer.render(top);  // uploads the textures, renders the text once
+        float turn = 0;
+        double total_ms = 0;
+        for (auto _ : state) {
+            turn += 0.05f;
+            for (auto* s : flags) s->set_rotation(turn);
+            const auto t0 = std::chrono::steady_clock::now();
+            renderer.render(top);
+            SDL_RenderPresent(sdl);
+            total_ms +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                    .count();
+        }
+        state.counters["frame_ms"] =
+            benchmark::Counter(total_ms, benchmark::Counter::kAvgIterations);
+        renderer.save_png((dir / "bench_frame.png").string());
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

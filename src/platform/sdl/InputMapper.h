@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include <SDL_events.h>
+
+#include "engine/ui/PointerEvent.h"
+#include "platform/sdl/Letterbox.h"
+
+namespace platform {
+
+// Turns SDL events into what the game understands: pointer events in view
+// coordinates (mouse buttons, the wheel, touch fingers), the device back
+// button (Escape, the Android back key), the quit request and the
+// fullscreen key (F11). Mouse events SDL made up from touches are dropped,
+// the fingers arrive themselves.
+class InputMapper {
+public:
+    enum class Command { None, Pointer, Back, Quit, ToggleFullscreen, Resized };
+    struct Result {
+        Command command = Command::None;
+        engine::PointerEvent pointer;  // Command::Pointer only
+    };
+
+    // `window` maps window coordinates (the units of mouse events) to the view.
+    void set_letterbox(const Letterbox& window) { box_ = window; }
+    const Letterbox& letterbox() const { return box_; }
+
+    Result map(const SDL_Event& ev);
+
+    // Touch fingers become pointers 1, 2, ... (0 is the mouse).
+    static int pointer_id(SDL_FingerID finger);
+
+private:
+    engine::Vec2 finger_point(float nx, float ny) const;
+
+    Letterbox box_;
+    engine::Vec2 mouse_{-1, -1};  // last mouse position, view px (for the wheel)
+};
+
+}  // namespace platform

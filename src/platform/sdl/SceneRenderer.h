@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Color.h"
+#include "platform/sdl/Canvas.h"
+#include "platform/sdl/FontChain.h"
+#include "platform/sdl/UiRenderer.h"
+#include "platform/sdl/WorldRenderer.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+class Node;
+class Resources;
+}  // namespace engine
+
+namespace platform {
+
+// One frame of the game on an SDL_Renderer: the world through the current
+// camera, then the UI layer over it, letterboxed into the output. Owns the
+// font chain and installs its measure into the UI toolkit's TextMetrics
+// while it lives, so layout and link hit boxes match the drawn text.
+class SceneRenderer {
+public:
+    SceneRenderer(SDL_Renderer* renderer, engine::Resources& resources,
+                  std::string_view language = {});
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    bool fonts_loaded() const { return fonts_.loaded(); }
+    FontChain& fonts() { return fonts_; }
+    Canvas& canvas() { return canvas_; }
+    WorldRenderer& world() { return world_; }
+    UiRenderer& ui() { return ui_; }
+
+    // Draws the tree under `root` (present is the caller's).
+    void render(engine::Node& root);
+    // Writes what the renderer shows now to a PNG file.
+    bool save_png(const std::string& path) const;
+
+    // Behind the world, inside the view; the bars outside it are black.
+    engine::Color background = engine::Color::rgb8(0x0e, 0x12, 0x30);
+
+private:
+    SDL_Renderer* renderer_;
+    FontChain fonts_;
+    Canvas canvas_;
+    WorldRenderer world_;
+    UiRenderer ui_;
+};
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/sdl/FontChain.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+// Lines of text rendered once into textures (white, so one texture serves
+// every colour through colour modulation) and kept while they are in use.
+class TextCache {
+public:
+    // One run of a rendered line; x is its left edge from the line's start
+    // and y its top from the line's top, px (runs of other fonts are moved so
+    // that every run sits on the first font's baseline).
+    struct Piece {
+        SDL_Texture* texture = nullptr;
+        float x = 0;
+        float y = 0;
+        int w = 0, h = 0;
+    };
+    struct Line {
+        std::vector<Piece> pieces;
+        float width = 0;   // px
+        float height = 0;  // px
+        std::uint64_t last_used = 0;
+    };
+
+    TextCache(SDL_Renderer* renderer, FontChain& fonts);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // The rendered line at a pixel size. With outline_px, the glyphs' outlines
+    // (the dark edge under button labels): one piece per piece of the plain
+    // line, drawn outline_px up and left of it.
+    const Line& line(const std::string& text, int size_px, bool bold = false, int outline_px = 0);
+    // Drops the lines not used for `frames` calls of end_frame().
+    void end_frame(std::uint64_t keep_frames = 300);
+    std::size_t size() const { return lines_.size(); }
+    void clear();
+
+private:
+    SDL_Renderer* renderer_;
+    FontChain& fonts_;
+    std::map<std::tuple<std::string, int, bool, int>, Line> lines_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,442 @@
+#include "platform/sdl/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "engine/core/Node2D.h"
+#include "engine/resources/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ItemList.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/OptionButton.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/PopupList.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollContainer.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextureButton.h"
+#include "engine/ui/TextureRect.h"
+
+namespace platform {
+
+using engine::Color;
+using engine::Control;
+using engine::Rect2;
+using engine::Vec2;
+
+namespace {
+
+// The interface textures and their slice margins.
+struct SlicedTexture {
+    const char* path;
+    SliceMargins margins;
+};
+constexpr SlicedTexture kSliced[] = {
+    {"textures/ui/button_normal.png", {28, 24, 28, 32}},
+    {"textures/ui/button_hover.png", {28, 24, 28, 32}},
+    {"textures/ui/button_pressed.png", {28, 30, 28, 26}},
+    {"textures/ui/button_disabled.png", {28, 24, 28, 32}},
+    {"textures/ui/panel.png", {32, 32, 32, 32}},
+    {"textures/ui/slider_track.png", {16, 10, 16, 10}},
+    {"textures/ui/slider_fill.png", {16, 10, 16, 10}},
+    {"textures/ui/scroll_track.png", {0, 12, 0, 12}},
+    {"textures/ui/scroll_grabber.png", {0, 12, 0, 12}},
+};
+
+constexpr Color kInk = Color::rgb8(0x16, 0x1a, 0x33);
+constexpr Color kPanelBlue = Color::rgb8(0x23, 0x2a, 0x4d);
+constexpr Color kBorder = Color::rgb8(0x6b, 0x74, 0xc9);
+constexpr Color kOrange = Color::rgb8(0xff, 0x9a, 0x1f);
+constexpr Color kTeal = Color::rgb8(0x22, 0xc3, 0xa6);
+constexpr Color kGreyText = Color::rgb8(0x8a, 0x8f, 0xa8);
+constexpr float kPressedShift = 6;  // px the pressed button face sits lower
+constexpr float kLabelOutline = 2;  // px of the dark edge under button text
+
+Color mul(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+int px_size(int size, float k) {
+    return std::max(1, static_cast<int>(std::lround(size * k)));
+}
+
+std::vector<std::string> split_lines(const std::string& s) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : s) {
+        if (c == '\n') {
+            out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    out.push_back(cur);
+    return out;
+}
+
+// Breaks a line at spaces so that each piece fits `width` (a word longer
+// than the width stays whole).
+std::vector<std::string> wrap(const std::string& line, float width, int size, FontChain& fonts) {
+    std::vector<std::string> out;
+    std::istringstream words(line);
+    std::string word, cur;
+    while (words >> word) {
+        const std::string trial = cur.empty() ? word : cur + " " + word;
+        if (!cur.empty() && fonts.measure(trial, size).x > width) {
+            out.push_back(cur);
+            cur = word;
+        } else {
+            cur = trial;
+        }
+    }
+    out.push_back(cur);
+    return out;
+}
+
+bool is_world_parent(const engine::Node* n) {
+    return dynamic_cast<const engine::Node2D*>(n);
+}
+
+}  // namespace
+
+void UiRenderer::sliced(const char* path, Rect2 px, Color m, float k) {
+    auto tex = canvas_.texture(path);
+    SDL_Texture* t = canvas_.upload(tex);
+    if (!t) {
+        canvas_.fill_rect(px, mul(kPanelBlue, m));
+        return;
+    }
+    SliceMargins margins;
+    for (const auto& s : kSliced)
+        if (std::string_view(s.path) == path) margins = s.margins;
+    canvas_.nine_slice(t, {static_cast<float>(tex->width()), static_cast<float>(tex->height())},
+                       margins, px, m, k);
+}
+
+void UiRenderer::text_line(const std::string& s, int size, const Affine& xf, Vec2 pos, Color c,
+                           int outline) {
+    canvas_.text(s, px_size(size, xf.k), xf.apply(pos), c,
+                 outline > 0 ? std::max(1, static_cast<int>(std::lround(outline * xf.k))) : 0,
+                 mul(kInk, {1, 1, 1, c.a}));
+}
+
+void UiRenderer::draw(engine::Node& root) {
+    const Letterbox& box = canvas_.letterbox();
+    view_ = {box.scale(), box.viewport().position};
+    walk(root);
+    draw_deferred();
+}
+
+void UiRenderer::walk(engine::Node& n) {
+    if (!n.visible()) return;
+    if (auto* c = dynamic_cast<Control*>(&n)) {
+        if (!is_world_parent(c->parent())) {
+            Control::update_layout_tree(*c);
+            draw_control(*c, view_);
+        }
+        return;
+    }
+    for (const auto& child : n.children()) walk(*child);
+}
+
+void UiRenderer::draw_deferred() {
+    // Drawing one may open nothing new, but guard against growth anyway.
+    // A top-level control is placed in view coordinates whatever its parent.
+    std::vector<Control*> pending;
+    pending.swap(deferred_);
+    for (Control* c : pending) draw_tree(*c, view_, {}, true);
+}
+
+void UiRenderer::draw_control(Control& c, const Affine& xf, Color tint) {
+    draw_tree(c, xf, tint, false);
+}
+
+void UiRenderer::draw_tree(Control& c, const Affine& xf, Color tint, bool deferred) {
+    if (!c.visible()) return;
+    if (c.top_level() && !deferred) {
+        deferred_.push_back(&c);
+        return;
+    }
+    const Color m = mul(tint, c.modulate());
+    draw_self(c, xf, m);
+    const bool clip = c.clip_contents();
+    if (clip) canvas_.push_clip(xf.apply(c.global_rect()));
+    for (const auto& child : c.children())
+        if (auto* cc = dynamic_cast<Control*>(child.get())) draw_tree(*cc, xf, m, false);
+    if (clip) canvas_.pop_clip();
+    if (auto* sc = dynamic_cast<engine::ScrollContainer*>(&c)) draw_scrollbars(*sc, xf, m);
+}
+
+void UiRenderer::draw_self(Control& c, const Affine& xf, Color m) {
+    if (auto* p = dynamic_cast<engine::Panel*>(&c)) {
+        const Rect2 r = xf.apply(p->global_rect());
+        canvas_.fill_rect(r, mul(p->bg_color(), m));
+        canvas_.frame_rect(r, p->border_width() * xf.k, mul(p->border_color(), m));
+    } else if (auto* b = dynamic_cast<engine::Button*>(&c)) {
+        draw_button(*b, xf, m);
+    } else if (auto* tb = dynamic_cast<engine::TextureButton*>(&c)) {
+        auto tex = canvas_.texture(tb->current_texture());
+        if (SDL_Texture* t = canvas_.upload(tex)) {
+            const Rect2 g = tb->global_rect();
+            const Rect2 dst =
+                tb->expand
+                    ? g
+                    : Rect2{g.position,
+                            {static_cast<float>(tex->width()), static_cast<float>(tex->height())}};
+            Color col = m;
+            if (tb->disabled() && tb->texture_disabled.empty())
+                col = mul(col, {0.6f, 0.6f, 0.6f, 0.7f});
+            canvas_.image(t, xf.apply(dst), {{0, 0}, {1, 1}}, col);
+        }
+    } else if (auto* l = dynamic_cast<engine::Label*>(&c)) {
+        draw_label(*l, xf, m);
+    } else if (auto* rt = dynamic_cast<engine::RichTextLabel*>(&c)) {
+        draw_rich(*rt, xf, m);
+    } else if (auto* tr = dynamic_cast<engine::TextureRect*>(&c)) {
+        draw_texture_rect(*tr, xf, m);
+    } else if (auto* s = dynamic_cast<engine::Slider*>(&c)) {
+        draw_slider(*s, xf, m);
+    } else if (auto* il = dynamic_cast<engine::ItemList*>(&c)) {
+        draw_item_list(*il, xf, m);
+    } else if (auto* pl = dynamic_cast<engine::PopupList*>(&c)) {
+        draw_popup(*pl, xf, m);
+    }
+}
+
+void UiRenderer::draw_button(engine::Button& b, const Affine& xf, Color m) {
+    using Mode = engine::BaseButton::DrawMode;
+    const Mode mode = b.draw_mode();
+    const char* tex = "textures/ui/button_normal.png";
+    if (mode == Mode::Pressed || mode == Mode::HoverPressed)
+        tex = "textures/ui/button_pressed.png";
+    else if (mode == Mode::Hover)
+        tex = "textures/ui/button_hover.png";
+    else if (mode == Mode::Disabled)
+        tex = "textures/ui/button_disabled.png";
+    const Rect2 g = b.global_rect();
+    if (b.style() != "flat") sliced(tex, xf.apply(g), m, xf.k);
+
+    const bool down = mode == Mode::Pressed || mode == Mode::HoverPressed;
+    const float shift = down ? kPressedShift : 0;
+    // The face is the texture without its 8 px lip: centre the text on it.
+    const float face_h = g.size.y * (88.0f / 96.0f);
+    float left = g.position.x + 16, right = g.end().x - 16;
+    if (!b.icon().empty()) {
+        auto icon = canvas_.texture(b.icon());
+        if (SDL_Texture* t = canvas_.upload(icon)) {
+            const float ih = std::min(face_h - 16, static_cast<float>(icon->height()));
+            const float iw =
+                ih * static_cast<float>(icon->width()) / static_cast<float>(icon->height());
+            const Rect2 dst{{left, g.position.y + shift + (face_h - ih) * 0.5f}, {iw, ih}};
+            canvas_.image(t, xf.apply(dst), {{0, 0}, {1, 1}}, m);
+            left += iw + 8;
+        }
+    }
+    if (dynamic_cast<engine::OptionButton*>(&b)) {
+        auto arrow = canvas_.texture("textures/objects/up-triangle.png");
+        if (SDL_Texture* t = canvas_.upload(arrow)) {
+            const float s = std::min(28.0f, face_h * 0.4f);
+            const Rect2 dst{{right - s, g.position.y + shift + (face_h - s) * 0.5f}, {s, s}};
+            canvas_.image(t, xf.apply(dst), {{0, 1}, {1, -1}}, m);
+            right -= s + 8;
+        }
+    }
+    if (b.text().empty()) return;
+    FontChain& fonts = canvas_.fonts();
+    const Vec2 ts = fonts.measure(b.text(), b.font_size());
+    float x = left;
+    if (b.align() == engine::HAlign::Center)
+        x = left + (right - left - ts.x) * 0.5f;
+    else if (b.align() == engine::HAlign::Right)
+        x = right - ts.x;
+    const float y = g.position.y + shift + (face_h - ts.y) * 0.5f;
+    Color fc = mul(b.font_color(), m);
+    if (b.disabled()) fc = mul(fc, {0.8f, 0.8f, 0.8f, 0.8f});
+    text_line(b.text(), b.font_size(), xf, {x, y}, fc, static_cast<int>(kLabelOutline));
+}
+
+void UiRenderer::draw_label(engine::Label& l, const Affine& xf, Color m) {
+    if (l.text().empty()) return;
+    FontChain& fonts = canvas_.fonts();
+    const Rect2 g = l.global_rect();
+    std::vector<std::string> lines;
+    for (const auto& line : split_lines(l.text())) {
+        if (l.autowrap() && g.size.x > 0) {
+            for (auto& piece : wrap(line, g.size.x, l.font_size(), fonts)) lines.push_back(piece);
+        } else {
+            lines.push_back(line);
+        }
+    }
+    const float lh = fonts.line_height(l.font_size());
+    const float total = lh * static_cast<float>(lines.size());
+    float y = g.position.y;
+    if (l.valign() == engine::VAlign::Center)
+        y += (g.size.y - total) * 0.5f;
+    else if (l.valign() == engine::VAlign::Bottom)
+        y += g.size.y - total;
+    const Color c = mul(l.font_color(), m);
+    for (const auto& line : lines) {
+        const float w = fonts.measure(line, l.font_size()).x;
+        float x = g.position.x;
+        if (l.align() == engine::HAlign::Center)
+            x += (g.size.x - w) * 0.5f;
+        else if (l.align() == engine::HAlign::Right)
+            x += g.size.x - w;
+        text_line(line, l.font_size(), xf, {x, y}, c);
+        y += lh;
+    }
+}
+
+void UiRenderer::draw_rich(engine::RichTextLabel& l, const Affine& xf, Color m) {
+    const Vec2 origin = l.global_rect().position;
+    for (const auto& line : l.lines())
+        for (const auto& run : line.runs) {
+            if (run.text.empty()) continue;
+            const Color c = mul(run.color, m);
+            const Vec2 p = origin + run.rect.position;
+            text_line(run.text, l.font_size(), xf, p, c);
+            if (!run.url.empty()) {
+                const float y = p.y + run.rect.size.y * 0.92f;
+                canvas_.fill_rect(xf.apply(Rect2{{p.x, y}, {run.rect.size.x, 2}}), c);
+            }
+        }
+}
+
+void UiRenderer::draw_texture_rect(engine::TextureRect& tr, const Affine& xf, Color m) {
+    auto tex = canvas_.texture(tr.texture);
+    SDL_Texture* t = canvas_.upload(tex);
+    if (!t) return;
+    const Rect2 g = tr.global_rect();
+    const Vec2 ts{static_cast<float>(tex->width()), static_cast<float>(tex->height())};
+    Rect2 uv{{0, 0}, {1, 1}};
+    if (tr.flip_h) uv = {{uv.position.x + uv.size.x, uv.position.y}, {-uv.size.x, uv.size.y}};
+    if (tr.flip_v) uv = {{uv.position.x, uv.position.y + uv.size.y}, {uv.size.x, -uv.size.y}};
+    using SM = engine::StretchMode;
+    Rect2 dst = g;
+    switch (tr.stretch_mode) {
+        case SM::Scale:
+            break;
+        case SM::Keep:
+            dst = {g.position, ts};
+            break;
+        case SM::KeepCentered:
+            dst = {g.position + (g.size - ts) * 0.5f, ts};
+            break;
+        case SM::KeepAspect:
+        case SM::KeepAspectCentered: {
+            const float s = std::min(g.size.x / ts.x, g.size.y / ts.y);
+            const Vec2 size = ts * s;
+            dst = {tr.stretch_mode == SM::KeepAspect ? g.position
+                                                     : g.position + (g.size - size) * 0.5f,
+                   size};
+            break;
+        }
+        case SM::KeepAspectCovered: {
+            const float s = std::max(g.size.x / ts.x, g.size.y / ts.y);
+            const Vec2 shown = g.size / s;  // texture px in view
+            const Vec2 off = (ts - shown) * 0.5f;
+            uv = {{off.x / ts.x, off.y / ts.y}, {shown.x / ts.x, shown.y / ts.y}};
+            if (tr.flip_h)
+                uv = {{uv.position.x + uv.size.x, uv.position.y}, {-uv.size.x, uv.size.y}};
+            if (tr.flip_v)
+                uv = {{uv.position.x, uv.position.y + uv.size.y}, {uv.size.x, -uv.size.y}};
+            break;
+        }
+        case SM::Tile: {
+            canvas_.push_clip(xf.apply(g));
+            for (float y = g.position.y; y < g.end().y; y += ts.y)
+                for (float x = g.position.x; x < g.end().x; x += ts.x)
+                    canvas_.image(t, xf.apply(Rect2{{x, y}, ts}), uv, m);
+            canvas_.pop_clip();
+            return;
+        }
+    }
+    canvas_.image(t, xf.apply(dst), uv, m);
+}
+
+void UiRenderer::draw_slider(engine::Slider& s, const Affine& xf, Color m) {
+    const Rect2 g = s.global_rect();
+    const float groove_h = 32;
+    const Rect2 groove{{g.position.x, g.center().y - groove_h * 0.5f}, {g.size.x, groove_h}};
+    sliced("textures/ui/slider_track.png", xf.apply(groove), m, xf.k);
+    const float gx = g.position.x + static_cast<float>(s.ratio()) * g.size.x;
+    if (gx - g.position.x > 1)
+        sliced("textures/ui/slider_fill.png",
+               xf.apply(Rect2{groove.position, {gx - g.position.x, groove_h}}), m, xf.k);
+    auto knob =
+        canvas_.texture(s.hovered() || s.is_dragging() ? "textures/ui/slider_grabber_hover.png"
+                                                       : "textures/ui/slider_grabber.png");
+    if (SDL_Texture* t = canvas_.upload(knob)) {
+        const Vec2 ks{56, 56};
+        canvas_.image(t, xf.apply(Rect2{{gx - ks.x * 0.5f, g.center().y - ks.y * 0.5f}, ks}),
+                      {{0, 0}, {1, 1}}, m);
+    }
+}
+
+void UiRenderer::draw_item_list(engine::ItemList& l, const Affine& xf, Color m) {
+    const Rect2 g = l.global_rect();
+    canvas_.fill_rect(xf.apply(g), mul(kInk.with_alpha(0.6f), m));
+    FontChain& fonts = canvas_.fonts();
+    const float lh = fonts.line_height(l.font_size());
+    for (int i = 0; i < l.item_count(); ++i) {
+        const Rect2 r = l.item_rect(i);
+        if (l.is_selected(i))
+            canvas_.fill_rect(xf.apply(r), mul(kTeal, m));
+        else if (i % 2)
+            canvas_.fill_rect(xf.apply(r), mul({1, 1, 1, 0.04f}, m));
+        const Color c = mul(l.item(i).disabled ? kGreyText : engine::colors::kWhite, m);
+        text_line(l.item_text(i), l.font_size(), xf,
+                  {r.position.x + 16, r.position.y + (r.size.y - lh) * 0.5f}, c);
+    }
+}
+
+void UiRenderer::draw_popup(engine::PopupList& p, const Affine& xf, Color m) {
+    const Rect2 g = p.global_rect();
+    canvas_.fill_rect(xf.apply(g), mul(kPanelBlue, m));
+    canvas_.frame_rect(xf.apply(g), 2 * xf.k, mul(kBorder, m));
+    FontChain& fonts = canvas_.fonts();
+    const int size = 32;
+    const float lh = fonts.line_height(size);
+    for (int i = 0; i < static_cast<int>(p.items().size()); ++i) {
+        const Rect2 r = p.item_rect(i);
+        const auto& item = p.items()[static_cast<std::size_t>(i)];
+        if (i == p.highlighted() && !item.disabled)
+            canvas_.fill_rect(xf.apply(r), mul(kOrange.with_alpha(0.85f), m));
+        const Color c = mul(item.disabled ? kGreyText : engine::colors::kWhite, m);
+        text_line(item.text, size, xf, {r.position.x + 16, r.position.y + (r.size.y - lh) * 0.5f},
+                  c);
+    }
+}
+
+void UiRenderer::draw_scrollbars(engine::ScrollContainer& s, const Affine& xf, Color m) {
+    const Color tint = mul(s.scrollbar_modulate(), m);
+    if (tint.a <= 0) return;
+    const Rect2 g = s.global_rect();
+    const Vec2 max = s.max_scroll();
+    constexpr float kBar = 12;  // px wide
+    if (s.vertical_enabled() && max.y > 0) {
+        const float content = g.size.y + max.y;
+        const float len = std::max(48.0f, g.size.y * g.size.y / content);
+        const float y = g.position.y + (g.size.y - len) * (s.scroll().y / max.y);
+        const Rect2 track{{g.end().x - kBar - 4, g.position.y + 4}, {kBar, g.size.y - 8}};
+        sliced("textures/ui/scroll_track.png", xf.apply(track), tint, xf.k * 0.5f);
+        sliced("textures/ui/scroll_grabber.png",
+               xf.apply(Rect2{{track.position.x, std::max(track.position.y, y)},
+                              {kBar, std::min(len, track.size.y)}}),
+               tint, xf.k * 0.5f);
+    }
+    if (s.horizontal_enabled() && max.x > 0) {
+        const float content = g.size.x + max.x;
+        const float len = std::max(48.0f, g.size.x * g.size.x / content);
+        const float x = g.position.x + (g.size.x - len) * (s.scroll().x / max.x);
+        canvas_.fill_rect(
+            xf.apply(Rect2{{g.position.x + 4, g.end().y - kBar - 4}, {g.size.x - 8, kBar}}),
+            mul(kInk.with_alpha(0.5f), tint));
+        canvas_.fill_rect(xf.apply(Rect2{{x, g.end().y - kBar - 4}, {len, kBar}}),
+                          mul(kBorder, tint));
+    }
+}
+
+}  // namespace platform

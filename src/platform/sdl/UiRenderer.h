@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "platform/sdl/Affine.h"
+#include "platform/sdl/Canvas.h"
+
+namespace engine {
+class Node;
+class Control;
+class Button;
+class Label;
+class RichTextLabel;
+class Slider;
+class TextureRect;
+class ItemList;
+class PopupList;
+class ScrollContainer;
+}  // namespace engine
+
+namespace platform {
+
+// Draws controls: panels, buttons with the 9-slice interface textures,
+// labels, rich text runs, texture rects, sliders, scroll containers (their
+// content clipped, with a scroll bar), item lists, option buttons and their
+// open popup lists. The UI layer is drawn in view space over the world;
+// controls whose root sits under a Node2D are drawn in the world by the
+// world renderer through draw_control().
+class UiRenderer {
+public:
+    explicit UiRenderer(Canvas& canvas) : canvas_(canvas) {}
+
+    // Every control tree of the view under `root` (roots whose parent is not a
+    // Node2D), then the open top-level controls. Lays them out first.
+    void draw(engine::Node& root);
+    // One control and its children through a transform from its coordinates
+    // to output pixels, with an inherited tint.
+    void draw_control(engine::Control& c, const Affine& xf, engine::Color tint = {});
+    // Draws the top-level controls collected while drawing.
+    void draw_deferred();
+
+private:
+    void draw_tree(engine::Control& c, const Affine& xf, engine::Color tint, bool deferred);
+    void draw_self(engine::Control& c, const Affine& xf, engine::Color m);
+    void draw_button(engine::Button& b, const Affine& xf, engine::Color m);
+    void draw_label(engine::Label& l, const Affine& xf, engine::Color m);
+    void draw_rich(engine::RichTextLabel& l, const Affine& xf, engine::Color m);
+    void draw_texture_rect(engine::TextureRect& t, const Affine& xf, engine::Color m);
+    void draw_slider(engine::Slider& s, const Affine& xf, engine::Color m);
+    void draw_item_list(engine::ItemList& l, const Affine& xf, engine::Color m);
+    void draw_popup(engine::PopupList& p, const Affine& xf, engine::Color m);
+    void draw_scrollbars(engine::ScrollContainer& s, const Affine& xf, engine::Color m);
+    void walk(engine::Node& n);
+    // Draws a texture by path 9-sliced with its known margins.
+    void sliced(const char* path, engine::Rect2 px, engine::Color m, float k);
+    // One line at logical size `size` inside `box` (output px), aligned.
+    void text_line(const std::string& s, int size, const Affine& xf, engine::Vec2 pos,
+                   engine::Color c, int outline = 0);
+
+    Canvas& canvas_;
+    std::vector<engine::Control*> deferred_;
+    Affine view_;
+};
+
+}  // namespace platform

@@ -1,0 +1,264 @@
+#include "platform/sdl/WorldRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Node2D.h"
+#include "engine/physics/Area.h"
+#include "engine/physics/CollisionShape.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera2D.h"
+#include "engine/render/Label2D.h"
+#include "engine/render/Line2D.h"
+#include "engine/render/Polygon2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Texture.h"
+#include "engine/ui/Control.h"
+#include "platform/sdl/UiRenderer.h"
+
+namespace platform {
+
+using engine::Color;
+using engine::Node;
+using engine::Node2D;
+using engine::Rect2;
+using engine::Vec2;
+
+namespace {
+
+Color mul(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// The global placement of a node without composing it once per point.
+struct Placement {
+    Vec2 pos;
+    float rot;
+    Vec2 scale;
+    explicit Placement(const Node2D& n)
+        : pos(n.global_position()), rot(n.global_rotation()), scale(n.global_scale()) {}
+    Vec2 apply(Vec2 local) const { return pos + (local * scale).rotated(rot); }
+};
+
+// Marble colours when there is no flag: bright and easy to tell apart.
+constexpr Color kMarbleColors[] = {
+    Color::rgb8(0xff, 0x9a, 0x1f), Color::rgb8(0x22, 0xc3, 0xa6), Color::rgb8(0xff, 0xd2, 0x3f),
+    Color::rgb8(0xe8, 0x4a, 0x5f), Color::rgb8(0x6c, 0x8c, 0xff), Color::rgb8(0xb0, 0x6c, 0xff),
+    Color::rgb8(0x7c, 0xd9, 0x4a), Color::rgb8(0xf2, 0xf2, 0xf2),
+};
+
+}  // namespace
+
+Affine WorldRenderer::world_to_output(const Node& root) const {
+    const Letterbox& box = canvas_.letterbox();
+    const Affine view{box.scale(), box.viewport().position};
+    const engine::Camera2D* cam = engine::Camera2D::find_current(root);
+    if (!cam) return view;
+    const float zoom = cam->zoom();
+    const Affine world{zoom, engine::Camera2D::kViewSize * 0.5f - cam->global_position() * zoom};
+    return view.after(world);
+}
+
+bool WorldRenderer::has_visual(const Node& n) {
+    for (const auto& c : n.children()) {
+        const Node* k = c.get();
+        if (dynamic_cast<const engine::Sprite*>(k) || dynamic_cast<const engine::Polygon2D*>(k) ||
+            dynamic_cast<const engine::Line2D*>(k) || dynamic_cast<const engine::Label2D*>(k))
+            return true;
+        if (has_visual(*k)) return true;
+    }
+    return false;
+}
+
+void WorldRenderer::collect(Node& n, int parent_z, bool parent_is_2d) {
+    if (!n.visible()) return;
+    if (dynamic_cast<engine::Control*>(&n)) {
+        // A control tree whose parent is a Node2D lives in the world.
+        if (parent_is_2d) items_.push_back({parent_z, order_++, Kind::Controls, &n});
+        return;
+    }
+    int z = parent_z;
+    auto* n2d = dynamic_cast<Node2D*>(&n);
+    if (n2d) {
+        z = n2d->z_as_relative() ? parent_z + n2d->z_index() : n2d->z_index();
+        Kind kind;
+        bool add = true;
+        if (dynamic_cast<engine::Sprite*>(&n))
+            kind = Kind::Sprite;
+        else if (dynamic_cast<engine::Polygon2D*>(&n))
+            kind = Kind::Polygon;
+        else if (dynamic_cast<engine::Line2D*>(&n))
+            kind = Kind::Line;
+        else if (dynamic_cast<engine::Label2D*>(&n))
+            kind = Kind::Label;
+        else if (auto* body = dynamic_cast<engine::CollisionObject*>(&n); body && !has_visual(n))
+            kind = dynamic_cast<engine::RigidBody*>(body) ? Kind::Marble : Kind::Shapes;
+        else
+            add = false;
+        if (add) items_.push_back({z, order_++, kind, &n});
+    }
+    for (const auto& child : n.children()) collect(*child, z, n2d != nullptr);
+}
+
+void WorldRenderer::draw(Node& root, UiRenderer* ui) {
+    xf_ = world_to_output(root);
+    items_.clear();
+    order_ = 0;
+    collect(root, 0, false);
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](const Item& a, const Item& b) { return a.z < b.z; });
+    for (const Item& it : items_) draw_item(it, ui);
+}
+
+void WorldRenderer::draw_item(const Item& it, UiRenderer* ui) {
+    switch (it.kind) {
+        case Kind::Sprite: {
+            auto& s = static_cast<engine::Sprite&>(*it.node);
+            SDL_Texture* t = canvas_.upload(s.texture());
+            if (!t) return;
+            const Placement pl(s);
+            const Vec2 ts{static_cast<float>(s.texture()->width()),
+                          static_cast<float>(s.texture()->height())};
+            const Rect2 src = s.region() ? *s.region() : Rect2{{0, 0}, ts};
+            // Scaled about the origin first, then turned about it: a negative
+            // scale is a flip.
+            const Rect2 r = s.local_rect();
+            const Vec2 k{std::fabs(pl.scale.x), std::fabs(pl.scale.y)};
+            Vec2 a = r.position * pl.scale, b = r.end() * pl.scale;
+            const Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)};
+            const Vec2 origin = xf_.apply(pl.pos);
+            const Rect2 dst{origin + lo * xf_.k, r.size * k * xf_.k};
+            canvas_.sprite(t, src, dst, pl.rot, origin, s.flip_h() != (pl.scale.x < 0),
+                           s.flip_v() != (pl.scale.y < 0), s.global_modulate());
+            return;
+        }
+        case Kind::Polygon: {
+            auto& p = static_cast<engine::Polygon2D&>(*it.node);
+            const Placement pl(p);
+            std::vector<Vec2> pts;
+            pts.reserve(p.points().size());
+            for (const Vec2& q : p.points()) pts.push_back(xf_.apply(pl.apply(q)));
+            canvas_.fill_polygon(pts, mul(p.color(), p.global_modulate()));
+            return;
+        }
+        case Kind::Line: {
+            auto& l = static_cast<engine::Line2D&>(*it.node);
+            const Placement pl(l);
+            std::vector<Vec2> pts;
+            pts.reserve(l.points().size());
+            for (const Vec2& q : l.points()) pts.push_back(xf_.apply(pl.apply(q)));
+            canvas_.polyline(pts, l.closed(), l.width() * std::fabs(pl.scale.x) * xf_.k,
+                             mul(l.color(), l.global_modulate()));
+            return;
+        }
+        case Kind::Label: {
+            auto& l = static_cast<engine::Label2D&>(*it.node);
+            if (l.text().empty()) return;
+            const Placement pl(l);
+            const Vec2 size = canvas_.fonts().measure(l.text(), l.font_size());
+            Vec2 at;
+            if (l.h_align() == engine::Label2D::HAlign::Center)
+                at.x = -size.x * 0.5f;
+            else if (l.h_align() == engine::Label2D::HAlign::Right)
+                at.x = -size.x;
+            if (l.v_align() == engine::Label2D::VAlign::Center)
+                at.y = -size.y * 0.5f;
+            else if (l.v_align() == engine::Label2D::VAlign::Bottom)
+                at.y = -size.y;
+            const float k = xf_.k * std::fabs(pl.scale.y);
+            const int px = std::max(1, static_cast<int>(std::lround(l.font_size() * k)));
+            // Placed unrotated from the origin, then turned about it.
+            const Vec2 origin = xf_.apply(pl.pos);
+            canvas_.text(l.text(), px, origin + at * k, mul(l.color(), l.global_modulate()), 0, {},
+                         pl.rot, origin);
+            return;
+        }
+        case Kind::Shapes:
+            draw_shapes(static_cast<engine::CollisionObject&>(*it.node));
+            return;
+        case Kind::Marble:
+            draw_marble(static_cast<engine::CollisionObject&>(*it.node));
+            return;
+        case Kind::Controls: {
+            if (!ui) return;
+            auto& c = static_cast<engine::Control&>(*it.node);
+            engine::Control::update_layout_tree(c);
+            ui->draw_control(c, xf_);
+            return;
+        }
+    }
+}
+
+void WorldRenderer::draw_shapes(engine::CollisionObject& body) {
+    const bool area = body.is_area();
+    const Color tint = body.global_modulate();
+    const Color fill = mul(area ? kAreaFill : kWallFill, tint);
+    const Color edge = mul(area ? kAreaEdge : kWallEdge, tint);
+    const float edge_w = std::max(1.0f, 2 * xf_.k);
+    for (engine::CollisionShape* cs : body.shapes()) {
+        if (!cs || cs->disabled() || !cs->visible()) continue;
+        const Placement pl(*cs);
+        const engine::Shape2D& sh = cs->shape();
+        using K = engine::Shape2D::Kind;
+        const float sc = std::max(std::fabs(pl.scale.x), std::fabs(pl.scale.y));
+        switch (sh.kind) {
+            case K::Circle: {
+                const Vec2 c = xf_.apply(pl.pos);
+                const float r = sh.radius * sc * xf_.k;
+                canvas_.fill_circle(c, r, edge, 28);
+                canvas_.fill_circle(c, std::max(0.0f, r - edge_w), fill, 28);
+                break;
+            }
+            case K::Rectangle:
+            case K::Polygon: {
+                std::vector<Vec2> local = sh.points;
+                if (sh.kind == K::Rectangle) {
+                    const Vec2 h = sh.size * 0.5f;
+                    local = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+                }
+                std::vector<Vec2> pts;
+                for (const Vec2& q : local) pts.push_back(xf_.apply(pl.apply(q)));
+                canvas_.fill_polygon(pts, fill);
+                canvas_.polyline(pts, true, edge_w, edge);
+                break;
+            }
+            case K::Polyline: {
+                std::vector<Vec2> pts;
+                for (const Vec2& q : sh.points) pts.push_back(xf_.apply(pl.apply(q)));
+                canvas_.polyline(pts, sh.closed, std::max(2.0f, 8 * xf_.k), area ? fill : edge);
+                break;
+            }
+            case K::Capsule: {
+                const float r = sh.radius * sc;
+                const float half = std::max(0.0f, sh.height * 0.5f - sh.radius);
+                const float lr = sh.radius;
+                const std::vector<Vec2> local = {
+                    {-lr, -half}, {lr, -half}, {lr, half}, {-lr, half}};
+                std::vector<Vec2> pts;
+                for (const Vec2& q : local) pts.push_back(xf_.apply(pl.apply(q)));
+                canvas_.fill_polygon(pts, fill);
+                canvas_.fill_circle(xf_.apply(pl.apply({0, -half})), r * xf_.k, fill);
+                canvas_.fill_circle(xf_.apply(pl.apply({0, half})), r * xf_.k, fill);
+                break;
+            }
+        }
+    }
+}
+
+void WorldRenderer::draw_marble(engine::CollisionObject& body) {
+    const Placement pl(body);
+    float radius = 9;
+    for (engine::CollisionShape* cs : body.shapes())
+        if (cs && cs->shape().kind == engine::Shape2D::Kind::Circle) radius = cs->shape().radius;
+    const Vec2 c = xf_.apply(pl.pos);
+    const float r = radius * xf_.k;
+    const Color tint = body.global_modulate();
+    const Color col = kMarbleColors[body.serial() % std::size(kMarbleColors)];
+    canvas_.fill_circle(c, r, mul(Color::rgb8(0x16, 0x1a, 0x33), tint), 16);
+    canvas_.fill_circle(c, std::max(0.0f, r - std::max(1.0f, 1.5f * xf_.k)), mul(col, tint), 16);
+    // A stripe from the centre shows the marble turning.
+    const Vec2 tip = c + Vec2{r * 0.85f, 0}.rotated(pl.rot);
+    canvas_.line(c, tip, std::max(1.0f, 2.5f * xf_.k), mul(Color::rgb8(0x16, 0x1a, 0x33), tint));
+}
+
+}  // namespace platform
