@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -8,7 +9,9 @@
 
 #include "engine/core/Node2D.h"
 #include "engine/core/Signal.h"
+#include "engine/locale/Localisation.h"
 #include "engine/math/Random.h"
+#include "engine/settings/Variant.h"
 #include "engine/time/Task.h"
 
 namespace engine {
@@ -22,6 +25,7 @@ namespace game {
 
 class AudioPlayer;
 class GameServices;
+class LapEnded;
 class Leaderboard;
 class MapTemplate;
 class Mixer;
@@ -107,6 +111,13 @@ public:
     int song_idx = 0;
     double music_volume = 50;
     double sfx_volume = 100;
+    // Message tables and the current locale of this game scene.
+    engine::Localisation localisation;
+
+    // The participant selection found in settings.cfg ("ob_presets_idx",
+    // "selected_isos"), kept for the marble selection screen to take.
+    std::optional<int> saved_presets_idx;
+    std::optional<std::vector<std::string>> saved_selected_isos;
 
     // Emitted once when start-up has run to its end; screens that build grids
     // from the catalogue wait for it.
@@ -147,9 +158,42 @@ public:
     void check_internet();
     void load_ads();
 
+    // The packaged game scene, and the scenes of its parts owned elsewhere.
+    static constexpr const char* game_scene = "scenes/game.scene";
+    static constexpr const char* mixer_scene = "scenes/mixer.scene";
+    static constexpr const char* map_template_scene = "scenes/map_template.scene";
+    static constexpr const char* ui_scene = "scenes/ui/UI.scene";
+    // Builds the game scene (not yet in a tree): the packaged scene with the
+    // mixer, the map and the screen layer put in place of their stand-ins
+    // wherever their own scene files exist. nullptr when it cannot be built.
+    static std::unique_ptr<App> instantiate_scene();
+
     // The seed the random sources take at start-up instead of the clock (set
     // by tests and the command line before the scene is built).
     static void set_fixed_seed(std::optional<std::uint64_t> seed);
+    // The device locale the localisation starts in ("en" unless the platform
+    // or a test says otherwise).
+    static void set_device_locale(std::string locale);
+
+    // Full paths of the two files in the per-user data folder (empty when no
+    // folder is set).
+    static std::string settings_path();
+    static std::string autosave_path();
+
+    // Assigns a stored value to the field of the same name; false when no
+    // field has that name. A value of the wrong type leaves the field alone.
+    bool assign_field(const std::string& key, const engine::Variant& value);
+    // The volume handler without its label: bus volume from v (0..1) and
+    // music_volume or sfx_volume = v * 100.
+    void apply_volume(std::string_view bus, double v);
+
+    // MapTemplate's teleport point, and its world position.
+    engine::Node2D* p_marbles_tp() const;
+    engine::Vec2 marbles_tp_position() const;
+    // Adds a new marble under P_MarblesTP, placed on it; false without the map.
+    bool add_at_marbles_tp(std::unique_ptr<engine::PhysicsBody> marble);
+    // The between-laps screen under UI, or nullptr.
+    LapEnded* find_lap_ended() const;
 
     void ready() override;
 

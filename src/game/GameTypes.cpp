@@ -1,9 +1,24 @@
 #include "game/GameTypes.h"
 
+#include "game/App.h"
+#include "game/AudioPlayer.h"
+#include "game/CountryMarble.h"
+#include "game/GameServices.h"
+#include "game/LapEnded.h"
+#include "game/Leaderboard.h"
+#include "game/ui/UiLayer.h"
+
 namespace game {
 
 void register_game_types(engine::NodeRegistry& registry) {
     engine::register_engine_types(registry);
+    registry.add<App>("App");
+    registry.add<AudioPlayer>("AudioPlayer");
+    registry.add<CountryMarble>("CountryMarble");
+    registry.add<GameServices>("GameServices");
+    registry.add<LapEnded>("LapEnded");
+    registry.add<Leaderboard>("Leaderboard");
+    registry.add<UiLayer>("UiLayer");
 }
 
 }  // namespace game
