@@ -1,5 +1,9 @@
 #include "game/GameTypes.h"
 
+#include "game/LapEnded.h"
+#include "game/Leaderboard.h"
+#include "game/ui/UiLayer.h"
+
 #include "game/App.h"
 #include "game/AudioPlayer.h"
 #include "game/CountryMarble.h"
@@ -12,6 +16,9 @@ namespace game {
 
 void register_game_types(engine::NodeRegistry& registry) {
     engine::register_engine_types(registry);
+    registry.add<LapEnded>("LapEnded");
+    registry.add<Leaderboard>("Leaderboard");
+    registry.add<UiLayer>("UiLayer");
     registry.add<App>("App");
     registry.add<AudioPlayer>("AudioPlayer");
     registry.add<CountryMarble>("CountryMarble");
