@@ -1,14 +1,13 @@
 #include "game/GameTypes.h"
 
-#include "game/LapEnded.h"
-#include "game/Leaderboard.h"
-#include "game/ui/UiLayer.h"
-
 #include "game/App.h"
 #include "game/AudioPlayer.h"
 #include "game/CountryMarble.h"
 #include "game/GameServices.h"
 #include "game/LapEnded.h"
+#include "game/MapTemplate.h"
+#include "game/Mixer.h"
+#include "game/tracks/Track_1.h"
 #include "game/Leaderboard.h"
 #include "game/ui/UiLayer.h"
 
@@ -16,14 +15,14 @@ namespace game {
 
 void register_game_types(engine::NodeRegistry& registry) {
     engine::register_engine_types(registry);
-    registry.add<LapEnded>("LapEnded");
-    registry.add<Leaderboard>("Leaderboard");
-    registry.add<UiLayer>("UiLayer");
     registry.add<App>("App");
     registry.add<AudioPlayer>("AudioPlayer");
     registry.add<CountryMarble>("CountryMarble");
     registry.add<GameServices>("GameServices");
     registry.add<LapEnded>("LapEnded");
+    registry.add<MapTemplate>("MapTemplate");
+    registry.add<Mixer>("Mixer");
+    registry.add<Track_1>("Track_1");
     registry.add<Leaderboard>("Leaderboard");
     registry.add<UiLayer>("UiLayer");
 }
