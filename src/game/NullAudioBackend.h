@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "game/AudioBackend.h"
 
@@ -16,8 +17,9 @@ public:
     bool is_playing(int channel) const override;
     void set_bus_volume_db(std::string_view bus, double db) override;
 
-    // The last volume set per bus (dB), for tests.
+    // The last volume set per bus (dB), and every stream started, for tests.
     std::map<std::string, double, std::less<>> bus_volume_db;
+    std::vector<std::string> started;
 
 private:
     std::map<int, std::string> playing_;
