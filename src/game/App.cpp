@@ -24,14 +24,8 @@
 #include "game/RaceRules.h"
 #include "game/LapEnded.h"
 #include "game/Leaderboard.h"
-#if __has_include("game/MapTemplate.h")
 #include "game/MapTemplate.h"
-#define QUANDREL_HAS_MAP_TEMPLATE 1
-#endif
-#if __has_include("game/Mixer.h")
 #include "game/Mixer.h"
-#define QUANDREL_HAS_MIXER 1
-#endif
 #include "engine/ui/Label.h"
 
 namespace game {
@@ -141,12 +135,8 @@ void App::ready() {
     marbles = find_as<engine::Node2D>("Marbles");
     t_cam = find_as<engine::Tween>("T_Cam");
     game_services = find_as<GameServices>("GameServices");
-#ifdef QUANDREL_HAS_MIXER
     mixer = find_as<Mixer>("Mixer");
-#endif
-#ifdef QUANDREL_HAS_MAP_TEMPLATE
     map_template = find_as<MapTemplate>("MapTemplate");
-#endif
     leaderboard = find_as<Leaderboard>("MapTemplate/Leaderboard");
     if (asp_music) asp_music->finished.connect([this] { play_next_song(); });
     start_up();
@@ -337,9 +327,7 @@ engine::Task App::spawn_marbles_continue_race() {
             add_highlight(raw);
         co_await engine::wait(this, 0.25);
     }
-#ifdef QUANDREL_HAS_MAP_TEMPLATE
     if (map_template) map_template->start_lap(5.0);
-#endif
 }
 
 engine::Task App::spawn_marbles_end_race() {

@@ -11,14 +11,8 @@
 #include "game/LapEnded.h"
 #include "game/Leaderboard.h"
 #include "game/RaceRules.h"
-#if __has_include("game/MapTemplate.h")
 #include "game/MapTemplate.h"
-#define QUANDREL_HAS_MAP_TEMPLATE 1
-#endif
-#if __has_include("game/Mixer.h")
 #include "game/Mixer.h"
-#define QUANDREL_HAS_MIXER 1
-#endif
 
 namespace game {
 namespace {
@@ -46,9 +40,7 @@ void RaceLauncher::set_participants(App& app, int count) {
     app.num_countries = count;
     app.countries_left = count;
     app.spots_left = race_rules::first_lap_spots(count, app.elim_per_lap);
-#ifdef QUANDREL_HAS_MIXER
     if (app.mixer) app.mixer->marbles_left = count;
-#endif
 }
 
 engine::Node* RaceLauncher::attach_track(App& app, const std::string& id) {
@@ -111,9 +103,7 @@ void RaceLauncher::start_race(App& app, const std::vector<std::string>& selected
     }
     if (app.leaderboard) app.leaderboard->update_lap_info();
 
-#ifdef QUANDREL_HAS_MIXER
     if (app.mixer) app.mixer->release_marbles();
-#endif
 }
 
 void RaceLauncher::continue_race(App& app) {
@@ -132,9 +122,7 @@ void RaceLauncher::continue_race(App& app) {
         app.leaderboard->update_spots_left();
     }
     app.move_cam_to_track();
-#ifdef QUANDREL_HAS_MIXER
     if (app.mixer) app.mixer->move_cam = true;
-#endif
     app.spawn_marbles_continue_race();
 }
 
