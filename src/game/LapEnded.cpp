@@ -11,13 +11,8 @@
 #include "engine/ui/Panel.h"
 #include "game/App.h"
 #include "game/Leaderboard.h"
-#if __has_include("game/MapTemplate.h") && __has_include("game/tracks/Track.h")
 #include "game/MapTemplate.h"
 #include "game/tracks/Track.h"
-#define QUANDREL_HAVE_COURSE 1
-#else
-#define QUANDREL_HAVE_COURSE 0
-#endif
 #include "game/ui/Texts.h"
 
 namespace game {
@@ -32,21 +27,12 @@ engine::Node* map_node(const App& app) { return app.find("MapTemplate"); }
 
 // Puts the map's current track back into its enabled arrangement.
 void enable_teleports(const App& app) {
-#if QUANDREL_HAVE_COURSE
-    if (!app.map_template) return;
-    if (auto* track = app.map_template->find_as<Track>("Track")) track->enable_teleports();
-#else
-    (void)app;
-#endif
+    if (engine::Node* map = map_node(app))
+        if (auto* track = map->find_as<Track>("Track")) track->enable_teleports();
 }
 
 void start_lap(const App& app, double delay) {
-#if QUANDREL_HAVE_COURSE
-    if (app.map_template) app.map_template->start_lap(delay);
-#else
-    (void)app;
-    (void)delay;
-#endif
+    if (auto* map = dynamic_cast<MapTemplate*>(map_node(app))) map->start_lap(delay);
 }
 
 // A new marble for `code` added to the app's Marbles at a world position;
@@ -185,7 +171,7 @@ engine::Task LapEnded::replay_lap() {
 
     if (engine::Node* map = map_node(*a))
         if (auto* barrier = map->find_as<engine::Node2D>("SB_StartBarrier"))
-            barrier->set_position(replay_barrier_pos);
+            barrier->set_position(MapTemplate::kBarrierReplay);
 
     const std::string sel = a->sel_country_iso.value_or("");
     if (!sel.empty())

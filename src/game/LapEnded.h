@@ -21,8 +21,7 @@ class App;
 // numbers and the bag of tracks still to be raced when random tracks are on.
 class LapEnded : public engine::Control {
 public:
-    // Where the replay puts what it re-creates, world px (the barrier in map px).
-    static constexpr engine::Vec2 replay_barrier_pos{366, 1042};
+    // Where the replay puts the marbles it re-creates, world px.
     static constexpr engine::Vec2 replay_followed_pos{405, -1118};
     static constexpr float replay_finalist_spacing = 20;
     static constexpr engine::Vec2 replay_drop_pos{1876, -2174};

@@ -41,9 +41,13 @@ TEST(LapEndedNextLap, QualifiersInFinishingOrderAndTheNewLapSetUp) {
     EXPECT_EQ(g.app->countries_left, 3);
     EXPECT_EQ(g.app->spots_left, 2);  // 3 - elim_per_lap 1
 
+    const int ended_lap_spots = g.lap_ended()->spots_left_backup;
     ASSERT_TRUE(g.button("LapEnded/LapOptions/B_NextLap")->press());
     EXPECT_EQ(g.app->current_lap_order, first(field, 3));
-    EXPECT_EQ(g.app->current_lap_order.size(), static_cast<std::size_t>(g.lap_ended()->spots_left_backup));
+    EXPECT_EQ(g.app->current_lap_order.size(), static_cast<std::size_t>(ended_lap_spots));
+    // The new lap's starting numbers are recorded at once.
+    EXPECT_EQ(g.lap_ended()->countries_left_backup, 3);
+    EXPECT_EQ(g.lap_ended()->spots_left_backup, 2);
     EXPECT_EQ(g.app->current_lap, 2);
     ASSERT_EQ(g.app->results.size(), 2u);
     EXPECT_EQ(g.app->results[0], (std::vector<std::string>{field[3], field[4]}));
@@ -169,6 +173,9 @@ TEST(LapEndedReplay, NormalLapReCreatesTheEliminatedAndRestartsTheLap) {
     EXPECT_EQ(engine::as_int(g.stored("settings.cfg", "hearts").value_or(engine::Variant())), 0);
     EXPECT_FALSE(g.lap_ended()->visible());
     EXPECT_TRUE(g.ui("B_Pause")->visible());
+    auto* barrier = g.app->find_as<engine::Node2D>("MapTemplate/SB_StartBarrier");
+    ASSERT_NE(barrier, nullptr);
+    EXPECT_EQ(barrier->position(), (engine::Vec2{366, 1042}));
 
     // The followed marble at once at the tunnel exit, the others one by one
     // at the drop point, 0.25 s apart.
