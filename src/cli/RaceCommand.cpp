@@ -128,14 +128,14 @@ int run_race(std::vector<std::string> words) {
         std::fprintf(stderr, "quandrel race: no packaged marble scenes; using plain stand-ins\n");
     }
 
+    game::RaceRunner runner(options);
+    if (!runner.launch()) return bad_arguments(runner.error());
     std::printf("race: track %s, %zu marbles, follow %s, elim %d, seed %llu\n",
                 options.track.c_str(), options.participants.size(),
                 options.follow ? options.follow->c_str() : "-", options.elim_per_lap,
                 static_cast<unsigned long long>(options.seed));
     std::fflush(stdout);
 
-    game::RaceRunner runner(options);
-    if (!runner.launch()) return bad_arguments(runner.error());
     const auto outcome = runner.run([](const game::RaceRunner::Lap& lap) {
         std::printf("lap %d: marbles %d, spots %d, eliminated %d, sim %.1f s%s\n", lap.lap,
                     lap.marbles, lap.spots, lap.eliminated, lap.sim_seconds,

@@ -64,6 +64,21 @@ bool RaceRunner::launch() {
         error_ = "at least one marble must be eliminated per lap";
         return false;
     }
+    // The marble selection lets a race go on only with at least elim_per_lap
+    // marbles, and at least 2.
+    const int count = static_cast<int>(options_.participants.size());
+    if (count < std::max(2, options_.elim_per_lap)) {
+        error_ = std::to_string(count) + " marbles cannot race with " +
+                 std::to_string(options_.elim_per_lap) +
+                 " eliminated per lap: take at least that many, and at least 2";
+        return false;
+    }
+    auto sorted = options_.participants;
+    std::sort(sorted.begin(), sorted.end());
+    if (auto dup = std::adjacent_find(sorted.begin(), sorted.end()); dup != sorted.end()) {
+        error_ = "marble '" + *dup + "' is listed twice";
+        return false;
+    }
 
     a->elim_per_lap = options_.elim_per_lap;
     a->sel_track_id = options_.track;
