@@ -23,7 +23,9 @@ void show(engine::Node* n, bool on) {
 }
 
 // The map (MapTemplate) as a plain node.
-engine::Node* map_node(const App& app) { return app.find("MapTemplate"); }
+engine::Node* map_node(const App& app) {
+    return app.find("MapTemplate");
+}
 
 // Puts the map's current track back into its enabled arrangement.
 void enable_teleports(const App& app) {
@@ -49,7 +51,9 @@ engine::PhysicsBody* add_marble(App& app, const std::string& code, engine::Vec2 
 
 LapEnded::LapEnded(std::string name) : engine::Control(std::move(name)) {}
 
-App* LapEnded::app() const { return App::of(this); }
+App* LapEnded::app() const {
+    return App::of(this);
+}
 
 void LapEnded::ready() {
     lap_options_ = find_as<engine::Control>("LapOptions");
@@ -139,7 +143,8 @@ void LapEnded::change_track() {
     current_track_id = track_ids.front();
 
     if (!map) return;
-    auto scene = engine::Resources::global().load_scene("scenes/tracks/" + current_track_id + "/track.scene");
+    auto scene = engine::Resources::global().load_scene("scenes/tracks/" + current_track_id +
+                                                        "/track.scene");
     if (!scene) return;
     auto track = scene->instantiate();
     if (!track) return;
@@ -175,7 +180,8 @@ engine::Task LapEnded::replay_lap() {
 
     const std::string sel = a->sel_country_iso.value_or("");
     if (!sel.empty())
-        if (auto* followed = add_marble(*a, sel, replay_followed_pos); followed && a->highlight_country)
+        if (auto* followed = add_marble(*a, sel, replay_followed_pos);
+            followed && a->highlight_country)
             a->add_highlight(followed);
 
     if (a->race_ended) {
@@ -232,7 +238,9 @@ void LapEnded::menu() {
     check_reward();
 }
 
-void LapEnded::menu2() { reload_game(); }
+void LapEnded::menu2() {
+    reload_game();
+}
 
 void LapEnded::reload_game() {
     if (engine::SceneTree* t = tree()) t->reload_current_scene();

@@ -30,7 +30,9 @@ bool contains(const std::vector<std::string>& list, const std::string& code) {
 
 Leaderboard::Leaderboard() : engine::Node2D("Leaderboard") {}
 
-App* Leaderboard::app() const { return App::of(this); }
+App* Leaderboard::app() const {
+    return App::of(this);
+}
 
 void Leaderboard::ready() {
     sc_results_ = find_as<engine::ScrollContainer>("P_Results/SC_Results");
@@ -38,14 +40,17 @@ void Leaderboard::ready() {
     p_spots_left_ = find_as<engine::Panel>("P_SpotsLeft");
     l_spots_left_ = find_as<engine::Label>("P_SpotsLeft/Printer/L_SpotsLeft");
     printer_result_ = find_as<engine::Control>("P_SpotsLeft/Printer/Result");
-    printer_flag_ = printer_result_ ? printer_result_->find_as<engine::TextureRect>("TR_Flag") : nullptr;
+    printer_flag_ =
+        printer_result_ ? printer_result_->find_as<engine::TextureRect>("TR_Flag") : nullptr;
     printer_iso_ = printer_result_ ? printer_result_->find_as<engine::Label>("L_ISO") : nullptr;
     l_lap_ = find_as<engine::Label>("P_Lap/L_Lap");
     l_countries_ = find_as<engine::Label>("P_Lap/L_Countries");
 
     if (sc_results_) {
         sc_results_->set_scrollbar_modulate(engine::colors::kTransparent);
-        sc_results_->on_input = [this](const engine::PointerEvent& ev) { return on_list_input(ev); };
+        sc_results_->on_input = [this](const engine::PointerEvent& ev) {
+            return on_list_input(ev);
+        };
     }
     set_border_color(lime);
     if (const App* a = app()) finished_seen_ = a->finished;
@@ -163,7 +168,8 @@ void Leaderboard::update_labels() {
     const App* a = app();
     if (!a) return;
     if (l_countries_)
-        l_countries_->set_text(Texts::tr(this, "MARBLES_M") + ": " + std::to_string(a->countries_left));
+        l_countries_->set_text(Texts::tr(this, "MARBLES_M") + ": " +
+                               std::to_string(a->countries_left));
     if (l_spots_left_)
         l_spots_left_->set_text(Texts::tr(this, "MAP_SL") + ": " + std::to_string(a->spots_left));
 }
@@ -172,21 +178,24 @@ void Leaderboard::update_lap_info() {
     App* a = app();
     if (!a) return;
     if (!a->final_lap) {
-        if (l_lap_) l_lap_->set_text(Texts::tr(this, "MAP_L") + " " + std::to_string(a->current_lap));
+        if (l_lap_)
+            l_lap_->set_text(Texts::tr(this, "MAP_L") + " " + std::to_string(a->current_lap));
     } else {
         a->spots_left = a->countries_left;
         if (l_lap_) l_lap_->set_text(Texts::tr(this, "MAP_FL"));
         show(l_spots_left_, false);
     }
     if (l_countries_)
-        l_countries_->set_text(Texts::tr(this, "MARBLES_M") + ": " + std::to_string(a->countries_left));
+        l_countries_->set_text(Texts::tr(this, "MARBLES_M") + ": " +
+                               std::to_string(a->countries_left));
 }
 
 void Leaderboard::update_spots_left() {
     const App* a = app();
     if (!a) return;
     if (l_spots_left_)
-        l_spots_left_->set_text(Texts::tr(this, "MAP_SL") + ": " + std::to_string(std::max(0, a->spots_left)));
+        l_spots_left_->set_text(Texts::tr(this, "MAP_SL") + ": " +
+                                std::to_string(std::max(0, a->spots_left)));
     if (a->spots_left <= 0 && !a->final_lap && border_color() == lime) set_border_color(red);
 
     const bool booking = a->finished != finished_seen_;
@@ -219,7 +228,8 @@ void Leaderboard::fade_eliminated() {
 
     show(a->ui->find("B_Pause"), false);
     screen->set_visible(true);
-    if (a->final_lap && screen->b_next_lap()) screen->b_next_lap()->set_text(Texts::tr(this, "MAP_FL"));
+    if (a->final_lap && screen->b_next_lap())
+        screen->b_next_lap()->set_text(Texts::tr(this, "MAP_FL"));
 
     const std::string sel = a->sel_country_iso.value_or("");
     const auto lap_index = static_cast<std::size_t>(std::max(0, a->current_lap - 1));
@@ -239,12 +249,14 @@ void Leaderboard::fade_eliminated() {
     for (const auto& lap : a->results) {
         for (const auto& code : lap) {
             a->final_results.push_back(code);
-            if (!sel.empty() && code == sel) a->player_result = static_cast<int>(a->final_results.size());
+            if (!sel.empty() && code == sel)
+                a->player_result = static_cast<int>(a->final_results.size());
         }
     }
     if (!sel.empty() && !a->results.empty() && contains(a->results.front(), sel)) {
         if (auto* l = screen->l_eliminated()) {
-            l->set_text(Texts::tr(this, "LAP_YMF") + " " + race_rules::ordinal_suffix(a->player_result) + "!");
+            l->set_text(Texts::tr(this, "LAP_YMF") + " " +
+                        race_rules::ordinal_suffix(a->player_result) + "!");
             l->set_visible(true);
         }
         if (a->player_result != 1) show(screen->b_replay_lap(), true);

@@ -110,10 +110,10 @@ private:
     engine::TextureRect* printer_flag_ = nullptr;
     engine::Label* printer_iso_ = nullptr;
 
-    int finished_seen_ = 0;       // `finished` at the last update_spots_left
-    bool pointer_held_ = false;   // a press on the list is held
-    bool click_released_ = false; // the press was let go since the last step
-    float pointer_y_ = 0;         // last pointer height while dragging, px
+    int finished_seen_ = 0;        // `finished` at the last update_spots_left
+    bool pointer_held_ = false;    // a press on the list is held
+    bool click_released_ = false;  // the press was let go since the last step
+    float pointer_y_ = 0;          // last pointer height while dragging, px
 };
 
 }  // namespace game

@@ -65,17 +65,26 @@ constexpr engine::Color kNone = engine::colors::kTransparent;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BoardRows,
-    ::testing::Values(
-        RowCase{"lap1_qualifier_has_no_triangle", 1, 5, false, false, 3, "up", Leaderboard::lime, 0, kUp, false, kNone},
-        RowCase{"lap1_eliminated_is_red", 1, -1, false, false, 21, "down", Leaderboard::red, 0, kUp, false, kNone},
-        RowCase{"up_is_cyan", 2, 4, false, false, 7, "up", Leaderboard::lime, 1, kUp, false, Leaderboard::cyan},
-        RowCase{"down_is_flipped_orange", 2, 0, false, false, 8, "down", Leaderboard::lime, 1, kUp, true, Leaderboard::orange},
-        RowCase{"right_is_sideways_purple", 3, -2, false, false, 9, "right", Leaderboard::red, 1, kRight, false, Leaderboard::purple},
-        RowCase{"final_lap_rows_are_lime", 4, -3, true, false, 12, "down", Leaderboard::lime, 1, kUp, true, Leaderboard::orange},
-        RowCase{"finale_first_gold", 5, 0, true, true, 1, "", Leaderboard::white, 1, Leaderboard::gold_medal_texture, false, Leaderboard::white},
-        RowCase{"finale_second_silver", 5, 0, true, true, 2, "", Leaderboard::white, 1, Leaderboard::silver_medal_texture, false, Leaderboard::white},
-        RowCase{"finale_third_bronze", 5, 0, true, true, 3, "", Leaderboard::white, 1, Leaderboard::bronze_medal_texture, false, Leaderboard::white},
-        RowCase{"finale_fourth_nothing", 5, 0, true, true, 4, "", Leaderboard::white, 0, kUp, false, kNone}),
+    ::testing::Values(RowCase{"lap1_qualifier_has_no_triangle", 1, 5, false, false, 3, "up",
+                              Leaderboard::lime, 0, kUp, false, kNone},
+                      RowCase{"lap1_eliminated_is_red", 1, -1, false, false, 21, "down",
+                              Leaderboard::red, 0, kUp, false, kNone},
+                      RowCase{"up_is_cyan", 2, 4, false, false, 7, "up", Leaderboard::lime, 1, kUp,
+                              false, Leaderboard::cyan},
+                      RowCase{"down_is_flipped_orange", 2, 0, false, false, 8, "down",
+                              Leaderboard::lime, 1, kUp, true, Leaderboard::orange},
+                      RowCase{"right_is_sideways_purple", 3, -2, false, false, 9, "right",
+                              Leaderboard::red, 1, kRight, false, Leaderboard::purple},
+                      RowCase{"final_lap_rows_are_lime", 4, -3, true, false, 12, "down",
+                              Leaderboard::lime, 1, kUp, true, Leaderboard::orange},
+                      RowCase{"finale_first_gold", 5, 0, true, true, 1, "", Leaderboard::white, 1,
+                              Leaderboard::gold_medal_texture, false, Leaderboard::white},
+                      RowCase{"finale_second_silver", 5, 0, true, true, 2, "", Leaderboard::white,
+                              1, Leaderboard::silver_medal_texture, false, Leaderboard::white},
+                      RowCase{"finale_third_bronze", 5, 0, true, true, 3, "", Leaderboard::white, 1,
+                              Leaderboard::bronze_medal_texture, false, Leaderboard::white},
+                      RowCase{"finale_fourth_nothing", 5, 0, true, true, 4, "", Leaderboard::white,
+                              0, kUp, false, kNone}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(Board, BlankRowsShowNothingButLengthenTheList) {
@@ -137,7 +146,8 @@ TEST(Board, FinalLapHidesTheSpotsAndNeverTurnsRed) {
     g.finish("QMB");
     g.finish("QMC");
     EXPECT_EQ(g.board().border_color(), Leaderboard::lime);
-    for (engine::Node* row : g.rows()) EXPECT_EQ(label(row, "L_Position")->modulate(), Leaderboard::lime);
+    for (engine::Node* row : g.rows())
+        EXPECT_EQ(label(row, "L_Position")->modulate(), Leaderboard::lime);
 }
 
 // The lap ends once, 1 s after its last booking, even when the last marble
@@ -200,7 +210,8 @@ TEST(Board, AutoScrollAndManualDrag) {
     EXPECT_TRUE(g.board().manual_scrolling);
     const float dragged = start + 20 + 50;
     EXPECT_FLOAT_EQ(sc->scroll_vertical(), dragged);
-    input.dispatch(engine::PointerEvent::motion(at + engine::Vec2{0, -40}));  // the finger goes back down
+    input.dispatch(
+        engine::PointerEvent::motion(at + engine::Vec2{0, -40}));  // the finger goes back down
     EXPECT_FLOAT_EQ(sc->scroll_vertical(), dragged - 10);
 
     g.tree.run_steps(5);  // held: no automatic scroll

@@ -264,7 +264,8 @@ TEST(LapEndedFinale, RankingAndTheRaceEndScreen) {
         int place;
         bool message, replay;
     };
-    for (const Case c : {Case{0, 2, true, true}, Case{2, 1, true, false}, Case{5, 6, false, false}}) {
+    for (const Case c :
+         {Case{0, 2, true, true}, Case{2, 1, true, false}, Case{5, 6, false, false}}) {
         FinishedRace g(GameScene::codes(6)[static_cast<std::size_t>(c.followed)]);
         SCOPED_TRACE(c.followed);
         const auto& f = g.field;
@@ -274,7 +275,8 @@ TEST(LapEndedFinale, RankingAndTheRaceEndScreen) {
         auto* eliminated = label(g.ui("LapEnded/LapOptions"), "L_Eliminated");
         EXPECT_EQ(eliminated->visible(), c.message);
         if (c.message) {
-            EXPECT_EQ(eliminated->text(), "Your marble finished " + game::App::ordinal_suffix(c.place) + "!");
+            EXPECT_EQ(eliminated->text(),
+                      "Your marble finished " + game::App::ordinal_suffix(c.place) + "!");
         }
         EXPECT_EQ(g.ui("LapEnded/LapOptions/B_ReplayLap")->visible(), c.replay);
         EXPECT_FALSE(g.ui("LapEnded/LapOptions/B_NextLap")->visible());
@@ -322,8 +324,9 @@ TEST(LapEndedFinale, MenuShowsTheRankingWithMedalsThenReloads) {
     EXPECT_TRUE(g.ui("LapEnded/Reward")->visible());
     EXPECT_TRUE(g.ui("LapEnded/B_Menu2")->is_visible_in_tree());
     // Second place of 197: the widening bounds in order, then the medal.
-    EXPECT_EQ(g.app->game_services->unlocked,
-              (std::vector<std::string>{"a_quandrel", "a_top100", "a_top50", "a_top10", "a_silver"}));
+    EXPECT_EQ(
+        g.app->game_services->unlocked,
+        (std::vector<std::string>{"a_quandrel", "a_top100", "a_top50", "a_top10", "a_silver"}));
 
     g.seconds(0.25 * 6 + 0.1);
     const auto rows = g.rows();
@@ -360,6 +363,45 @@ TEST(LapEndedFinale, ShortRaceEarnsNoHeartAndTheSecondMenuPressReloads) {
     EXPECT_EQ(g.app->current_lap, 1);
     g.seconds(2);
     EXPECT_TRUE(g.rows().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Back from the shop that a replay without hearts opened.
+TEST(LapEndedReplay, BackFromTheHeartlessReplayReturnsToTheScreen) {
+    for (const bool with_shop : {false, true}) {
+        SCOPED_TRACE(with_shop);
+        EliminatedLap g;
+        g.app->race_started = true;
+        g.app->hearts = 0;
+        engine::Node* shop = nullptr;
+        if (with_shop) {  // a stand-in with the shop's category list
+            auto stand_in = std::make_unique<engine::Control>("Shop");
+            stand_in->set_visible(false);
+            stand_in->add_child(std::make_unique<engine::Control>("Categories"));
+            shop = g.app->ui->add_child(std::move(stand_in));
+            g.app->ui->move_child(shop, 0);  // under the floating buttons
+        }
+        ASSERT_TRUE(g.button("LapEnded/LapOptions/B_ReplayLap")->press());
+        auto* back = g.button("B_Back");
+        ASSERT_TRUE(back->visible());
+        if (with_shop) {
+            EXPECT_TRUE(shop->visible());
+            EXPECT_FALSE(shop->find("Categories")->visible());  // the counter-only view
+            ASSERT_TRUE(back->press());
+            EXPECT_TRUE(shop->find("Categories")->visible());
+            EXPECT_FALSE(g.lap_ended()->visible());
+        }
+        ASSERT_TRUE(back->press());
+        if (with_shop) {
+            EXPECT_FALSE(shop->visible());
+        }
+        EXPECT_TRUE(g.lap_ended()->visible());
+        EXPECT_FALSE(back->visible());
+        EXPECT_TRUE(g.ui("LapEnded/LapOptions/B_ReplayLap")->visible());
+    }
 }
 
 }  // namespace

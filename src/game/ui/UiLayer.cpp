@@ -7,7 +7,9 @@
 namespace game {
 namespace {
 
-bool shown(const engine::Node* n) { return n && n->visible(); }
+bool shown(const engine::Node* n) {
+    return n && n->visible();
+}
 
 void show(engine::Node* n, bool on) {
     if (n) n->set_visible(on);
@@ -73,6 +75,13 @@ void UiLayer::back() {
     if (engine::Node* select_track = find("SelectTrack"); shown(select_track)) {
         select_track->set_visible(false);
         show(find("SelectCountry"), true);
+        return;
+    }
+    // A replay without hearts in a layer that has no shop shows only the back
+    // button: it leads back to the between-laps screen.
+    if (!shop && app && app->race_started && shown(back_button)) {
+        show(find("LapEnded"), true);
+        show(back_button, false);
     }
 }
 
