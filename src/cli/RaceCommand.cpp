@@ -141,6 +141,7 @@ int run_race(std::vector<std::string> words) {
                     lap.marbles, lap.spots, lap.eliminated, lap.sim_seconds,
                     lap.replayed ? " (replayed)" : "");
         std::fflush(stdout);
+        return true;
     });
     if (!outcome.note.empty()) std::fprintf(stderr, "quandrel race: %s\n", outcome.note.c_str());
     for (std::size_t i = 0; i < outcome.ranking.size(); ++i)

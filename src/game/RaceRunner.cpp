@@ -89,7 +89,7 @@ bool RaceRunner::launch() {
     return true;
 }
 
-RaceRunner::Outcome RaceRunner::run(const std::function<void(const Lap&)>& on_lap,
+RaceRunner::Outcome RaceRunner::run(const std::function<bool(const Lap&)>& on_lap,
                                     double max_seconds) {
     using Clock = std::chrono::steady_clock;
     Outcome out;
@@ -152,26 +152,23 @@ RaceRunner::Outcome RaceRunner::run(const std::function<void(const Lap&)>& on_la
             static_cast<double>(lap_done - std::min(lap_open, lap_done)) /
             engine::SceneTree::kStepsPerSecond;
 
+        engine::BaseButton* replay = screen ? offered(screen, "LapOptions/B_ReplayLap") : nullptr;
+        lap.replayed = replay && replays_left > 0 && a->hearts > 0;
+        out.laps.push_back(lap);
+        if (on_lap && !on_lap(lap)) {
+            out.note = "stopped after lap " + std::to_string(lap.lap);
+            break;
+        }
         if (!screen) {
-            out.laps.push_back(lap);
-            if (on_lap) on_lap(lap);
             out.note = "no between-laps screen in this game scene: stopped after one lap";
             break;
         }
-        engine::BaseButton* replay = offered(screen, "LapOptions/B_ReplayLap");
-        if (replay && replays_left > 0 && a->hearts > 0) {
-            lap.replayed = true;
-            out.laps.push_back(lap);
-            if (on_lap) on_lap(lap);
+        if (lap.replayed) {
             --replays_left;
             replay->press();
         } else if (auto* next = offered(screen, "LapOptions/B_NextLap")) {
-            out.laps.push_back(lap);
-            if (on_lap) on_lap(lap);
             next->press();
         } else if (auto* menu = offered(screen, "LapOptions/B_Menu")) {
-            out.laps.push_back(lap);
-            if (on_lap) on_lap(lap);
             out.ranking = a->final_results;
             menu->press();
             out.completed = true;

@@ -45,8 +45,10 @@ public:
     bool launch();
     const std::string& error() const { return error_; }
 
-    // Steps until the final ranking, a stall, or `max_seconds` of simulated time.
-    Outcome run(const std::function<void(const Lap&)>& on_lap = {}, double max_seconds = 1e9);
+    // Steps until the final ranking, a stall, or `max_seconds` of simulated
+    // time. `on_lap` hears of every lap that ended, before any button is
+    // pressed; returning false stops the run there.
+    Outcome run(const std::function<bool(const Lap&)>& on_lap = {}, double max_seconds = 1e9);
 
     engine::SceneTree& tree() { return *tree_; }
     App* app() const;
