@@ -1,10 +1,10 @@
 #include "cli/RaceCommand.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <random>
 #include <sstream>
-#include <unistd.h>
 
 #include "cli/Args.h"
 #include "engine/resources/Resources.h"
@@ -148,11 +148,12 @@ int run_race(std::vector<std::string> words) {
         std::printf("%zu %s\n", i + 1, outcome.ranking[i].c_str());
     int laps = 0;
     for (const auto& lap : outcome.laps) laps = std::max(laps, lap.lap);
-    std::printf("summary: laps=%d marbles=%zu sim_s=%.1f wall_s=%.2f realtime_x=%.1f stalled=%d "
-                "seed=%llu\n",
-                laps, options.participants.size(), outcome.sim_seconds, outcome.wall_seconds,
-                outcome.wall_seconds > 0 ? outcome.sim_seconds / outcome.wall_seconds : 0.0,
-                outcome.stalled ? 1 : 0, static_cast<unsigned long long>(options.seed));
+    std::printf(
+        "summary: laps=%d marbles=%zu sim_s=%.1f wall_s=%.2f realtime_x=%.1f stalled=%d "
+        "seed=%llu\n",
+        laps, options.participants.size(), outcome.sim_seconds, outcome.wall_seconds,
+        outcome.wall_seconds > 0 ? outcome.sim_seconds / outcome.wall_seconds : 0.0,
+        outcome.stalled ? 1 : 0, static_cast<unsigned long long>(options.seed));
     if (outcome.stalled) return 3;
     return outcome.completed ? 0 : 1;
 }

@@ -16,17 +16,17 @@
 #include "engine/time/Tween.h"
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/AudioBackend.h"
 #include "game/AudioPlayer.h"
 #include "game/CountryMarble.h"
 #include "game/GameServices.h"
-#include "game/RaceRules.h"
 #include "game/LapEnded.h"
 #include "game/Leaderboard.h"
 #include "game/MapTemplate.h"
 #include "game/Mixer.h"
-#include "engine/ui/Label.h"
+#include "game/RaceRules.h"
 
 namespace game {
 namespace {
@@ -71,11 +71,15 @@ std::vector<std::string> sorted_marble_files(const std::string& dir) {
     return files;
 }
 
-const char* trend_name(int diff) { return diff < 0 ? "down" : diff == 0 ? "right" : "up"; }
+const char* trend_name(int diff) {
+    return diff < 0 ? "down" : diff == 0 ? "right" : "up";
+}
 
 }  // namespace
 
-App::App() { set_name("App"); }
+App::App() {
+    set_name("App");
+}
 
 App::~App() = default;
 
@@ -121,9 +125,13 @@ std::unique_ptr<App> App::instantiate_scene() {
     return app;
 }
 
-void App::set_fixed_seed(std::optional<std::uint64_t> seed) { fixed_seed_slot() = seed; }
+void App::set_fixed_seed(std::optional<std::uint64_t> seed) {
+    fixed_seed_slot() = seed;
+}
 
-void App::set_device_locale(std::string locale) { device_locale_slot() = std::move(locale); }
+void App::set_device_locale(std::string locale) {
+    device_locale_slot() = std::move(locale);
+}
 
 void App::ready() {
     ui = find_as<engine::Control>("UI");
@@ -175,9 +183,8 @@ void App::start_up() {
     // 6. Tracks, by numeric id.
     std::vector<long long> ids;
     for (const auto& name : get_dir_files(kTracksDir)) {
-        if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) {
-                return c >= '0' && c <= '9';
-            }))
+        if (name.empty() ||
+            !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
             continue;
         ids.push_back(std::stoll(name));
     }
@@ -217,9 +224,12 @@ std::optional<std::string> App::marble_scene_path(const std::string& code, bool 
         if (res.exists(p)) return p;
     }
     const char* folder = nullptr;
-    if (code.find("US-") != std::string::npos) folder = "usa";
-    else if (code.find("CA-") != std::string::npos) folder = "can";
-    else if (code.find("GB-") != std::string::npos) folder = "eng";
+    if (code.find("US-") != std::string::npos)
+        folder = "usa";
+    else if (code.find("CA-") != std::string::npos)
+        folder = "can";
+    else if (code.find("GB-") != std::string::npos)
+        folder = "eng";
     if (!folder) return std::nullopt;
     std::string p = std::string(kStatesDir) + "/" + folder + "/" + code + kSceneExt;
     if (!res.exists(p)) return std::nullopt;
@@ -294,8 +304,10 @@ void App::marble_ended(engine::PhysicsBody* body) {
     if (spots_left >= 0 && !final_lap) {
         body->set_linear_velocity({0, 0});
         const auto target = marbles_tp_position();
-        if (auto* marble = dynamic_cast<CountryMarble*>(body)) marble->request_move(target);
-        else body->request_teleport(target);
+        if (auto* marble = dynamic_cast<CountryMarble*>(body))
+            marble->request_move(target);
+        else
+            body->request_teleport(target);
     } else {
         if (current_lap < 1) current_lap = 1;
         if (results.size() < static_cast<std::size_t>(current_lap)) results.resize(current_lap);
@@ -312,7 +324,9 @@ void App::marble_ended(engine::PhysicsBody* body) {
     }
 }
 
-std::string App::ordinal_suffix(int n) { return race_rules::ordinal_suffix(n); }
+std::string App::ordinal_suffix(int n) {
+    return race_rules::ordinal_suffix(n);
+}
 
 engine::Task App::spawn_marbles_continue_race() {
     const std::vector<std::string> order = current_lap_order;
@@ -395,39 +409,63 @@ bool App::assign_field(const std::string& key, const engine::Variant& value) {
     auto set_list = [&](std::vector<std::string>& field) {
         if (auto v = as_string_list(value)) field = std::move(*v);
     };
-    if (key == "hearts") set_int(hearts);
+    if (key == "hearts")
+        set_int(hearts);
     else if (key == "sel_country_iso") {
         if (auto v = as_string(value)) sel_country_iso = *v;
     } else if (key == "sel_track_id") {
         if (auto v = as_string(value)) sel_track_id = *v;
-    } else if (key == "unlocked_tracks") set_list(unlocked_tracks);
-    else if (key == "unlocked_states_isos") set_list(unlocked_states_isos);
-    else if (key == "elim_per_lap") set_int(elim_per_lap);
+    } else if (key == "unlocked_tracks")
+        set_list(unlocked_tracks);
+    else if (key == "unlocked_states_isos")
+        set_list(unlocked_states_isos);
+    else if (key == "elim_per_lap")
+        set_int(elim_per_lap);
     else if (key == "random_tracks") {
         if (auto v = as_truth(value)) random_tracks = *v;
-    } else if (key == "highlight_country") set_bool(highlight_country);
-    else if (key == "music_volume") set_real(music_volume);
-    else if (key == "sfx_volume") set_real(sfx_volume);
-    else if (key == "num_countries") set_int(num_countries);
-    else if (key == "countries_left") set_int(countries_left);
-    else if (key == "spots_left") set_int(spots_left);
-    else if (key == "current_lap") set_int(current_lap);
-    else if (key == "final_lap") set_bool(final_lap);
-    else if (key == "race_ended") set_bool(race_ended);
+    } else if (key == "highlight_country")
+        set_bool(highlight_country);
+    else if (key == "music_volume")
+        set_real(music_volume);
+    else if (key == "sfx_volume")
+        set_real(sfx_volume);
+    else if (key == "num_countries")
+        set_int(num_countries);
+    else if (key == "countries_left")
+        set_int(countries_left);
+    else if (key == "spots_left")
+        set_int(spots_left);
+    else if (key == "current_lap")
+        set_int(current_lap);
+    else if (key == "final_lap")
+        set_bool(final_lap);
+    else if (key == "race_ended")
+        set_bool(race_ended);
     else if (key == "results") {
         if (auto v = as_string_list_list(value)) results = std::move(*v);
-    } else if (key == "current_lap_order") set_list(current_lap_order);
-    else if (key == "final_results") set_list(final_results);
-    else if (key == "player_result") set_int(player_result);
-    else if (key == "player_eliminated") set_bool(player_eliminated);
-    else if (key == "http_req_count") set_int(http_req_count);
-    else if (key == "http_req_success") set_int(http_req_success);
-    else return false;
+    } else if (key == "current_lap_order")
+        set_list(current_lap_order);
+    else if (key == "final_results")
+        set_list(final_results);
+    else if (key == "player_result")
+        set_int(player_result);
+    else if (key == "player_eliminated")
+        set_bool(player_eliminated);
+    else if (key == "http_req_count")
+        set_int(http_req_count);
+    else if (key == "http_req_success")
+        set_int(http_req_success);
+    else
+        return false;
     return true;
 }
 
-std::string App::settings_path() { return engine::Resources::global().user_path(kSettingsFile); }
-std::string App::autosave_path() { return engine::Resources::global().user_path(kAutosaveFile); }
+std::string App::settings_path() {
+    return engine::Resources::global().user_path(kSettingsFile);
+}
+std::string App::autosave_path() {
+    return engine::Resources::global().user_path(kAutosaveFile);
+}
 
 void App::load_settings() {
     using engine::ConfigFile;
@@ -490,8 +528,10 @@ void App::load_settings() {
 void App::apply_volume(std::string_view bus, double v) {
     const double db = v > 0 ? 20.0 * std::log10(v) : -std::numeric_limits<double>::infinity();
     AudioBackend::current().set_bus_volume_db(bus, db);
-    if (bus == "Music") music_volume = v * 100.0;
-    else sfx_volume = v * 100.0;
+    if (bus == "Music")
+        music_volume = v * 100.0;
+    else
+        sfx_volume = v * 100.0;
 }
 
 void App::save_hearts() {
@@ -536,9 +576,12 @@ void App::load_autosave() {
     for (const auto& key : file.section_keys(section)) {
         const auto value = file.get_value(section, key);
         if (!value) continue;
-        if (key == "track_ids") bag = engine::as_string_list(*value);
-        else if (key == "current_track_id") current_track = engine::as_string(*value);
-        else assign_field(key, *value);
+        if (key == "track_ids")
+            bag = engine::as_string_list(*value);
+        else if (key == "current_track_id")
+            current_track = engine::as_string(*value);
+        else
+            assign_field(key, *value);
     }
     if (auto* lap_ended = find_lap_ended()) {
         if (bag) lap_ended->track_ids = std::move(*bag);
@@ -565,9 +608,12 @@ void App::play_sfx(const std::string& name) {
     const std::string stream = "audio/sfx/" + name + ".wav";
     if (!engine::Resources::global().exists(stream)) return;
     AudioPlayer* player = nullptr;
-    if (asp_sfx && !asp_sfx->is_playing()) player = asp_sfx;
-    else if (asp_sfx2 && !asp_sfx2->is_playing()) player = asp_sfx2;
-    else player = asp_sfx3;
+    if (asp_sfx && !asp_sfx->is_playing())
+        player = asp_sfx;
+    else if (asp_sfx2 && !asp_sfx2->is_playing())
+        player = asp_sfx2;
+    else
+        player = asp_sfx3;
     if (!player) return;
     player->set_stream(stream);
     player->play();

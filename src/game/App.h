@@ -51,18 +51,18 @@ public:
     static App* of(const engine::Node* node);
 
     // ---- Named children, found at ready().
-    engine::Control* ui = nullptr;            // UI
-    engine::Camera2D* cam = nullptr;          // Camera
-    AudioPlayer* asp_music = nullptr;         // ASP_Music
-    AudioPlayer* asp_sfx = nullptr;           // ASP_SFX
-    AudioPlayer* asp_sfx2 = nullptr;          // ASP_SFX2
-    AudioPlayer* asp_sfx3 = nullptr;          // ASP_SFX3
-    Mixer* mixer = nullptr;                   // Mixer
-    MapTemplate* map_template = nullptr;      // MapTemplate
-    engine::Node2D* marbles = nullptr;        // Marbles
-    engine::Tween* t_cam = nullptr;           // T_Cam
-    Leaderboard* leaderboard = nullptr;       // MapTemplate/Leaderboard
-    GameServices* game_services = nullptr;    // GameServices
+    engine::Control* ui = nullptr;          // UI
+    engine::Camera2D* cam = nullptr;        // Camera
+    AudioPlayer* asp_music = nullptr;       // ASP_Music
+    AudioPlayer* asp_sfx = nullptr;         // ASP_SFX
+    AudioPlayer* asp_sfx2 = nullptr;        // ASP_SFX2
+    AudioPlayer* asp_sfx3 = nullptr;        // ASP_SFX3
+    Mixer* mixer = nullptr;                 // Mixer
+    MapTemplate* map_template = nullptr;    // MapTemplate
+    engine::Node2D* marbles = nullptr;      // Marbles
+    engine::Tween* t_cam = nullptr;         // T_Cam
+    Leaderboard* leaderboard = nullptr;     // MapTemplate/Leaderboard
+    GameServices* game_services = nullptr;  // GameServices
 
     // Packaged resources the scene uses.
     static constexpr const char* target_texture = "textures/target.png";
@@ -78,7 +78,7 @@ public:
 
     // ---- Selections and options (persisted in settings.cfg unless noted).
     int hearts = 1;
-    std::optional<int> sel_country_id;        // not persisted
+    std::optional<int> sel_country_id;  // not persisted
     std::optional<std::string> sel_country_iso;
     std::string sel_track_id = "1";
     std::vector<std::string> unlocked_tracks{"1"};
@@ -128,8 +128,7 @@ public:
     // Entries of a packaged folder under their whole names (see Resources::list_dir).
     static std::vector<std::string> get_dir_files(const std::string& path);
     // Catalogue order: by the root names of the scenes, compared by code point.
-    static bool sort_countries_alphabetically(const std::string& name_a,
-                                              const std::string& name_b);
+    static bool sort_countries_alphabetically(const std::string& name_a, const std::string& name_b);
     // The packaged scene path of a marble code, or nullopt when it has none.
     // With subdivision_only, the countries folder is not tried.
     static std::optional<std::string> marble_scene_path(const std::string& code,

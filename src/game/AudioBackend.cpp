@@ -10,7 +10,9 @@ std::unique_ptr<AudioBackend>& slot() {
 }
 }  // namespace
 
-AudioBackend& AudioBackend::current() { return *slot(); }
+AudioBackend& AudioBackend::current() {
+    return *slot();
+}
 
 void AudioBackend::set_current(std::unique_ptr<AudioBackend> backend) {
     slot() = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();

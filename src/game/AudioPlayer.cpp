@@ -26,7 +26,9 @@ void AudioPlayer::stop() {
     AudioBackend::current().stop(channel_);
 }
 
-bool AudioPlayer::is_playing() const { return AudioBackend::current().is_playing(channel_); }
+bool AudioPlayer::is_playing() const {
+    return AudioBackend::current().is_playing(channel_);
+}
 
 void AudioPlayer::apply_properties(const nlohmann::json& props) {
     if (auto it = props.find("stream"); it != props.end() && it->is_string())
@@ -51,6 +53,8 @@ void AudioPlayer::process(double /*dt*/) {
     }
 }
 
-void AudioPlayer::exit_tree() { AudioBackend::current().stop(channel_); }
+void AudioPlayer::exit_tree() {
+    AudioBackend::current().stop(channel_);
+}
 
 }  // namespace game

@@ -4,14 +4,18 @@
 
 namespace game {
 
-CountryMarble::CountryMarble() { set_custom_integrator(true); }
+CountryMarble::CountryMarble() {
+    set_custom_integrator(true);
+}
 
 void CountryMarble::request_move(engine::Vec2 world_pos) {
     teleport_pos = world_pos;
     teleport = true;
 }
 
-std::string CountryMarble::code() const { return race_rules::marble_code(scene_path()); }
+std::string CountryMarble::code() const {
+    return race_rules::marble_code(scene_path());
+}
 
 void CountryMarble::integrate_forces(double /*dt*/) {
     if (!teleport) return;

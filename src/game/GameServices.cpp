@@ -2,7 +2,9 @@
 
 namespace game {
 
-void GameServices::unlock_achievement(const std::string& name) { unlocked.push_back(name); }
+void GameServices::unlock_achievement(const std::string& name) {
+    unlocked.push_back(name);
+}
 
 void GameServices::increment_achievement(const std::string& name, int step) {
     incremented.emplace_back(name, step);

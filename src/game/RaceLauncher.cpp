@@ -10,9 +10,9 @@
 #include "game/App.h"
 #include "game/LapEnded.h"
 #include "game/Leaderboard.h"
-#include "game/RaceRules.h"
 #include "game/MapTemplate.h"
 #include "game/Mixer.h"
+#include "game/RaceRules.h"
 
 namespace game {
 namespace {

@@ -25,7 +25,9 @@ RaceRunner::RaceRunner(GameOptions options)
 
 RaceRunner::~RaceRunner() = default;
 
-App* RaceRunner::app() const { return dynamic_cast<App*>(tree_->current_scene()); }
+App* RaceRunner::app() const {
+    return dynamic_cast<App*>(tree_->current_scene());
+}
 
 bool RaceRunner::launch() {
     register_game_types();
@@ -54,9 +56,8 @@ bool RaceRunner::launch() {
         error_ = "no track '" + options_.track + "'";
         return false;
     }
-    if (options_.follow &&
-        std::find(options_.participants.begin(), options_.participants.end(), *options_.follow) ==
-            options_.participants.end()) {
+    if (options_.follow && std::find(options_.participants.begin(), options_.participants.end(),
+                                     *options_.follow) == options_.participants.end()) {
         error_ = "the followed marble '" + *options_.follow + "' is not a participant";
         return false;
     }
@@ -148,9 +149,8 @@ RaceRunner::Outcome RaceRunner::run(const std::function<bool(const Lap&)>& on_la
         if (!a->race_ended && a->current_lap >= 1 &&
             a->results.size() >= static_cast<std::size_t>(a->current_lap))
             lap.eliminated = static_cast<int>(a->results[a->current_lap - 1].size());
-        lap.sim_seconds =
-            static_cast<double>(lap_done - std::min(lap_open, lap_done)) /
-            engine::SceneTree::kStepsPerSecond;
+        lap.sim_seconds = static_cast<double>(lap_done - std::min(lap_open, lap_done)) /
+                          engine::SceneTree::kStepsPerSecond;
 
         engine::BaseButton* replay = screen ? offered(screen, "LapOptions/B_ReplayLap") : nullptr;
         lap.replayed = replay && replays_left > 0 && a->hearts > 0;

@@ -20,10 +20,10 @@ class App;
 class RaceRunner {
 public:
     struct Lap {
-        int lap = 0;         // App::current_lap
-        int marbles = 0;     // marbles that started the lap
-        int spots = 0;       // spots the lap started with
-        int eliminated = 0;  // marbles eliminated in it
+        int lap = 0;             // App::current_lap
+        int marbles = 0;         // marbles that started the lap
+        int spots = 0;           // spots the lap started with
+        int eliminated = 0;      // marbles eliminated in it
         double sim_seconds = 0;  // from the barrier opening to the last finish
         bool replayed = false;   // B_ReplayLap was pressed after it
     };

@@ -116,7 +116,8 @@ TEST(AppSettings, WrongTypesLeaveTheDefaults) {
 
 TEST(AppSettings, SaveHeartsKeepsTheOtherKeys) {
     race_test::GameScene scene;
-    ConfigFile::write_keys(game::App::settings_path(), {{"language", "fr"}, {"music_volume", 30.0}});
+    ConfigFile::write_keys(game::App::settings_path(),
+                           {{"language", "fr"}, {"music_volume", 30.0}});
     scene.app->hearts = 4;
     scene.app->save_hearts();
     const auto file = read(game::App::settings_path());
@@ -148,15 +149,13 @@ TEST(AppSettings, AutosaveRoundTripWithTheTrackBag) {
 
     const auto file = read(game::App::autosave_path());
     const std::vector<std::string> keys = {
-        "current_lap",      "current_lap_order", "num_countries",  "countries_left",
-        "spots_left",       "results",           "final_results",  "player_result",
-        "player_eliminated", "final_lap",        "race_ended",     "http_req_count",
-        "http_req_success"};
+        "current_lap", "current_lap_order", "num_countries",   "countries_left",    "spots_left",
+        "results",     "final_results",     "player_result",   "player_eliminated", "final_lap",
+        "race_ended",  "http_req_count",    "http_req_success"};
     auto stored = file.section_keys(kSection);
     ASSERT_GE(stored.size(), keys.size());
     EXPECT_EQ(std::vector<std::string>(stored.begin(), stored.begin() + keys.size()), keys);
-    EXPECT_EQ(file.get_value(kSection, "results"),
-              Variant::parse(R"([["AAA"],["BBB","CCC"],[]])"));
+    EXPECT_EQ(file.get_value(kSection, "results"), Variant::parse(R"([["AAA"],["BBB","CCC"],[]])"));
     if (lap_ended) {
         EXPECT_EQ(file.get_value(kSection, "current_track_id"), Variant("3"));
     }

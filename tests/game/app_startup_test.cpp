@@ -3,9 +3,9 @@
 #include <map>
 
 #include "engine/physics/PhysicsBody.h"
-#include "engine/resources/PackedScene.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/PackedScene.h"
 #include "engine/time/Tween.h"
 #include "game/AudioPlayer.h"
 #include "game/CountryMarble.h"
@@ -146,7 +146,7 @@ TEST(AppStartUp, CameraGlidesToTheTrackInThreeSeconds) {
     game::App& app = *scene.app;
     ASSERT_NE(app.cam, nullptr);
     app.cam->set_position({100, 100});
-    app.move_cam_to_track();  // from (960, 540) wherever the camera is
+    app.move_cam_to_track();   // from (960, 540) wherever the camera is
     scene.tree.run_steps(90);  // half of 3 s: half of the way with sine easing
     EXPECT_NEAR(app.cam->position().x, 960, 1e-3);
     EXPECT_NEAR(app.cam->position().y, -540, 3);

@@ -24,7 +24,8 @@ RaceResult run_race(int marbles, int elim, std::uint64_t seed) {
     game::RaceRunner runner(options);
     EXPECT_TRUE(runner.launch()) << runner.error();
     result.outcome = runner.run([&](const game::RaceRunner::Lap& lap) {
-        if (lap.lap == 1 && !runner.app()->race_ended) result.lap1_eliminated = runner.app()->results[0];
+        if (lap.lap == 1 && !runner.app()->race_ended)
+            result.lap1_eliminated = runner.app()->results[0];
         return true;
     });
     return result;
@@ -39,9 +40,19 @@ TEST(RaceLaps, LapArithmeticAndFinalRankingThroughRealRaces) {
         std::vector<std::pair<int, int>> laps;
     };
     const std::vector<Case> cases = {
-        {"197 with 20", 197, 20,
-         {{197, 180}, {180, 160}, {160, 140}, {140, 120}, {120, 100},
-          {100, 80}, {80, 60}, {60, 40}, {40, 20}, {20, 0}}},
+        {"197 with 20",
+         197,
+         20,
+         {{197, 180},
+          {180, 160},
+          {160, 140},
+          {140, 120},
+          {120, 100},
+          {100, 80},
+          {80, 60},
+          {60, 40},
+          {40, 20},
+          {20, 0}}},
         {"5 with 1", 5, 1, {{5, 4}, {4, 3}, {3, 2}, {2, 0}}},
         {"2 marbles: one final lap", 2, 1, {{2, 0}}},
         {"20 with 20: one final lap", 20, 20, {{20, 0}}},
