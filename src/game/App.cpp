@@ -90,39 +90,8 @@ App* App::of(const engine::Node* node) {
 }
 
 std::unique_ptr<App> App::instantiate_scene() {
-    auto& res = engine::Resources::global();
-    const auto scene = res.load_scene(game_scene);
-    if (!scene) return nullptr;
-    auto app = scene->instantiate_as<App>();
-    if (!app) return nullptr;
-    // Parts whose scenes may be missing in a partial content set: each one
-    // replaces the stand-in of the same name, at the same place among the children.
-    const std::pair<const char*, const char*> parts[] = {
-        {mixer_scene, "Mixer"}, {map_template_scene, "MapTemplate"}, {ui_scene, "UI"}};
-    for (const auto& [part, name] : parts) {
-        if (!res.exists(part)) continue;
-        const auto packed = res.load_scene(part);
-        if (!packed) continue;
-        auto node = packed->instantiate();
-        if (!node) continue;
-        node->set_name(name);
-        engine::Node* stand_in = nullptr;
-        std::size_t index = 0;
-        for (; index < app->child_count(); ++index) {
-            if (app->child(index)->name() == node->name()) {
-                stand_in = app->child(index);
-                break;
-            }
-        }
-        if (stand_in) {
-            app->remove_child(stand_in);
-            engine::Node* added = app->add_child(std::move(node));
-            app->move_child(added, index);
-        } else {
-            app->add_child(std::move(node));
-        }
-    }
-    return app;
+    const auto scene = engine::Resources::global().load_scene(game_scene);
+    return scene ? scene->instantiate_as<App>() : nullptr;
 }
 
 void App::set_fixed_seed(std::optional<std::uint64_t> seed) {

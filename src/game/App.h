@@ -157,14 +157,10 @@ public:
     void check_internet();
     void load_ads();
 
-    // The packaged game scene, and the scenes of its parts owned elsewhere.
+    // The packaged game scene: App with the mixer, the map, the screen layer
+    // and the rest of the world. instantiate_scene() builds it (not yet in a
+    // tree); nullptr when it cannot be built.
     static constexpr const char* game_scene = "scenes/game.scene";
-    static constexpr const char* mixer_scene = "scenes/mixer.scene";
-    static constexpr const char* map_template_scene = "scenes/map_template.scene";
-    static constexpr const char* ui_scene = "scenes/ui/UI.scene";
-    // Builds the game scene (not yet in a tree): the packaged scene with the
-    // mixer, the map and the screen layer put in place of their stand-ins
-    // wherever their own scene files exist. nullptr when it cannot be built.
     static std::unique_ptr<App> instantiate_scene();
 
     // The seed the random sources take at start-up instead of the clock (set
