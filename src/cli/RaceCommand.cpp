@@ -10,29 +10,11 @@
 #include "engine/resources/Resources.h"
 #include "game/App.h"
 #include "game/GameOptions.h"
-#include "game/RaceRunner.h"
-#include "game/StandInCatalogue.h"
-#if __has_include("game/ParticipantPresets.h")
 #include "game/ParticipantPresets.h"
-#define QUANDREL_HAS_PRESETS 1
-#endif
+#include "game/RaceRunner.h"
 
 namespace cli {
 namespace {
-
-#ifndef QUANDREL_HAS_PRESETS
-// Preset 0 until the catalogue's preset lists are part of the build.
-constexpr const char* kDefaultIsos =
-    "AFG,ALB,DZA,AND,AGO,ATG,ARG,ARM,AUS,AUT,AZE,BHS,BHR,BGD,BRB,BLR,BEL,BLZ,BEN,BTN,BOL,BIH,"
-    "BWA,BRA,BRN,BGR,BFA,BDI,KHM,CMR,CAN,CPV,CAF,TCD,CHL,CHN,COL,COM,CRI,HRV,CUB,CYP,CZE,COD,"
-    "DNK,DJI,DMA,DOM,TLS,ECU,EGY,SLV,GNQ,ERI,EST,ETH,FJI,FIN,FRA,GAB,GMB,GEO,DEU,GHA,GRC,GRD,"
-    "GTM,GIN,GNB,GUY,HTI,HND,HUN,ISL,IND,IDN,IRN,IRQ,IRL,ISR,ITA,CIV,JAM,JPN,JOR,KAZ,KEN,KIR,"
-    "XKX,KWT,KGZ,LAO,LVA,LBN,LSO,LBR,LBY,LIE,LTU,LUX,MKD,MDG,MWI,MYS,MDV,MLI,MLT,MHL,MRT,MUS,"
-    "MEX,FSM,MDA,MCO,MNG,MNE,MAR,MOZ,MMR,NAM,NRU,NPL,NLD,NZL,NIC,NER,NGA,PRK,NOR,OMN,PAK,PLW,"
-    "PSE,PAN,PNG,PRY,PER,PHL,POL,PRT,QAT,COG,ROU,RUS,RWA,KNA,LCA,VCT,WSM,SMR,STP,SAU,SEN,SRB,"
-    "SYC,SLE,SGP,SVK,SVN,SLB,SOM,ZAF,KOR,SSD,ESP,LKA,SDN,SUR,SWZ,SWE,CHE,SYR,TWN,TJK,TZA,THA,"
-    "TGO,TON,TTO,TUN,TUR,TKM,TUV,UGA,UKR,ARE,GBR,USA,URY,UZB,VUT,VAT,VEN,VNM,YEM,ZMB,ZWE";
-#endif
 
 std::vector<std::string> split_codes(const std::string& text) {
     std::vector<std::string> codes;
@@ -41,15 +23,6 @@ std::vector<std::string> split_codes(const std::string& text) {
     while (std::getline(in, code, ','))
         if (!code.empty()) codes.push_back(code);
     return codes;
-}
-
-std::vector<std::string> preset_codes(int index) {
-#ifdef QUANDREL_HAS_PRESETS
-    return game::ParticipantPresets::preset_codes(index);
-#else
-    if (index == 0) return split_codes(kDefaultIsos);
-    return {};
-#endif
 }
 
 int bad_arguments(const std::string& reason) {
@@ -100,7 +73,8 @@ int run_race(std::vector<std::string> words) {
         options.participants = split_codes(*marbles);
         if (options.participants.empty()) return bad_arguments("--marbles lists no code");
     } else {
-        options.participants = preset_codes(static_cast<int>(preset.value_or(0)));
+        options.participants =
+            game::ParticipantPresets::preset_codes(static_cast<int>(preset.value_or(0)));
         if (options.participants.empty())
             return bad_arguments("preset " + std::to_string(preset.value_or(0)) +
                                  " is not available in this build");
@@ -111,7 +85,7 @@ int run_race(std::vector<std::string> words) {
     // Content and the user data folder.
     auto& res = engine::Resources::global();
     res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR});
-    TempFolder temp_data, temp_content;
+    TempFolder temp_data;
     if (data_dir) {
         std::error_code ec;
         std::filesystem::create_directories(*data_dir, ec);
@@ -121,11 +95,6 @@ int run_race(std::vector<std::string> words) {
     } else {
         temp_data.path = fresh_temp_dir("race-data");
         res.set_user_dir(temp_data.path);
-    }
-    if (res.list_dir("scenes/countries").empty()) {
-        temp_content.path = fresh_temp_dir("race-marbles");
-        game::StandInCatalogue::ensure(res, temp_content.path, options.participants);
-        std::fprintf(stderr, "quandrel race: no packaged marble scenes; using plain stand-ins\n");
     }
 
     game::RaceRunner runner(options);

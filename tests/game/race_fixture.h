@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,12 +13,11 @@
 #include "game/App.h"
 #include "game/GameTypes.h"
 #include "game/RaceRunner.h"
-#include "game/StandInCatalogue.h"
 
 namespace race_test {
 
-// Packaged content, plus plain stand-in marbles when the build has no
-// catalogue yet, and a fresh user data folder. Every run uses a fixed seed.
+// Packaged content, a folder for a test's own files, and a fresh user data
+// folder. Every run uses a fixed seed.
 struct Content {
     testing_support::TempDir data;
     testing_support::TempDir extra;
@@ -27,15 +25,8 @@ struct Content {
     Content() {
         auto& res = engine::Resources::global();
         res.clear_scene_cache();
-        res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR});
-        std::vector<std::string> codes;
-        for (int i = 0; i < 256; ++i) {
-            char code[8];
-            std::snprintf(code, sizeof code, "M%03d", i);
-            codes.emplace_back(code);
-        }
         // Tests write their own fixture files into `extra`, the last root.
-        if (!game::StandInCatalogue::ensure(res, extra.path(), codes)) res.add_root(extra.path());
+        res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR, extra.path()});
         res.set_user_dir(data.path());
         game::register_game_types();
         game::App::set_device_locale("en");
