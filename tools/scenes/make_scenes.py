@@ -137,11 +137,7 @@ FIN_SIZE = (70, 16)         # along the radius x across
 
 
 def chute_floor_y(x):
-    return 945 + (x - 760) * (65 / 1165)
-
-
-def chute_ceiling_y(x):
-    return 870 + (x - 1110) * (50 / 850)
+    return 900 + (x - 720) * (130 / 1240)
 
 
 def mixer_scene():
@@ -170,34 +166,36 @@ def mixer_scene():
         "layer": MARBLE_BITS, "mask": MARBLE_BITS, "friction": 0.6, "bounce": 0.2},
         drum_children)
 
-    # Funnel walls at 45 degrees from beside the drum down to a 300 px mouth at
-    # y 870, then the chute: a floor falling gently to the right under a ceiling.
+    # Funnel walls at 45 degrees from beside the drum down to a 400 px mouth at
+    # y 820, then the chute: an open floor falling to the right (no ceiling, so
+    # nothing can wedge between floor and roof).
     left = [("poly", rect_pts(470, 300, 500, 560)),
-            ("poly", thick_segment((500, 560), (810, 870), 30, side=-1))]
+            ("poly", thick_segment((500, 560), (760, 820), 30, side=-1))]
     right = [("poly", rect_pts(1420, 300, 1450, 560)),
-             ("poly", thick_segment((1420, 560), (1110, 870), 30, side=1))]
-    floor_top = [(740, chute_floor_y(740)), (1960, chute_floor_y(1960))]
+             ("poly", thick_segment((1420, 560), (1160, 820), 30, side=1))]
+    floor_top = [(720, chute_floor_y(720)), (1960, chute_floor_y(1960))]
     chute = [
         ("poly", [floor_top[0], floor_top[1], (1960, floor_top[1][1] + 30),
-                  (740, floor_top[0][1] + 30)]),
-        ("poly", rect_pts(730, 860, 760, 960)),            # the chute's left end
-        ("poly", [(1110, 870), (1960, chute_ceiling_y(1960)),
-                  (1960, chute_ceiling_y(1960) - 25), (1110, 845)]),
-        ("poly", rect_pts(1928, 860, 1960, 1040)),         # the chute's right end
+                  (720, floor_top[0][1] + 30)]),
+        ("poly", rect_pts(700, 800, 720, 960)),            # the chute's left end
+        ("poly", rect_pts(1928, 800, 1960, 1050)),         # the chute's right end
     ]
-    walls = static_body("SB_Chute", left + right + chute, WALL, offset=o, bounce=0.1)
+    # Frictionless: a heap of marbles (friction 1 among themselves) stands on a
+    # gentle rough slope, but slides off a smooth one.
+    walls = static_body("SB_Chute", left + right + chute, WALL, offset=o, bounce=0.1,
+                        friction=0)
 
     children = [
         drum,
         walls,
         area("A_IncreaseVelY", [rect_shape("Shape", -370, 0, 370, 380)]),
-        area("A_IncreaseVelX", [rect_shape("Shape", 760, 875, 1110, 975, o)]),
-        area("A_IncreaseVelX2", [rect_shape("Shape", 1380, 860, 1420, 1010, o)]),
-        area("A_MarblesTP", [rect_shape("Shape", 1760, 880, 1928, 1012, o)]),
+        area("A_IncreaseVelX", [rect_shape("Shape", 720, 825, 1160, 935, o)]),
+        area("A_IncreaseVelX2", [rect_shape("Shape", 1400, 800, 1440, 1000, o)]),
+        area("A_MarblesTP", [rect_shape("Shape", 1760, 800, 1928, 1030, o)]),
         area("A_FixMarblesPos", [
             rect_shape("Left", 0, 0, 465, 1080, o),
-            rect_shape("Right", 1455, 0, 1960, 840, o),
-            rect_shape("Below", 0, 1048, 1960, 1080, o),
+            rect_shape("Right", 1455, 0, 1960, 780, o),
+            rect_shape("Below", 0, 1056, 1960, 1080, o),
         ]),
     ]
     return {"root": node("Node2D", "Mixer", {"position": list(MIXER_POS)}, children,
@@ -207,12 +205,15 @@ def mixer_scene():
 # ---------------------------------------------------------------- the map
 
 BARRIER_CLOSED = (391, 1042)
-P_MARBLES_TP = (1700, 1000)
+P_MARBLES_TP = (1883, 870)   # in the right channel, above the tunnel's right end
 
 
 def tunnel_floor():
-    """The floor's top line, falling to the left towards the exit."""
-    return [(160, 1072), (391, 1062), (800, 1053), (1830, 1031), (1960, 1028)]
+    """The floor's top line, falling to the left towards the exit: deepest
+    behind the barrier, where the waiting field lies; at the right end a
+    pocket at the foot of the right channel, above the level the waiting
+    field reaches, which drains down a steep ramp."""
+    return [(160, 1085), (391, 1077), (800, 1072), (1620, 1045), (1838, 995), (1960, 976)]
 
 
 def map_scene():
@@ -228,12 +229,13 @@ def map_scene():
         ("poly", rect_pts(1822, -40, 1838, 940)),    # right channel, inner wall
         ("poly", rect_pts(1928, -40, 1960, 1110)),   # right channel and tunnel end
     ]
-    frame = static_body("SB_Tunnel", pieces, WALL, bounce=0.1, friction=0.4)
+    # Smooth, like the chute, so that the waiting marbles slide to the barrier.
+    frame = static_body("SB_Tunnel", pieces, WALL, bounce=0.1, friction=0)
 
-    barrier_shape = rect_pts(-22, -130, 3, 30)
+    barrier_shape = rect_pts(-22, -130, 3, 42)
     barrier = node("StaticBody", "SB_StartBarrier", {
         "position": list(BARRIER_CLOSED), "layer": MARBLE_BITS, "mask": MARBLE_BITS,
-        "bounce": 0.1, "friction": 0.4}, [
+        "bounce": 0.1, "friction": 0}, [
         polygon_shape("Shape", barrier_shape),
         drawing("Draw", barrier_shape, "ff9a1f"),
     ])
@@ -244,15 +246,23 @@ def map_scene():
         node("Node2D", "P_MarblesTP", {"position": list(P_MARBLES_TP)}),
         area("A_FixMarblesPos", [
             rect_shape("Track", 420, 20, 1420, 905),
-            rect_shape("ExitFloor", 200, 1030, 360, 1075),
+            rect_shape("ExitFloor", 200, 1040, 360, 1085),
             rect_shape("ChannelTop", 200, -40, 380, 20),
         ]),
-        # The first shape's half-width switches between 11 and 70.
-        area("A_IncreaseVelX", [rect_shape("Shape", 429, 940, 451, 1060)]),
-        area("A_IncreaseVelX2", [rect_shape("Shape", 1600, 945, 1928, 1030)]),
-        area("A_MarbleCounter", [rect_shape("Shape", 1680, 977, 1720, 1007)]),
+        # The first shape's half-width switches between 11 and 70; the second
+        # covers the rest of the tunnel up to the pocket, so that in racing
+        # mode the whole waiting field is driven to the exit.
+        area("A_IncreaseVelX", [rect_shape("Shape", 429, 940, 451, 1080),
+                                rect_shape("Tunnel", 451, 940, 1826, 1080)]),
+        # Holds qualifiers that come back during a lap at the foot of the
+        # right channel, away from the open exit; in waiting mode it only
+        # turns marbles back.
+        area("A_IncreaseVelX2", [rect_shape("Shape", 1838, 945, 1928, 1000)]),
+        # A band across the right channel below the teleport point: every
+        # marble sent to the tunnel falls through it once.
+        area("A_MarbleCounter", [rect_shape("Shape", 1838, 895, 1928, 910)]),
         area("A_MarbleOutCounter", [rect_shape("Shape", 200, 700, 380, 730)]),
-        area("A_GravityChanger", [rect_shape("Shape", 200, 945, 365, 1075)]),
+        area("A_GravityChanger", [rect_shape("Shape", 200, 945, 365, 1085)]),
         {"instance": "scenes/ui/Leaderboard.scene", "name": "Leaderboard",
          "props": {"position": [1460, 20]}},
     ]
