@@ -244,6 +244,15 @@ void App::spawn_marbles() {
 void App::marble_ended(engine::PhysicsBody* body) {
     // 1. Only marbles are booked.
     if (!body || !race_rules::is_marble_scene_path(body->scene_path())) return;
+    // A marble reported by a second teleport in the step that booked it (or
+    // already leaving the world) has finished once only.
+    if (body->is_queued_for_deletion()) return;
+    auto* marble = dynamic_cast<CountryMarble*>(body);
+    const std::uint64_t step = tree() ? tree()->steps() : 0;
+    if (marble && tree()) {
+        if (marble->booked_step == step) return;
+        marble->booked_step = step;
+    }
     // 2. The finish.
     spots_left -= 1;
     finished += 1;
@@ -256,7 +265,7 @@ void App::marble_ended(engine::PhysicsBody* body) {
     const bool followed = sel_country_iso && *sel_country_iso == code;
     // 4. Trend.
     std::string trend = "up";
-    if (auto* marble = dynamic_cast<CountryMarble*>(body)) {
+    if (marble) {
         marble->result = position;
         const int diff = marble->last_result - marble->result;
         trend = trend_name(diff);

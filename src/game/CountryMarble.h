@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/math/Vec2.h"
@@ -23,6 +24,9 @@ public:
     // A teleport is pending; teleport_pos is where it goes (world px).
     bool teleport = false;
     engine::Vec2 teleport_pos;
+    // Tree step of its last booking, so that one finish is booked once even
+    // when two teleport areas report the marble in the same step.
+    std::uint64_t booked_step = ~std::uint64_t{0};
 
     // Sets teleport_pos and the flag (the request every caller makes).
     void request_move(engine::Vec2 world_pos);

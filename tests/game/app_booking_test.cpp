@@ -81,12 +81,24 @@ TEST(AppBooking, TheFinalLapRanksEveryoneAndPops) {
     EXPECT_FALSE(b.app->player_eliminated);
 }
 
-TEST(AppBooking, ConsecutivePositionsInOneStepAndNonMarblesIgnored) {
+TEST(AppBooking, ConsecutivePositionsInOneStepEachMarbleOnceNonMarblesIgnored) {
     Booking b(20, 10);
     b.app->marble_ended(b.marble(0));
     b.app->marble_ended(b.marble(1));
     EXPECT_EQ(b.marble(0)->result, 1);
     EXPECT_EQ(b.marble(1)->result, 2);
+
+    // Reported again in the same step (a second teleport area), or already
+    // leaving the world: booked once.
+    b.app->marble_ended(b.marble(1));
+    b.marble(3)->queue_free();
+    b.app->marble_ended(b.marble(3));
+    EXPECT_EQ(b.app->finished, 2);
+    b.tree.step();
+    b.app->marble_ended(b.marble(1));  // a later step is a new finish
+    EXPECT_EQ(b.marble(1)->result, 3);
+    b.app->finished = 2;
+    b.app->spots_left = 8;
 
     engine::PhysicsBody* stranger = b.marble(2);
     stranger->set_scene_path("scenes/tracks/1/track.scene");
