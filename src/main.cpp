@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/DemoCommand.h"
+#include "cli/RaceCommand.h"
 #include "platform/sdl/WindowedDemo.h"
 
 namespace {
@@ -13,7 +14,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: quandrel [MODE] [OPTIONS]\n"
     "  (no mode)   the game in a window; without a display, the headless demo\n"
-    "  demo        the spinning drum, headless: [--marbles N] [--seconds S] [--seed N]\n";
+    "  demo        the spinning drum, headless: [--marbles N] [--seconds S] [--seed N]\n"
+    "  race        one whole race, headless: [--track ID] [--preset 0-7 | --marbles CODE,...]\n"
+    "              [--follow CODE] [--elim N] [--seed N] [--replays N] [--data-dir DIR]\n";
 
 bool display_available() {
     const char* x11 = std::getenv("DISPLAY");
@@ -33,6 +36,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (mode == "demo") return cli::run_demo(std::move(words));
+    if (mode == "race") return cli::run_race(std::move(words));
     if (mode.empty()) {
         if (!display_available()) {
             std::puts("No display found: running the headless demo.");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -8,7 +9,9 @@
 
 #include "engine/core/Node2D.h"
 #include "engine/core/Signal.h"
+#include "engine/locale/Localisation.h"
 #include "engine/math/Random.h"
+#include "engine/settings/Variant.h"
 #include "engine/time/Task.h"
 
 namespace engine {
@@ -22,6 +25,7 @@ namespace game {
 
 class AudioPlayer;
 class GameServices;
+class LapEnded;
 class Leaderboard;
 class MapTemplate;
 class Mixer;
@@ -47,18 +51,18 @@ public:
     static App* of(const engine::Node* node);
 
     // ---- Named children, found at ready().
-    engine::Control* ui = nullptr;            // UI
-    engine::Camera2D* cam = nullptr;          // Camera
-    AudioPlayer* asp_music = nullptr;         // ASP_Music
-    AudioPlayer* asp_sfx = nullptr;           // ASP_SFX
-    AudioPlayer* asp_sfx2 = nullptr;          // ASP_SFX2
-    AudioPlayer* asp_sfx3 = nullptr;          // ASP_SFX3
-    Mixer* mixer = nullptr;                   // Mixer
-    MapTemplate* map_template = nullptr;      // MapTemplate
-    engine::Node2D* marbles = nullptr;        // Marbles
-    engine::Tween* t_cam = nullptr;           // T_Cam
-    Leaderboard* leaderboard = nullptr;       // MapTemplate/Leaderboard
-    GameServices* game_services = nullptr;    // GameServices
+    engine::Control* ui = nullptr;          // UI
+    engine::Camera2D* cam = nullptr;        // Camera
+    AudioPlayer* asp_music = nullptr;       // ASP_Music
+    AudioPlayer* asp_sfx = nullptr;         // ASP_SFX
+    AudioPlayer* asp_sfx2 = nullptr;        // ASP_SFX2
+    AudioPlayer* asp_sfx3 = nullptr;        // ASP_SFX3
+    Mixer* mixer = nullptr;                 // Mixer
+    MapTemplate* map_template = nullptr;    // MapTemplate
+    engine::Node2D* marbles = nullptr;      // Marbles
+    engine::Tween* t_cam = nullptr;         // T_Cam
+    Leaderboard* leaderboard = nullptr;     // MapTemplate/Leaderboard
+    GameServices* game_services = nullptr;  // GameServices
 
     // Packaged resources the scene uses.
     static constexpr const char* target_texture = "textures/target.png";
@@ -74,7 +78,7 @@ public:
 
     // ---- Selections and options (persisted in settings.cfg unless noted).
     int hearts = 1;
-    std::optional<int> sel_country_id;        // not persisted
+    std::optional<int> sel_country_id;  // not persisted
     std::optional<std::string> sel_country_iso;
     std::string sel_track_id = "1";
     std::vector<std::string> unlocked_tracks{"1"};
@@ -107,6 +111,13 @@ public:
     int song_idx = 0;
     double music_volume = 50;
     double sfx_volume = 100;
+    // Message tables and the current locale of this game scene.
+    engine::Localisation localisation;
+
+    // The participant selection found in settings.cfg ("ob_presets_idx",
+    // "selected_isos"), kept for the marble selection screen to take.
+    std::optional<int> saved_presets_idx;
+    std::optional<std::vector<std::string>> saved_selected_isos;
 
     // Emitted once when start-up has run to its end; screens that build grids
     // from the catalogue wait for it.
@@ -117,8 +128,7 @@ public:
     // Entries of a packaged folder under their whole names (see Resources::list_dir).
     static std::vector<std::string> get_dir_files(const std::string& path);
     // Catalogue order: by the root names of the scenes, compared by code point.
-    static bool sort_countries_alphabetically(const std::string& name_a,
-                                              const std::string& name_b);
+    static bool sort_countries_alphabetically(const std::string& name_a, const std::string& name_b);
     // The packaged scene path of a marble code, or nullopt when it has none.
     // With subdivision_only, the countries folder is not tried.
     static std::optional<std::string> marble_scene_path(const std::string& code,
@@ -147,9 +157,38 @@ public:
     void check_internet();
     void load_ads();
 
+    // The packaged game scene: App with the mixer, the map, the screen layer
+    // and the rest of the world. instantiate_scene() builds it (not yet in a
+    // tree); nullptr when it cannot be built.
+    static constexpr const char* game_scene = "scenes/game.scene";
+    static std::unique_ptr<App> instantiate_scene();
+
     // The seed the random sources take at start-up instead of the clock (set
     // by tests and the command line before the scene is built).
     static void set_fixed_seed(std::optional<std::uint64_t> seed);
+    // The device locale the localisation starts in ("en" unless the platform
+    // or a test says otherwise).
+    static void set_device_locale(std::string locale);
+
+    // Full paths of the two files in the per-user data folder (empty when no
+    // folder is set).
+    static std::string settings_path();
+    static std::string autosave_path();
+
+    // Assigns a stored value to the field of the same name; false when no
+    // field has that name. A value of the wrong type leaves the field alone.
+    bool assign_field(const std::string& key, const engine::Variant& value);
+    // The volume handler without its label: bus volume from v (0..1) and
+    // music_volume or sfx_volume = v * 100.
+    void apply_volume(std::string_view bus, double v);
+
+    // MapTemplate's teleport point, and its world position.
+    engine::Node2D* p_marbles_tp() const;
+    engine::Vec2 marbles_tp_position() const;
+    // Adds a new marble under P_MarblesTP, placed on it; false without the map.
+    bool add_at_marbles_tp(std::unique_ptr<engine::PhysicsBody> marble);
+    // The between-laps screen under UI, or nullptr.
+    LapEnded* find_lap_ended() const;
 
     void ready() override;
 

@@ -1,9 +1,30 @@
 #include "game/GameTypes.h"
 
+#include "game/App.h"
+#include "game/AudioPlayer.h"
+#include "game/CountryMarble.h"
+#include "game/GameServices.h"
+#include "game/LapEnded.h"
+#include "game/MapTemplate.h"
+#include "game/Mixer.h"
+#include "game/tracks/Track_1.h"
+#include "game/Leaderboard.h"
+#include "game/ui/UiLayer.h"
+
 namespace game {
 
 void register_game_types(engine::NodeRegistry& registry) {
     engine::register_engine_types(registry);
+    registry.add<App>("App");
+    registry.add<AudioPlayer>("AudioPlayer");
+    registry.add<CountryMarble>("CountryMarble");
+    registry.add<GameServices>("GameServices");
+    registry.add<LapEnded>("LapEnded");
+    registry.add<MapTemplate>("MapTemplate");
+    registry.add<Mixer>("Mixer");
+    registry.add<Track_1>("Track_1");
+    registry.add<Leaderboard>("Leaderboard");
+    registry.add<UiLayer>("UiLayer");
 }
 
 }  // namespace game

@@ -139,16 +139,17 @@ void Area::forget_body(const PhysicsBody* body) {
     std::erase(inside_, body);
 }
 
-void Area::collect_reports(std::vector<Report>& out) {
+void Area::collect_reports(std::vector<Report>& out, std::vector<PhysicsBody*>& wake) {
     if (!monitoring_ || !b2body()) {
         touched_.clear();
         return;
     }
     if (rescan_) {
         // Box2D leaves sensor pairs with sleeping bodies alone, so look at
-        // what the shapes cover and wake it; the contacts catch up next step.
+        // what the shapes cover and have it woken after the reports; the
+        // contacts catch up next step.
         std::vector<PhysicsBody*> now = query_overlapping();
-        for (PhysicsBody* b : now) b->b2body()->SetAwake(true);
+        wake.insert(wake.end(), now.begin(), now.end());
         if (reenter_) inside_.clear();
         for (PhysicsBody* b : inside_)
             if (!contains(now, b)) out.push_back({this, b, false});

@@ -65,7 +65,9 @@ public:
     void add_touch(PhysicsBody* body, int delta);
     int touch_count(const PhysicsBody* body) const;
     const std::vector<std::pair<PhysicsBody*, int>>& touches() const { return touches_; }
-    void collect_reports(std::vector<Report>& out);
+    // Bodies a rescan found are added to `wake`: the world wakes them once the
+    // reports are delivered, so handlers still see whether they were asleep.
+    void collect_reports(std::vector<Report>& out, std::vector<PhysicsBody*>& wake);
     void forget_body(const PhysicsBody* body);
     void request_rescan() { rescan_ = true; }
 

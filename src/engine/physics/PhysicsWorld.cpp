@@ -66,6 +66,7 @@ void PhysicsWorld::remove_object(CollisionObject* object) {
         if (e.area == as_area || e.body == as_body) e.area = nullptr;
     for (auto& r : reports_)
         if (r.area == as_area || r.body == as_body) r.area = nullptr;
+    if (as_body) std::replace(wake_.begin(), wake_.end(), as_body, static_cast<PhysicsBody*>(nullptr));
     for (auto& d : deferred_)
         if (d.object == object) d.object = nullptr;
 }
@@ -179,7 +180,8 @@ void PhysicsWorld::deliver_reports() {
     for (const auto& e : events)
         if (e.area) e.area->add_touch(e.body, e.delta);
     reports_.clear();
-    for (Area* a : areas_) a->collect_reports(reports_);
+    wake_.clear();
+    for (Area* a : areas_) a->collect_reports(reports_, wake_);
     // Handlers may free nodes (entries are then cleared) or queue more events.
     for (std::size_t i = 0; i < reports_.size(); ++i) {
         const Area::Report r = reports_[i];
@@ -190,6 +192,9 @@ void PhysicsWorld::deliver_reports() {
             r.area->body_exited.emit(r.body);
     }
     reports_.clear();
+    for (PhysicsBody* b : wake_)
+        if (b && b->b2body()) b->b2body()->SetAwake(true);
+    wake_.clear();
     delivering_ = false;
     auto deferred = std::move(deferred_);
     deferred_.clear();

@@ -96,6 +96,7 @@ private:
     std::vector<Area*> gravity_areas_;
     std::vector<SensorEvent> events_;
     std::vector<Area::Report> reports_;
+    std::vector<PhysicsBody*> wake_;  // found by area rescans, woken after the reports
     std::vector<DeferredChange> deferred_;
 };
 

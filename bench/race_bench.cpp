@@ -1,0 +1,123 @@
+// A whole 197-marble race on Track 1, headless, as the command line runs it:
+// counter realtime_x = simulated seconds / wall seconds (goal: >= 60 on one
+// core). And the physics step of that race's scene (lap 1 under way on the
+// track) through the engine against stepping the same Box2D world bare:
+// counter cost_ratio = engine time / Box2D time.
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+#include <unistd.h>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/resources/Resources.h"
+#include "game/App.h"
+#include "game/ParticipantPresets.h"
+#include "game/RaceRunner.h"
+
+namespace {
+
+constexpr std::uint64_t kSeed = 1;
+
+// Packaged content and a throw-away user data folder.
+struct BenchContent {
+    std::filesystem::path data;
+    BenchContent() {
+        data = std::filesystem::temp_directory_path() /
+               ("quandrel-race-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(data);
+        auto& res = engine::Resources::global();
+        res.set_roots({QUANDREL_ASSETS_DIR});
+        res.set_user_dir(data);
+    }
+    ~BenchContent() {
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+    }
+};
+
+game::GameOptions race_options() {
+    game::GameOptions options;
+    options.participants = game::ParticipantPresets::preset_codes(0);
+    options.follow = options.participants.front();
+    options.seed = kSeed;
+    return options;
+}
+
+void BM_Race197(benchmark::State& state) {
+    BenchContent content;
+    double sim = 0, wall = 0;
+    int laps = 0;
+    bool completed = true;
+    for (auto _ : state) {
+        std::filesystem::remove(content.data / "autosave.cfg");
+        game::RaceRunner runner(race_options());
+        if (!runner.launch()) {
+            state.SkipWithError(runner.error().c_str());
+            return;
+        }
+        const auto out = runner.run();
+        sim += out.sim_seconds;
+        wall += out.wall_seconds;
+        laps = static_cast<int>(out.laps.size());
+        completed = completed && out.completed;
+    }
+    state.counters["sim_s"] = sim / static_cast<double>(state.iterations());
+    state.counters["realtime_x"] = wall > 0 ? sim / wall : 0;
+    state.counters["laps"] = laps;
+    state.counters["completed"] = completed ? 1 : 0;
+}
+
+// A race launched and run until lap 1 has been under way for a few seconds.
+std::unique_ptr<game::RaceRunner> race_on_track() {
+    auto runner = std::make_unique<game::RaceRunner>(race_options());
+    if (!runner->launch()) return nullptr;
+    game::App* app = runner->app();
+    // Until the barrier opens (the marbles gathered), then 8 s of racing.
+    for (int s = 0; s < 120 * 60; ++s) {
+        runner->tree().step();
+        engine::Node* barrier = app->find("MapTemplate/SB_StartBarrier");
+        if (barrier && !barrier->visible()) break;
+    }
+    runner->tree().run_steps(8 * 60);
+    return runner;
+}
+
+void BM_TrackStepRatio(benchmark::State& state) {
+    BenchContent content;
+    auto engine_race = race_on_track();
+    auto bare_race = race_on_track();
+    if (!engine_race || !bare_race) {
+        state.SkipWithError("the race cannot be launched");
+        return;
+    }
+    engine::PhysicsWorld& world = bare_race->tree().physics();
+    b2World& bare = world.b2world();
+    const int substeps = world.substeps();
+    const float h = static_cast<float>(engine::SceneTree::kStepSeconds / substeps);
+    constexpr int kBlock = 30;
+    double engine_s = 0, bare_s = 0;
+    std::int64_t steps = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        engine_race->tree().run_steps(kBlock);
+        const auto t1 = std::chrono::steady_clock::now();
+        for (int i = 0; i < kBlock; ++i)
+            for (int k = 0; k < substeps; ++k) bare.Step(h, 8, 3);
+        const auto t2 = std::chrono::steady_clock::now();
+        engine_s += std::chrono::duration<double>(t1 - t0).count();
+        bare_s += std::chrono::duration<double>(t2 - t1).count();
+        steps += kBlock;
+    }
+    state.counters["engine_steps_per_second"] = static_cast<double>(steps) / engine_s;
+    state.counters["box2d_steps_per_second"] = static_cast<double>(steps) / bare_s;
+    state.counters["cost_ratio"] = engine_s / bare_s;
+}
+
+}  // namespace
+
+BENCHMARK(BM_Race197)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_TrackStepRatio)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -1,0 +1,130 @@
+#include "cli/RaceCommand.h"
+
+#include <unistd.h>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <sstream>
+
+#include "cli/Args.h"
+#include "engine/resources/Resources.h"
+#include "game/App.h"
+#include "game/GameOptions.h"
+#include "game/ParticipantPresets.h"
+#include "game/RaceRunner.h"
+
+namespace cli {
+namespace {
+
+std::vector<std::string> split_codes(const std::string& text) {
+    std::vector<std::string> codes;
+    std::stringstream in(text);
+    std::string code;
+    while (std::getline(in, code, ','))
+        if (!code.empty()) codes.push_back(code);
+    return codes;
+}
+
+int bad_arguments(const std::string& reason) {
+    std::fprintf(stderr, "quandrel race: %s\n", reason.c_str());
+    return 2;
+}
+
+std::filesystem::path fresh_temp_dir(const char* what) {
+    static int counter = 0;
+    auto dir = std::filesystem::temp_directory_path() /
+               ("quandrel-" + std::string(what) + "-" + std::to_string(::getpid()) + "-" +
+                std::to_string(counter++));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// Removes a folder of ours when the command ends.
+struct TempFolder {
+    std::filesystem::path path;
+    ~TempFolder() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
+
+}  // namespace
+
+int run_race(std::vector<std::string> words) {
+    Args args(std::move(words));
+    game::GameOptions options;
+    const auto track = args.take_int("--track", 1, 1000000);
+    const auto preset = args.take_int("--preset", 0, 7);
+    const auto marbles = args.take("--marbles");
+    const auto follow = args.take("--follow");
+    const auto elim = args.take_int("--elim", 1, 10000);
+    const auto seed = args.take_u64("--seed");
+    const auto replays = args.take_int("--replays", 0, 1000);
+    const auto data_dir = args.take("--data-dir");
+    if (const auto error = args.error(); !error.empty()) return bad_arguments(error);
+    if (preset && marbles) return bad_arguments("give either --preset or --marbles, not both");
+
+    options.track = std::to_string(track.value_or(1));
+    options.elim_per_lap = static_cast<int>(elim.value_or(20));
+    options.replays = static_cast<int>(replays.value_or(0));
+    options.seed = seed ? *seed : std::random_device{}();
+    if (marbles) {
+        options.participants = split_codes(*marbles);
+        if (options.participants.empty()) return bad_arguments("--marbles lists no code");
+    } else {
+        options.participants =
+            game::ParticipantPresets::preset_codes(static_cast<int>(preset.value_or(0)));
+        if (options.participants.empty())
+            return bad_arguments("preset " + std::to_string(preset.value_or(0)) +
+                                 " is not available in this build");
+    }
+    options.follow = follow ? std::optional<std::string>(*follow)
+                            : std::optional<std::string>(options.participants.front());
+
+    // Content and the user data folder.
+    auto& res = engine::Resources::global();
+    res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR});
+    TempFolder temp_data;
+    if (data_dir) {
+        std::error_code ec;
+        std::filesystem::create_directories(*data_dir, ec);
+        if (!std::filesystem::is_directory(*data_dir))
+            return bad_arguments("--data-dir '" + *data_dir + "' is not a folder");
+        res.set_user_dir(*data_dir);
+    } else {
+        temp_data.path = fresh_temp_dir("race-data");
+        res.set_user_dir(temp_data.path);
+    }
+
+    game::RaceRunner runner(options);
+    if (!runner.launch()) return bad_arguments(runner.error());
+    std::printf("race: track %s, %zu marbles, follow %s, elim %d, seed %llu\n",
+                options.track.c_str(), options.participants.size(),
+                options.follow ? options.follow->c_str() : "-", options.elim_per_lap,
+                static_cast<unsigned long long>(options.seed));
+    std::fflush(stdout);
+
+    const auto outcome = runner.run([](const game::RaceRunner::Lap& lap) {
+        std::printf("lap %d: marbles %d, spots %d, eliminated %d, sim %.1f s%s\n", lap.lap,
+                    lap.marbles, lap.spots, lap.eliminated, lap.sim_seconds,
+                    lap.replayed ? " (replayed)" : "");
+        std::fflush(stdout);
+        return true;
+    });
+    if (!outcome.note.empty()) std::fprintf(stderr, "quandrel race: %s\n", outcome.note.c_str());
+    for (std::size_t i = 0; i < outcome.ranking.size(); ++i)
+        std::printf("%zu %s\n", i + 1, outcome.ranking[i].c_str());
+    int laps = 0;
+    for (const auto& lap : outcome.laps) laps = std::max(laps, lap.lap);
+    std::printf(
+        "summary: laps=%d marbles=%zu sim_s=%.1f wall_s=%.2f realtime_x=%.1f stalled=%d "
+        "seed=%llu\n",
+        laps, options.participants.size(), outcome.sim_seconds, outcome.wall_seconds,
+        outcome.wall_seconds > 0 ? outcome.sim_seconds / outcome.wall_seconds : 0.0,
+        outcome.stalled ? 1 : 0, static_cast<unsigned long long>(options.seed));
+    if (outcome.stalled) return 3;
+    return outcome.completed ? 0 : 1;
+}
+
+}  // namespace cli

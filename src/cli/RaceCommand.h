@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// `quandrel race [--track ID] [--preset 0-7 | --marbles CODE,CODE,...]
+// [--follow CODE] [--elim N] [--seed N] [--replays N] [--data-dir DIR]`:
+// one whole race headless, printed lap by lap, then the final ranking and a
+// summary line. Exit code 0 at the final ranking, 3 when the race stalled,
+// 2 on bad arguments, 1 when the game scene cannot race.
+int run_race(std::vector<std::string> args);
+
+}  // namespace cli

@@ -1,0 +1,634 @@
+#include "game/App.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include "engine/core/SceneTree.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/render/Camera2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/PackedScene.h"
+#include "engine/resources/Resources.h"
+#include "engine/settings/ConfigFile.h"
+#include "engine/time/Tween.h"
+#include "engine/ui/BaseButton.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/AudioBackend.h"
+#include "game/AudioPlayer.h"
+#include "game/CountryMarble.h"
+#include "game/GameServices.h"
+#include "game/LapEnded.h"
+#include "game/Leaderboard.h"
+#include "game/MapTemplate.h"
+#include "game/Mixer.h"
+#include "game/RaceRules.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kSettingsFile = "settings.cfg";
+constexpr const char* kAutosaveFile = "autosave.cfg";
+constexpr const char* kCountriesDir = "scenes/countries";
+constexpr const char* kStatesDir = "scenes/states";
+constexpr const char* kTracksDir = "scenes/tracks";
+constexpr const char* kSceneExt = ".scene";
+
+std::optional<std::uint64_t>& fixed_seed_slot() {
+    static std::optional<std::uint64_t> seed;
+    return seed;
+}
+
+std::string& device_locale_slot() {
+    static std::string locale = "en";
+    return locale;
+}
+
+bool has_scene_ext(const std::string& name) {
+    return name.size() > std::string_view(kSceneExt).size() && name.ends_with(kSceneExt);
+}
+
+// Scene files of a packaged folder, sorted by the root names of the scenes.
+std::vector<std::string> sorted_marble_files(const std::string& dir) {
+    auto& res = engine::Resources::global();
+    std::vector<std::pair<std::string, std::string>> pairs;  // (root name, file name)
+    for (const auto& name : App::get_dir_files(dir)) {
+        if (!has_scene_ext(name)) continue;
+        const auto scene = res.load_scene(dir + "/" + name);
+        if (!scene) continue;
+        pairs.emplace_back(scene->root_name(), name);
+    }
+    std::sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) {
+        return race_rules::display_name_less(a.first, b.first);
+    });
+    std::vector<std::string> files;
+    files.reserve(pairs.size());
+    for (auto& p : pairs) files.push_back(std::move(p.second));
+    return files;
+}
+
+const char* trend_name(int diff) {
+    return diff < 0 ? "down" : diff == 0 ? "right" : "up";
+}
+
+}  // namespace
+
+App::App() {
+    set_name("App");
+}
+
+App::~App() = default;
+
+App* App::of(const engine::Node* node) {
+    for (const engine::Node* n = node; n; n = n->parent())
+        if (auto* app = dynamic_cast<const App*>(n)) return const_cast<App*>(app);
+    return nullptr;
+}
+
+std::unique_ptr<App> App::instantiate_scene() {
+    const auto scene = engine::Resources::global().load_scene(game_scene);
+    return scene ? scene->instantiate_as<App>() : nullptr;
+}
+
+void App::set_fixed_seed(std::optional<std::uint64_t> seed) {
+    fixed_seed_slot() = seed;
+}
+
+void App::set_device_locale(std::string locale) {
+    device_locale_slot() = std::move(locale);
+}
+
+void App::ready() {
+    ui = find_as<engine::Control>("UI");
+    cam = find_as<engine::Camera2D>("Camera");
+    asp_music = find_as<AudioPlayer>("ASP_Music");
+    asp_sfx = find_as<AudioPlayer>("ASP_SFX");
+    asp_sfx2 = find_as<AudioPlayer>("ASP_SFX2");
+    asp_sfx3 = find_as<AudioPlayer>("ASP_SFX3");
+    marbles = find_as<engine::Node2D>("Marbles");
+    t_cam = find_as<engine::Tween>("T_Cam");
+    game_services = find_as<GameServices>("GameServices");
+    mixer = find_as<Mixer>("Mixer");
+    map_template = find_as<MapTemplate>("MapTemplate");
+    leaderboard = find_as<Leaderboard>("MapTemplate/Leaderboard");
+    if (asp_music) asp_music->finished.connect([this] { play_next_song(); });
+    start_up();
+}
+
+void App::start_up() {
+    // 1. Random sources.
+    std::uint64_t seed = 0;
+    if (fixed_seed_slot()) {
+        seed = *fixed_seed_slot();
+    } else {
+        seed = static_cast<std::uint64_t>(
+            std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    }
+    rng.set_seed(seed);
+    if (tree()) tree()->random().set_seed(seed ^ 0x9E3779B97F4A7C15ull);
+
+    // 2. Settings (the language tables first, so a stored language applies).
+    localisation.set_device_locale(device_locale_slot());
+    localisation.load(engine::Resources::global());
+    load_settings();
+    // 3. Connectivity probe.
+    check_internet();
+
+    // 4. Countries.
+    country_scene_files = sorted_marble_files(kCountriesDir);
+    translate_country_names();
+
+    // 5. Subdivisions, folder by folder in listing order.
+    for (const auto& folder : get_dir_files(kStatesDir)) {
+        const std::string dir = std::string(kStatesDir) + "/" + folder;
+        if (!engine::Resources::global().is_dir(dir)) continue;
+        state_scene_files.emplace_back(folder, sorted_marble_files(dir));
+    }
+
+    // 6. Tracks, by numeric id.
+    std::vector<long long> ids;
+    for (const auto& name : get_dir_files(kTracksDir)) {
+        if (name.empty() ||
+            !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        ids.push_back(std::stoll(name));
+    }
+    std::sort(ids.begin(), ids.end());
+    track_folders_ids.clear();
+    for (long long id : ids) track_folders_ids.push_back(std::to_string(id));
+
+    // 7. Every country marble into the mixer.
+    spawn_marbles();
+
+    // 8. Music.
+    songs.clear();
+    for (const auto& name : get_dir_files("audio/music"))
+        if (name.ends_with(".ogg")) songs.push_back("audio/music/" + name);
+    if (tree()) tree()->random().shuffle(songs);
+    song_idx = 0;
+    play_next_song();
+
+    // 9. Done.
+    started_up_ = true;
+    startup_finished.emit();
+}
+
+std::vector<std::string> App::get_dir_files(const std::string& path) {
+    return engine::Resources::global().list_dir(path);
+}
+
+bool App::sort_countries_alphabetically(const std::string& name_a, const std::string& name_b) {
+    return race_rules::display_name_less(name_a, name_b);
+}
+
+std::optional<std::string> App::marble_scene_path(const std::string& code, bool subdivision_only) {
+    auto& res = engine::Resources::global();
+    if (code.empty()) return std::nullopt;
+    if (!subdivision_only) {
+        std::string p = std::string(kCountriesDir) + "/" + code + kSceneExt;
+        if (res.exists(p)) return p;
+    }
+    const char* folder = nullptr;
+    if (code.find("US-") != std::string::npos)
+        folder = "usa";
+    else if (code.find("CA-") != std::string::npos)
+        folder = "can";
+    else if (code.find("GB-") != std::string::npos)
+        folder = "eng";
+    if (!folder) return std::nullopt;
+    std::string p = std::string(kStatesDir) + "/" + folder + "/" + code + kSceneExt;
+    if (!res.exists(p)) return std::nullopt;
+    return p;
+}
+
+std::unique_ptr<engine::PhysicsBody> App::create_marble(const std::string& code,
+                                                        bool subdivision_only) {
+    const auto path = marble_scene_path(code, subdivision_only);
+    if (!path) return nullptr;
+    const auto scene = engine::Resources::global().load_scene(*path);
+    if (!scene) return nullptr;
+    return scene->instantiate_as<engine::PhysicsBody>();
+}
+
+void App::add_highlight(engine::PhysicsBody* marble) const {
+    if (!marble) return;
+    engine::Node* shape = marble->find("ColShape");
+    if (!shape || shape->find("S_Outline")) return;
+    auto outline = std::make_unique<engine::Sprite>("S_Outline");
+    outline->load_texture(target_texture);
+    outline->set_scale({0.085f, 0.085f});
+    outline->set_z_index(1);
+    shape->add_child(std::move(outline));
+}
+
+void App::spawn_marbles() {
+    if (!marbles) return;
+    for (const auto& file : country_scene_files) {
+        const auto scene =
+            engine::Resources::global().load_scene(std::string(kCountriesDir) + "/" + file);
+        if (!scene) continue;
+        auto marble = scene->instantiate_as<engine::PhysicsBody>();
+        if (!marble) continue;
+        const double dx = rng.randf_range(-10, 10);
+        const double dy = rng.randf_range(-10, 10);
+        const engine::Vec2 p = marble->position();
+        marble->set_position({p.x + static_cast<float>(dx), p.y + static_cast<float>(dy)});
+        marbles->add_child(std::move(marble));
+    }
+}
+
+void App::marble_ended(engine::PhysicsBody* body) {
+    // 1. Only marbles are booked.
+    if (!body || !race_rules::is_marble_scene_path(body->scene_path())) return;
+    // A marble reported by a second teleport in the step that booked it (or
+    // already leaving the world) has finished once only.
+    if (body->is_queued_for_deletion()) return;
+    auto* marble = dynamic_cast<CountryMarble*>(body);
+    const std::uint64_t step = tree() ? tree()->steps() : 0;
+    if (marble && tree()) {
+        if (marble->booked_step == step) return;
+        marble->booked_step = step;
+    }
+    // 2. The finish.
+    spots_left -= 1;
+    finished += 1;
+    const int position = finished;
+    // 3. Flag and code.
+    std::string flag;
+    if (auto* rect = body->find_as<engine::Sprite>("ColShape/S_Rectangle"))
+        flag = rect->texture_path();
+    const std::string code = race_rules::marble_code(body->scene_path());
+    const bool followed = sel_country_iso && *sel_country_iso == code;
+    // 4. Trend.
+    std::string trend = "up";
+    if (marble) {
+        marble->result = position;
+        const int diff = marble->last_result - marble->result;
+        trend = trend_name(diff);
+        if (diff == 0 && followed && num_countries >= 197 && game_services)
+            game_services->unlock_achievement(GameServices::a_odds);
+        marble->last_result = marble->result;
+    }
+    // 5 and 6. The board.
+    if (leaderboard) {
+        leaderboard->add_result(position, flag, code, trend);
+        leaderboard->update_spots_left();
+    }
+    // 7. Qualify or leave the race.
+    if (spots_left >= 0 && !final_lap) {
+        body->set_linear_velocity({0, 0});
+        const auto target = marbles_tp_position();
+        if (auto* marble = dynamic_cast<CountryMarble*>(body))
+            marble->request_move(target);
+        else
+            body->request_teleport(target);
+    } else {
+        if (current_lap < 1) current_lap = 1;
+        if (results.size() < static_cast<std::size_t>(current_lap)) results.resize(current_lap);
+        results[current_lap - 1].push_back(code);
+        body->queue_free();
+    }
+    // 8. Sound, or the followed marble's elimination.
+    if (spots_left >= 0 || final_lap) {
+        play_sfx("pop");
+    } else if (followed) {
+        player_eliminated = true;
+        if (current_lap == 1 && num_countries >= 197 && game_services)
+            game_services->unlock_achievement(GameServices::a_unlucky);
+    }
+}
+
+std::string App::ordinal_suffix(int n) {
+    return race_rules::ordinal_suffix(n);
+}
+
+engine::Task App::spawn_marbles_continue_race() {
+    const std::vector<std::string> order = current_lap_order;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        auto marble = create_marble(order[i]);
+        if (!marble) continue;
+        if (auto* cm = dynamic_cast<CountryMarble*>(marble.get()))
+            cm->last_result = static_cast<int>(i) + 1;
+        engine::PhysicsBody* raw = marble.get();
+        if (!add_at_marbles_tp(std::move(marble))) co_return;
+        if (highlight_country && sel_country_iso && *sel_country_iso == order[i])
+            add_highlight(raw);
+        co_await engine::wait(this, 0.25);
+    }
+    if (map_template) map_template->start_lap(5.0);
+}
+
+engine::Task App::spawn_marbles_end_race() {
+    if (leaderboard) {
+        leaderboard->set_border_color(Leaderboard::white);
+        if (auto* l = leaderboard->l_lap()) l->set_text(localisation.tr("MAP_RR"));
+        if (auto* l = leaderboard->l_countries()) l->set_visible(false);
+        if (auto* r = leaderboard->printer_result()) r->set_visible(false);
+        if (auto* l = leaderboard->l_spots_left()) {
+            l->set_visible(true);
+            l->set_text("QUANDREL");
+        }
+    }
+    if (game_services) {
+        game_services->unlock_achievement(GameServices::a_quandrel);
+        if (num_countries >= 197) {
+            if (player_result <= 100) {
+                game_services->unlock_achievement(GameServices::a_top100);
+                if (player_result <= 50) {
+                    game_services->unlock_achievement(GameServices::a_top50);
+                    if (player_result <= 10)
+                        game_services->unlock_achievement(GameServices::a_top10);
+                }
+            }
+            if (player_result == 3) game_services->unlock_achievement(GameServices::a_bronze);
+            if (player_result == 2) game_services->unlock_achievement(GameServices::a_silver);
+            if (player_result == 1) game_services->unlock_achievement(GameServices::a_gold);
+        }
+    }
+    show_medals = true;
+    const std::vector<std::string> ranking = final_results;
+    for (std::size_t i = 0; i < ranking.size(); ++i) {
+        auto marble = create_marble(ranking[i]);
+        if (!marble) continue;
+        std::string flag;
+        if (auto* rect = marble->find_as<engine::Sprite>("ColShape/S_Rectangle"))
+            flag = rect->texture_path();
+        if (!add_at_marbles_tp(std::move(marble))) co_return;
+        if (leaderboard) leaderboard->add_result(static_cast<int>(i) + 1, flag, ranking[i], "");
+        co_await engine::wait(this, 0.25);
+    }
+    if (leaderboard)
+        for (int k = 0; k < 22; ++k) leaderboard->add_result(0, "", "", "", true);
+}
+
+void App::move_cam_to_track() {
+    if (!t_cam || !cam) return;
+    t_cam->interpolate_position(cam, {960, 540}, {960, -1620}, 3.0, engine::Easing::SineInOut);
+    t_cam->start();
+}
+
+// ---- Settings and autosave.
+
+bool App::assign_field(const std::string& key, const engine::Variant& value) {
+    using namespace engine;
+    auto set_int = [&](int& field) {
+        if (auto v = as_int(value)) field = static_cast<int>(*v);
+    };
+    auto set_bool = [&](bool& field) {
+        if (auto v = as_bool(value)) field = *v;
+    };
+    auto set_real = [&](double& field) {
+        if (auto v = as_real(value)) field = *v;
+    };
+    auto set_list = [&](std::vector<std::string>& field) {
+        if (auto v = as_string_list(value)) field = std::move(*v);
+    };
+    if (key == "hearts")
+        set_int(hearts);
+    else if (key == "sel_country_iso") {
+        if (auto v = as_string(value)) sel_country_iso = *v;
+    } else if (key == "sel_track_id") {
+        if (auto v = as_string(value)) sel_track_id = *v;
+    } else if (key == "unlocked_tracks")
+        set_list(unlocked_tracks);
+    else if (key == "unlocked_states_isos")
+        set_list(unlocked_states_isos);
+    else if (key == "elim_per_lap")
+        set_int(elim_per_lap);
+    else if (key == "random_tracks") {
+        if (auto v = as_truth(value)) random_tracks = *v;
+    } else if (key == "highlight_country")
+        set_bool(highlight_country);
+    else if (key == "music_volume")
+        set_real(music_volume);
+    else if (key == "sfx_volume")
+        set_real(sfx_volume);
+    else if (key == "num_countries")
+        set_int(num_countries);
+    else if (key == "countries_left")
+        set_int(countries_left);
+    else if (key == "spots_left")
+        set_int(spots_left);
+    else if (key == "current_lap")
+        set_int(current_lap);
+    else if (key == "final_lap")
+        set_bool(final_lap);
+    else if (key == "race_ended")
+        set_bool(race_ended);
+    else if (key == "results") {
+        if (auto v = as_string_list_list(value)) results = std::move(*v);
+    } else if (key == "current_lap_order")
+        set_list(current_lap_order);
+    else if (key == "final_results")
+        set_list(final_results);
+    else if (key == "player_result")
+        set_int(player_result);
+    else if (key == "player_eliminated")
+        set_bool(player_eliminated);
+    else if (key == "http_req_count")
+        set_int(http_req_count);
+    else if (key == "http_req_success")
+        set_int(http_req_success);
+    else
+        return false;
+    return true;
+}
+
+std::string App::settings_path() {
+    return engine::Resources::global().user_path(kSettingsFile);
+}
+std::string App::autosave_path() {
+    return engine::Resources::global().user_path(kAutosaveFile);
+}
+
+void App::load_settings() {
+    using engine::ConfigFile;
+    bool language_stored = false;
+    ConfigFile file;
+    if (const auto path = settings_path(); !path.empty() && file.load(path)) {
+        const auto section = ConfigFile::kSettingsSection;
+        for (const auto& key : file.section_keys(section)) {
+            const auto value = file.get_value(section, key);
+            if (!value) continue;
+            if (key == "version") continue;
+            if (key == "language") {
+                if (auto locale = engine::as_string(*value)) {
+                    language_stored = true;
+                    localisation.set_locale(*locale);
+                }
+                continue;
+            }
+            if (key == "ob_presets_idx") {
+                if (auto v = engine::as_int(*value)) saved_presets_idx = static_cast<int>(*v);
+                continue;
+            }
+            if (key == "selected_isos") {
+                if (auto v = engine::as_string_list(*value)) saved_selected_isos = std::move(*v);
+                continue;
+            }
+            assign_field(key, *value);
+        }
+    }
+    // 2. The options' highlight toggle.
+    if (!highlight_country && ui)
+        if (auto* tb = ui->find_descendant<engine::BaseButton>("TB_Highlight"))
+            tb->set_pressed(false);
+    // 3. Volumes: sliders and buses.
+    if (ui) {
+        if (auto* hs = ui->find_descendant<engine::Slider>("HS_MusicVolume"))
+            hs->set_value_no_signal(music_volume / 100.0);
+        if (auto* hs = ui->find_descendant<engine::Slider>("HS_SFXVolume"))
+            hs->set_value_no_signal(sfx_volume / 100.0);
+    }
+    apply_volume("Music", music_volume / 100.0);
+    apply_volume("SFX", sfx_volume / 100.0);
+    // 4 and 5. Mode settings.
+    if (ui) {
+        if (auto* hs = ui->find_descendant<engine::Slider>("HS_Eliminations"))
+            hs->set_value(elim_per_lap);
+        if (random_tracks)
+            if (auto* tb = ui->find_descendant<engine::BaseButton>("TB_RandomTracks"))
+                tb->set_pressed(true);
+    }
+    // 6. A device locale other than English is stored at the first start.
+    const auto path = settings_path();
+    if (path.empty()) return;
+    if (localisation.locale() != "en" && !language_stored)
+        ConfigFile::write_keys(path, {{"language", localisation.locale()}});
+    // 7. The format version.
+    ConfigFile::write_keys(path, {{"version", current_version}});
+}
+
+void App::apply_volume(std::string_view bus, double v) {
+    const double db = v > 0 ? 20.0 * std::log10(v) : -std::numeric_limits<double>::infinity();
+    AudioBackend::current().set_bus_volume_db(bus, db);
+    if (bus == "Music")
+        music_volume = v * 100.0;
+    else
+        sfx_volume = v * 100.0;
+}
+
+void App::save_hearts() {
+    if (const auto path = settings_path(); !path.empty())
+        engine::ConfigFile::write_keys(path, {{"hearts", hearts}});
+}
+
+void App::autosave() {
+    const auto path = autosave_path();
+    if (path.empty()) return;
+    std::vector<std::pair<std::string, engine::Variant>> keys = {
+        {"current_lap", current_lap},
+        {"current_lap_order", current_lap_order},
+        {"num_countries", num_countries},
+        {"countries_left", countries_left},
+        {"spots_left", spots_left},
+        {"results", results},
+        {"final_results", final_results},
+        {"player_result", player_result},
+        {"player_eliminated", player_eliminated},
+        {"final_lap", final_lap},
+        {"race_ended", race_ended},
+        {"http_req_count", http_req_count},
+        {"http_req_success", http_req_success},
+    };
+    if (random_tracks) {
+        if (auto* lap_ended = find_lap_ended()) {
+            keys.emplace_back("track_ids", lap_ended->track_ids);
+            keys.emplace_back("current_track_id", lap_ended->current_track_id);
+        }
+    }
+    engine::ConfigFile::write_keys(path, keys);
+}
+
+void App::load_autosave() {
+    const auto path = autosave_path();
+    engine::ConfigFile file;
+    if (path.empty() || !file.load(path)) return;
+    const auto section = engine::ConfigFile::kSettingsSection;
+    std::optional<std::vector<std::string>> bag;
+    std::optional<std::string> current_track;
+    for (const auto& key : file.section_keys(section)) {
+        const auto value = file.get_value(section, key);
+        if (!value) continue;
+        if (key == "track_ids")
+            bag = engine::as_string_list(*value);
+        else if (key == "current_track_id")
+            current_track = engine::as_string(*value);
+        else
+            assign_field(key, *value);
+    }
+    if (auto* lap_ended = find_lap_ended()) {
+        if (bag) lap_ended->track_ids = std::move(*bag);
+        if (current_track) lap_ended->current_track_id = std::move(*current_track);
+    }
+}
+
+void App::delete_autosave() {
+    const auto path = autosave_path();
+    if (path.empty()) return;
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) std::filesystem::remove(path, ec);
+}
+
+void App::translate_country_names() {
+    country_names.clear();
+    for (std::size_t i = 0; i < country_scene_files.size(); ++i)
+        country_names.push_back(localisation.tr("COUNTRY_" + std::to_string(i + 1)));
+}
+
+// ---- Audio.
+
+void App::play_sfx(const std::string& name) {
+    const std::string stream = "audio/sfx/" + name + ".wav";
+    if (!engine::Resources::global().exists(stream)) return;
+    AudioPlayer* player = nullptr;
+    if (asp_sfx && !asp_sfx->is_playing())
+        player = asp_sfx;
+    else if (asp_sfx2 && !asp_sfx2->is_playing())
+        player = asp_sfx2;
+    else
+        player = asp_sfx3;
+    if (!player) return;
+    player->set_stream(stream);
+    player->play();
+}
+
+void App::play_next_song() {
+    if (songs.empty() || !asp_music) return;
+    song_idx += 1;
+    if (song_idx > static_cast<int>(songs.size()) - 1) song_idx = 0;
+    asp_music->set_stream(songs[song_idx]);
+    asp_music->play();
+}
+
+engine::Node2D* App::p_marbles_tp() const {
+    return find_as<engine::Node2D>("MapTemplate/P_MarblesTP");
+}
+
+engine::Vec2 App::marbles_tp_position() const {
+    if (auto* p = p_marbles_tp()) return p->global_position();
+    return {};
+}
+
+bool App::add_at_marbles_tp(std::unique_ptr<engine::PhysicsBody> marble) {
+    engine::Node2D* p = p_marbles_tp();
+    if (!p) return false;
+    marble->set_position({0, 0});
+    marble->set_rotation(0);
+    p->add_child(std::move(marble));
+    return true;
+}
+
+LapEnded* App::find_lap_ended() const {
+    return ui ? ui->find_as<LapEnded>("LapEnded") : nullptr;
+}
+
+void App::check_internet() {}
+
+void App::load_ads() {}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/core/Signal.h"
+
+namespace game {
+
+// A stream player of the scene (ASP_Music, ASP_SFX ...): holds one stream
+// (packaged path) and plays it on its bus through the current AudioBackend.
+// Props: "stream", "bus" ("Music" or "SFX", default "SFX"), "autoplay".
+class AudioPlayer : public engine::Node {
+public:
+    AudioPlayer();
+    ~AudioPlayer() override;
+    std::string_view type_name() const override { return "AudioPlayer"; }
+
+    const std::string& stream() const { return stream_; }
+    void set_stream(std::string path) { stream_ = std::move(path); }
+    const std::string& bus() const { return bus_; }
+    void set_bus(std::string bus) { bus_ = std::move(bus); }
+
+    // Plays the stream from the start, cutting off what was playing.
+    void play();
+    void stop();
+    bool is_playing() const;
+
+    // The stream reached its end.
+    engine::Signal<> finished;
+
+    // Channel of this player in the backend (unique per player).
+    int channel() const { return channel_; }
+
+    void apply_properties(const nlohmann::json& props) override;
+    void ready() override;
+    void process(double dt) override;
+    void exit_tree() override;
+
+private:
+    std::string stream_;
+    std::string bus_ = "SFX";
+    bool autoplay_ = false;
+    int channel_;
+};
+
+}  // namespace game

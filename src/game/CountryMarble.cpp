@@ -1,0 +1,28 @@
+#include "game/CountryMarble.h"
+
+#include "game/RaceRules.h"
+
+namespace game {
+
+CountryMarble::CountryMarble() {
+    set_custom_integrator(true);
+}
+
+void CountryMarble::request_move(engine::Vec2 world_pos) {
+    teleport_pos = world_pos;
+    teleport = true;
+}
+
+std::string CountryMarble::code() const {
+    return race_rules::marble_code(scene_path());
+}
+
+void CountryMarble::integrate_forces(double /*dt*/) {
+    if (!teleport) return;
+    teleport = false;
+    // Moving the node pushes the transform into the body; velocities stay.
+    set_global_position(teleport_pos);
+    if (sleeping()) set_sleeping(false);
+}
+
+}  // namespace game

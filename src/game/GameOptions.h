@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// The setup of a race run headless (the command line, tests, benchmarks):
+// what a player would pick on the setup screens, plus the seed and how many
+// lap replays to accept when they are offered.
+struct GameOptions {
+    std::string track = "1";
+    std::vector<std::string> participants;  // marble codes
+    std::optional<std::string> follow;      // the followed marble's code
+    int elim_per_lap = 20;
+    std::uint64_t seed = 1;
+    int replays = 0;
+    // A lap with no finish for this long (simulated seconds) has stalled.
+    double stall_seconds = 180;
+};
+
+}  // namespace game

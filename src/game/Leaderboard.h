@@ -1,0 +1,119 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Node2D.h"
+#include "engine/math/Color.h"
+#include "engine/time/Task.h"
+
+namespace engine {
+class Control;
+class Label;
+class Panel;
+class ScrollContainer;
+class TextureRect;
+struct PointerEvent;
+}  // namespace engine
+
+namespace game {
+
+class App;
+
+// The results board drawn in the map beside the track: one row per finish of
+// the current lap (position, flag, code, trend), the lap and marble counts,
+// the spots still free and the printer showing the latest finisher. It scrolls
+// down by itself, follows the player's drag, notices the end of a lap and then
+// works out the next one (fade_eliminated). Its controls lie in world space,
+// from the board's position (360 x 900 px).
+class Leaderboard : public engine::Node2D {
+public:
+    // Row scene and textures.
+    static constexpr const char* result_scene = "scenes/ui/Result.scene";
+    static constexpr const char* up_triangle_texture = "textures/objects/up-triangle.png";
+    static constexpr const char* right_triangle_texture = "textures/objects/right-triangle.png";
+    static constexpr const char* gold_medal_texture = "textures/gold-medal.png";
+    static constexpr const char* silver_medal_texture = "textures/silver-medal.png";
+    static constexpr const char* bronze_medal_texture = "textures/bronze-medal.png";
+
+    // Automatic scroll of the list per physics step, px (120 px/s).
+    static constexpr float scroll_per_step = 2.0f;
+    // Delay between the lap's last booking and the end of the lap, s.
+    static constexpr double lap_end_delay = 1.0;
+
+    // Row and border tints.
+    static constexpr engine::Color lime = engine::colors::kLime;
+    static constexpr engine::Color red = engine::colors::kRed;
+    static constexpr engine::Color white = engine::colors::kWhite;
+    static constexpr engine::Color cyan = engine::colors::kCyan;
+    static constexpr engine::Color orange = engine::colors::kOrange;  // "ff8000"
+    static constexpr engine::Color purple = engine::colors::kPurple;  // "8000ff"
+
+    Leaderboard();
+    std::string_view type_name() const override { return "Leaderboard"; }
+
+    // The player is dragging the list; automatic scrolling waits.
+    bool manual_scrolling = false;
+    // Raised 1 s after the lap's last booking; the next physics step lowers
+    // it and runs fade_eliminated.
+    bool lap_ended = false;
+
+    // Appends a row: position, flag texture, marble code and trend ("up",
+    // "down", "right" or empty). A blank row takes its place but shows nothing.
+    void add_result(int position, const std::string& flag, const std::string& code,
+                    const std::string& trend, bool blank = false);
+    // Marble count and spots labels from the current counters.
+    void update_labels();
+    // Lap label and marble count; in the final lap the spots count the marbles
+    // still to finish and the spots label is hidden.
+    void update_lap_info();
+    // Spots label (never below 0) and border; after a booking that brought
+    // `finished` up to `countries_left`, raises the end of the lap 1 s later
+    // and clears the printer. A call that follows no new booking (the finish
+    // count unchanged since the last call) only refreshes the display.
+    void update_spots_left();
+    // Removes every row except the fixed blank first one (end of the frame).
+    void clear_list();
+    // The end of a lap: the next lap's numbers, or the final ranking, and the
+    // between-laps screen.
+    void fade_eliminated();
+
+    // The border colour of the spots panel.
+    void set_border_color(engine::Color c);
+    engine::Color border_color() const;
+
+    // The board's nodes (found at ready()).
+    engine::ScrollContainer* sc_results() const { return sc_results_; }
+    engine::Control* results() const { return results_; }
+    engine::Panel* p_spots_left() const { return p_spots_left_; }
+    engine::Label* l_spots_left() const { return l_spots_left_; }
+    engine::Label* l_lap() const { return l_lap_; }
+    engine::Label* l_countries() const { return l_countries_; }
+    engine::Control* printer_result() const { return printer_result_; }
+    engine::TextureRect* printer_flag() const { return printer_flag_; }
+    engine::Label* printer_iso() const { return printer_iso_; }
+
+    void ready() override;
+    void physics_process(double dt) override;
+
+private:
+    App* app() const;
+    bool on_list_input(const engine::PointerEvent& ev);
+    engine::Task end_lap_later();
+
+    engine::ScrollContainer* sc_results_ = nullptr;
+    engine::Control* results_ = nullptr;
+    engine::Panel* p_spots_left_ = nullptr;
+    engine::Label* l_spots_left_ = nullptr;
+    engine::Label* l_lap_ = nullptr;
+    engine::Label* l_countries_ = nullptr;
+    engine::Control* printer_result_ = nullptr;
+    engine::TextureRect* printer_flag_ = nullptr;
+    engine::Label* printer_iso_ = nullptr;
+
+    int finished_seen_ = 0;        // `finished` at the last update_spots_left
+    bool pointer_held_ = false;    // a press on the list is held
+    bool click_released_ = false;  // the press was let go since the last step
+    float pointer_y_ = 0;          // last pointer height while dragging, px
+};
+
+}  // namespace game

@@ -1,0 +1,177 @@
+#include "game/MapTemplate.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+
+#include "engine/core/SceneTree.h"
+#include "engine/physics/Area.h"
+#include "engine/physics/CollisionShape.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/StaticBody.h"
+#include "game/App.h"
+#include "game/CountryMarble.h"
+#include "game/LapEnded.h"
+#include "game/tracks/Teleporting.h"
+
+namespace game {
+
+namespace {
+
+void pulse(engine::Area* area) {
+    if (area) area->set_monitoring(!area->monitoring());
+}
+
+}  // namespace
+
+App* MapTemplate::app() const { return App::of(this); }
+
+engine::CollisionShape* MapTemplate::push_shape() const {
+    if (!a_increase_vel_x_ || a_increase_vel_x_->child_count() == 0) return nullptr;
+    return dynamic_cast<engine::CollisionShape*>(a_increase_vel_x_->child(0));
+}
+
+void MapTemplate::ready() {
+    sb_startbarrier = find_as<engine::StaticBody>("SB_StartBarrier");
+    p_marblestp = find_as<engine::Node2D>("P_MarblesTP");
+    a_fix_marbles_pos_ = find_as<engine::Area>("A_FixMarblesPos");
+    a_increase_vel_x_ = find_as<engine::Area>("A_IncreaseVelX");
+    a_increase_vel_x2_ = find_as<engine::Area>("A_IncreaseVelX2");
+    a_marble_counter_ = find_as<engine::Area>("A_MarbleCounter");
+    a_marble_out_counter_ = find_as<engine::Area>("A_MarbleOutCounter");
+    a_gravity_changer_ = find_as<engine::Area>("A_GravityChanger");
+
+    if (a_increase_vel_x_)
+        a_increase_vel_x_->body_entered.connect([this](engine::PhysicsBody* b) { on_push(b, -1); });
+    if (a_increase_vel_x2_)
+        a_increase_vel_x2_->body_entered.connect([this](engine::PhysicsBody* b) { on_push(b, 1); });
+    if (a_fix_marbles_pos_)
+        a_fix_marbles_pos_->body_entered.connect([this](engine::PhysicsBody* b) { on_stuck(b); });
+    if (a_marble_counter_)
+        a_marble_counter_->body_entered.connect([this](engine::PhysicsBody* b) { on_counter(b); });
+    if (a_marble_out_counter_)
+        a_marble_out_counter_->body_entered.connect(
+            [this](engine::PhysicsBody* b) { on_out_counter(b); });
+    if (a_gravity_changer_)
+        a_gravity_changer_->body_entered.connect([](engine::PhysicsBody* b) {
+            if (auto* rb = dynamic_cast<engine::RigidBody*>(b)) rb->set_gravity_scale(-1);
+        });
+    barrier_solid_ = true;
+    sync_barrier();
+    set_physics_processing(true);
+}
+
+void MapTemplate::physics_process(double /*dt*/) {
+    sync_barrier();
+    delta_time += 1;
+    if (delta_time > a_monitor_rate) {
+        delta_time = 0;
+        pulse(a_increase_vel_x_);
+        pulse(a_increase_vel_x2_);
+        pulse(a_fix_marbles_pos_);
+    }
+}
+
+void MapTemplate::sync_barrier() {
+    if (!sb_startbarrier) return;
+    const bool solid = sb_startbarrier->visible();
+    if (solid == barrier_solid_) return;
+    barrier_solid_ = solid;
+    if (!solid) {
+        // Whatever rests against the barrier would otherwise sleep on in mid-air.
+        if (b2Body* b = sb_startbarrier->b2body())
+            for (b2ContactEdge* e = b->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+    }
+    for (const auto& child : sb_startbarrier->children())
+        if (auto* shape = dynamic_cast<engine::CollisionShape*>(child.get()))
+            shape->set_disabled(!solid);
+}
+
+void MapTemplate::set_push_half_width(float half_width) {
+    if (engine::CollisionShape* shape = push_shape())
+        shape->set_extents({half_width, shape->extents().y});
+}
+
+void MapTemplate::open_barrier() {
+    if (sb_startbarrier) {
+        sb_startbarrier->set_visible(false);
+        sb_startbarrier->set_position(kBarrierOpen);
+    }
+    sync_barrier();
+}
+
+void MapTemplate::close_barrier() {
+    if (sb_startbarrier) {
+        sb_startbarrier->set_visible(true);
+        sb_startbarrier->set_position(kBarrierClosed);
+    }
+    sync_barrier();
+}
+
+engine::Task MapTemplate::start_lap(double delay) {
+    if (App* a = app()) {
+        if (LapEnded* lap_ended = a->find_lap_ended()) {
+            lap_ended->countries_left_backup = a->countries_left;
+            lap_ended->spots_left_backup = a->spots_left;
+        }
+    }
+    co_await engine::wait(this, delay);
+    open_barrier();
+    check_stuck_marbles = true;
+    constant_vel = false;
+    a_monitor_rate = kRateRacing;
+    marble_in_tunnel = 0;
+    set_push_half_width(kPushHalfWidthRacing);
+    if (App* a = app()) a->play_sfx("go");
+}
+
+void MapTemplate::on_push(engine::PhysicsBody* body, float direction) {
+    engine::Vec2 v = body->linear_velocity();
+    const auto speed = static_cast<float>(inc_vel);
+    if (constant_vel) {
+        // Turn back only what moves the other way (or rests), one time in two.
+        if (v.x * direction > 0) return;
+        if (tree() && tree()->random().randf() >= 0.5) return;
+        body->set_linear_velocity({direction * speed, v.y});
+        body->set_angular_velocity(body->angular_velocity() + direction);
+    } else {
+        body->set_linear_velocity({v.x + direction * speed, v.y});
+    }
+}
+
+void MapTemplate::on_stuck(engine::PhysicsBody* body) {
+    if (!dynamic_cast<CountryMarble*>(body)) return;
+    if (check_stuck_marbles) {
+        if (!body->sleeping()) return;
+        App* a = app();
+        if (!a) return;
+        const double x = a->rng.randf_range(-kStuckKick, kStuckKick);
+        const double y = a->rng.randf_range(-kStuckKick, kStuckKick);
+        body->set_linear_velocity({static_cast<float>(x), static_cast<float>(y)});
+    } else if (p_marblestp) {
+        Teleporting::to(body, p_marblestp->global_position());
+    }
+}
+
+void MapTemplate::on_counter(engine::PhysicsBody* /*body*/) {
+    marble_in_tunnel += 1;
+    App* a = app();
+    if (!a || !sb_startbarrier) return;
+    if (marble_in_tunnel >= a->num_countries && a->spots_left > 0 &&
+        sb_startbarrier->visible() && a->current_lap == 1)
+        start_lap(5.0);
+}
+
+void MapTemplate::on_out_counter(engine::PhysicsBody* /*body*/) {
+    marble_out_tunnel += 1;
+    App* a = app();
+    if (!a || !sb_startbarrier) return;
+    if (marble_out_tunnel >= a->countries_left && !sb_startbarrier->visible()) {
+        marble_out_tunnel = 0;
+        close_barrier();
+        constant_vel = true;
+        a_monitor_rate = kRateWaiting;
+        set_push_half_width(kPushHalfWidthWaiting);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/core/Node2D.h"
+#include "engine/math/Vec2.h"
+#include "engine/time/Task.h"
+
+namespace engine {
+class Area;
+class CollisionShape;
+class PhysicsBody;
+class StaticBody;
+}  // namespace engine
+
+namespace game {
+
+class App;
+
+// The map above the start area (at world (0, -2160); map coordinates are world
+// + (0, 2160)): the tunnel where the marbles wait behind the start barrier, its
+// counters and push areas, the stuck-marble area, the gravity changer that
+// sends leaving marbles up to the track, and the slots of the current Track
+// and the results board. start_lap() opens the barrier for every lap; the exit
+// counter closes it again once every runner has left. The barrier collides
+// only while it is shown.
+class MapTemplate : public engine::Node2D {
+public:
+    // Barrier positions in map px: closed, open (hidden), and where a replay
+    // puts it while it re-creates the finalists.
+    static constexpr engine::Vec2 kBarrierClosed{391, 1042};
+    static constexpr engine::Vec2 kBarrierOpen{391, 1082};
+    static constexpr engine::Vec2 kBarrierReplay{366, 1042};
+    // Half-widths of A_IncreaseVelX's first shape, px.
+    static constexpr float kPushHalfWidthWaiting = 11;
+    static constexpr float kPushHalfWidthRacing = 70;
+    // Pulse rates, in steps (a pulse every rate + 1 steps).
+    static constexpr int kRateWaiting = 100;
+    static constexpr int kRateRacing = 10;
+    // Half-range of the kick a sleeping marble gets, px/s on each axis.
+    static constexpr double kStuckKick = 250;
+
+    MapTemplate() = default;
+
+    // Speed of the two push areas, px/s.
+    static constexpr int inc_vel = 100;
+    // Bodies counted by A_MarbleCounter since the last lap start ran.
+    int marble_in_tunnel = 0;
+    // Bodies counted by A_MarbleOutCounter since the barrier last closed.
+    int marble_out_tunnel = 0;
+    // Physics steps since the last pulse.
+    int delta_time = 0;
+    // true: waiting mode of the push areas; false: racing mode.
+    bool constant_vel = true;
+    // A pulse every a_monitor_rate + 1 steps.
+    int a_monitor_rate = kRateWaiting;
+    // false until the first lap start of the scene; selects what the
+    // stuck-marble area does.
+    bool check_stuck_marbles = false;
+
+    // The barrier and the tunnel's teleport point.
+    engine::StaticBody* sb_startbarrier = nullptr;
+    engine::Node2D* p_marblestp = nullptr;
+
+    // Copies the lap's starting numbers to LapEnded at once, then after
+    // `delay` seconds opens the barrier, switches to racing mode and plays "go".
+    engine::Task start_lap(double delay = 1.0);
+
+    // The first shape of A_IncreaseVelX (the one whose half-width switches).
+    engine::CollisionShape* push_shape() const;
+
+    void ready() override;
+    void physics_process(double dt) override;
+
+private:
+    App* app() const;
+    void open_barrier();
+    void close_barrier();
+    // Keeps the barrier's collision in line with its visibility.
+    void sync_barrier();
+    void set_push_half_width(float half_width);
+    void on_push(engine::PhysicsBody* body, float direction);
+    void on_stuck(engine::PhysicsBody* body);
+    void on_counter(engine::PhysicsBody* body);
+    void on_out_counter(engine::PhysicsBody* body);
+
+    engine::Area* a_fix_marbles_pos_ = nullptr;
+    engine::Area* a_increase_vel_x_ = nullptr;
+    engine::Area* a_increase_vel_x2_ = nullptr;
+    engine::Area* a_marble_counter_ = nullptr;
+    engine::Area* a_marble_out_counter_ = nullptr;
+    engine::Area* a_gravity_changer_ = nullptr;
+    bool barrier_solid_ = true;
+};
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#include "game/Mixer.h"
+
+#include "engine/core/SceneTree.h"
+#include "engine/physics/Area.h"
+#include "engine/physics/PhysicsBody.h"
+#include "game/App.h"
+#include "game/tracks/Teleporting.h"
+
+namespace game {
+
+App* Mixer::app() const { return App::of(this); }
+
+void Mixer::ready() {
+    drum_ = find_as<engine::PhysicsBody>("RB_MixerCircle");
+    a_increase_vel_y_ = find_as<engine::Area>("A_IncreaseVelY");
+    a_increase_vel_x_ = find_as<engine::Area>("A_IncreaseVelX");
+    a_increase_vel_x2_ = find_as<engine::Area>("A_IncreaseVelX2");
+    a_marbles_tp_ = find_as<engine::Area>("A_MarblesTP");
+    a_fix_marbles_pos_ = find_as<engine::Area>("A_FixMarblesPos");
+
+    if (a_increase_vel_y_)
+        a_increase_vel_y_->body_entered.connect([](engine::PhysicsBody* body) {
+            auto v = body->linear_velocity();
+            body->set_linear_velocity({v.x, v.y + kThrowDown});
+        });
+    if (a_increase_vel_x_)
+        a_increase_vel_x_->body_entered.connect([this](engine::PhysicsBody* body) {
+            body->set_linear_velocity({kChuteSpeed, body->linear_velocity().y});
+            marbles_left -= 1;
+            if (marbles_left < 5 && !move_cam) {
+                if (App* a = app()) a->move_cam_to_track();
+                move_cam = true;
+            }
+        });
+    if (a_increase_vel_x2_)
+        a_increase_vel_x2_->body_entered.connect([](engine::PhysicsBody* body) {
+            body->set_linear_velocity({kChuteSpeed, body->linear_velocity().y});
+        });
+    if (a_marbles_tp_)
+        a_marbles_tp_->body_entered.connect([this](engine::PhysicsBody* body) {
+            App* a = app();
+            engine::Node2D* p = a ? a->find_as<engine::Node2D>("MapTemplate/P_MarblesTP") : nullptr;
+            if (p) Teleporting::to(body, p->global_position());
+        });
+    if (a_fix_marbles_pos_)
+        a_fix_marbles_pos_->body_entered.connect([this](engine::PhysicsBody* body) { reseed(body); });
+    set_physics_processing(true);
+}
+
+void Mixer::reseed(engine::PhysicsBody* body) { Teleporting::to(body, global_position()); }
+
+void Mixer::physics_process(double /*dt*/) {
+    if (move_cam) return;
+    if (drum_ && drum_->is_visible_in_tree()) {
+        drum_->set_angular_velocity(kDrumSpin);
+        App* a = app();
+        if (a && a->marbles && a->marbles->child_count() > 0) {
+            const auto n = static_cast<std::int64_t>(a->marbles->child_count());
+            const auto i = static_cast<std::size_t>(a->rng.randi_range(0, n - 1));
+            if (auto* body = dynamic_cast<engine::PhysicsBody*>(a->marbles->child(i))) reseed(body);
+        }
+    }
+    delta_time += 1;
+    if (delta_time > kPulseSteps) {
+        delta_time = 0;
+        if (a_increase_vel_y_) a_increase_vel_y_->set_monitoring(!a_increase_vel_y_->monitoring());
+    }
+}
+
+void Mixer::release_marbles() {
+    if (drum_) drum_->queue_free();
+    drum_ = nullptr;
+    if (a_increase_vel_y_) {
+        a_increase_vel_y_->set_collision_layer(2);
+        a_increase_vel_y_->set_collision_mask(2);
+    }
+}
+
+}  // namespace game

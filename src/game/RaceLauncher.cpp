@@ -1,0 +1,129 @@
+#include "game/RaceLauncher.h"
+
+#include <unordered_set>
+
+#include "engine/core/Node2D.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/resources/PackedScene.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Control.h"
+#include "game/App.h"
+#include "game/LapEnded.h"
+#include "game/Leaderboard.h"
+#include "game/MapTemplate.h"
+#include "game/Mixer.h"
+#include "game/RaceRules.h"
+
+namespace game {
+namespace {
+
+void show_ui(App& app, const char* name, bool visible) {
+    if (!app.ui) return;
+    if (engine::Node* n = app.ui->find(name)) n->set_visible(visible);
+}
+
+// The floating buttons once a race runs: no Back, no chest, a pause button.
+void enter_race_mode(App& app) {
+    app.race_started = true;
+    show_ui(app, "B_Back", false);
+    show_ui(app, "TB_Chest", false);
+    show_ui(app, "B_Pause", true);
+}
+
+engine::Node* map_node(App& app) {
+    return app.find("MapTemplate");
+}
+
+}  // namespace
+
+void RaceLauncher::set_participants(App& app, int count) {
+    app.num_countries = count;
+    app.countries_left = count;
+    app.spots_left = race_rules::first_lap_spots(count, app.elim_per_lap);
+    if (app.mixer) app.mixer->marbles_left = count;
+}
+
+engine::Node* RaceLauncher::attach_track(App& app, const std::string& id) {
+    engine::Node* map = map_node(app);
+    if (!map) return nullptr;
+    const auto scene =
+        engine::Resources::global().load_scene("scenes/tracks/" + id + "/track.scene");
+    if (!scene) return nullptr;
+    auto track = scene->instantiate();
+    if (!track) return nullptr;
+    track->set_name("Track");
+    if (auto* t2d = dynamic_cast<engine::Node2D*>(track.get())) t2d->set_z_index(-1);
+    return map->add_child(std::move(track));
+}
+
+void RaceLauncher::start_race(App& app, const std::vector<std::string>& selected_isos) {
+    if (app.ui)
+        if (engine::Node* screen = app.ui->find("SelectTrack")) screen->set_visible(false);
+    enter_race_mode(app);
+
+    // Country marbles that do not take part leave the mixer.
+    const std::unordered_set<std::string> chosen(selected_isos.begin(), selected_isos.end());
+    if (app.marbles)
+        for (const auto& child : app.marbles->children())
+            if (!chosen.contains(race_rules::marble_code(child->scene_path()))) child->queue_free();
+
+    // Subdivision participants join the mixer now.
+    for (const auto& code : selected_isos) {
+        if (code.find("US-") == std::string::npos && code.find("CA-") == std::string::npos &&
+            code.find("GB-") == std::string::npos)
+            continue;
+        auto marble = App::create_marble(code, true);
+        if (!marble || !app.marbles) continue;
+        const double dx = app.rng.randf_range(-100, 100);
+        const double dy = app.rng.randf_range(-100, 100);
+        const engine::Vec2 p = marble->position();
+        marble->set_position({p.x + static_cast<float>(dx), p.y + static_cast<float>(dy)});
+        app.marbles->add_child(std::move(marble));
+    }
+
+    attach_track(app, app.sel_track_id);
+
+    if (app.highlight_country && app.sel_country_iso && app.marbles) {
+        for (const auto& child : app.marbles->children()) {
+            if (child->is_queued_for_deletion()) continue;
+            if (race_rules::marble_code(child->scene_path()) != *app.sel_country_iso) continue;
+            if (auto* body = dynamic_cast<engine::PhysicsBody*>(child.get())) {
+                app.add_highlight(body);
+                break;
+            }
+        }
+    }
+
+    // A race of 2, or of as many marbles as are eliminated per lap, is one final lap.
+    if (app.num_countries == 2 || app.num_countries == app.elim_per_lap) {
+        app.final_lap = true;
+        app.race_ended = true;
+        app.spots_left = 0;
+        if (app.leaderboard) app.leaderboard->update_spots_left();
+    }
+    if (app.leaderboard) app.leaderboard->update_lap_info();
+
+    if (app.mixer) app.mixer->release_marbles();
+}
+
+void RaceLauncher::continue_race(App& app) {
+    if (app.ui)
+        if (engine::Node* screen = app.ui->find("PlayOptions")) screen->set_visible(false);
+    enter_race_mode(app);
+    app.load_autosave();
+    if (app.marbles)
+        for (const auto& child : app.marbles->children()) child->queue_free();
+    std::string track_id = app.sel_track_id;
+    if (app.random_tracks)
+        if (auto* lap_ended = app.find_lap_ended()) track_id = lap_ended->current_track_id;
+    attach_track(app, track_id);
+    if (app.leaderboard) {
+        app.leaderboard->update_lap_info();
+        app.leaderboard->update_spots_left();
+    }
+    app.move_cam_to_track();
+    if (app.mixer) app.mixer->move_cam = true;
+    app.spawn_marbles_continue_race();
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/math/Vec2.h"
+
+namespace engine {
+class PhysicsBody;
+}
+
+namespace game {
+
+// The one way the course moves a running marble: a teleport request that the
+// body applies in its own next physics step (CountryMarble's request, or the
+// engine's for any other body), optionally with its velocity zeroed first.
+class Teleporting {
+public:
+    static void to(engine::PhysicsBody* body, engine::Vec2 world_pos, bool zero_velocity = true);
+};
+
+}  // namespace game

@@ -1,0 +1,112 @@
+#include "game/tracks/Track_1.h"
+
+#include "engine/core/SceneTree.h"
+#include "engine/physics/Area.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/StaticBody.h"
+#include "game/App.h"
+#include "game/tracks/Teleporting.h"
+
+namespace game {
+
+App* Track_1::app() const { return App::of(this); }
+
+bool Track_1::is_good(std::size_t i, int lap) {
+    switch (((lap % 3) + 3) % 3) {
+        case 1: return i % 3 == 0;
+        case 2: return i % 2 == 0;
+        default: return i % 2 == 1;
+    }
+}
+
+void Track_1::ready() {
+    sections_ = {find_as<engine::StaticBody>("SB_Track"), find_as<engine::StaticBody>("SB_Track2"),
+                 find_as<engine::StaticBody>("SB_Track3")};
+    tp_tunnels_pos_ = find_as<engine::Node2D>("TP_Tunnels_Pos");
+    a_track_tp_ = find_as<engine::Area>("A_TrackTP");
+    if (a_track_tp_)
+        a_track_tp_->body_entered.connect([this](engine::PhysicsBody* b) { on_entry(b); });
+    teleports_.clear();
+    if (engine::Node* container = find("Teleports")) {
+        for (const auto& child : container->children()) {
+            auto* area = dynamic_cast<engine::Area*>(child.get());
+            if (!area) continue;
+            const std::size_t i = teleports_.size();
+            teleports_.push_back({area, Route::None});
+            area->body_entered.connect([this, i](engine::PhysicsBody* b) { on_teleport(i, b); });
+        }
+    }
+    set_physics_processing(true);
+    enable_teleports();
+}
+
+void Track_1::physics_process(double /*dt*/) {
+    if (!tree()) return;
+    engine::Random& rng = tree()->random();
+    for (std::size_t s = 0; s < sections_.size(); ++s) {
+        if (rng.randf() >= kBounceChance) continue;
+        const double bounce = rng.randf_range(kBounce[s].lo, kBounce[s].hi);
+        if (sections_[s]) sections_[s]->set_bounce(static_cast<float>(bounce));
+    }
+}
+
+void Track_1::set_route(Teleport& tp, Route route) {
+    tp.route = route;
+    if (!tp.area) return;
+    if (route == Route::Finish && !disabled_tps) tp.area->set_modulate(engine::colors::kLime);
+    if (route == Route::Return) tp.area->set_modulate(engine::colors::kRed);
+}
+
+void Track_1::enable_teleports(bool enable, bool final_lap) {
+    if (enable) {
+        disabled_tps = false;
+        for (Teleport& tp : teleports_) tp.route = Route::None;
+        const App* a = app();
+        const int lap = a ? a->current_lap : 1;
+        for (std::size_t i = 0; i < teleports_.size(); ++i)
+            set_route(teleports_[i], is_good(i, lap) ? Route::Finish : Route::Return);
+        tp_alternate = 1;
+        return;
+    }
+    disabled_tps = true;
+    for (Teleport& tp : teleports_) {
+        if (tp.route == Route::Finish && !final_lap && tp.area)
+            tp.area->set_modulate(engine::colors::kRed);
+        if (tp.route == Route::Return) {
+            tp.route = Route::Finish;
+            if (final_lap && tp.area) tp.area->set_modulate(engine::colors::kLime);
+        }
+    }
+}
+
+void Track_1::on_entry(engine::PhysicsBody* body) {
+    if (auto* rb = dynamic_cast<engine::RigidBody*>(body)) rb->set_gravity_scale(1);
+    if (tp_tunnels_pos_) {
+        if (auto* p = tp_tunnels_pos_->find_as<engine::Node2D>(std::to_string(tp_alternate)))
+            Teleporting::to(body, p->global_position());
+    }
+    tp_alternate += 1;
+    if (tp_alternate > 10) tp_alternate = 1;
+}
+
+void Track_1::on_teleport(std::size_t i, engine::PhysicsBody* body) {
+    if (i >= teleports_.size()) return;
+    const Teleport& tp = teleports_[i];
+    if (tp.route == Route::Return) {
+        if (!tp_tunnels_pos_ || !tp.area) return;
+        if (auto* p = tp_tunnels_pos_->find_as<engine::Node2D>(tp.area->name()))
+            Teleporting::to(body, p->global_position());
+        return;
+    }
+    if (tp.route != Route::Finish) return;
+    App* a = app();
+    if (!a) return;
+    a->marble_ended(body);
+    // The switch rule.
+    if (a->spots_left < 2 && a->final_lap)
+        enable_teleports(false, true);
+    else if (a->spots_left <= 0 && !disabled_tps)
+        enable_teleports(false);
+}
+
+}  // namespace game

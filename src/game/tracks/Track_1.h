@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "game/tracks/Track.h"
+
+namespace engine {
+class Area;
+class PhysicsBody;
+class StaticBody;
+}  // namespace engine
+
+namespace game {
+
+class App;
+
+// Track 1: ten entry points along the top, three sections of pegs and ramps
+// whose bounce changes at random every step, and ten teleport bins along the
+// bottom. Which bins finish depends on the lap (by their order among the
+// children of Teleports); the others send a marble back to the entry point of
+// the same name.
+class Track_1 : public Track {
+public:
+    // Bounce range of each section, in the order SB_Track, SB_Track2, SB_Track3.
+    struct BounceRange {
+        float lo, hi;
+    };
+    static constexpr std::array<BounceRange, 3> kBounce{{{0, 1}, {0, 1.5f}, {0.5f, 3}}};
+    // Chance per step that a section draws a new bounce.
+    static constexpr double kBounceChance = 0.25;
+
+    // What a teleport does to a body entering it.
+    enum class Route { None, Finish, Return };
+
+    Track_1() = default;
+
+    // The next entry point, 1 to 10.
+    int tp_alternate = 1;
+
+    void enable_teleports(bool enable = true, bool final_lap = false) override;
+
+    // Route of the teleport at position i among the children of Teleports.
+    Route route(std::size_t i) const { return teleports_.at(i).route; }
+    engine::Area* teleport(std::size_t i) const { return teleports_.at(i).area; }
+    std::size_t teleport_count() const { return teleports_.size(); }
+    // Whether the teleport at position i is good in lap `lap` (enabled arrangement).
+    static bool is_good(std::size_t i, int lap);
+
+    void ready() override;
+    void physics_process(double dt) override;
+
+private:
+    struct Teleport {
+        engine::Area* area = nullptr;
+        Route route = Route::None;
+    };
+    App* app() const;
+    void on_teleport(std::size_t i, engine::PhysicsBody* body);
+    void on_entry(engine::PhysicsBody* body);
+    void set_route(Teleport& tp, Route route);
+
+    std::array<engine::StaticBody*, 3> sections_{};
+    engine::Node2D* tp_tunnels_pos_ = nullptr;
+    engine::Area* a_track_tp_ = nullptr;
+    std::vector<Teleport> teleports_;
+};
+
+}  // namespace game

@@ -1,0 +1,193 @@
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/physics/PhysicsBody.h"
+#include "engine/render/Camera2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/PackedScene.h"
+#include "engine/time/Tween.h"
+#include "game/AudioPlayer.h"
+#include "game/CountryMarble.h"
+#include "game/GameServices.h"
+#include "game/RaceRules.h"
+#include "race_fixture.h"
+
+namespace {
+
+using race_test::GameScene;
+
+// Every marble's offset from its scene's own position, by code.
+std::map<std::string, engine::Vec2> start_offsets(const game::App& app) {
+    std::map<std::string, engine::Vec2> out;
+    for (const auto& child : app.marbles->children()) {
+        auto scene = engine::Resources::global().load_scene(child->scene_path());
+        const auto& pos = scene->root().props.at("position");
+        const engine::Vec2 home{pos[0].get<float>(), pos[1].get<float>()};
+        auto* body = dynamic_cast<engine::PhysicsBody*>(child.get());
+        out[game::race_rules::marble_code(child->scene_path())] = body->position() - home;
+    }
+    return out;
+}
+
+TEST(AppStartUp, CataloguesCountriesSubdivisionsAndTracks) {
+    GameScene scene;
+    const game::App& app = *scene.app;
+    ASSERT_TRUE(app.has_started_up());
+    ASSERT_FALSE(app.country_scene_files.empty());
+
+    // Countries in catalogue order: by root name, by code point.
+    auto& res = engine::Resources::global();
+    for (std::size_t i = 1; i < app.country_scene_files.size(); ++i) {
+        const auto a = res.load_scene("scenes/countries/" + app.country_scene_files[i - 1]);
+        const auto b = res.load_scene("scenes/countries/" + app.country_scene_files[i]);
+        EXPECT_FALSE(game::race_rules::display_name_less(b->root_name(), a->root_name()))
+            << a->root_name() << " before " << b->root_name();
+    }
+    ASSERT_EQ(app.country_names.size(), app.country_scene_files.size());
+    EXPECT_EQ(app.country_names[0], app.localisation.tr("COUNTRY_1"));
+
+    // Subdivision folders keep their own sorted lists; none is in the world yet.
+    for (const auto& [folder, files] : app.state_scene_files) {
+        EXPECT_FALSE(folder.empty());
+        EXPECT_TRUE(std::all_of(files.begin(), files.end(),
+                                [](const std::string& f) { return f.ends_with(".scene"); }));
+    }
+
+    // Track ids numerically ascending.
+    std::vector<long> ids;
+    for (const auto& id : app.track_folders_ids) ids.push_back(std::stol(id));
+    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+}
+
+TEST(AppStartUp, TrackIdsSortNumerically) {
+    race_test::Content content;
+    for (const char* id : {"10", "9", "2", "1"})
+        content.extra.write(std::string("scenes/tracks/") + id + "/track.scene", "{}");
+    content.extra.write("scenes/tracks/notes/readme.txt", "x");
+    game::App::set_fixed_seed(1);
+    engine::SceneTree tree;
+    tree.set_current_scene(game::App::instantiate_scene());
+    auto* app = dynamic_cast<game::App*>(tree.current_scene());
+    ASSERT_NE(app, nullptr);
+    auto ids = app->track_folders_ids;
+    const std::vector<std::string> want_tail = {"9", "10"};
+    ASSERT_GE(ids.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(ids.end() - 2, ids.end()), want_tail);
+    EXPECT_EQ(ids.front(), "1");
+}
+
+TEST(AppStartUp, OneJitteredMarblePerCountryScene) {
+    GameScene first(11);
+    const game::App& app = *first.app;
+    ASSERT_NE(app.marbles, nullptr);
+    EXPECT_EQ(app.marbles->child_count(), app.country_scene_files.size());
+    std::size_t i = 0;
+    for (const auto& child : app.marbles->children()) {
+        EXPECT_TRUE(child->scene_path().starts_with("scenes/countries/"));
+        EXPECT_EQ(child->scene_path(), "scenes/countries/" + app.country_scene_files[i++]);
+        EXPECT_NE(dynamic_cast<game::CountryMarble*>(child.get()), nullptr);
+    }
+    const auto a = start_offsets(app);
+    for (const auto& [code, d] : a) {
+        EXPECT_LE(std::abs(d.x), 10.0f) << code;
+        EXPECT_LE(std::abs(d.y), 10.0f) << code;
+    }
+
+    // Another seed, other displacements; the same seed, the same ones.
+    GameScene second(12);
+    GameScene again(11);
+    const auto b = start_offsets(*second.app);
+    const auto c = start_offsets(*again.app);
+    int differ = 0;
+    for (const auto& [code, d] : a) {
+        if (b.at(code) != d) ++differ;
+        EXPECT_EQ(c.at(code), d) << code;
+    }
+    EXPECT_GT(differ, 0);
+}
+
+TEST(AppStartUp, MusicStartsOnTheSecondEntryOfTheShuffledList) {
+    GameScene scene;
+    game::App& app = *scene.app;
+    ASSERT_EQ(app.songs.size(), 4u);
+    EXPECT_EQ(app.song_idx, 1);
+    ASSERT_NE(app.asp_music, nullptr);
+    EXPECT_EQ(app.asp_music->stream(), app.songs[1]);
+    EXPECT_TRUE(app.asp_music->is_playing());
+    for (int expected : {2, 3, 0, 1}) {
+        app.play_next_song();
+        EXPECT_EQ(app.song_idx, expected);
+        EXPECT_EQ(app.asp_music->stream(), app.songs[expected]);
+    }
+}
+
+TEST(AppStartUp, ThreeEffectPlayersAndTheThirdIsCutOff) {
+    GameScene scene;
+    game::App& app = *scene.app;
+    app.play_sfx("pop");
+    app.play_sfx("go");
+    app.play_sfx("pop");
+    EXPECT_EQ(app.asp_sfx->stream(), "audio/sfx/pop.wav");
+    EXPECT_EQ(app.asp_sfx2->stream(), "audio/sfx/go.wav");
+    EXPECT_EQ(app.asp_sfx3->stream(), "audio/sfx/pop.wav");
+    app.play_sfx("go");  // all three busy: the third restarts with it
+    EXPECT_EQ(app.asp_sfx->stream(), "audio/sfx/pop.wav");
+    EXPECT_EQ(app.asp_sfx3->stream(), "audio/sfx/go.wav");
+    app.asp_sfx2->stop();
+    app.play_sfx("pop");
+    EXPECT_EQ(app.asp_sfx2->stream(), "audio/sfx/pop.wav");
+    app.play_sfx("no_such_effect");  // nothing to play
+    EXPECT_EQ(app.asp_sfx3->stream(), "audio/sfx/go.wav");
+}
+
+TEST(AppStartUp, CameraGlidesToTheTrackInThreeSeconds) {
+    GameScene scene;
+    game::App& app = *scene.app;
+    ASSERT_NE(app.cam, nullptr);
+    app.cam->set_position({100, 100});
+    app.move_cam_to_track();   // from (960, 540) wherever the camera is
+    scene.tree.run_steps(90);  // half of 3 s: half of the way with sine easing
+    EXPECT_NEAR(app.cam->position().x, 960, 1e-3);
+    EXPECT_NEAR(app.cam->position().y, -540, 3);
+    scene.tree.run_steps(90);
+    EXPECT_EQ(app.cam->position(), (engine::Vec2{960, -1620}));
+}
+
+TEST(AppStartUp, HighlightOutlineIsAScaledChildOfTheShape) {
+    GameScene scene;
+    game::App& app = *scene.app;
+    auto* marble = dynamic_cast<engine::PhysicsBody*>(app.marbles->child(0));
+    app.add_highlight(marble);
+    app.add_highlight(marble);  // never twice
+    auto* shape = marble->find("ColShape");
+    int outlines = 0;
+    for (const auto& c : shape->children()) outlines += c->name() == "S_Outline";
+    EXPECT_EQ(outlines, 1);
+    auto* outline = shape->find_as<engine::Sprite>("S_Outline");
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(outline->texture_path(), game::App::target_texture);
+    EXPECT_FLOAT_EQ(outline->scale().x, 0.085f);
+    EXPECT_EQ(outline->z_index(), 1);
+}
+
+TEST(AppStartUp, MarbleCodeResolution) {
+    race_test::Content content;
+    content.extra.write("scenes/states/usa/US-CA.scene", "{}");
+    content.extra.write("scenes/countries/US-XX.scene", "{}");
+    struct Case {
+        const char* code;
+        bool subdivision_only;
+        std::optional<std::string> path;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"US-CA", false, "scenes/states/usa/US-CA.scene"},
+             {"US-XX", false, "scenes/countries/US-XX.scene"},  // a country scene wins
+             {"US-XX", true, std::nullopt},
+             {"CA-ZZ", false, std::nullopt},
+             {"", false, std::nullopt},
+         })
+        EXPECT_EQ(game::App::marble_scene_path(c.code, c.subdivision_only), c.path) << c.code;
+}
+
+}  // namespace

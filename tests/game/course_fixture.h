@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/physics/Area.h"
+#include "engine/physics/CollisionShape.h"
+#include "engine/physics/StaticBody.h"
+#include "game/AudioBackend.h"
+#include "game/CountryMarble.h"
+#include "game/MapTemplate.h"
+#include "game/Mixer.h"
+#include "game/NullAudioBackend.h"
+#include "race_fixture.h"
+
+namespace course_test {
+
+// The game scene with the packaged start area and map (fixed seed), and
+// handles on the course's nodes. Area handlers are driven by emitting the
+// area's body_entered, as the physics world does after a step.
+struct Course : race_test::GameScene {
+    game::Mixer* mixer() const { return app->mixer; }
+    game::MapTemplate* map() const { return app->map_template; }
+    engine::Area* mixer_area(const std::string& name) const {
+        return app->mixer->find_as<engine::Area>(name);
+    }
+    engine::Area* map_area(const std::string& name) const {
+        return app->map_template->find_as<engine::Area>(name);
+    }
+    game::CountryMarble* marble(std::size_t i) const {
+        return dynamic_cast<game::CountryMarble*>(app->marbles->child(i));
+    }
+    engine::Vec2 p_marbles_tp() const { return map()->p_marblestp->global_position(); }
+    static std::size_t sounds(const std::string& name) {
+        const auto& audio = dynamic_cast<game::NullAudioBackend&>(game::AudioBackend::current());
+        std::size_t n = 0;
+        for (const auto& s : audio.started) n += s == "audio/sfx/" + name + ".wav";
+        return n;
+    }
+    void run_seconds(double s) { tree.run_steps(static_cast<std::int64_t>(s * 60 + 0.5)); }
+};
+
+}  // namespace course_test

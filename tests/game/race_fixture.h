@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneTree.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources_fixture.h"
+#include "game/App.h"
+#include "game/GameTypes.h"
+#include "game/RaceRunner.h"
+
+namespace race_test {
+
+// Packaged content, a folder for a test's own files, and a fresh user data
+// folder. Every run uses a fixed seed.
+struct Content {
+    testing_support::TempDir data;
+    testing_support::TempDir extra;
+
+    Content() {
+        auto& res = engine::Resources::global();
+        res.clear_scene_cache();
+        // Tests write their own fixture files into `extra`, the last root.
+        res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR, extra.path()});
+        res.set_user_dir(data.path());
+        game::register_game_types();
+        game::App::set_device_locale("en");
+    }
+    ~Content() {
+        game::App::set_fixed_seed(std::nullopt);
+        game::App::set_device_locale("en");
+        engine::Resources::global().clear_scene_cache();
+    }
+};
+
+// The game scene as the game builds it, in a tree, with a fixed seed.
+struct GameScene : Content {
+    engine::SceneTree tree;
+    game::App* app = nullptr;
+
+    explicit GameScene(std::uint64_t seed = 7) { start(seed); }
+
+    void start(std::uint64_t seed) {
+        game::App::set_fixed_seed(seed);
+        tree.set_scene_factory([] { return game::App::instantiate_scene(); });
+        tree.set_current_scene(game::App::instantiate_scene());
+        app = dynamic_cast<game::App*>(tree.current_scene());
+        ASSERT_NE(app, nullptr);
+    }
+};
+
+// The first n country codes of the catalogue.
+inline std::vector<std::string> first_codes(const game::App& app, std::size_t n) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < n && i < app.country_scene_files.size(); ++i) {
+        const auto& f = app.country_scene_files[i];
+        out.push_back(f.substr(0, f.size() - std::string_view(".scene").size()));
+    }
+    return out;
+}
+
+// The first n country codes of the packaged folder (in listing order).
+inline std::vector<std::string> catalogue_codes(std::size_t n) {
+    std::vector<std::string> out;
+    for (const auto& f : engine::Resources::global().list_dir("scenes/countries")) {
+        if (out.size() == n) break;
+        if (f.ends_with(".scene")) out.push_back(f.substr(0, f.size() - 6));
+    }
+    return out;
+}
+
+}  // namespace race_test

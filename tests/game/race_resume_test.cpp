@@ -1,0 +1,94 @@
+#include <filesystem>
+
+#include "engine/settings/ConfigFile.h"
+#include "engine/ui/Control.h"
+#include "game/App.h"
+#include "game/CountryMarble.h"
+#include "game/LapEnded.h"
+#include "game/RaceLauncher.h"
+#include "race_fixture.h"
+
+namespace {
+
+using engine::ConfigFile;
+using engine::Variant;
+
+// 40 marbles, 10 out per lap: 40/30, 30/20, 20/10, then a final lap of 10.
+TEST(RaceResume, AutosaveAtEveryNextLapAndARaceContinuedFromIt) {
+    race_test::Content content;
+    game::GameOptions options;
+    options.participants = race_test::catalogue_codes(40);
+    options.follow = options.participants.back();
+    options.elim_per_lap = 10;
+    options.seed = 5;
+    game::RaceRunner runner(options);
+    ASSERT_TRUE(runner.launch()) << runner.error();
+
+    std::vector<int> saved_laps;
+    std::vector<std::string> lap2_qualifiers;
+    const auto outcome = runner.run([&](const game::RaceRunner::Lap& lap) {
+        // The file is written when a next lap starts, never during lap 1.
+        ConfigFile file;
+        const bool exists = file.load(game::App::autosave_path());
+        EXPECT_EQ(exists, lap.lap > 1) << "lap " << lap.lap;
+        if (exists) {
+            saved_laps.push_back(static_cast<int>(
+                engine::as_int(*file.get_value(ConfigFile::kSettingsSection, "current_lap"))
+                    .value_or(0)));
+        }
+        return lap.lap < 3;  // stop when lap 3 has ended
+    });
+    ASSERT_EQ(outcome.laps.size(), 3u) << outcome.note;
+    EXPECT_EQ(saved_laps, (std::vector<int>{2, 3}));
+
+    // The file describes the start of lap 3.
+    game::App probe;
+    ConfigFile file;
+    ASSERT_TRUE(file.load(game::App::autosave_path()));
+    for (const auto& key : file.section_keys(ConfigFile::kSettingsSection))
+        probe.assign_field(key, *file.get_value(ConfigFile::kSettingsSection, key));
+    EXPECT_EQ(probe.current_lap, 3);
+    EXPECT_EQ(probe.num_countries, 40);
+    EXPECT_EQ(probe.countries_left, 20);
+    EXPECT_EQ(probe.spots_left, 10);
+    EXPECT_EQ(probe.current_lap_order.size(), 20u);
+    ASSERT_EQ(probe.results.size(), 3u);
+    EXPECT_EQ(probe.results[0].size(), 10u);
+    EXPECT_EQ(probe.results[1].size(), 10u);
+    EXPECT_TRUE(probe.results[2].empty());
+
+    // A new game scene continues it: the mixer's marbles go, the 20 qualifiers
+    // come back one every 0.25 s and the lap runs to its end.
+    engine::SceneTree tree;
+    game::App::set_fixed_seed(6);
+    tree.set_current_scene(game::App::instantiate_scene());
+    auto* app = dynamic_cast<game::App*>(tree.current_scene());
+    ASSERT_NE(app, nullptr);
+    game::RaceLauncher::continue_race(*app);
+    EXPECT_TRUE(app->race_started);
+    EXPECT_EQ(app->current_lap, 3);
+    tree.step();
+    EXPECT_EQ(app->marbles->child_count(), 0u);
+    auto placed = [&] { return app->p_marbles_tp()->child_count(); };
+    tree.run_steps(60);  // 1 s: marbles at 0, 0.25, 0.5, 0.75 and 1 s
+    EXPECT_GE(placed(), 4u);
+    EXPECT_LE(placed(), 5u);
+    tree.run_steps(5 * 60);
+    ASSERT_EQ(placed(), 20u);
+    // Each marble knows its place in the lap before.
+    auto* first = dynamic_cast<game::CountryMarble*>(app->p_marbles_tp()->child(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->code(), probe.current_lap_order[0]);
+    EXPECT_EQ(first->last_result, 1);
+
+    game::LapEnded* screen = app->find_lap_ended();
+    ASSERT_NE(screen, nullptr);
+    for (int s = 0; s < 300 * 60 && !screen->is_visible_in_tree(); ++s) tree.step();
+    ASSERT_TRUE(screen->is_visible_in_tree());
+    EXPECT_EQ(app->finished, 20);
+    EXPECT_EQ(screen->countries_left_backup, 20);
+    EXPECT_EQ(screen->spots_left_backup, 10);
+    EXPECT_EQ(app->results[2].size(), 10u);
+}
+
+}  // namespace
