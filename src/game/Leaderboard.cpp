@@ -18,6 +18,15 @@
 namespace game {
 namespace {
 
+// The followed marble's final place as the race-end line shows it: English
+// ordinals ("3rd") in English; the other languages' sentences are written for
+// the plain number ("Platz 3").
+std::string final_place_text(const App& app, int place) {
+    if (engine::Localisation::language_of(app.localisation.locale()) == "en")
+        return race_rules::ordinal_suffix(place);
+    return std::to_string(place);
+}
+
 void show(engine::Node* n, bool on) {
     if (n) n->set_visible(on);
 }
@@ -256,7 +265,7 @@ void Leaderboard::fade_eliminated() {
     if (!sel.empty() && !a->results.empty() && contains(a->results.front(), sel)) {
         if (auto* l = screen->l_eliminated()) {
             l->set_text(Texts::tr(this, "LAP_YMF") + " " +
-                        race_rules::ordinal_suffix(a->player_result) + "!");
+                        final_place_text(*a, a->player_result) + "!");
             l->set_visible(true);
         }
         if (a->player_result != 1) show(screen->b_replay_lap(), true);

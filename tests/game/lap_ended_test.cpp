@@ -245,7 +245,9 @@ struct FinishedRace : GameScene {
     // Lap 1: field 0..3 qualify, 4 and 5 are eliminated. Final lap order:
     std::vector<std::string> final_order{field[2], field[0], field[3], field[1]};
 
-    explicit FinishedRace(const std::string& followed, int laps_before = 0) {
+    explicit FinishedRace(const std::string& followed, int laps_before = 0,
+                          const std::string& locale = "en") {
+        app->localisation.set_locale(locale);
         app->sel_country_iso = followed;
         app->num_countries = 6;
         app->elim_per_lap = 3;
@@ -282,6 +284,18 @@ TEST(LapEndedFinale, RankingAndTheRaceEndScreen) {
         EXPECT_FALSE(g.ui("LapEnded/LapOptions/B_NextLap")->visible());
         EXPECT_TRUE(g.ui("LapEnded/LapOptions/B_Menu")->visible());
         EXPECT_EQ(g.button("LapEnded/LapOptions/B_Menu")->text(), "Results");
+    }
+}
+
+TEST(LapEndedFinale, TheFinalPlaceReadsAsTheLanguageWritesIt) {
+    // English ordinals in English; the other languages' sentences take the number.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"en", "Your marble finished 2nd!"},
+        {"de", "Deine Murmel belegt Platz 2!"},
+        {"fr", "Ta bille termine en position 2!"}};
+    for (const auto& [locale, text] : cases) {
+        FinishedRace g(GameScene::codes(6)[0], 0, locale);  // finishes 2nd
+        EXPECT_EQ(label(g.ui("LapEnded/LapOptions"), "L_Eliminated")->text(), text) << locale;
     }
 }
 
