@@ -10,4 +10,8 @@ void GameServices::increment_achievement(const std::string& name, int step) {
     incremented.emplace_back(name, step);
 }
 
+void GameServices::show_achievements() {
+    ++achievements_shown;
+}
+
 }  // namespace game

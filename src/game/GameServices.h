@@ -29,10 +29,13 @@ public:
 
     void unlock_achievement(const std::string& name);
     void increment_achievement(const std::string& name, int step);
+    // Opens the service's achievements view (counted here).
+    void show_achievements();
 
     // Every achievement unlocked, in order, and every increment (name, step).
     std::vector<std::string> unlocked;
     std::vector<std::pair<std::string, int>> incremented;
+    int achievements_shown = 0;
 };
 
 }  // namespace game

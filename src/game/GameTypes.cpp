@@ -2,6 +2,8 @@
 
 #include "game/App.h"
 #include "game/AudioPlayer.h"
+#include "game/BackgroundLoad.h"
+#include "game/BootScreen.h"
 #include "game/CountryMarble.h"
 #include "game/GameServices.h"
 #include "game/LapEnded.h"
@@ -9,6 +11,9 @@
 #include "game/Mixer.h"
 #include "game/tracks/Track_1.h"
 #include "game/Leaderboard.h"
+#include "game/ui/Credits.h"
+#include "game/ui/MainMenu.h"
+#include "game/ui/PauseMenu.h"
 #include "game/ui/UiLayer.h"
 
 namespace game {
@@ -17,11 +22,16 @@ void register_game_types(engine::NodeRegistry& registry) {
     engine::register_engine_types(registry);
     registry.add<App>("App");
     registry.add<AudioPlayer>("AudioPlayer");
+    registry.add<BackgroundLoad>("BackgroundLoad");
+    registry.add<BootScreen>("BootScreen");
+    registry.add<Credits>("Credits");
     registry.add<CountryMarble>("CountryMarble");
     registry.add<GameServices>("GameServices");
     registry.add<LapEnded>("LapEnded");
+    registry.add<MainMenu>("MainMenu");
     registry.add<MapTemplate>("MapTemplate");
     registry.add<Mixer>("Mixer");
+    registry.add<PauseMenu>("PauseMenu");
     registry.add<Track_1>("Track_1");
     registry.add<Leaderboard>("Leaderboard");
     registry.add<UiLayer>("UiLayer");

@@ -3,6 +3,8 @@
 #include "engine/core/SceneTree.h"
 #include "engine/ui/BaseButton.h"
 #include "game/App.h"
+#include "game/ui/ParticipantPhases.h"
+#include "game/ui/UnlockDialogState.h"
 
 namespace game {
 namespace {
@@ -15,6 +17,12 @@ void show(engine::Node* n, bool on) {
     if (n) n->set_visible(on);
 }
 
+// A named part of a screen: a direct child, or the first one deeper down.
+engine::Node* part(const engine::Node& screen, const char* name) {
+    if (engine::Node* n = screen.find(name)) return n;
+    return screen.find_descendant<engine::Node>(name);
+}
+
 }  // namespace
 
 UiLayer::UiLayer(std::string name) : engine::Control(std::move(name)) {
@@ -24,6 +32,7 @@ UiLayer::UiLayer(std::string name) : engine::Control(std::move(name)) {
 void UiLayer::ready() {
     if (auto* b = find_as<engine::BaseButton>("B_Back")) b->pressed.connect([this] { back(); });
     if (auto* b = find_as<engine::BaseButton>("B_Pause")) b->pressed.connect([this] { pause(); });
+    if (auto* b = find_as<engine::BaseButton>("TB_Chest")) b->pressed.connect([this] { chest(); });
 }
 
 bool UiLayer::back_inside_shop(engine::Node& shop) {
@@ -48,11 +57,29 @@ bool UiLayer::back_inside_shop(engine::Node& shop) {
     return false;
 }
 
+void UiLayer::back_inside_select_country(engine::Node& select_country) {
+    engine::Node* continue2 = part(select_country, "B_Continue2");
+    if (!shown(continue2)) {  // phase 1: the participants
+        select_country.set_visible(false);
+        show(find("ModeSettings"), true);
+        return;
+    }
+    // Phase 2 (the followed marble) goes back to phase 1.
+    auto* phases = dynamic_cast<ParticipantPhases*>(&select_country);
+    show(continue2, false);
+    show(part(select_country, "B_Continue"), true);
+    show(part(select_country, "TB_CheckAll"), true);
+    if (!phases || phases->current_category() == "countries")
+        show(part(select_country, "OB_Presets"), true);
+    if (phases) phases->show_added_countries();
+}
+
 void UiLayer::back() {
     const App* app = App::of(this);
     engine::Node* back_button = find("B_Back");
+    engine::Node* locked = find("LockedTrackInfo");
 
-    if (engine::Node* locked = find("LockedTrackInfo"); shown(locked)) {
+    if (shown(locked)) {
         locked->set_visible(false);
         show(find("SelectTrack/B_StartRace"), true);
         return;
@@ -66,10 +93,21 @@ void UiLayer::back() {
         if (shown(shop) && back_inside_shop(*shop)) return;
         if (app && app->race_started) {
             show(find("LapEnded"), true);
-        } else {
-            show(find("MainMenu"), true);
+            show(back_button, false);
+            return;
         }
+        if (auto* dialog = dynamic_cast<UnlockDialogState*>(locked); dialog && dialog->show_shop) {
+            dialog->show_shop = false;
+            locked->set_visible(true);
+            show(find("SelectTrack"), true);
+            return;
+        }
+        show(find("MainMenu"), true);
         show(back_button, false);
+        return;
+    }
+    if (engine::Node* select_country = find("SelectCountry"); shown(select_country)) {
+        back_inside_select_country(*select_country);
         return;
     }
     if (engine::Node* select_track = find("SelectTrack"); shown(select_track)) {
@@ -92,6 +130,16 @@ void UiLayer::pause() {
     menu->set_visible(true);
     show(find("B_Pause"), false);
     if (engine::SceneTree* t = tree()) t->set_paused(true);
+}
+
+void UiLayer::resume() {
+    if (engine::SceneTree* t = tree()) t->set_paused(false);
+    show(find("PauseMenu"), false);
+    show(find("B_Pause"), true);
+}
+
+void UiLayer::chest() {
+    show(find("Rewarded"), true);
 }
 
 }  // namespace game

@@ -1,0 +1,62 @@
+#include "game/BackgroundLoad.h"
+
+#include "engine/core/SceneTree.h"
+#include "engine/resources/PackedScene.h"
+#include "engine/resources/Resources.h"
+#include "engine/time/Timer.h"
+#include "game/DeviceServices.h"
+
+namespace game {
+namespace {
+
+std::unique_ptr<engine::Node> build(const std::string& name) {
+    const auto packed = engine::Resources::global().load_scene(name);
+    return packed ? packed->instantiate() : nullptr;
+}
+
+}  // namespace
+
+BackgroundLoad::BackgroundLoad(std::string name) : engine::Node(std::move(name)) {
+    // The quit window also runs while the game is paused.
+    set_pause_mode(engine::PauseMode::Always);
+    auto timer = std::make_unique<engine::Timer>("T_Quit");
+    timer->set_one_shot(true);
+    timer->set_wait_time(quit_window);
+    t_quit_ = add(std::move(timer));
+}
+
+BackgroundLoad* BackgroundLoad::install(engine::SceneTree& tree) {
+    if (BackgroundLoad* existing = of(tree)) return existing;
+    return static_cast<BackgroundLoad*>(tree.add_global(std::make_unique<BackgroundLoad>()));
+}
+
+BackgroundLoad* BackgroundLoad::of(engine::SceneTree& tree) {
+    for (const auto& c : tree.root().children())
+        if (auto* loader = dynamic_cast<BackgroundLoad*>(c.get())) return loader;
+    return nullptr;
+}
+
+bool BackgroundLoad::load_scene(const std::string& name) {
+    engine::SceneTree* t = tree();
+    if (!t) return false;
+    auto scene = build(name);
+    if (!scene) return false;
+    t->set_scene_factory([name] { return build(name); });
+    t->change_scene(std::move(scene));
+    return true;
+}
+
+void BackgroundLoad::back_request() {
+    if (t_quit_->is_stopped()) {
+        t_quit_->start();
+        return;
+    }
+    t_quit_->stop();
+    DeviceServices::get().quit();
+}
+
+void BackgroundLoad::quit_request() {
+    DeviceServices::get().quit();
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui/Control.h"
+
+namespace game {
+
+// The main menu (a child of UI), visible when the game scene starts, over the
+// tumbling mixer: play, shop, options, credits and achievements. A button
+// whose screen is not in the layer does nothing.
+class MainMenu : public engine::Control {
+public:
+    explicit MainMenu(std::string name = "MainMenu");
+    std::string_view type_name() const override { return "MainMenu"; }
+
+    // Button handlers (each runs on release of its button).
+    void play();
+    void shop();
+    void options();
+    void credits();
+    void achievements();
+
+    void ready() override;
+
+private:
+    // Hides the menu and shows `screen` with the back button.
+    void leave_for(engine::Node* screen);
+};
+
+}  // namespace game

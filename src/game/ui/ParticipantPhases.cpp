@@ -1,0 +1,7 @@
+#include "game/ui/ParticipantPhases.h"
+
+namespace game {
+
+ParticipantPhases::~ParticipantPhases() = default;
+
+}  // namespace game

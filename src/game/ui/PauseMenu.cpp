@@ -1,0 +1,45 @@
+#include "game/ui/PauseMenu.h"
+
+#include "engine/core/SceneTree.h"
+#include "engine/ui/BaseButton.h"
+#include "engine/ui/Button.h"
+#include "game/ui/Texts.h"
+#include "game/ui/UiLayer.h"
+
+namespace game {
+
+PauseMenu::PauseMenu(std::string name) : engine::Control(std::move(name)) {
+    set_pause_mode(engine::PauseMode::Always);
+}
+
+void PauseMenu::ready() {
+    if (auto* b = find_descendant<engine::BaseButton>("B_Resume"))
+        b->pressed.connect([this] { resume(); });
+    if (auto* b = find_descendant<engine::BaseButton>("B_Menu"))
+        b->pressed.connect([this] { menu(); });
+}
+
+void PauseMenu::set_visible(bool on) {
+    engine::Control::set_visible(on);
+    if (!on) return;
+    if (auto* b = find_descendant<engine::Button>("B_Menu"))
+        b->set_text(Texts::tr(this, "BUTTON_M"));
+}
+
+void PauseMenu::resume() {
+    if (auto* layer = dynamic_cast<UiLayer*>(parent())) {
+        layer->resume();
+        return;
+    }
+    if (engine::SceneTree* t = tree()) t->set_paused(false);
+    set_visible(false);
+}
+
+void PauseMenu::menu() {
+    engine::SceneTree* t = tree();
+    if (!t) return;
+    t->set_paused(false);
+    t->reload_current_scene();
+}
+
+}  // namespace game

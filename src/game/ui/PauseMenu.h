@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/ui/Control.h"
+
+namespace game {
+
+// The pause screen (a child of UI), shown over the frozen race. It keeps
+// running while the tree is paused: resume, or leave to the main menu (which
+// reloads the game scene).
+class PauseMenu : public engine::Control {
+public:
+    explicit PauseMenu(std::string name = "PauseMenu");
+    std::string_view type_name() const override { return "PauseMenu"; }
+
+    // Button handlers (each runs on release of its button).
+    void resume();
+    void menu();
+
+    // Showing the screen labels its menu button in the current locale.
+    void set_visible(bool visible) override;
+    void ready() override;
+};
+
+}  // namespace game

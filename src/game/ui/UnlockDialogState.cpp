@@ -1,0 +1,7 @@
+#include "game/ui/UnlockDialogState.h"
+
+namespace game {
+
+UnlockDialogState::~UnlockDialogState() = default;
+
+}  // namespace game
