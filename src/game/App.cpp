@@ -597,6 +597,12 @@ void App::play_sfx(const std::string& name) {
     player->play();
 }
 
+void App::play_sfx_preview() {
+    if (!asp_sfx) return;
+    asp_sfx->set_stream("audio/sfx/pop.wav");
+    asp_sfx->play();
+}
+
 void App::play_next_song() {
     if (songs.empty() || !asp_music) return;
     song_idx += 1;

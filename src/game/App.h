@@ -152,7 +152,12 @@ public:
     void load_autosave();
     void delete_autosave();
     void translate_country_names();
+    // Plays audio/sfx/<name>.wav on the first of ASP_SFX, ASP_SFX2 that is
+    // free, else restarts ASP_SFX3 with it; nothing for a name without a file.
     void play_sfx(const std::string& name);
+    // The options' preview: pop on ASP_SFX from the start, whatever it played.
+    void play_sfx_preview();
+    // Advances song_idx (wrapping to 0) and plays that song on ASP_Music.
     void play_next_song();
     void check_internet();
     void load_ads();

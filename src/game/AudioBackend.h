@@ -20,6 +20,10 @@ public:
     virtual bool is_playing(int channel) const = 0;
     // Bus volume in decibels ("Music", "SFX"); -inf silences it.
     virtual void set_bus_volume_db(std::string_view bus, double db) = 0;
+    // Takes in what the device reported since the last call (streams that
+    // reached their end). Runs on the game's thread once per frame, before
+    // the frame's steps; a device that reports nothing needs no override.
+    virtual void pump() {}
 
     // The backend every player uses; the silent one until another is set.
     static AudioBackend& current();

@@ -12,7 +12,11 @@ int next_channel() {
 }
 }  // namespace
 
-AudioPlayer::AudioPlayer() : channel_(next_channel()) {}
+AudioPlayer::AudioPlayer() : channel_(next_channel()) {
+    // The device plays on while the game is paused, so the player keeps
+    // noticing ends (the playlist goes on behind the pause screen).
+    set_pause_mode(engine::PauseMode::Always);
+}
 
 AudioPlayer::~AudioPlayer() = default;
 
@@ -45,8 +49,10 @@ void AudioPlayer::ready() {
 }
 
 void AudioPlayer::process(double /*dt*/) {
-    // A real device reports ends asynchronously; the frame loop passes them
-    // on here. The silent backend never finishes a stream.
+    // A device reports ends on its own thread; the frame loop hands them to
+    // the backend (AudioBackend::pump) and the playing state changes there,
+    // so the end is seen here, on the game's thread. The silent backend
+    // never finishes a stream.
     if (!is_playing()) {
         set_processing(false);
         finished.emit();

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneTree.h"
 #include "engine/ui/UiInput.h"
+#include "game/AudioBackend.h"
 
 namespace platform {
 
@@ -36,6 +37,9 @@ bool FrameLoop::frame(double elapsed) {
     if (ui_) ui_->begin_frame();
     if (poll_ && !poll_()) stop_ = true;
     if (stop_) return false;
+    // Streams the sound device finished since the last frame, seen by the
+    // players in this frame's steps.
+    game::AudioBackend::current().pump();
     const int ran = advance(elapsed);
     if (render_) render_();
     ++frames_;

@@ -13,7 +13,8 @@ namespace platform {
 // Runs a scene tree in a window: physics in fixed steps of 1/60 s whatever
 // the display's rate (an accumulator of real time, with a cap on the steps a
 // late frame may catch up), and one render per display frame. Each frame:
-// the UI input's begin_frame(), the frame's events, the due steps, the render.
+// the UI input's begin_frame(), the frame's events, the audio backend's
+// pump(), the due steps, the render.
 class FrameLoop {
 public:
     // Steps one frame may run at most; real time beyond is dropped (a stall,

@@ -1,0 +1,107 @@
+// Effects on the three players, the options' preview, and the bus volumes
+// taken from the stored percentages.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "audio_fixture.h"
+#include "engine/settings/ConfigFile.h"
+#include "game/AudioPlayer.h"
+#include "race_fixture.h"
+
+namespace {
+
+struct EffectsScene {
+    audio_test::RecordingAudio device;
+    race_test::GameScene scene;
+
+    game::App& app() { return *scene.app; }
+    // What each of ASP_SFX, ASP_SFX2, ASP_SFX3 was given, in order.
+    std::vector<std::vector<std::string>> per_player() {
+        std::vector<std::vector<std::string>> out;
+        for (auto* p : {app().asp_sfx, app().asp_sfx2, app().asp_sfx3})
+            out.push_back(device.audio->started_on(p->channel()));
+        return out;
+    }
+};
+
+TEST(AudioEffects, PlaySfxTakesTheFirstFreePlayerElseRestartsTheThird) {
+    EffectsScene e;
+    auto& app = e.app();
+    ASSERT_TRUE(app.asp_sfx && app.asp_sfx2 && app.asp_sfx3);
+    const std::string pop = "audio/sfx/pop.wav", go = "audio/sfx/go.wav";
+    using Streams = std::vector<std::vector<std::string>>;
+
+    app.play_sfx("pop");
+    app.play_sfx("go");
+    app.play_sfx("pop");
+    EXPECT_EQ(e.per_player(), (Streams{{pop}, {go}, {pop}}));
+    // All three busy: the third is cut off, the first two play on.
+    app.play_sfx("go");
+    EXPECT_EQ(e.per_player(), (Streams{{pop}, {go}, {pop, go}}));
+    EXPECT_TRUE(app.asp_sfx->is_playing() && app.asp_sfx2->is_playing());
+
+    // A free second player is taken before the third, a free first before both.
+    e.device.audio->finish(app.asp_sfx2->channel());
+    app.play_sfx("pop");
+    EXPECT_EQ(e.per_player(), (Streams{{pop}, {go, pop}, {pop, go}}));
+    e.device.audio->finish(app.asp_sfx->channel());
+    e.device.audio->finish(app.asp_sfx2->channel());
+    app.play_sfx("go");
+    EXPECT_EQ(e.per_player(), (Streams{{pop, go}, {go, pop}, {pop, go}}));
+    for (const auto& s : e.device.audio->starts)
+        if (s.stream.starts_with("audio/sfx/")) {
+            EXPECT_EQ(s.bus, "SFX") << s.stream;
+        }
+}
+
+TEST(AudioEffects, AnEffectWithoutAFilePlaysNothing) {
+    EffectsScene e;
+    const auto before = e.device.audio->starts.size();
+    e.app().play_sfx("no_such_effect");
+    e.app().play_sfx("../music/track1");
+    EXPECT_EQ(e.device.audio->starts.size(), before);
+    EXPECT_FALSE(e.app().asp_sfx->is_playing());
+}
+
+TEST(AudioEffects, ThePreviewAlwaysRestartsTheFirstPlayer) {
+    EffectsScene e;
+    auto& app = e.app();
+    app.play_sfx("go");
+    app.play_sfx_preview();
+    app.play_sfx_preview();
+    EXPECT_EQ(
+        e.device.audio->started_on(app.asp_sfx->channel()),
+        (std::vector<std::string>{"audio/sfx/go.wav", "audio/sfx/pop.wav", "audio/sfx/pop.wav"}));
+    EXPECT_TRUE(e.device.audio->started_on(app.asp_sfx2->channel()).empty());
+}
+
+TEST(AudioEffects, BusVolumesAreTwentyLogTenOfTheLinearValue) {
+    const double silent = -std::numeric_limits<double>::infinity();
+    struct Case {
+        double percent;
+        double db;
+    } cases[] = {{0, silent}, {50, 20 * std::log10(0.5)}, {100, 0}};
+    for (const auto& c : cases) {
+        race_test::Content content;
+        engine::ConfigFile::write_keys(game::App::settings_path(),
+                                       {{"music_volume", c.percent}, {"sfx_volume", c.percent}});
+        audio_test::RecordingAudio device;
+        game::App::set_fixed_seed(1);
+        engine::SceneTree tree;
+        tree.set_current_scene(game::App::instantiate_scene());
+        for (const char* bus : {"Music", "SFX"}) {
+            ASSERT_TRUE(device.audio->bus_volume_db.contains(bus)) << bus;
+            const double db = device.audio->bus_volume_db.at(bus);
+            if (std::isinf(c.db))
+                EXPECT_EQ(db, c.db) << bus << " at " << c.percent << " %";
+            else
+                EXPECT_NEAR(db, c.db, 1e-9) << bus << " at " << c.percent << " %";
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/AudioBackend.h"
+
+namespace audio_test {
+
+// A sound device for tests: records every start and bus volume, keeps a
+// stream playing until the test finishes it (as a device reports an end),
+// and refuses the streams in `unplayable`.
+class RecordingAudioBackend : public game::AudioBackend {
+public:
+    struct Start {
+        int channel;
+        std::string stream;
+        std::string bus;
+    };
+
+    bool play(int channel, const std::string& stream, std::string_view bus) override {
+        if (unplayable.contains(stream)) {
+            playing_.erase(channel);
+            return false;
+        }
+        starts.push_back({channel, stream, std::string(bus)});
+        playing_[channel] = stream;
+        return true;
+    }
+    void stop(int channel) override { playing_.erase(channel); }
+    bool is_playing(int channel) const override { return playing_.contains(channel); }
+    void set_bus_volume_db(std::string_view bus, double db) override {
+        bus_volume_db[std::string(bus)] = db;
+    }
+
+    // The stream on `channel` reached its end.
+    void finish(int channel) { playing_.erase(channel); }
+    // Streams started on one channel, in order.
+    std::vector<std::string> started_on(int channel) const {
+        std::vector<std::string> out;
+        for (const auto& s : starts)
+            if (s.channel == channel) out.push_back(s.stream);
+        return out;
+    }
+
+    std::vector<Start> starts;
+    std::map<std::string, double> bus_volume_db;
+    std::set<std::string> unplayable;
+
+private:
+    std::map<int, std::string> playing_;
+};
+
+// Installs a recording device for the lifetime of a test; the silent one after.
+struct RecordingAudio {
+    RecordingAudioBackend* audio;
+    RecordingAudio() {
+        auto backend = std::make_unique<RecordingAudioBackend>();
+        audio = backend.get();
+        game::AudioBackend::set_current(std::move(backend));
+    }
+    ~RecordingAudio() { game::AudioBackend::set_current(nullptr); }
+    RecordingAudio(const RecordingAudio&) = delete;
+    RecordingAudio& operator=(const RecordingAudio&) = delete;
+};
+
+}  // namespace audio_test
