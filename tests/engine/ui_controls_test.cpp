@@ -221,10 +221,10 @@ TEST(UiLayout, AnchorPresetsPinToTheParentRect) {
 TEST(UiRichText, ParsesMarkupIntoRuns) {
     engine::RichTextLabel rtl;
     rtl.set_text(
-        "[center]Made by\n[color=silver]Tessivo[/color]\n\n[color=aqua][url=open_link]» Thanks "
+        "[center]Made by\n[color=silver]Ada Lovelace[/color]\n\n[color=aqua][url=open_link]» Thanks "
         "«[/url][/color][/center]\nleft [lb]x[rb] [b]kept[/b] [color=nope]y[/color]");
     EXPECT_EQ(rtl.plain_text(),
-              "Made by\nTessivo\n\n» Thanks «\nleft [x] [b]kept[/b] [color=nope]y");
+              "Made by\nAda Lovelace\n\n» Thanks «\nleft [x] [b]kept[/b] [color=nope]y");
     const auto& lines = rtl.lines();
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_TRUE(lines[0].centered && lines[1].centered && lines[3].centered);

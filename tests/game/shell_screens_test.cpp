@@ -160,8 +160,8 @@ TEST(ShellCredits, OpenFilledInTheCurrentLocaleAndClose) {
     ASSERT_NE(text, nullptr);
     const std::string plain = text->plain_text();
     for (const char* part :
-         {"A game by\nTessivo\n\n» Visit our website «\n\nMusic\n", "Tessivo - Tumbling Drum\n",
-          "\nSound effects\n- Race start - Tessivo\n", "\nQuandrel v1.4\n\nAll rights reserved."})
+         {"A game by\nthe Quandrel team\n\n» Visit our website «\n\nMusic\n", "Quandrel - Tumbling Drum\n",
+          "\nSound effects\n- Race start - Quandrel\n", "\nQuandrel v1.4\n\nAll rights reserved."})
         EXPECT_NE(plain.find(part), std::string::npos) << part << "\nin:\n" << plain;
     EXPECT_TRUE(text->text().starts_with("[center]"));
 
@@ -193,7 +193,7 @@ TEST(ShellCredits, LinkOpensTheConfiguredAddressThroughTheDevice) {
     engine::UiInput input(g.app->ui);
     input.tap(at);
     ASSERT_EQ(g.device.opened.size(), 1u);
-    EXPECT_EQ(g.device.opened.front(), "https://example.org/tessivo/quandrel");
+    EXPECT_EQ(g.device.opened.front(), "https://example.org/quandrel");
     EXPECT_TRUE(g.shown("Credits"));
 
     // A tap beside the link opens nothing.
