@@ -5,6 +5,7 @@
 
 #include <box2d/box2d.h>
 
+#include "BareStep.h"
 #include "engine/physics/PhysicsUnits.h"
 #include "game/DrumDemo.h"
 
@@ -65,8 +66,7 @@ BareDrum::~BareDrum() = default;
 void BareDrum::step(std::int64_t n) {
     for (std::int64_t i = 0; i < n; ++i) {
         drum_->SetAngularVelocity(spin_);
-        world_->Step(1.0f / 120.0f, 8, 3);
-        world_->Step(1.0f / 120.0f, 8, 3);
+        bare_step(*world_, engine::physics_tuning::kDefaultBulletSpeed);
     }
 }
 

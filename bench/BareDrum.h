@@ -7,8 +7,8 @@ class b2Body;
 class b2World;
 
 // The drum of game::DrumDemo written against bare Box2D, with the same
-// geometry, materials, substeps and solver iterations: the yardstick for the
-// engine's overhead.
+// geometry, materials and solver settings (BareStep.h): the yardstick for
+// the engine's overhead.
 class BareDrum {
 public:
     BareDrum(int marbles, std::uint64_t seed, float drum_radius = 380, float spin = 3.0f);

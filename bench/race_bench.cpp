@@ -1,8 +1,11 @@
 // A whole 197-marble race on Track 1, headless, as the command line runs it:
 // counter realtime_x = simulated seconds / wall seconds (goal: >= 60 on one
 // core). And the physics step of that race's scene (lap 1 under way on the
-// track) through the engine against stepping the same Box2D world bare:
-// counter cost_ratio = engine time / Box2D time.
+// track) through the engine against stepping a copy of the same Box2D world
+// bare: counter cost_ratio = engine time / Box2D time. The bare copy runs
+// without the game (no teleports, pushes or kicks), so the two drift apart;
+// cost_ratio_same_world compares the engine's step with the time Box2D itself
+// reports for its part of that very step.
 
 #include <chrono>
 #include <filesystem>
@@ -12,6 +15,7 @@
 #include <box2d/box2d.h>
 #include <unistd.h>
 
+#include "BareStep.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/resources/Resources.h"
 #include "game/App.h"
@@ -94,19 +98,22 @@ void BM_TrackStepRatio(benchmark::State& state) {
         state.SkipWithError("the race cannot be launched");
         return;
     }
-    engine::PhysicsWorld& world = bare_race->tree().physics();
-    b2World& bare = world.b2world();
-    const int substeps = world.substeps();
-    const float h = static_cast<float>(engine::SceneTree::kStepSeconds / substeps);
+    b2World& bare = bare_race->tree().physics().b2world();
+    engine::SceneTree& tree = engine_race->tree();
+    const b2World& inside = tree.physics().b2world();
+    const int substeps = tree.physics().substeps();
     constexpr int kBlock = 30;
-    double engine_s = 0, bare_s = 0;
+    double engine_s = 0, bare_s = 0, inside_ms = 0;
     std::int64_t steps = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        engine_race->tree().run_steps(kBlock);
+        for (int i = 0; i < kBlock; ++i) {
+            tree.step();
+            // Box2D times its last Step call; the substeps of one step are alike.
+            inside_ms += inside.GetProfile().step * substeps;
+        }
         const auto t1 = std::chrono::steady_clock::now();
-        for (int i = 0; i < kBlock; ++i)
-            for (int k = 0; k < substeps; ++k) bare.Step(h, 8, 3);
+        for (int i = 0; i < kBlock; ++i) bare_step(bare, tree.physics().bullet_speed());
         const auto t2 = std::chrono::steady_clock::now();
         engine_s += std::chrono::duration<double>(t1 - t0).count();
         bare_s += std::chrono::duration<double>(t2 - t1).count();
@@ -115,6 +122,7 @@ void BM_TrackStepRatio(benchmark::State& state) {
     state.counters["engine_steps_per_second"] = static_cast<double>(steps) / engine_s;
     state.counters["box2d_steps_per_second"] = static_cast<double>(steps) / bare_s;
     state.counters["cost_ratio"] = engine_s / bare_s;
+    state.counters["cost_ratio_same_world"] = inside_ms > 0 ? engine_s / (inside_ms / 1000) : 0;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/SceneTree.h"
 #include "engine/physics/Area.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/App.h"
 #include "game/tracks/Teleporting.h"
 
@@ -70,6 +71,9 @@ void Mixer::physics_process(double /*dt*/) {
 void Mixer::release_marbles() {
     if (drum_) drum_->queue_free();
     drum_ = nullptr;
+    // With the drum gone nothing on the course moves but marbles: sweep the
+    // ones closing fast on each other, so that none skips past another.
+    if (tree()) tree()->physics().set_bullet_speed(engine::physics_tuning::kBulletSpeed);
     if (a_increase_vel_y_) {
         a_increase_vel_y_->set_collision_layer(2);
         a_increase_vel_y_->set_collision_mask(2);

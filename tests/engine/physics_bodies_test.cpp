@@ -7,6 +7,7 @@
 #include "engine/core/NodeRegistry.h"
 #include "engine/math/Random.h"
 #include "engine/physics/KinematicBody.h"
+#include "engine/physics/PhysicsTuning.h"
 #include "physics_fixture.h"
 
 using engine::Vec2;
@@ -108,8 +109,11 @@ TEST_F(PhysicsTest, IntegrateForcesRunsBeforeEveryStepOfAnOptedInBody) {
     auto* b = root->add(std::move(body));
     tree.run_steps(10);
     EXPECT_EQ(b->calls, 10);
-    // Reset every step, so it only ever falls for one step (two substeps of 1/120 s).
-    EXPECT_NEAR(b->position().y, 3 * 980.0f / (120.0f * 120.0f), 1e-4f);
+    // Reset every step, so it only ever falls for one step: n substeps of h
+    // (velocity first) cover g h^2 (1 + 2 + ... + n).
+    const int n = tree.physics().substeps();
+    const float h = 1.0f / (60.0f * static_cast<float>(n));
+    EXPECT_NEAR(b->position().y, 980.0f * h * h * static_cast<float>(n * (n + 1) / 2), 1e-4f);
     b->set_custom_integrator(false);
     tree.run_steps(10);
     EXPECT_EQ(b->calls, 10);
@@ -195,6 +199,53 @@ TEST_F(PhysicsTest, PolylineWallsCollideOnBothSidesUnlessOneSided) {
         t.run_steps(40);
         const bool stopped = std::abs(ball->position().y - (100 - 9 * dir)) < 2.0f;
         EXPECT_EQ(stopped, c.stops) << "one_sided=" << c.one_sided << " from y=" << c.start_y;
+    }
+}
+
+// Two marbles closing at 1,800 px/s cover 30 px per step, more than the 24 px
+// between their centres, and a marble at 1,500 px/s covers more than a 10 px
+// wall: both must meet what is in their way instead of skipping past it.
+TEST_F(PhysicsTest, FastBodiesDoNotPassThroughWhatIsInTheirWay) {
+    struct Case {
+        const char* what;
+        bool wall;          // a thin static wall ahead, else an oncoming marble
+        float bullet_speed; // the world's threshold, px/s
+        bool flagged;       // the marble is marked as a bullet itself
+        bool passes;
+    };
+    for (const Case c : {Case{"oncoming marble", false, engine::physics_tuning::kBulletSpeed,
+                              false, false},
+                         Case{"oncoming marble, marked bullet", false, 0, true, false},
+                         Case{"oncoming marble, no sweeping", false, 0, false, true},
+                         Case{"thin wall", true, 0, false, false}}) {
+        SCOPED_TRACE(c.what);
+        engine::SceneTree t;
+        t.physics().set_gravity({0, 0});
+        t.physics().set_bullet_speed(c.bullet_speed);
+        auto* scene = t.set_current_scene(std::make_unique<engine::Node2D>("S"));
+        auto* ball = scene->add(std::make_unique<engine::RigidBody>("Ball"));
+        ball->add(std::make_unique<engine::CollisionShape>())
+            ->set_shape(engine::Shape2D::circle(9));
+        ball->set_bullet(c.flagged);
+        engine::Node2D* other = nullptr;
+        if (c.wall) {
+            other = scene->add(std::make_unique<engine::StaticBody>("Wall"));
+            other->set_position({24, 0});
+            other->add(std::make_unique<engine::CollisionShape>())
+                ->set_shape(engine::Shape2D::rectangle({10, 200}));
+            ball->set_linear_velocity({1500, 0});
+        } else {
+            auto* rb = scene->add(std::make_unique<engine::RigidBody>("Other"));
+            rb->set_position({24, 0});
+            rb->add(std::make_unique<engine::CollisionShape>())
+                ->set_shape(engine::Shape2D::circle(9));
+            rb->set_linear_velocity({-900, 0});
+            ball->set_linear_velocity({900, 0});
+            other = rb;
+        }
+        t.run_steps(3);
+        EXPECT_EQ(ball->position().x > other->position().x, c.passes)
+            << "ball at " << ball->position().x << ", other at " << other->position().x;
     }
 }
 

@@ -4,6 +4,9 @@
 #include <bit>
 #include <cstring>
 
+#include <box2d/b2_contact.h>
+#include <box2d/b2_contact_manager.h>
+#include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
 #include "engine/physics/PhysicsBody.h"
@@ -43,6 +46,8 @@ std::uint64_t PhysicsWorld::add_object(CollisionObject* object) {
         areas_.push_back(static_cast<Area*>(object));
     } else if (object->b2body()->GetType() != b2_staticBody) {
         moving_.push_back(static_cast<PhysicsBody*>(object));
+        if (object->b2body()->GetType() == b2_dynamicBody)
+            if (auto* rb = dynamic_cast<RigidBody*>(object)) dynamic_.push_back(rb);
     }
     return next_serial_++;
 }
@@ -56,6 +61,9 @@ void PhysicsWorld::remove_object(CollisionObject* object) {
         std::erase(gravity_areas_, as_area);
     } else {
         std::erase(moving_, as_body);
+        std::erase_if(dynamic_, [object](const RigidBody* r) {
+            return static_cast<const CollisionObject*>(r) == object;
+        });
         std::replace(pre_step_.begin(), pre_step_.end(), as_body,
                      static_cast<PhysicsBody*>(nullptr));
         for (RigidBody*& r : forced_)
@@ -116,6 +124,7 @@ void PhysicsWorld::step(double dt) {
     }
     std::erase(forced_, nullptr);
     if (!gravity_areas_.empty()) apply_area_gravity();
+    mark_fast_bodies();
 
     // 2. Box2D.
     const float h = static_cast<float>(dt) / static_cast<float>(substeps_);
@@ -146,6 +155,39 @@ void PhysicsWorld::step(double dt) {
 
     // 4. and 5.
     deliver_reports();
+}
+
+void PhysicsWorld::mark_fast_bodies() {
+    // A pair closes faster than the limit only if one of the two moves faster
+    // than half of it; that one looks at its neighbours (its contact list
+    // holds every body it can reach in this step: Box2D's proxies reach ahead
+    // of a moving body).
+    const float limit = to_b2(bullet_speed_);
+    const float half_sq = 0.25f * limit * limit;
+    // Pairs of bodies made or moved since the last step are only found at
+    // the start of Box2D's step: find them now (what Step would do first;
+    // the world itself is not const, only the accessor is).
+    if (limit > 0) const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
+    for (RigidBody* r : dynamic_) {
+        b2Body* b = r->b2body();
+        if (!b->IsAwake()) continue;
+        bool sweep = r->bullet();
+        const b2Vec2 v = b->GetLinearVelocity();
+        if (!sweep && limit > 0 && v.LengthSquared() > half_sq) {
+            const b2Vec2 p = b->GetWorldCenter();
+            for (b2ContactEdge* e = b->GetContactList(); e && !sweep; e = e->next) {
+                const b2Body* o = e->other;
+                if (o->GetType() != b2_dynamicBody || e->contact->GetFixtureA()->IsSensor() ||
+                    e->contact->GetFixtureB()->IsSensor())
+                    continue;
+                b2Vec2 d = o->GetWorldCenter() - p;
+                const float len = d.Normalize();
+                const float closing = b2Dot(v - o->GetLinearVelocity(), d);
+                sweep = len > 0 && closing > limit;
+            }
+        }
+        if (b->IsBullet() != sweep) b->SetBullet(sweep);
+    }
 }
 
 void PhysicsWorld::apply_area_gravity() {

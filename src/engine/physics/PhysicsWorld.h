@@ -6,6 +6,7 @@
 
 #include "engine/math/Vec2.h"
 #include "engine/physics/Area.h"
+#include "engine/physics/PhysicsTuning.h"
 
 class b2World;
 
@@ -18,9 +19,9 @@ class RigidBody;
 
 // The physics world of a scene tree, over Box2D. World units are pixels, y
 // down; default gravity (0, 980) px/s^2; stepped at 60 Hz by the tree, each
-// step split into Box2D substeps. One step:
+// step split into Box2D substeps (engine/physics/PhysicsTuning.h). One step:
 //   1. teleports and integrate_forces() of the bodies that asked for them,
-//      constant forces, area gravity;
+//      constant forces, area gravity; bodies closing fast marked for sweeping;
 //   2. the Box2D substeps;
 //   3. node transforms updated from the moving bodies;
 //   4. area reports delivered (body_entered / body_exited);
@@ -39,13 +40,20 @@ public:
     // px/s^2.
     Vec2 gravity() const { return gravity_; }
     void set_gravity(Vec2 g);
-    // Box2D substeps per step (default 2) and solver iterations.
+    // Box2D substeps per step and solver iterations.
     int substeps() const { return substeps_; }
     void set_substeps(int n) { substeps_ = n < 1 ? 1 : n; }
+    int velocity_iterations() const { return velocity_iterations_; }
+    int position_iterations() const { return position_iterations_; }
     void set_iterations(int velocity, int position) {
         velocity_iterations_ = velocity;
         position_iterations_ = position;
     }
+    // px/s: a dynamic body closing on another one faster than this at the
+    // start of a step is swept against dynamic bodies in that step, as if it
+    // were a bullet; 0 = only the bodies marked as bullets.
+    float bullet_speed() const { return bullet_speed_; }
+    void set_bullet_speed(float px_per_s) { bullet_speed_ = px_per_s > 0 ? px_per_s : 0; }
 
     // True while area reports are being delivered.
     bool delivering_reports() const { return delivering_; }
@@ -68,13 +76,15 @@ public:
 private:
     void deliver_reports();
     void apply_area_gravity();
+    void mark_fast_bodies();
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<PhysicsCallbacks> callbacks_;
     Vec2 gravity_{0, 980};
-    int substeps_ = 2;
-    int velocity_iterations_ = 8;
-    int position_iterations_ = 3;
+    int substeps_ = physics_tuning::kSubsteps;
+    int velocity_iterations_ = physics_tuning::kVelocityIterations;
+    int position_iterations_ = physics_tuning::kPositionIterations;
+    float bullet_speed_ = physics_tuning::kDefaultBulletSpeed;
     std::uint64_t steps_ = 0;
     std::uint64_t next_serial_ = 1;
     bool delivering_ = false;
@@ -90,6 +100,7 @@ private:
     };
     std::vector<CollisionObject*> objects_;  // creation order
     std::vector<PhysicsBody*> moving_;       // dynamic and kinematic bodies
+    std::vector<RigidBody*> dynamic_;        // the dynamic ones
     std::vector<Area*> areas_;
     std::vector<PhysicsBody*> pre_step_;
     std::vector<RigidBody*> forced_;

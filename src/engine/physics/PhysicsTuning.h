@@ -1,0 +1,31 @@
+#pragma once
+
+namespace engine::physics_tuning {
+
+// The solver settings every physics world starts with, kept in one place so
+// that the benchmarks' bare Box2D yardsticks step the same way.
+//
+// One Box2D step per 1/60 s step. Box2D always sweeps dynamic bodies against
+// static and kinematic ones (walls, pins and the drum are never passed
+// through); what one step alone misses is two marbles closing on each other by
+// more than a diameter (18 px) per step. Rather than halving the step for the
+// whole world, the bodies of such pairs can be swept too (see kBulletSpeed):
+// a second substep nearly doubled the cost of every step for the few marbles
+// that need it.
+inline constexpr int kSubsteps = 1;
+// Box2D's own recommended iteration counts for 60 Hz.
+inline constexpr int kVelocityIterations = 8;
+inline constexpr int kPositionIterations = 3;
+// px/s. A dynamic body closing on another dynamic body faster than this at the
+// start of a step can be swept against the dynamic bodies in that step (a
+// Box2D bullet; PhysicsWorld::set_bullet_speed). Marbles skip past each other
+// when they close by more than a diameter per step (18 px * 60 = 1,080 px/s)
+// and overlap deeply from half of that; marbles in a stream move fast but close
+// slowly, and stay unswept. Off by default: Box2D resolves a bullet's hit on
+// another marble without sweeping the marble it pushes, which then slips
+// through a spinning kinematic rim (the mixer drum); scenes without moving
+// walls turn it on.
+inline constexpr float kBulletSpeed = 540.0f;
+inline constexpr float kDefaultBulletSpeed = 0.0f;
+
+}  // namespace engine::physics_tuning
