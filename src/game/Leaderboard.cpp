@@ -70,9 +70,14 @@ void Leaderboard::ready() {
 
 void Leaderboard::physics_process(double /*dt*/) {
     if (!manual_scrolling) {
-        if (sc_results_) sc_results_->scroll_by({0, scroll_per_step});
-    } else if (click_released_) {
-        manual_scrolling = false;
+        if (sc_results_ && !list_at_end_) {
+            const float before = sc_results_->scroll().y;
+            sc_results_->scroll_by({0, scroll_per_step});
+            list_at_end_ = sc_results_->scroll().y == before;
+        }
+    } else {
+        list_at_end_ = false;
+        if (click_released_) manual_scrolling = false;
     }
     click_released_ = false;
     if (lap_ended) {
@@ -121,6 +126,7 @@ engine::Color Leaderboard::border_color() const {
 void Leaderboard::add_result(int position, const std::string& flag, const std::string& code,
                              const std::string& trend, bool blank) {
     if (!results_) return;
+    list_at_end_ = false;
     auto scene = engine::Resources::global().load_scene(result_scene);
     if (!scene) return;
     auto row = scene->instantiate_as<engine::Control>();
@@ -221,6 +227,7 @@ engine::Task Leaderboard::end_lap_later() {
 
 void Leaderboard::clear_list() {
     if (!results_) return;
+    list_at_end_ = false;
     for (std::size_t i = 1; i < results_->child_count(); ++i) results_->child(i)->queue_free();
 }
 

@@ -113,6 +113,9 @@ private:
     int finished_seen_ = 0;        // `finished` at the last update_spots_left
     bool pointer_held_ = false;    // a press on the list is held
     bool click_released_ = false;  // the press was let go since the last step
+    // The automatic scroll reached the end of the list and no row came or went
+    // since: the list's extent need not be measured again every step.
+    bool list_at_end_ = false;
     float pointer_y_ = 0;          // last pointer height while dragging, px
 };
 
