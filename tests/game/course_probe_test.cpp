@@ -41,7 +41,13 @@ void census(const game::App& app, double t) {
         }
         else if (m.x < 400) ++channel;
         else if (m.x < 1440 && m.y < 930) { ++track; on_track.push_back(m); }
-        else ++other;
+        else {
+            ++other;
+            if (std::getenv("PROBE_OTHER"))
+                std::printf("    other (%.0f, %.0f) v=(%.0f, %.0f)%s\n", m.x, m.y,
+                            b->linear_velocity().x, b->linear_velocity().y,
+                            b->sleeping() ? " asleep" : "");
+        }
     };
     if (app.marbles)
         for (const auto& c : app.marbles->children()) count(c.get());
