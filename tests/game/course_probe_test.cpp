@@ -4,12 +4,15 @@
 // tunnel, channel, track) and how the lap stands, so that places where marbles
 // wait can be found. Not part of the normal run: it steps whole laps.
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
 
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/StaticBody.h"
+#include "engine/ui/BaseButton.h"
+#include "game/LapEnded.h"
 #include "game/MapTemplate.h"
 #include "game/Mixer.h"
 #include "game/RaceRunner.h"
@@ -98,13 +101,55 @@ TEST(CourseProbe, DISABLED_Race) {
         race_test::GameScene scene(options.seed);
         options.participants =
             race_test::first_codes(*scene.app, static_cast<std::size_t>(env_int("PROBE_N", 197)));
+        // PROBE_SUBS more from the subdivision folders, taken in turn.
+        const auto& folders = scene.app->state_scene_files;
+        std::size_t want = static_cast<std::size_t>(env_int("PROBE_SUBS", 0));
+        for (std::size_t i = 0; want > 0 && !folders.empty() && i < 1000; ++i) {
+            const auto& files = folders[i % folders.size()].second;
+            const std::size_t k = i / folders.size();
+            if (k >= files.size()) continue;
+            options.participants.push_back(files[k].substr(0, files[k].size() - 6));
+            --want;
+        }
     }
     game::RaceRunner runner(options);
     ASSERT_TRUE(runner.launch()) << runner.error();
     const int every = env_int("PROBE_EVERY", 5) * 60;
     const int total = env_int("PROBE_SECONDS", 120) * 60;
+    bool shown = true;
     for (int s = 0; s < total; ++s) {
         runner.tree().step();
-        if (s % every == 0) census(*runner.app(), s / 60.0);
+        const game::App& app = *runner.app();
+        const bool now_shown = app.map_template->sb_startbarrier->visible();
+        if (shown && !now_shown) {
+            // Where the field waited when the barrier opened.
+            int pocket = 0;
+            float rightmost = 0;
+            for (const auto& c : app.marbles->children())
+                if (const auto* b = dynamic_cast<const engine::PhysicsBody*>(c.get())) {
+                    const engine::Vec2 w = b->global_position();
+                    if (w.y > 0 || w.y + 2160 < 930) continue;
+                    if (w.x > 1838) ++pocket;
+                    else rightmost = std::max(rightmost, w.x);
+                }
+            std::printf("open t=%.1f lap=%d in=%d pool to x %.0f, pocket %d, field %d\n", s / 60.0,
+                        app.current_lap, app.map_template->marble_in_tunnel, rightmost, pocket,
+                        app.countries_left);
+            census(app, s / 60.0);
+        }
+        if (!shown && now_shown)
+            std::printf("closed t=%.1f lap=%d finished=%d of %d\n", s / 60.0, app.current_lap,
+                        app.finished, app.countries_left);
+        shown = now_shown;
+        // Go on to the next lap as a player would (PROBE_LAPS=1).
+        if (std::getenv("PROBE_LAPS"))
+            if (game::LapEnded* screen = runner.app()->find_lap_ended();
+                screen && screen->is_visible_in_tree())
+                if (auto* next = screen->find_as<engine::BaseButton>("LapOptions/B_NextLap");
+                    next && next->is_visible_in_tree()) {
+                    std::printf("next lap at t=%.1f, finished %d\n", s / 60.0, app.finished);
+                    next->press();
+                }
+        if (s % every == 0) census(app, s / 60.0);
     }
 }
