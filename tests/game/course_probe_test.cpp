@@ -14,6 +14,7 @@
 #include "engine/ui/BaseButton.h"
 #include "game/LapEnded.h"
 #include "game/MapTemplate.h"
+#include "game/ParticipantPresets.h"
 #include "game/Mixer.h"
 #include "game/RaceRunner.h"
 #include "race_fixture.h"
@@ -101,6 +102,13 @@ TEST(CourseProbe, DISABLED_Race) {
         race_test::GameScene scene(options.seed);
         options.participants =
             race_test::first_codes(*scene.app, static_cast<std::size_t>(env_int("PROBE_N", 197)));
+        // PROBE_ALL: every country, in the order of the full list (as the race
+        // command's "all").
+        if (std::getenv("PROBE_ALL")) {
+            options.participants.clear();
+            for (std::string_view iso : game::ParticipantPresets::all_isos())
+                options.participants.emplace_back(iso);
+        }
         // PROBE_SUBS more from the subdivision folders, taken in turn.
         const auto& folders = scene.app->state_scene_files;
         std::size_t want = static_cast<std::size_t>(env_int("PROBE_SUBS", 0));
@@ -129,7 +137,11 @@ TEST(CourseProbe, DISABLED_Race) {
                 if (const auto* b = dynamic_cast<const engine::PhysicsBody*>(c.get())) {
                     const engine::Vec2 w = b->global_position();
                     if (w.y > 0 || w.y + 2160 < 930) continue;
-                    if (w.x > 1838) ++pocket;
+                    if (w.x > 1838) {
+                        ++pocket;
+                        std::printf("    in the pocket at (%.0f, %.0f) v=(%.0f, %.0f)\n", w.x,
+                                    w.y + 2160, b->linear_velocity().x, b->linear_velocity().y);
+                    }
                     else rightmost = std::max(rightmost, w.x);
                 }
             std::printf("open t=%.1f lap=%d in=%d pool to x %.0f, pocket %d, field %d\n", s / 60.0,
