@@ -3,8 +3,8 @@
 // Prints, every few simulated seconds, where the marbles are (start area,
 // tunnel, channel, track) and how the lap stands, so that places where marbles
 // wait can be found. Not part of the normal run: it steps whole laps.
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@
 #include "engine/ui/BaseButton.h"
 #include "game/LapEnded.h"
 #include "game/MapTemplate.h"
-#include "game/ParticipantPresets.h"
 #include "game/Mixer.h"
+#include "game/ParticipantPresets.h"
 #include "game/RaceRunner.h"
 #include "race_fixture.h"
 
@@ -35,17 +35,20 @@ void census(const game::App& app, double t) {
         const engine::Vec2 w = b->global_position();
         const engine::Vec2 m{w.x, w.y + 2160};
         if (b->sleeping()) ++asleep;
-        if (w.y > 0) ++mixer;
+        if (w.y > 0)
+            ++mixer;
         else if (m.y > 940 && m.x > 160) {
             ++tunnel;
             if (std::getenv("PROBE_RIGHT") && m.x > 1500)
                 std::printf("    tunnel right (%.0f, %.0f) v=(%.0f, %.0f)%s\n", m.x, m.y,
                             b->linear_velocity().x, b->linear_velocity().y,
                             b->sleeping() ? " asleep" : "");
-        }
-        else if (m.x < 400) ++channel;
-        else if (m.x < 1440 && m.y < 930) { ++track; on_track.push_back(m); }
-        else {
+        } else if (m.x < 400)
+            ++channel;
+        else if (m.x < 1440 && m.y < 930) {
+            ++track;
+            on_track.push_back(m);
+        } else {
             ++other;
             if (std::getenv("PROBE_OTHER"))
                 std::printf("    other (%.0f, %.0f) v=(%.0f, %.0f)%s\n", m.x, m.y,
@@ -58,12 +61,13 @@ void census(const game::App& app, double t) {
     if (auto* p = app.find("MapTemplate/P_MarblesTP"))
         for (const auto& c : p->children()) count(c.get());
     const auto* map = app.map_template;
-    std::printf("t=%6.1f lap=%d finished=%3d spots=%3d left=%3d | mixer=%3d tunnel=%3d channel=%3d "
-                "track=%3d other=%3d asleep=%3d | in=%d out=%d barrier=%d\n",
-                t, app.current_lap, app.finished, app.spots_left, app.countries_left, mixer,
-                tunnel, channel, track, other, asleep, map ? map->marble_in_tunnel : -1,
-                map ? map->marble_out_tunnel : -1,
-                map && map->sb_startbarrier ? map->sb_startbarrier->visible() : -1);
+    std::printf(
+        "t=%6.1f lap=%d finished=%3d spots=%3d left=%3d | mixer=%3d tunnel=%3d channel=%3d "
+        "track=%3d other=%3d asleep=%3d | in=%d out=%d barrier=%d\n",
+        t, app.current_lap, app.finished, app.spots_left, app.countries_left, mixer, tunnel,
+        channel, track, other, asleep, map ? map->marble_in_tunnel : -1,
+        map ? map->marble_out_tunnel : -1,
+        map && map->sb_startbarrier ? map->sb_startbarrier->visible() : -1);
     if (std::getenv("PROBE_MIXER") && app.marbles) {
         int shown = 0;
         for (const auto& c : app.marbles->children())
@@ -80,7 +84,8 @@ void census(const game::App& app, double t) {
                 if (w.y < 0 && w.y + 2160 > 940) hist[std::min(19, std::max(0, int(w.x / 100)))]++;
             }
         };
-        if (app.marbles) for (const auto& c : app.marbles->children()) add(c.get());
+        if (app.marbles)
+            for (const auto& c : app.marbles->children()) add(c.get());
         std::printf("    tunnel by 100 px:");
         for (int h : hist) std::printf(" %d", h);
         std::printf("\n");
@@ -141,8 +146,8 @@ TEST(CourseProbe, DISABLED_Race) {
                         ++pocket;
                         std::printf("    in the pocket at (%.0f, %.0f) v=(%.0f, %.0f)\n", w.x,
                                     w.y + 2160, b->linear_velocity().x, b->linear_velocity().y);
-                    }
-                    else rightmost = std::max(rightmost, w.x);
+                    } else
+                        rightmost = std::max(rightmost, w.x);
                 }
             std::printf("open t=%.1f lap=%d in=%d pool to x %.0f, pocket %d, field %d\n", s / 60.0,
                         app.current_lap, app.map_template->marble_in_tunnel, rightmost, pocket,

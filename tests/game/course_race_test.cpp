@@ -29,7 +29,8 @@ std::vector<std::string> subdivisions(const game::App& app, std::size_t n) {
         for (const auto& folder : folders) {
             const auto& files = folder.second;
             if (k >= files.size() || codes.size() == n) continue;
-            codes.push_back(files[k].substr(0, files[k].size() - std::string_view(".scene").size()));
+            codes.push_back(
+                files[k].substr(0, files[k].size() - std::string_view(".scene").size()));
             any = true;
         }
         if (!any) break;
@@ -61,7 +62,8 @@ TEST(CourseRace, LargeFieldsKeepEveryLapsArithmetic) {
         std::size_t subdivision_marbles;
         int elim;
     };
-    for (const Case& c : {Case{"every country", 0, 40}, Case{"every country and 20 more", 20, 40}}) {
+    for (const Case& c :
+         {Case{"every country", 0, 40}, Case{"every country and 20 more", 20, 40}}) {
         SCOPED_TRACE(c.what);
         race_test::Content content;
         game::GameOptions options;
@@ -123,7 +125,8 @@ TEST(CourseRace, ReplayOfLapOneRunsThatLapAgainAndTheRaceCompletes) {
         int lap, marbles, spots, eliminated;
         bool replayed;
     };
-    const Row expected[] = {{1, 197, 180, 17, true}, {1, 197, 180, 17, false}, {2, 180, 160, 20, false}};
+    const Row expected[] = {
+        {1, 197, 180, 17, true}, {1, 197, 180, 17, false}, {2, 180, 160, 20, false}};
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(::testing::Message() << "row " << i);
         const Lap& lap = outcome.laps[i];
