@@ -1,6 +1,7 @@
 #include "cli/RaceCommand.h"
 
 #include <unistd.h>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -16,12 +17,32 @@
 namespace cli {
 namespace {
 
+// The codes of a --marbles list. Besides marble codes (countries, and
+// subdivisions such as US-CA), a word may name a whole group: "all" for every
+// country of the full list, or a subdivision folder ("usa", "can", "eng") for
+// all of its marbles in listing order.
 std::vector<std::string> split_codes(const std::string& text) {
     std::vector<std::string> codes;
     std::stringstream in(text);
     std::string code;
-    while (std::getline(in, code, ','))
-        if (!code.empty()) codes.push_back(code);
+    const auto& res = engine::Resources::global();
+    while (std::getline(in, code, ',')) {
+        if (code.empty()) continue;
+        if (code == "all") {
+            for (std::string_view iso : game::ParticipantPresets::all_isos())
+                codes.emplace_back(iso);
+            continue;
+        }
+        const std::string folder = "scenes/states/" + code;
+        if (res.is_dir(folder)) {
+            std::vector<std::string> files = res.list_dir(folder);
+            std::sort(files.begin(), files.end());
+            for (const auto& f : files)
+                if (f.ends_with(".scene")) codes.push_back(f.substr(0, f.size() - 6));
+            continue;
+        }
+        codes.push_back(code);
+    }
     return codes;
 }
 
@@ -65,6 +86,9 @@ int run_race(std::vector<std::string> words) {
     if (const auto error = args.error(); !error.empty()) return bad_arguments(error);
     if (preset && marbles) return bad_arguments("give either --preset or --marbles, not both");
 
+    auto& res = engine::Resources::global();
+    res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR});
+
     options.track = std::to_string(track.value_or(1));
     options.elim_per_lap = static_cast<int>(elim.value_or(20));
     options.replays = static_cast<int>(replays.value_or(0));
@@ -82,9 +106,7 @@ int run_race(std::vector<std::string> words) {
     options.follow = follow ? std::optional<std::string>(*follow)
                             : std::optional<std::string>(options.participants.front());
 
-    // Content and the user data folder.
-    auto& res = engine::Resources::global();
-    res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR});
+    // The user data folder.
     TempFolder temp_data;
     if (data_dir) {
         std::error_code ec;

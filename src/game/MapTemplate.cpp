@@ -156,8 +156,12 @@ void MapTemplate::on_counter(engine::PhysicsBody* /*body*/) {
     marble_in_tunnel += 1;
     App* a = app();
     if (!a || !sb_startbarrier) return;
+    // Only the scene's very first lap is started from here. Qualifiers that come
+    // back during lap 1 and marbles re-created for a replay of lap 1 also fall
+    // through the counter; once a lap has started, the between-laps screen
+    // starts every further lap itself.
     if (marble_in_tunnel >= a->num_countries && a->spots_left > 0 &&
-        sb_startbarrier->visible() && a->current_lap == 1)
+        sb_startbarrier->visible() && a->current_lap == 1 && !check_stuck_marbles)
         start_lap(5.0);
 }
 

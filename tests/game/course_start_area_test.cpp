@@ -253,16 +253,22 @@ TEST(CourseMap, EntryCounterStartsTheFirstLapOnly) {
     struct Case {
         int lap;
         int spots;
+        bool lap_started_before;  // a lap of this scene has already started
         bool starts;
     };
-    for (const Case k : {Case{1, 5, true}, Case{1, 0, false}, Case{2, 5, false}}) {
-        SCOPED_TRACE(::testing::Message() << "lap " << k.lap << " spots " << k.spots);
+    // The last case is lap 1 again after it has started (returning qualifiers,
+    // or a replay of lap 1 re-creating its marbles): the lap is not started twice.
+    for (const Case k : {Case{1, 5, false, true}, Case{1, 0, false, false},
+                         Case{2, 5, false, false}, Case{1, 5, true, false}}) {
+        SCOPED_TRACE(::testing::Message() << "lap " << k.lap << " spots " << k.spots
+                                          << " started before " << k.lap_started_before);
         Course c;
         game::MapTemplate* map = c.map();
         engine::Area* counter = c.map_area("A_MarbleCounter");
         c.app->num_countries = 3;
         c.app->current_lap = k.lap;
         c.app->spots_left = k.spots;
+        map->check_stuck_marbles = k.lap_started_before;
         for (int i = 0; i < 2; ++i) counter->body_entered.emit(c.marble(i));
         EXPECT_EQ(map->marble_in_tunnel, 2);
         c.run_seconds(5.2);
