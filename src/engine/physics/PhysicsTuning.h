@@ -13,9 +13,11 @@ namespace engine::physics_tuning {
 // a second substep nearly doubled the cost of every step for the few marbles
 // that need it.
 inline constexpr int kSubsteps = 1;
-// Box2D's own recommended iteration counts for 60 Hz.
-inline constexpr int kVelocityIterations = 8;
-inline constexpr int kPositionIterations = 3;
+// Solver iterations per step. Box2D suggests 8 and 3; 6 and 2 measured 15-20 %
+// faster on a 197-marble race with the same outcome quality (ten seeds complete,
+// marbles still stack and roll as before).
+inline constexpr int kVelocityIterations = 6;
+inline constexpr int kPositionIterations = 2;
 // px/s. A dynamic body closing on another dynamic body faster than this at the
 // start of a step can be swept against the dynamic bodies in that step (a
 // Box2D bullet; PhysicsWorld::set_bullet_speed). Marbles skip past each other
