@@ -12,15 +12,7 @@ root=$(cd "$here/../.." && pwd)
 dest="$root/assets/textures"
 
 # The pipeline's own tools: python3 (standard library only) and librsvg2-bin.
-need() {
-  command -v "$1" >/dev/null 2>&1 && return 0
-  if [ "$(id -u)" -eq 0 ]; then
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$2"
-  else
-    echo "missing $1: run  sudo apt-get install -y $2" >&2
-    exit 2
-  fi
-}
+. "$here/../lib/need.sh"
 need python3 python3
 need rsvg-convert librsvg2-bin
 

@@ -16,15 +16,7 @@ dest="$root/assets/audio"
 quality=3
 
 # The pipeline's own tools: g++ (build-essential) and oggenc (vorbis-tools).
-need() {
-  command -v "$1" >/dev/null 2>&1 && return 0
-  if [ "$(id -u)" -eq 0 ]; then
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$2"
-  else
-    echo "missing $1: run  sudo apt-get install -y $2" >&2
-    exit 2
-  fi
-}
+. "$here/../lib/need.sh"
 need g++ g++
 need oggenc vorbis-tools
 
