@@ -276,7 +276,7 @@ void App::marble_ended(engine::PhysicsBody* body) {
     // 5 and 6. The board.
     if (leaderboard) {
         leaderboard->add_result(position, flag, code, trend);
-        leaderboard->update_spots_left();
+        leaderboard->update_spots_left(/*after_booking=*/true);
     }
     // 7. Qualify or leave the race.
     if (spots_left >= 0 && !final_lap) {

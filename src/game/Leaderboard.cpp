@@ -62,7 +62,6 @@ void Leaderboard::ready() {
         };
     }
     set_border_color(lime);
-    if (const App* a = app()) finished_seen_ = a->finished;
     update_lap_info();
     update_spots_left();
     set_physics_processing(true);
@@ -205,7 +204,7 @@ void Leaderboard::update_lap_info() {
                                std::to_string(a->countries_left));
 }
 
-void Leaderboard::update_spots_left() {
+void Leaderboard::update_spots_left(bool after_booking) {
     const App* a = app();
     if (!a) return;
     if (l_spots_left_)
@@ -213,9 +212,7 @@ void Leaderboard::update_spots_left() {
                                 std::to_string(std::max(0, a->spots_left)));
     if (a->spots_left <= 0 && !a->final_lap && border_color() == lime) set_border_color(red);
 
-    const bool booking = a->finished != finished_seen_;
-    finished_seen_ = a->finished;
-    if (booking && a->finished == a->countries_left) end_lap_later();
+    if (after_booking && a->finished == a->countries_left) end_lap_later();
 }
 
 engine::Task Leaderboard::end_lap_later() {

@@ -66,11 +66,11 @@ public:
     // Lap label and marble count; in the final lap the spots count the marbles
     // still to finish and the spots label is hidden.
     void update_lap_info();
-    // Spots label (never below 0) and border; after a booking that brought
-    // `finished` up to `countries_left`, raises the end of the lap 1 s later
-    // and clears the printer. A call that follows no new booking (the finish
-    // count unchanged since the last call) only refreshes the display.
-    void update_spots_left();
+    // Spots label (never below 0) and border. Called by a booking
+    // (after_booking) that brought `finished` up to `countries_left`, it also
+    // raises the end of the lap 1 s later and clears the printer; every other
+    // call only refreshes the display.
+    void update_spots_left(bool after_booking = false);
     // Removes every row except the fixed blank first one (end of the frame).
     void clear_list();
     // The end of a lap: the next lap's numbers, or the final ranking, and the
@@ -110,7 +110,6 @@ private:
     engine::TextureRect* printer_flag_ = nullptr;
     engine::Label* printer_iso_ = nullptr;
 
-    int finished_seen_ = 0;        // `finished` at the last update_spots_left
     bool pointer_held_ = false;    // a press on the list is held
     bool click_released_ = false;  // the press was let go since the last step
     // The automatic scroll reached the end of the list and no row came or went
