@@ -73,8 +73,11 @@ bool WorldRenderer::has_visual(const Node& n) {
 void WorldRenderer::collect(Node& n, int parent_z, bool parent_is_2d) {
     if (!n.visible()) return;
     if (dynamic_cast<engine::Control*>(&n)) {
-        // A control tree whose parent is a Node2D lives in the world.
-        if (parent_is_2d) items_.push_back({parent_z, order_++, Kind::Controls, &n});
+        // A control tree whose parent is a Node2D lives in the world, unless
+        // it is a screen layer.
+        const bool layer =
+            layers_ && std::find(layers_->begin(), layers_->end(), &n) != layers_->end();
+        if (parent_is_2d && !layer) items_.push_back({parent_z, order_++, Kind::Controls, &n});
         return;
     }
     int z = parent_z;

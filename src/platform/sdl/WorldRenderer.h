@@ -39,6 +39,9 @@ public:
     Affine world_to_output(const engine::Node& root) const;
     // Items drawn by the last draw().
     std::size_t drawn() const { return items_.size(); }
+    // Control trees left to the UI renderer although their parent is a
+    // Node2D (the game's screen layer under its root); compared by address.
+    void set_screen_layers(const std::vector<const engine::Node*>* layers) { layers_ = layers; }
 
 private:
     enum class Kind { Sprite, Polygon, Line, Label, Shapes, Marble, Controls };
@@ -58,6 +61,7 @@ private:
     Affine xf_;
     std::vector<Item> items_;
     int order_ = 0;
+    const std::vector<const engine::Node*>* layers_ = nullptr;
 };
 
 }  // namespace platform
