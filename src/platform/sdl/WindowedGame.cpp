@@ -113,6 +113,7 @@ WindowedGameResult run_windowed_game(const WindowedGameOptions& options) {
     }
 
     SceneRenderer renderer(window.renderer(), res);
+    renderer.world().set_show_plain_areas(false);  // trigger areas stay unseen
     if (!renderer.fonts_loaded())
         std::fprintf(stderr, "quandrel: fonts/fonts.json not found: text is not drawn\n");
     engine::UiInput input;

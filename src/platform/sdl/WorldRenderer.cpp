@@ -195,8 +195,15 @@ void WorldRenderer::draw_item(const Item& it, UiRenderer* ui) {
 void WorldRenderer::draw_shapes(engine::CollisionObject& body) {
     const bool area = body.is_area();
     const Color tint = body.global_modulate();
-    const Color fill = mul(area ? kAreaFill : kWallFill, tint);
-    const Color edge = mul(area ? kAreaEdge : kWallEdge, tint);
+    const bool plain = tint.r == 1 && tint.g == 1 && tint.b == 1;
+    if (area && plain && !show_plain_areas_) return;
+    Color fill = mul(area ? kAreaFill : kWallFill, tint);
+    Color edge = mul(area ? kAreaEdge : kWallEdge, tint);
+    if (area && !plain) {
+        // A tinted area (a teleport) shows its own colour.
+        fill = {tint.r, tint.g, tint.b, tint.a * 0.35f};
+        edge = {tint.r, tint.g, tint.b, tint.a * 0.9f};
+    }
     const float edge_w = std::max(1.0f, 2 * xf_.k);
     for (engine::CollisionShape* cs : body.shapes()) {
         if (!cs || cs->disabled() || !cs->visible()) continue;
