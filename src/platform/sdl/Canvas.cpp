@@ -30,7 +30,9 @@ void destroy_texture(void* t) {
 }  // namespace
 
 Canvas::Canvas(SDL_Renderer* renderer, engine::Resources& resources, FontChain& fonts)
-    : renderer_(renderer), resources_(resources), fonts_(fonts), texts_(renderer, fonts) {
+    : renderer_(renderer), resources_(resources), fonts_(fonts), texts_(renderer, fonts), scaled_(renderer, resources) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     verts_.reserve(4096);
     indices_.reserve(8192);
 }
@@ -70,6 +72,7 @@ void Canvas::end_frame() {
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.end_frame();
+    if (++frames_ % 600 == 0) scaled_.sweep();
 }
 
 SDL_Texture* Canvas::upload(const std::shared_ptr<engine::Texture>& shared) {
@@ -159,8 +162,11 @@ void Canvas::sprite(SDL_Texture* tex, Rect2 src, Rect2 dst, float angle, Vec2 pi
     const SDL_FRect d{dst.position.x, dst.position.y, dst.size.x, dst.size.y};
     const SDL_FPoint centre{pivot.x - d.x, pivot.y - d.y};
     const int flip = (flip_h ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, tex, &s, &d, static_cast<double>(engine::rad_to_deg(angle)),
-                      &centre, static_cast<SDL_RendererFlip>(flip));
+    if (angle == 0 && flip == 0)
+        SDL_RenderCopyF(renderer_, tex, &s, &d);  // the software renderer's fast path
+    else
+        SDL_RenderCopyExF(renderer_, tex, &s, &d, static_cast<double>(engine::rad_to_deg(angle)),
+                          &centre, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
 }

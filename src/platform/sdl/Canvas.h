@@ -13,6 +13,7 @@
 #include "engine/math/Vec2.h"
 #include "platform/sdl/FontChain.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/ScaledTextures.h"
 #include "platform/sdl/TextCache.h"
 
 namespace engine {
@@ -40,9 +41,13 @@ public:
     Canvas& operator=(const Canvas&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    // Whether the renderer is SDL's software one (turned copies pay there).
+    bool software() const { return software_; }
     engine::Resources& resources() const { return resources_; }
     FontChain& fonts() const { return fonts_; }
     TextCache& texts() { return texts_; }
+    // Small images shrunk to their drawn size.
+    ScaledTextures& scaled() { return scaled_; }
 
     // Reads the output size and places the view in it. Call once per frame.
     void begin_frame(engine::Color background);
@@ -100,7 +105,10 @@ private:
     engine::Resources& resources_;
     FontChain& fonts_;
     TextCache texts_;
+    ScaledTextures scaled_;
     Letterbox box_;
+    unsigned frames_ = 0;
+    bool software_ = false;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
     SDL_Texture* batch_tex_ = nullptr;

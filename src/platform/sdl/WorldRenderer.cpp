@@ -130,8 +130,37 @@ void WorldRenderer::draw_item(const Item& it, UiRenderer* ui) {
             Vec2 a = r.position * pl.scale, b = r.end() * pl.scale;
             const Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)};
             const Vec2 origin = xf_.apply(pl.pos);
-            const Rect2 dst{origin + lo * xf_.k, r.size * k * xf_.k};
-            canvas_.sprite(t, src, dst, pl.rot, origin, s.flip_h() != (pl.scale.x < 0),
+            Rect2 dst{origin + lo * xf_.k, r.size * k * xf_.k};
+            Rect2 from = src;
+            if (!s.region()) {
+                // A small image drawn 1:1 from a copy shrunk to its size.
+                const int w = static_cast<int>(std::lround(dst.size.x));
+                const int h = static_cast<int>(std::lround(dst.size.y));
+                const bool flipped = s.flip_h() != (pl.scale.x < 0) || s.flip_v() != (pl.scale.y < 0);
+                int side = 0;
+                SDL_Texture* turned =
+                    canvas_.software() && !flipped && pl.rot != 0
+                        ? canvas_.scaled().get_turned(s.texture(), w, h, pl.rot, &side)
+                        : nullptr;
+                if (turned) {
+                    // Already turned: the turned centre, one plain blit.
+                    const Vec2 centre =
+                        origin + (dst.position + dst.size * 0.5f - origin).rotated(pl.rot);
+                    const float half = static_cast<float>(side) * 0.5f;
+                    const float sd = static_cast<float>(side);
+                    canvas_.sprite(turned, {{0, 0}, {sd, sd}},
+                                   {centre - Vec2{half, half}, {sd, sd}}, 0, centre, false, false,
+                                   s.global_modulate());
+                    return;
+                }
+                if (SDL_Texture* small = canvas_.scaled().get(s.texture(), w, h)) {
+                    t = small;
+                    const Vec2 size{static_cast<float>(w), static_cast<float>(h)};
+                    dst = {dst.position + (dst.size - size) * 0.5f, size};
+                    from = {{0, 0}, size};
+                }
+            }
+            canvas_.sprite(t, from, dst, pl.rot, origin, s.flip_h() != (pl.scale.x < 0),
                            s.flip_v() != (pl.scale.y < 0), s.global_modulate());
             return;
         }
