@@ -69,6 +69,7 @@ void BM_RenderFrame(benchmark::State& state) {
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     {
         platform::SceneRenderer renderer(sdl, res);
+        renderer.canvas().set_target_surface(surface);
         engine::Node top("Top");
         auto* world = top.add(std::make_unique<engine::Node2D>("World"));
         auto* cam = world->add(std::make_unique<engine::Camera2D>("Camera"));

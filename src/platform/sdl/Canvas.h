@@ -49,6 +49,11 @@ public:
     // Small images shrunk to their drawn size.
     ScaledTextures& scaled() { return scaled_; }
 
+    // The surface a software renderer draws into, when the caller knows it:
+    // untextured fills then go straight into its pixels (one row at a time),
+    // much faster than SDL's software triangles or rects. 32-bit surfaces only.
+    void set_target_surface(SDL_Surface* surface);
+
     // Reads the output size and places the view in it. Call once per frame.
     void begin_frame(engine::Color background);
     // Draws what is batched and ends the frame's caches (present is the caller's).
@@ -97,6 +102,9 @@ public:
     void flush();
 
 private:
+    // Software renderer with a known target: an untextured polygon
+    // (even-odd), filled row by row into the target's pixels.
+    void fill_spans(const engine::Vec2* points, std::size_t n, SDL_Color c);
     void add_vertex(engine::Vec2 p, SDL_Color c, engine::Vec2 uv);
     void use_texture(SDL_Texture* tex, bool opaque);
     void apply_clip();
@@ -114,6 +122,9 @@ private:
     SDL_Texture* batch_tex_ = nullptr;
     bool batch_opaque_ = true;
     std::vector<engine::Rect2> clips_;
+    std::vector<SDL_Rect> spans_;
+    SDL_Surface* target_ = nullptr;
+    std::vector<float> crossings_;
     std::vector<std::weak_ptr<engine::Texture>> uploaded_;
     std::set<std::string> failed_;
 };
