@@ -8,13 +8,12 @@
 
 #include "engine/core/SceneTree.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/Control.h"
 #include "engine/ui/UiInput.h"
 #include "game/App.h"
 #include "game/GameTypes.h"
-#include "game/Leaderboard.h"
 #include "platform/BoardDrag.h"
 #include "platform/sdl/FrameLoop.h"
+#include "platform/sdl/GameView.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -37,30 +36,6 @@ std::string system_locale() {
     }
     return out;
 }
-
-// Keeps the input, the board drag and the renderer on the game scene's
-// current App: returning to the menu rebuilds the whole scene.
-struct SceneLink {
-    engine::SceneTree& tree;
-    engine::UiInput& input;
-    BoardDrag& board;
-    SceneRenderer& renderer;
-    bool ui_input;  // the player's pointer reaches the screens
-    engine::Node* blank = nullptr;
-    game::App* linked = nullptr;
-
-    void sync() {
-        auto* app = dynamic_cast<game::App*>(tree.current_scene());
-        if (app == linked) return;
-        linked = app;
-        engine::Node* ui = app ? app->ui : nullptr;
-        input.set_root(ui && ui_input ? ui : blank);
-        board.set_scene(app);
-        board.set_board(app ? app->leaderboard : nullptr);
-        renderer.set_screen_layers(ui ? std::vector<const engine::Node*>{ui}
-                                      : std::vector<const engine::Node*>{});
-    }
-};
 
 }  // namespace
 
@@ -113,17 +88,13 @@ WindowedGameResult run_windowed_game(const WindowedGameOptions& options) {
     }
 
     SceneRenderer renderer(window.renderer(), res);
-    renderer.world().set_show_plain_areas(false);  // trigger areas stay unseen
     if (!renderer.fonts_loaded())
         std::fprintf(stderr, "quandrel: fonts/fonts.json not found: text is not drawn\n");
     engine::UiInput input;
     BoardDrag board;
-    input.set_world_handler([&board](const engine::PointerEvent& ev) { board.handle(ev); });
     // In a race the runner presses the buttons: the player's pointer only
     // drags the board, so the race stays the seeded one.
-    engine::Node blank("NoScreens");
-    SceneLink link{*tree, input, board, renderer, !options.race, &blank};
-    link.sync();
+    GameView view(*tree, renderer, &input, &board, !options.race);
 
     FrameLoop loop(*tree);
     const std::uint64_t hold_steps = static_cast<std::uint64_t>(
@@ -172,13 +143,12 @@ WindowedGameResult run_windowed_game(const WindowedGameOptions& options) {
 
     loop.set_ui_input(&input);
     loop.set_poll([&] {
-        link.sync();
+        view.sync();
         return window.poll(&input) && !race_over;
     });
     if (!window.vsync()) loop.set_max_fps(60);
     loop.set_render([&] {
-        link.sync();
-        renderer.render(tree->root());
+        view.render();
         if (options.frames > 0 && static_cast<int>(loop.frames()) + 1 >= options.frames) {
             if (!options.screenshot.empty() && !renderer.save_png(options.screenshot))
                 std::fprintf(stderr, "quandrel: could not write %s\n", options.screenshot.c_str());
