@@ -29,10 +29,11 @@ int run_demo(std::vector<std::string> words) {
         return rc;
     }
 
-    std::printf("Spinning drum: %d marbles of radius %.0f px, drum radius %.0f px at %.1f rad/s, "
-                "seed %llu\n",
-                options.marbles, game::DrumDemo::kMarbleRadius, options.drum_radius, options.spin,
-                static_cast<unsigned long long>(options.seed));
+    std::printf(
+        "Spinning drum: %d marbles of radius %.0f px, drum radius %.0f px at %.1f rad/s, "
+        "seed %llu\n",
+        options.marbles, game::DrumDemo::kMarbleRadius, options.drum_radius, options.spin,
+        static_cast<unsigned long long>(options.seed));
     game::DrumDemo demo(options);
     const auto figures = demo.run(seconds);
     std::printf("steps=%lld sim_s=%.1f wall_s=%.3f steps_per_s=%.0f realtime_x=%.2f hash=%016llx\n",

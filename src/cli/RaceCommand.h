@@ -10,8 +10,8 @@ namespace cli {
 // [--window [--pause S] [--frames N] [--screenshot PNG]]`:
 // one whole race headless, printed lap by lap, then the final ranking and a
 // summary line. With --window the same seeded race is shown at real speed,
-// each between-laps screen for S seconds (2.5) before its button is pressed. Exit code 0 at the final ranking, 3 when the race stalled,
-// 2 on bad arguments, 1 when the game scene cannot race.
+// each between-laps screen for S seconds (2.5) before its button is pressed. Exit code 0 at the
+// final ranking, 3 when the race stalled, 2 on bad arguments, 1 when the game scene cannot race.
 int run_race(std::vector<std::string> args);
 
 }  // namespace cli

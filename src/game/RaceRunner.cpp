@@ -195,8 +195,8 @@ void RaceRunner::stop(std::string note) {
 }
 
 const RaceRunner::Outcome& RaceRunner::outcome() {
-    out_.sim_seconds = static_cast<double>(tree_->steps() - p_.first_step) /
-                       engine::SceneTree::kStepsPerSecond;
+    out_.sim_seconds =
+        static_cast<double>(tree_->steps() - p_.first_step) / engine::SceneTree::kStepsPerSecond;
     out_.wall_seconds = steady_seconds() - p_.wall_start;
     return out_;
 }

@@ -159,8 +159,7 @@ TEST_F(GameScreenshot, RaceMidLapShowsTeleportsAndTheBoardRows) {
         if (count(1470, y, 1540, y + row_h, lime) > 10 && colours(1550, y, 1610, y + row_h) > 3)
             ++rows;
     EXPECT_GE(rows, 8);
-    EXPECT_GT(count(1620, list_top, 1720, 800, [](Rgb p) { return p.r > 200 && p.g > 200; }),
-              300)
+    EXPECT_GT(count(1620, list_top, 1720, 800, [](Rgb p) { return p.r > 200 && p.g > 200; }), 300)
         << "the codes are written in white";
     // The screen layer under App is drawn in view space: the pause button
     // stays at the top right while the camera shows the map.

@@ -71,7 +71,7 @@ TEST(ScaledTextures, TurnIsClockwiseOnScreen) {
     // Red on top: a quarter turn clockwise puts it on the right.
     const float q = 3.14159265f / 2;
     const Case cases[] = {
-        {0, 13, 7, true},  {0, 13, 19, false}, {q, 19, 13, true},
+        {0, 13, 7, true},  {0, 13, 19, false},    {q, 19, 13, true},
         {q, 7, 13, false}, {2 * q, 13, 19, true},
     };
     for (const Case& c : cases) {

@@ -30,7 +30,11 @@ void destroy_texture(void* t) {
 }  // namespace
 
 Canvas::Canvas(SDL_Renderer* renderer, engine::Resources& resources, FontChain& fonts)
-    : renderer_(renderer), resources_(resources), fonts_(fonts), texts_(renderer, fonts), scaled_(renderer, resources) {
+    : renderer_(renderer),
+      resources_(resources),
+      fonts_(fonts),
+      texts_(renderer, fonts),
+      scaled_(renderer, resources) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     verts_.reserve(4096);
@@ -188,7 +192,8 @@ void Canvas::fill_spans(const Vec2* pts, std::size_t n, SDL_Color col) {
         const int x0 = std::max(sp.x, cx0), x1 = std::min(sp.x + sp.w, cx1);
         if (x1 <= x0) continue;
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) +
-                                              sp.y * target_->pitch) + x0;
+                                              sp.y * target_->pitch) +
+                    x0;
         if (col.a == 255) {
             std::fill_n(row, x1 - x0, solid);
             continue;
@@ -199,8 +204,8 @@ void Canvas::fill_spans(const Vec2* pts, std::size_t n, SDL_Color col) {
                          db = (d & f->Bmask) >> f->Bshift;
             const Uint32 r = (sr + dr * ia) / 255, g = (sg + dg * ia) / 255,
                          b = (sb + db * ia) / 255;
-            *row = (d & ~(f->Rmask | f->Gmask | f->Bmask)) | (r << f->Rshift) |
-                   (g << f->Gshift) | (b << f->Bshift);
+            *row = (d & ~(f->Rmask | f->Gmask | f->Bmask)) | (r << f->Rshift) | (g << f->Gshift) |
+                   (b << f->Bshift);
         }
     }
     if (lock) SDL_UnlockSurface(target_);

@@ -74,8 +74,8 @@ SDL_Surface* ScaledTextures::shrink(SDL_Surface* src, int w, int h) {
                 const double wy = std::min<double>(sy + 1, y1) - std::max<double>(sy, y0);
                 if (wy <= 0) continue;
                 const Uint8* row = sp + sy * src->pitch;
-                for (int sx = static_cast<int>(x0);
-                     sx < std::min(sw, static_cast<int>(x1 + 0.999)); ++sx) {
+                for (int sx = static_cast<int>(x0); sx < std::min(sw, static_cast<int>(x1 + 0.999));
+                     ++sx) {
                     const double wx = std::min<double>(sx + 1, x1) - std::max<double>(sx, x0);
                     if (wx <= 0) continue;
                     const double k = wx * wy;
@@ -102,8 +102,8 @@ SDL_Surface* ScaledTextures::shrink(SDL_Surface* src, int w, int h) {
     return out;
 }
 
-ScaledTextures::Copy* ScaledTextures::find_or_make(
-    const std::shared_ptr<engine::Texture>& texture, int w, int h) {
+ScaledTextures::Copy* ScaledTextures::find_or_make(const std::shared_ptr<engine::Texture>& texture,
+                                                   int w, int h) {
     if (!texture || w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return nullptr;
     if (w >= texture->width() && h >= texture->height()) return nullptr;
     Entry& e = entries_[texture.get()];
@@ -141,8 +141,9 @@ ScaledTextures::Copy* ScaledTextures::find_or_make(
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     if (static_cast<int>(e.copies.size()) >= kSizesPerImage) {
-        auto oldest = std::min_element(e.copies.begin(), e.copies.end(),
-                                       [](const Copy& a, const Copy& b) { return a.used < b.used; });
+        auto oldest =
+            std::min_element(e.copies.begin(), e.copies.end(),
+                             [](const Copy& a, const Copy& b) { return a.used < b.used; });
         free_copy(*oldest);
         e.copies.erase(oldest);
     }
@@ -174,8 +175,7 @@ SDL_Texture* ScaledTextures::get_turned(const std::shared_ptr<engine::Texture>& 
     if (c->turned.empty()) c->turned.assign(kTurns, nullptr);
     *side = turned_side(w, h);
     if (!c->turned[static_cast<std::size_t>(step)]) {
-        SDL_Surface* s =
-            turn(c->pixels, static_cast<float>(kTwoPi * step / kTurns), *side);
+        SDL_Surface* s = turn(c->pixels, static_cast<float>(kTwoPi * step / kTurns), *side);
         if (!s) return nullptr;
         SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
         SDL_FreeSurface(s);

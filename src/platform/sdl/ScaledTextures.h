@@ -53,7 +53,7 @@ public:
     static SDL_Surface* turn(SDL_Surface* src, float angle, int side);
     // Side of the square that holds a w x h image at every angle, px.
     static int turned_side(int w, int h);
-    
+
     // Forgets the copies of images that are gone.
     void sweep();
 
@@ -65,7 +65,7 @@ private:
     struct Copy {
         int w = 0, h = 0;
         SDL_Texture* texture = nullptr;
-        SDL_Surface* pixels = nullptr;      // the shrunk image, kept for turning
+        SDL_Surface* pixels = nullptr;     // the shrunk image, kept for turning
         std::vector<SDL_Texture*> turned;  // kTurns slots, made on demand
         unsigned long long used = 0;
     };

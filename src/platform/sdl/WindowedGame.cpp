@@ -12,6 +12,7 @@
 #include "game/App.h"
 #include "game/GameTypes.h"
 #include "platform/BoardDrag.h"
+#include "platform/DoubleBackQuit.h"
 #include "platform/sdl/FrameLoop.h"
 #include "platform/sdl/GameView.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -20,9 +21,6 @@
 namespace platform {
 
 namespace {
-
-// A second press of the device back button within this time quits, s.
-constexpr double kBackQuitWindow = 2.0;
 
 // The first preferred locale of the system, "en" without one.
 std::string system_locale() {
@@ -76,8 +74,8 @@ WindowedGameResult run_windowed_game(const WindowedGameOptions& options) {
 
     SdlWindow window;
     SdlWindow::Options wo;
-    wo.title = options.race ? "Quandrel - race, seed " + std::to_string(options.race->seed)
-                            : "Quandrel";
+    wo.title =
+        options.race ? "Quandrel - race, seed " + std::to_string(options.race->seed) : "Quandrel";
     wo.width = options.width;
     wo.height = options.height;
     wo.fullscreen = options.fullscreen;
@@ -114,8 +112,8 @@ WindowedGameResult run_windowed_game(const WindowedGameOptions& options) {
                 const auto& lap = runner->outcome().laps.back();
                 if (options.on_lap) options.on_lap(lap);
                 const game::App* app = runner->app();
-                hold = std::max<std::uint64_t>(1, app && app->race_ended ? 2 * hold_steps
-                                                                         : hold_steps);
+                hold = std::max<std::uint64_t>(
+                    1, app && app->race_ended ? 2 * hold_steps : hold_steps);
             } else if (phase == game::RaceRunner::Phase::Done) {
                 race_over = true;
             }
@@ -123,21 +121,14 @@ WindowedGameResult run_windowed_game(const WindowedGameOptions& options) {
     }
 
     // The device back button: in a race it quits; in the game a second
-    // press within kBackQuitWindow does, and the game hears every press.
-    std::uint64_t back_at = 0;
-    bool back_armed = false;
+    // press within DoubleBackQuit::kWindow does, and the game hears every press.
+    DoubleBackQuit back;
     window.on_back = [&] {
-        if (runner) {
+        const double now = static_cast<double>(SDL_GetTicks64()) / 1000.0;
+        if (runner || back.press(now)) {
             window.request_quit();
             return;
         }
-        const std::uint64_t now = SDL_GetTicks64();
-        if (back_armed && static_cast<double>(now - back_at) <= kBackQuitWindow * 1000.0) {
-            window.request_quit();
-            return;
-        }
-        back_armed = true;
-        back_at = now;
         input.request_back();
     };
 

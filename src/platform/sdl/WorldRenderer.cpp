@@ -136,7 +136,8 @@ void WorldRenderer::draw_item(const Item& it, UiRenderer* ui) {
                 // A small image drawn 1:1 from a copy shrunk to its size.
                 const int w = static_cast<int>(std::lround(dst.size.x));
                 const int h = static_cast<int>(std::lround(dst.size.y));
-                const bool flipped = s.flip_h() != (pl.scale.x < 0) || s.flip_v() != (pl.scale.y < 0);
+                const bool flipped =
+                    s.flip_h() != (pl.scale.x < 0) || s.flip_v() != (pl.scale.y < 0);
                 int side = 0;
                 SDL_Texture* turned =
                     canvas_.software() && !flipped && pl.rot != 0
