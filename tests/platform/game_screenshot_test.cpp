@@ -200,4 +200,39 @@ TEST_F(GameScreenshot, DraggingTheBoardScrollsItsList) {
     EXPECT_EQ(list->scroll().y, held);
 }
 
+// The window plays a race one step at a time, rendering every frame and
+// holding each between-laps screen for a while before the runner presses
+// its button: the ranking is the headless run's, step for step.
+TEST_F(GameScreenshot, ARaceShownFrameByFrameEndsAsTheHeadlessRun) {
+    game::GameOptions options;
+    options.participants = {"FRA", "DEU", "ITA", "ESP", "PRT", "BEL", "NLD", "AUT", "CHE", "POL"};
+    options.elim_per_lap = 3;
+    options.seed = 4;
+
+    game::RaceRunner headless(options);
+    ASSERT_TRUE(headless.launch()) << headless.error();
+    const auto expected = headless.run();
+    ASSERT_TRUE(expected.completed) << expected.note;
+
+    game::RaceRunner shown(options);
+    ASSERT_TRUE(shown.launch());
+    shown.begin();
+    platform::GameView view(shown.tree(), *renderer_);
+    auto phase = game::RaceRunner::Phase::Racing;
+    int frame = 0;
+    while (phase != game::RaceRunner::Phase::Done && frame < 200000) {
+        phase = shown.step();
+        if (++frame % 30 == 0) view.render();
+        if (phase == game::RaceRunner::Phase::LapOver) {
+            for (int i = 0; i < 3; ++i) view.render();  // the screen on show
+            phase = shown.press_lap_button();
+        }
+    }
+    const auto& got = shown.outcome();
+    EXPECT_TRUE(got.completed) << got.note;
+    EXPECT_EQ(got.ranking, expected.ranking);
+    EXPECT_EQ(got.laps.size(), expected.laps.size());
+    EXPECT_EQ(got.sim_seconds, expected.sim_seconds);
+}
+
 }  // namespace
