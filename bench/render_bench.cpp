@@ -1,6 +1,7 @@
 // One frame at 1920 x 1080 with SDL's software renderer: 370 marbles with
 // round flag sprites turning at all angles, a track of filled walls and
 // rails, and an on-screen text line. Counter frame_ms (goal: <= 4 ms).
+// Also the real game scene mid-race.
 
 #include <chrono>
 #include <cmath>
@@ -20,6 +21,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Label.h"
+#include "game/App.h"
+#include "game/GameOptions.h"
+#include "game/ParticipantPresets.h"
+#include "game/RaceRunner.h"
+#include "platform/sdl/GameView.h"
 #include "platform/sdl/SceneRenderer.h"
 
 namespace {
@@ -69,6 +75,7 @@ void BM_RenderFrame(benchmark::State& state) {
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     {
         platform::SceneRenderer renderer(sdl, res);
+        renderer.canvas().set_target_surface(surface);
         engine::Node top("Top");
         auto* world = top.add(std::make_unique<engine::Node2D>("World"));
         auto* cam = world->add(std::make_unique<engine::Camera2D>("Camera"));
@@ -133,5 +140,65 @@ void BM_RenderFrame(benchmark::State& state) {
     SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The real game scene mid-race as the window draws it (GameView): Track 1,
+// every country marble, the board filling; one physics step between frames,
+// outside the timing. Counter frame_ms.
+void BM_RenderGameScene(benchmark::State& state) {
+    engine::Resources& res = engine::Resources::global();
+    res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR});
+    const fs::path user = fs::temp_directory_path() / "quandrel_render_bench_user";
+    fs::create_directories(user);
+    res.set_user_dir(user);
+    game::GameOptions options;
+    options.participants = game::ParticipantPresets::preset_codes(0);
+    options.follow = options.participants.front();
+    options.elim_per_lap = 20;
+    options.seed = 1;
+    game::RaceRunner runner(options);
+    if (!runner.launch()) {
+        state.SkipWithError(runner.error().c_str());
+        return;
+    }
+    runner.begin();
+    game::App* app = runner.app();
+    while (runner.step() == game::RaceRunner::Phase::Racing && app->finished < 30) {
+    }
+
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    {
+        platform::SceneRenderer renderer(sdl, res);
+        renderer.canvas().set_target_surface(surface);
+        platform::GameView view(runner.tree(), renderer);
+        // Warm the caches (texts, shrunk flags, and most turned ones: each
+        // flag is turned once per step of a full turn it is seen at) for 5 s.
+        for (int i = 0; i < 300; ++i) {
+            runner.step();
+            view.render();
+        }
+        double total_ms = 0;
+        for (auto _ : state) {
+            if (runner.step() != game::RaceRunner::Phase::Racing) runner.press_lap_button();
+            const auto t0 = std::chrono::steady_clock::now();
+            view.render();
+            SDL_RenderPresent(sdl);
+            total_ms +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                    .count();
+        }
+        state.counters["frame_ms"] =
+            benchmark::Counter(total_ms, benchmark::Counter::kAvgIterations);
+        renderer.save_png((fs::temp_directory_path() / "quandrel_render_game.png").string());
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_RenderGameScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,7 +7,9 @@
 
 #include "cli/DemoCommand.h"
 #include "cli/RaceCommand.h"
+#include "platform/DataDir.h"
 #include "platform/sdl/WindowedDemo.h"
+#include "platform/sdl/WindowedGame.h"
 
 namespace {
 
@@ -15,8 +17,11 @@ constexpr const char* kUsage =
     "usage: quandrel [MODE] [OPTIONS]\n"
     "  (no mode)   the game in a window; without a display, the headless demo\n"
     "  demo        the spinning drum, headless: [--marbles N] [--seconds S] [--seed N]\n"
+    "  demo --window [--marbles N] [--seed N]   the spinning drum in a window\n"
     "  race        one whole race, headless: [--track ID] [--preset 0-7 | --marbles CODE,...]\n"
-    "              [--follow CODE] [--elim N] [--seed N] [--replays N] [--data-dir DIR]\n";
+    "              [--follow CODE] [--elim N] [--seed N] [--replays N] [--data-dir DIR]\n"
+    "              --window: the same race in a window at real speed\n"
+    "              [--pause S] [--frames N] [--screenshot PNG]\n";
 
 bool display_available() {
     const char* x11 = std::getenv("DISPLAY");
@@ -42,9 +47,10 @@ int main(int argc, char** argv) {
             std::puts("No display found: running the headless demo.");
             return cli::run_demo({});
         }
-        platform::WindowedDemoOptions options;
+        platform::WindowedGameOptions options;
         options.roots = {QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR};
-        const int rc = platform::run_windowed_demo(options);
+        options.data_dir = platform::user_data_dir();
+        const int rc = platform::run_windowed_game(options).rc;
         if (rc != 3) return rc;
         std::puts("No window could be opened: running the headless demo.");
         return cli::run_demo({});

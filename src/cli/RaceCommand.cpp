@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "game/GameOptions.h"
 #include "game/ParticipantPresets.h"
 #include "game/RaceRunner.h"
+#include "platform/sdl/WindowedGame.h"
 
 namespace cli {
 namespace {
@@ -83,8 +85,21 @@ int run_race(std::vector<std::string> words) {
     const auto seed = args.take_u64("--seed");
     const auto replays = args.take_int("--replays", 0, 1000);
     const auto data_dir = args.take("--data-dir");
+    const bool window = args.take_flag("--window");
+    const auto frames = args.take_int("--frames", 1, 100000000);
+    const auto screenshot = args.take("--screenshot");
+    const auto pause = args.take("--pause");
     if (const auto error = args.error(); !error.empty()) return bad_arguments(error);
     if (preset && marbles) return bad_arguments("give either --preset or --marbles, not both");
+    if (!window && (frames || screenshot || pause))
+        return bad_arguments("--frames, --screenshot and --pause need --window");
+    double lap_pause = 2.5;
+    if (pause) {
+        char* end = nullptr;
+        lap_pause = std::strtod(pause->c_str(), &end);
+        if (end == pause->c_str() || *end || !(lap_pause >= 0 && lap_pause <= 600))
+            return bad_arguments("--pause wants seconds from 0 to 600, not '" + *pause + "'");
+    }
 
     auto& res = engine::Resources::global();
     res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR});
@@ -119,21 +134,43 @@ int run_race(std::vector<std::string> words) {
         res.set_user_dir(temp_data.path);
     }
 
-    game::RaceRunner runner(options);
-    if (!runner.launch()) return bad_arguments(runner.error());
-    std::printf("race: track %s, %zu marbles, follow %s, elim %d, seed %llu\n",
-                options.track.c_str(), options.participants.size(),
-                options.follow ? options.follow->c_str() : "-", options.elim_per_lap,
-                static_cast<unsigned long long>(options.seed));
-    std::fflush(stdout);
-
-    const auto outcome = runner.run([](const game::RaceRunner::Lap& lap) {
+    const auto print_lap = [](const game::RaceRunner::Lap& lap) {
         std::printf("lap %d: marbles %d, spots %d, eliminated %d, sim %.1f s%s\n", lap.lap,
                     lap.marbles, lap.spots, lap.eliminated, lap.sim_seconds,
                     lap.replayed ? " (replayed)" : "");
         std::fflush(stdout);
-        return true;
-    });
+    };
+    const auto print_header = [&options] {
+        std::printf("race: track %s, %zu marbles, follow %s, elim %d, seed %llu\n",
+                    options.track.c_str(), options.participants.size(),
+                    options.follow ? options.follow->c_str() : "-", options.elim_per_lap,
+                    static_cast<unsigned long long>(options.seed));
+        std::fflush(stdout);
+    };
+
+    game::RaceRunner::Outcome outcome;
+    if (window) {
+        // The same race, stepped by the same runner, at real speed.
+        platform::WindowedGameOptions wo;
+        wo.race = options;
+        wo.lap_pause = lap_pause;
+        wo.frames = static_cast<int>(frames.value_or(0));
+        wo.screenshot = screenshot.value_or("");
+        wo.on_lap = print_lap;
+        print_header();
+        const platform::WindowedGameResult r = platform::run_windowed_game(wo);
+        if (r.rc == 2) return bad_arguments(r.outcome.note);
+        if (r.rc != 0) return r.rc;
+        outcome = r.outcome;
+    } else {
+        game::RaceRunner runner(options);
+        if (!runner.launch()) return bad_arguments(runner.error());
+        print_header();
+        outcome = runner.run([&print_lap](const game::RaceRunner::Lap& lap) {
+            print_lap(lap);
+            return true;
+        });
+    }
     if (!outcome.note.empty()) std::fprintf(stderr, "quandrel race: %s\n", outcome.note.c_str());
     for (std::size_t i = 0; i < outcome.ranking.size(); ++i)
         std::printf("%zu %s\n", i + 1, outcome.ranking[i].c_str());

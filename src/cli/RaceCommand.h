@@ -6,11 +6,14 @@
 namespace cli {
 
 // `quandrel race [--track ID] [--preset 0-7 | --marbles CODE,CODE,...]
-// [--follow CODE] [--elim N] [--seed N] [--replays N] [--data-dir DIR]`:
+// [--follow CODE] [--elim N] [--seed N] [--replays N] [--data-dir DIR]
+// [--window [--pause S] [--frames N] [--screenshot PNG]]`:
 // one whole race headless, printed lap by lap, then the final ranking and a
 // summary line. --marbles takes marble codes (countries and subdivisions,
 // e.g. US-CA) and group words: "all" (every country) or a subdivision folder
 // ("usa", "can", "eng"), so "all,usa" is every country and every US marble.
+// With --window the same seeded race is shown at real speed, each
+// between-laps screen for S seconds (2.5) before its button is pressed.
 // Exit code 0 at the final ranking, 3 when the race stalled, 2 on bad
 // arguments, 1 when the game scene cannot race.
 int run_race(std::vector<std::string> args);

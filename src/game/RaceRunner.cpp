@@ -90,100 +90,133 @@ bool RaceRunner::launch() {
     return true;
 }
 
+namespace {
+
+double steady_seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+void RaceRunner::begin() {
+    out_ = {};
+    p_ = {};
+    p_.first_step = tree_->steps();
+    p_.stall_steps =
+        static_cast<std::uint64_t>(options_.stall_seconds * engine::SceneTree::kStepsPerSecond);
+    p_.last_progress = tree_->steps();
+    p_.lap_open = tree_->steps();
+    p_.lap_done = tree_->steps();
+    p_.replays_left = options_.replays;
+    p_.wall_start = steady_seconds();
+    phase_ = Phase::Racing;
+}
+
+RaceRunner::Phase RaceRunner::step() {
+    if (phase_ != Phase::Racing) return phase_;
+    tree_->step();
+    App* a = app();
+    if (!a) return phase_ = Phase::Done;
+    const std::uint64_t now = tree_->steps();
+
+    if (auto* barrier = a->find("MapTemplate/SB_StartBarrier")) {
+        const bool shown = barrier->visible();
+        if (p_.barrier_was_shown && !shown) p_.lap_open = now;
+        p_.barrier_was_shown = shown;
+    }
+    if (a->finished != p_.last_finished) {
+        p_.last_finished = a->finished;
+        p_.last_progress = now;
+        if (a->finished >= a->countries_left) p_.lap_done = now;
+    }
+
+    LapEnded* screen = a->find_lap_ended();
+    const bool lap_over = screen ? screen->is_visible_in_tree()
+                                 : (a->finished >= a->countries_left &&
+                                    now - p_.lap_done > engine::SceneTree::kStepsPerSecond * 2);
+    if (!lap_over) {
+        p_.screen_handled = false;
+        if (now - p_.last_progress > p_.stall_steps) {
+            out_.stalled = true;
+            out_.note = "no finish for " + std::to_string(options_.stall_seconds) + " s";
+            phase_ = Phase::Done;
+        }
+        return phase_;
+    }
+    if (p_.screen_handled) return phase_;
+    p_.screen_handled = true;
+
+    Lap lap;
+    lap.lap = a->current_lap;
+    lap.marbles = screen ? screen->countries_left_backup : a->countries_left;
+    lap.spots = screen ? screen->spots_left_backup : a->spots_left;
+    if (!a->race_ended && a->current_lap >= 1 &&
+        a->results.size() >= static_cast<std::size_t>(a->current_lap))
+        lap.eliminated = static_cast<int>(a->results[a->current_lap - 1].size());
+    lap.sim_seconds = static_cast<double>(p_.lap_done - std::min(p_.lap_open, p_.lap_done)) /
+                      engine::SceneTree::kStepsPerSecond;
+    engine::BaseButton* replay = screen ? offered(screen, "LapOptions/B_ReplayLap") : nullptr;
+    lap.replayed = replay && p_.replays_left > 0 && a->hearts > 0;
+    out_.laps.push_back(lap);
+    return phase_ = Phase::LapOver;
+}
+
+RaceRunner::Phase RaceRunner::press_lap_button() {
+    if (phase_ != Phase::LapOver) return phase_;
+    App* a = app();
+    LapEnded* screen = a ? a->find_lap_ended() : nullptr;
+    if (!screen) {
+        out_.note = "no between-laps screen in this game scene: stopped after one lap";
+        return phase_ = Phase::Done;
+    }
+    if (out_.laps.back().replayed) {
+        --p_.replays_left;
+        offered(screen, "LapOptions/B_ReplayLap")->press();
+    } else if (auto* next = offered(screen, "LapOptions/B_NextLap")) {
+        next->press();
+    } else if (auto* menu = offered(screen, "LapOptions/B_Menu")) {
+        out_.ranking = a->final_results;
+        menu->press();
+        out_.completed = true;
+        return phase_ = Phase::Done;
+    } else {
+        out_.note = "the between-laps screen offers no button";
+        return phase_ = Phase::Done;
+    }
+    p_.last_progress = tree_->steps();
+    p_.last_finished = a->finished;
+    return phase_ = Phase::Racing;
+}
+
+void RaceRunner::stop(std::string note) {
+    out_.note = std::move(note);
+    phase_ = Phase::Done;
+}
+
+const RaceRunner::Outcome& RaceRunner::outcome() {
+    out_.sim_seconds =
+        static_cast<double>(tree_->steps() - p_.first_step) / engine::SceneTree::kStepsPerSecond;
+    out_.wall_seconds = steady_seconds() - p_.wall_start;
+    return out_;
+}
+
 RaceRunner::Outcome RaceRunner::run(const std::function<bool(const Lap&)>& on_lap,
                                     double max_seconds) {
-    using Clock = std::chrono::steady_clock;
-    Outcome out;
-    const auto wall_start = Clock::now();
-    const std::uint64_t first_step = tree_->steps();
-    const auto stall_steps =
-        static_cast<std::uint64_t>(options_.stall_seconds * engine::SceneTree::kStepsPerSecond);
+    begin();
     const auto max_steps =
         static_cast<std::uint64_t>(max_seconds * engine::SceneTree::kStepsPerSecond);
-
-    std::uint64_t last_progress = tree_->steps();
-    std::uint64_t lap_open = tree_->steps();
-    std::uint64_t lap_done = tree_->steps();
-    int last_finished = 0;
-    bool barrier_was_shown = true;
-    bool screen_handled = false;
-    int replays_left = options_.replays;
-
-    while (tree_->steps() - first_step < max_steps) {
-        tree_->step();
-        App* a = app();
-        if (!a) break;
-        const std::uint64_t now = tree_->steps();
-
-        if (auto* barrier = a->find("MapTemplate/SB_StartBarrier")) {
-            const bool shown = barrier->visible();
-            if (barrier_was_shown && !shown) lap_open = now;
-            barrier_was_shown = shown;
-        }
-        if (a->finished != last_finished) {
-            last_finished = a->finished;
-            last_progress = now;
-            if (a->finished >= a->countries_left) lap_done = now;
-        }
-
-        LapEnded* screen = a->find_lap_ended();
-        const bool lap_over = screen ? screen->is_visible_in_tree()
-                                     : (a->finished >= a->countries_left &&
-                                        now - lap_done > engine::SceneTree::kStepsPerSecond * 2);
-        if (!lap_over) {
-            screen_handled = false;
-            if (now - last_progress > stall_steps) {
-                out.stalled = true;
-                out.note = "no finish for " + std::to_string(options_.stall_seconds) + " s";
-                break;
-            }
-            continue;
-        }
-        if (screen_handled) continue;
-        screen_handled = true;
-
-        Lap lap;
-        lap.lap = a->current_lap;
-        lap.marbles = screen ? screen->countries_left_backup : a->countries_left;
-        lap.spots = screen ? screen->spots_left_backup : a->spots_left;
-        if (!a->race_ended && a->current_lap >= 1 &&
-            a->results.size() >= static_cast<std::size_t>(a->current_lap))
-            lap.eliminated = static_cast<int>(a->results[a->current_lap - 1].size());
-        lap.sim_seconds = static_cast<double>(lap_done - std::min(lap_open, lap_done)) /
-                          engine::SceneTree::kStepsPerSecond;
-
-        engine::BaseButton* replay = screen ? offered(screen, "LapOptions/B_ReplayLap") : nullptr;
-        lap.replayed = replay && replays_left > 0 && a->hearts > 0;
-        out.laps.push_back(lap);
-        if (on_lap && !on_lap(lap)) {
-            out.note = "stopped after lap " + std::to_string(lap.lap);
+    while (tree_->steps() - p_.first_step < max_steps) {
+        const Phase ph = step();
+        if (ph == Phase::Done) break;
+        if (ph != Phase::LapOver) continue;
+        if (on_lap && !on_lap(out_.laps.back())) {
+            stop("stopped after lap " + std::to_string(out_.laps.back().lap));
             break;
         }
-        if (!screen) {
-            out.note = "no between-laps screen in this game scene: stopped after one lap";
-            break;
-        }
-        if (lap.replayed) {
-            --replays_left;
-            replay->press();
-        } else if (auto* next = offered(screen, "LapOptions/B_NextLap")) {
-            next->press();
-        } else if (auto* menu = offered(screen, "LapOptions/B_Menu")) {
-            out.ranking = a->final_results;
-            menu->press();
-            out.completed = true;
-            break;
-        } else {
-            out.note = "the between-laps screen offers no button";
-            break;
-        }
-        last_progress = now;
-        last_finished = a->finished;
+        if (press_lap_button() == Phase::Done) break;
     }
-    out.sim_seconds =
-        static_cast<double>(tree_->steps() - first_step) / engine::SceneTree::kStepsPerSecond;
-    out.wall_seconds = std::chrono::duration<double>(Clock::now() - wall_start).count();
-    return out;
+    return outcome();
 }
 
 }  // namespace game

@@ -50,12 +50,48 @@ public:
     // pressed; returning false stops the run there.
     Outcome run(const std::function<bool(const Lap&)>& on_lap = {}, double max_seconds = 1e9);
 
+    // The same run one step at a time, for a loop that owns the clock (a
+    // window): begin(), then step() once per fixed step; after LapOver the
+    // between-laps screen waits, untouched, until press_lap_button(). run()
+    // is exactly this sequence, so a seed plays the same race either way.
+    enum class Phase { Racing, LapOver, Done };
+    void begin();
+    // One tree step and its bookkeeping. LapOver: the lap just ended is
+    // outcome().laps.back(), its button not pressed yet.
+    Phase step();
+    // Presses the button chosen for the ended lap (replay, next lap, or the
+    // menu at the final ranking); Racing, or Done when the race is over.
+    Phase press_lap_button();
+    // Ends a run early (a callback said stop, a time limit): notes why.
+    void stop(std::string note);
+    // What the run has found so far; wall_seconds and sim_seconds are
+    // brought up to date by each call.
+    const Outcome& outcome();
+    Phase phase() const { return phase_; }
+
     engine::SceneTree& tree() { return *tree_; }
     App* app() const;
     const GameOptions& options() const { return options_; }
 
 private:
+    // Counters of a run, reset by begin().
+    struct Progress {
+        std::uint64_t first_step = 0;
+        std::uint64_t stall_steps = 0;
+        std::uint64_t last_progress = 0;
+        std::uint64_t lap_open = 0;
+        std::uint64_t lap_done = 0;
+        int last_finished = 0;
+        bool barrier_was_shown = true;
+        bool screen_handled = false;
+        int replays_left = 0;
+        double wall_start = 0;  // s, steady clock
+    };
+
     GameOptions options_;
+    Progress p_;
+    Outcome out_;
+    Phase phase_ = Phase::Done;
     std::unique_ptr<engine::SceneTree> tree_;
     std::string error_;
 };

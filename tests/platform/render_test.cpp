@@ -58,6 +58,7 @@ protected:
         renderer_obj_ =
             std::make_unique<platform::SceneRenderer>(renderer_, engine::Resources::global());
         ASSERT_TRUE(renderer_obj_->fonts_loaded());
+        renderer_obj_->canvas().set_target_surface(surface_);
         renderer_obj_->background = Color::rgb8(10, 20, 30);
     }
     void close() {

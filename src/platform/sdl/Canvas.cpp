@@ -30,7 +30,13 @@ void destroy_texture(void* t) {
 }  // namespace
 
 Canvas::Canvas(SDL_Renderer* renderer, engine::Resources& resources, FontChain& fonts)
-    : renderer_(renderer), resources_(resources), fonts_(fonts), texts_(renderer, fonts) {
+    : renderer_(renderer),
+      resources_(resources),
+      fonts_(fonts),
+      texts_(renderer, fonts),
+      scaled_(renderer, resources) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     verts_.reserve(4096);
     indices_.reserve(8192);
 }
@@ -39,6 +45,10 @@ Canvas::~Canvas() {
     // Textures outlive the renderer: hand their SDL objects back now.
     for (auto& w : uploaded_)
         if (auto t = w.lock()) t->release_backend();
+}
+
+void Canvas::set_target_surface(SDL_Surface* surface) {
+    target_ = software_ && surface && surface->format->BytesPerPixel == 4 ? surface : nullptr;
 }
 
 void Canvas::begin_frame(Color background) {
@@ -70,6 +80,7 @@ void Canvas::end_frame() {
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.end_frame();
+    if (++frames_ % 600 == 0) scaled_.sweep();
 }
 
 SDL_Texture* Canvas::upload(const std::shared_ptr<engine::Texture>& shared) {
@@ -130,9 +141,83 @@ void Canvas::flush() {
     batch_opaque_ = true;
 }
 
+void Canvas::fill_spans(const Vec2* pts, std::size_t n, SDL_Color col) {
+    if (n < 3) return;
+    flush();
+    float top = pts[0].y, bottom = pts[0].y;
+    for (std::size_t i = 1; i < n; ++i) {
+        top = std::min(top, pts[i].y);
+        bottom = std::max(bottom, pts[i].y);
+    }
+    // Rows whose pixel centres lie inside, clipped to the output.
+    int out_w = 0, out_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+    const int y0 = std::max(0, static_cast<int>(std::ceil(top - 0.5f)));
+    const int y1 = std::min(out_h, static_cast<int>(std::ceil(bottom - 0.5f)));
+    spans_.clear();
+    for (int y = y0; y < y1; ++y) {
+        const float cy = static_cast<float>(y) + 0.5f;
+        crossings_.clear();
+        for (std::size_t i = 0; i < n; ++i) {
+            const Vec2 a = pts[i], b = pts[(i + 1) % n];
+            if ((a.y <= cy) == (b.y <= cy)) continue;
+            crossings_.push_back(a.x + (cy - a.y) * (b.x - a.x) / (b.y - a.y));
+        }
+        std::sort(crossings_.begin(), crossings_.end());
+        for (std::size_t k = 0; k + 1 < crossings_.size(); k += 2) {
+            const int x0 = std::max(0, static_cast<int>(std::ceil(crossings_[k] - 0.5f)));
+            const int x1 = std::min(out_w, static_cast<int>(std::ceil(crossings_[k + 1] - 0.5f)));
+            if (x1 > x0) spans_.push_back({x0, y, x1 - x0, 1});
+        }
+    }
+    if (spans_.empty()) return;
+    SDL_RenderFlush(renderer_);  // what is queued goes under the fill
+    // Inside the current clip.
+    int cx0 = 0, cy0 = 0, cx1 = out_w, cy1 = out_h;
+    if (!clips_.empty()) {
+        const Rect2& r = clips_.back();
+        cx0 = std::max(cx0, static_cast<int>(std::floor(r.position.x)));
+        cy0 = std::max(cy0, static_cast<int>(std::floor(r.position.y)));
+        cx1 = std::min(cx1, static_cast<int>(std::ceil(r.end().x)));
+        cy1 = std::min(cy1, static_cast<int>(std::ceil(r.end().y)));
+    }
+    const SDL_PixelFormat* f = target_->format;
+    const bool lock = SDL_MUSTLOCK(target_);
+    if (lock && SDL_LockSurface(target_) != 0) return;
+    const Uint32 solid = SDL_MapRGBA(f, col.r, col.g, col.b, 255);
+    const Uint32 a = col.a, ia = 255 - col.a;
+    const Uint32 sr = col.r * a, sg = col.g * a, sb = col.b * a;
+    for (const SDL_Rect& sp : spans_) {
+        if (sp.y < cy0 || sp.y >= cy1) continue;
+        const int x0 = std::max(sp.x, cx0), x1 = std::min(sp.x + sp.w, cx1);
+        if (x1 <= x0) continue;
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) +
+                                              sp.y * target_->pitch) +
+                    x0;
+        if (col.a == 255) {
+            std::fill_n(row, x1 - x0, solid);
+            continue;
+        }
+        for (int x = x0; x < x1; ++x, ++row) {
+            const Uint32 d = *row;
+            const Uint32 dr = (d & f->Rmask) >> f->Rshift, dg = (d & f->Gmask) >> f->Gshift,
+                         db = (d & f->Bmask) >> f->Bshift;
+            const Uint32 r = (sr + dr * ia) / 255, g = (sg + dg * ia) / 255,
+                         b = (sb + db * ia) / 255;
+            *row = (d & ~(f->Rmask | f->Gmask | f->Bmask)) | (r << f->Rshift) | (g << f->Gshift) |
+                   (b << f->Bshift);
+        }
+    }
+    if (lock) SDL_UnlockSurface(target_);
+}
+
 void Canvas::quad(const Vec2 corners[4], SDL_Texture* tex, const Vec2 uv[4], Color c) {
     const SDL_Color col = to_sdl(c);
     if (col.a == 0) return;
+    if (target_ && !tex) {
+        fill_spans(corners, 4, col);
+        return;
+    }
     use_texture(tex, col.a == 255);
     const int base = static_cast<int>(verts_.size());
     for (int i = 0; i < 4; ++i) add_vertex(corners[i], col, uv ? uv[i] : Vec2{});
@@ -159,8 +244,11 @@ void Canvas::sprite(SDL_Texture* tex, Rect2 src, Rect2 dst, float angle, Vec2 pi
     const SDL_FRect d{dst.position.x, dst.position.y, dst.size.x, dst.size.y};
     const SDL_FPoint centre{pivot.x - d.x, pivot.y - d.y};
     const int flip = (flip_h ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, tex, &s, &d, static_cast<double>(engine::rad_to_deg(angle)),
-                      &centre, static_cast<SDL_RendererFlip>(flip));
+    if (angle == 0 && flip == 0)
+        SDL_RenderCopyF(renderer_, tex, &s, &d);  // the software renderer's fast path
+    else
+        SDL_RenderCopyExF(renderer_, tex, &s, &d, static_cast<double>(engine::rad_to_deg(angle)),
+                          &centre, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
 }
@@ -172,6 +260,16 @@ void Canvas::fill_rect(Rect2 r, Color c) {
 void Canvas::fill_circle(Vec2 centre, float radius, Color c, int segments) {
     const SDL_Color col = to_sdl(c);
     if (col.a == 0 || radius <= 0) return;
+    if (target_) {
+        Vec2 ring[64];
+        const int k = std::clamp(segments, 3, 64);
+        for (int i = 0; i < k; ++i) {
+            const float a = 2.0f * engine::kPi * static_cast<float>(i) / static_cast<float>(k);
+            ring[i] = centre + Vec2{std::cos(a), std::sin(a)} * radius;
+        }
+        fill_spans(ring, static_cast<std::size_t>(k), col);
+        return;
+    }
     use_texture(nullptr, col.a == 255);
     const int base = static_cast<int>(verts_.size());
     add_vertex(centre, col, {});
@@ -219,6 +317,10 @@ void Canvas::frame_rect(Rect2 r, float w, Color c) {
 void Canvas::fill_polygon(const std::vector<Vec2>& points, Color c) {
     const SDL_Color col = to_sdl(c);
     if (col.a == 0 || points.size() < 3) return;
+    if (target_) {
+        fill_spans(points.data(), points.size(), col);
+        return;
+    }
     const std::vector<int> tris = Triangulator::triangulate(points);
     if (tris.empty()) return;
     use_texture(nullptr, col.a == 255);

@@ -13,6 +13,7 @@
 #include "engine/math/Vec2.h"
 #include "platform/sdl/FontChain.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/ScaledTextures.h"
 #include "platform/sdl/TextCache.h"
 
 namespace engine {
@@ -40,9 +41,18 @@ public:
     Canvas& operator=(const Canvas&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    // Whether the renderer is SDL's software one (turned copies pay there).
+    bool software() const { return software_; }
     engine::Resources& resources() const { return resources_; }
     FontChain& fonts() const { return fonts_; }
     TextCache& texts() { return texts_; }
+    // Small images shrunk to their drawn size.
+    ScaledTextures& scaled() { return scaled_; }
+
+    // The surface a software renderer draws into, when the caller knows it:
+    // untextured fills then go straight into its pixels (one row at a time),
+    // much faster than SDL's software triangles or rects. 32-bit surfaces only.
+    void set_target_surface(SDL_Surface* surface);
 
     // Reads the output size and places the view in it. Call once per frame.
     void begin_frame(engine::Color background);
@@ -92,6 +102,9 @@ public:
     void flush();
 
 private:
+    // Software renderer with a known target: an untextured polygon
+    // (even-odd), filled row by row into the target's pixels.
+    void fill_spans(const engine::Vec2* points, std::size_t n, SDL_Color c);
     void add_vertex(engine::Vec2 p, SDL_Color c, engine::Vec2 uv);
     void use_texture(SDL_Texture* tex, bool opaque);
     void apply_clip();
@@ -100,12 +113,18 @@ private:
     engine::Resources& resources_;
     FontChain& fonts_;
     TextCache texts_;
+    ScaledTextures scaled_;
     Letterbox box_;
+    unsigned frames_ = 0;
+    bool software_ = false;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
     SDL_Texture* batch_tex_ = nullptr;
     bool batch_opaque_ = true;
     std::vector<engine::Rect2> clips_;
+    std::vector<SDL_Rect> spans_;
+    SDL_Surface* target_ = nullptr;
+    std::vector<float> crossings_;
     std::vector<std::weak_ptr<engine::Texture>> uploaded_;
     std::set<std::string> failed_;
 };

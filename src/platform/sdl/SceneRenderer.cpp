@@ -13,6 +13,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::Resources& resource
                              std::string_view language)
     : renderer_(renderer), canvas_(renderer, resources, fonts_), world_(canvas_), ui_(canvas_) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    world_.set_screen_layers(&layers_);
+    ui_.set_screen_layers(&layers_);
     if (fonts_.load(resources, language))
         engine::TextMetrics::set_measure(
             [this](std::string_view text, int size) { return fonts_.measure(text, size); });

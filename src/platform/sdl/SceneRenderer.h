@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "platform/sdl/Canvas.h"
@@ -35,6 +36,11 @@ public:
     WorldRenderer& world() { return world_; }
     UiRenderer& ui() { return ui_; }
 
+    // Control trees to draw in view space over the world even though their
+    // parent is a Node2D: the game's `UI` under its root `App`, which sits
+    // at the world origin. Replaces the previous list.
+    void set_screen_layers(std::vector<const engine::Node*> layers) { layers_ = std::move(layers); }
+
     // Draws the tree under `root` (present is the caller's).
     void render(engine::Node& root);
     // Writes what the renderer shows now to a PNG file.
@@ -49,6 +55,7 @@ private:
     Canvas canvas_;
     WorldRenderer world_;
     UiRenderer ui_;
+    std::vector<const engine::Node*> layers_;
 };
 
 }  // namespace platform

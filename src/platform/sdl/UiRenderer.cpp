@@ -132,7 +132,9 @@ void UiRenderer::draw(engine::Node& root) {
 void UiRenderer::walk(engine::Node& n) {
     if (!n.visible()) return;
     if (auto* c = dynamic_cast<Control*>(&n)) {
-        if (!is_world_parent(c->parent())) {
+        const bool layer =
+            layers_ && std::find(layers_->begin(), layers_->end(), c) != layers_->end();
+        if (layer || !is_world_parent(c->parent())) {
             Control::update_layout_tree(*c);
             draw_control(*c, view_);
         }

@@ -39,6 +39,9 @@ public:
     void draw_control(engine::Control& c, const Affine& xf, engine::Color tint = {});
     // Draws the top-level controls collected while drawing.
     void draw_deferred();
+    // Control trees drawn in view space although their parent is a Node2D
+    // (the game's screen layer under its root at the world origin).
+    void set_screen_layers(const std::vector<const engine::Node*>* layers) { layers_ = layers; }
 
 private:
     void draw_tree(engine::Control& c, const Affine& xf, engine::Color tint, bool deferred);
@@ -60,6 +63,7 @@ private:
 
     Canvas& canvas_;
     std::vector<engine::Control*> deferred_;
+    const std::vector<const engine::Node*>* layers_ = nullptr;
     Affine view_;
 };
 

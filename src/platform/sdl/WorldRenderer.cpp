@@ -73,8 +73,11 @@ bool WorldRenderer::has_visual(const Node& n) {
 void WorldRenderer::collect(Node& n, int parent_z, bool parent_is_2d) {
     if (!n.visible()) return;
     if (dynamic_cast<engine::Control*>(&n)) {
-        // A control tree whose parent is a Node2D lives in the world.
-        if (parent_is_2d) items_.push_back({parent_z, order_++, Kind::Controls, &n});
+        // A control tree whose parent is a Node2D lives in the world, unless
+        // it is a screen layer.
+        const bool layer =
+            layers_ && std::find(layers_->begin(), layers_->end(), &n) != layers_->end();
+        if (parent_is_2d && !layer) items_.push_back({parent_z, order_++, Kind::Controls, &n});
         return;
     }
     int z = parent_z;
@@ -127,8 +130,38 @@ void WorldRenderer::draw_item(const Item& it, UiRenderer* ui) {
             Vec2 a = r.position * pl.scale, b = r.end() * pl.scale;
             const Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)};
             const Vec2 origin = xf_.apply(pl.pos);
-            const Rect2 dst{origin + lo * xf_.k, r.size * k * xf_.k};
-            canvas_.sprite(t, src, dst, pl.rot, origin, s.flip_h() != (pl.scale.x < 0),
+            Rect2 dst{origin + lo * xf_.k, r.size * k * xf_.k};
+            Rect2 from = src;
+            if (!s.region()) {
+                // A small image drawn 1:1 from a copy shrunk to its size.
+                const int w = static_cast<int>(std::lround(dst.size.x));
+                const int h = static_cast<int>(std::lround(dst.size.y));
+                const bool flipped =
+                    s.flip_h() != (pl.scale.x < 0) || s.flip_v() != (pl.scale.y < 0);
+                int side = 0;
+                SDL_Texture* turned =
+                    canvas_.software() && !flipped && pl.rot != 0
+                        ? canvas_.scaled().get_turned(s.texture(), w, h, pl.rot, &side)
+                        : nullptr;
+                if (turned) {
+                    // Already turned: the turned centre, one plain blit.
+                    const Vec2 centre =
+                        origin + (dst.position + dst.size * 0.5f - origin).rotated(pl.rot);
+                    const float half = static_cast<float>(side) * 0.5f;
+                    const float sd = static_cast<float>(side);
+                    canvas_.sprite(turned, {{0, 0}, {sd, sd}},
+                                   {centre - Vec2{half, half}, {sd, sd}}, 0, centre, false, false,
+                                   s.global_modulate());
+                    return;
+                }
+                if (SDL_Texture* small = canvas_.scaled().get(s.texture(), w, h)) {
+                    t = small;
+                    const Vec2 size{static_cast<float>(w), static_cast<float>(h)};
+                    dst = {dst.position + (dst.size - size) * 0.5f, size};
+                    from = {{0, 0}, size};
+                }
+            }
+            canvas_.sprite(t, from, dst, pl.rot, origin, s.flip_h() != (pl.scale.x < 0),
                            s.flip_v() != (pl.scale.y < 0), s.global_modulate());
             return;
         }
@@ -192,8 +225,15 @@ void WorldRenderer::draw_item(const Item& it, UiRenderer* ui) {
 void WorldRenderer::draw_shapes(engine::CollisionObject& body) {
     const bool area = body.is_area();
     const Color tint = body.global_modulate();
-    const Color fill = mul(area ? kAreaFill : kWallFill, tint);
-    const Color edge = mul(area ? kAreaEdge : kWallEdge, tint);
+    const bool plain = tint.r == 1 && tint.g == 1 && tint.b == 1;
+    if (area && plain && !show_plain_areas_) return;
+    Color fill = mul(area ? kAreaFill : kWallFill, tint);
+    Color edge = mul(area ? kAreaEdge : kWallEdge, tint);
+    if (area && !plain) {
+        // A tinted area (a teleport) shows its own colour.
+        fill = {tint.r, tint.g, tint.b, tint.a * 0.35f};
+        edge = {tint.r, tint.g, tint.b, tint.a * 0.9f};
+    }
     const float edge_w = std::max(1.0f, 2 * xf_.k);
     for (engine::CollisionShape* cs : body.shapes()) {
         if (!cs || cs->disabled() || !cs->visible()) continue;

@@ -39,6 +39,12 @@ public:
     Affine world_to_output(const engine::Node& root) const;
     // Items drawn by the last draw().
     std::size_t drawn() const { return items_.size(); }
+    // Whether areas without a tint of their own are drawn (the debug look);
+    // tinted areas (teleports) always are, in their tint.
+    void set_show_plain_areas(bool on) { show_plain_areas_ = on; }
+    // Control trees left to the UI renderer although their parent is a
+    // Node2D (the game's screen layer under its root); compared by address.
+    void set_screen_layers(const std::vector<const engine::Node*>* layers) { layers_ = layers; }
 
 private:
     enum class Kind { Sprite, Polygon, Line, Label, Shapes, Marble, Controls };
@@ -58,6 +64,8 @@ private:
     Affine xf_;
     std::vector<Item> items_;
     int order_ = 0;
+    const std::vector<const engine::Node*>* layers_ = nullptr;
+    bool show_plain_areas_ = true;
 };
 
 }  // namespace platform

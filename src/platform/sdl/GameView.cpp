@@ -1,0 +1,55 @@
+#include "platform/sdl/GameView.h"
+
+#include "engine/core/SceneTree.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/UiInput.h"
+#include "game/App.h"
+#include "game/Leaderboard.h"
+#include "platform/BoardDrag.h"
+#include "platform/sdl/SceneRenderer.h"
+
+namespace platform {
+
+GameView::GameView(engine::SceneTree& tree, SceneRenderer& renderer, engine::UiInput* input,
+                   BoardDrag* board, bool ui_input)
+    : tree_(tree),
+      renderer_(renderer),
+      input_(input),
+      board_(board),
+      ui_input_(ui_input),
+      blank_(std::make_unique<engine::Node>("NoScreens")) {
+    renderer_.world().set_show_plain_areas(false);
+    if (input_ && board_)
+        input_->set_world_handler([this](const engine::PointerEvent& ev) { board_->handle(ev); });
+    sync();
+}
+
+GameView::~GameView() {
+    if (input_) {
+        input_->set_root(nullptr);
+        input_->set_world_handler({});
+    }
+    renderer_.set_screen_layers({});
+}
+
+void GameView::sync() {
+    auto* app = dynamic_cast<game::App*>(tree_.current_scene());
+    if (app == linked_ && !first_) return;
+    first_ = false;
+    linked_ = app;
+    engine::Node* ui = app ? app->ui : nullptr;
+    if (input_) input_->set_root(ui && ui_input_ ? ui : blank_.get());
+    if (board_) {
+        board_->set_scene(app);
+        board_->set_board(app ? app->leaderboard : nullptr);
+    }
+    renderer_.set_screen_layers(ui ? std::vector<const engine::Node*>{ui}
+                                   : std::vector<const engine::Node*>{});
+}
+
+void GameView::render() {
+    sync();
+    renderer_.render(tree_.root());
+}
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+// Small images shrunk to their drawn size and turned in steps: the pixels
+// keep their colours, transparent surrounds stay transparent, and a copy
+// turned a quarter turn is the image turned clockwise on screen.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "platform/sdl/ScaledTextures.h"
+
+namespace {
+
+using platform::ScaledTextures;
+
+struct Px {
+    int r, g, b, a;
+};
+
+Px at(SDL_Surface* s, int x, int y) {
+    const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + 4 * x;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+// A w x h image: red in the top half, blue in the bottom half, and an
+// optional transparent column at the left.
+SDL_Surface* halves(int w, int h, int clear_cols = 0) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + 4 * x;
+            const bool top = y < h / 2;
+            p[0] = top ? 255 : 0;
+            p[1] = 0;
+            p[2] = top ? 0 : 255;
+            p[3] = x < clear_cols ? 0 : 255;
+        }
+    return s;
+}
+
+TEST(ScaledTextures, ShrinkAveragesAndKeepsColoursNextToClearPixels) {
+    SDL_Surface* src = halves(64, 64, 16);
+    SDL_Surface* out = ScaledTextures::shrink(src, 16, 16);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(out->w, 16);
+    const Px top = at(out, 10, 2), bottom = at(out, 10, 13), clear = at(out, 1, 8);
+    EXPECT_EQ(top.r, 255);
+    EXPECT_EQ(top.b, 0);
+    EXPECT_EQ(bottom.b, 255);
+    EXPECT_EQ(clear.a, 0);
+    // The column half over the clear band is half transparent but keeps its
+    // colour (alpha-weighted), not darkened towards black.
+    SDL_Surface* narrow = halves(64, 64, 12);
+    SDL_Surface* odd = ScaledTextures::shrink(narrow, 8, 8);
+    SDL_FreeSurface(narrow);
+    const Px edge = at(odd, 1, 1);
+    EXPECT_NEAR(edge.a, 128, 2);
+    EXPECT_EQ(edge.r, 255);
+    SDL_FreeSurface(odd);
+    SDL_FreeSurface(out);
+    SDL_FreeSurface(src);
+}
+
+TEST(ScaledTextures, TurnIsClockwiseOnScreen) {
+    SDL_Surface* src = halves(18, 18);
+    const int side = ScaledTextures::turned_side(18, 18);
+    EXPECT_EQ(side, 26);
+    struct Case {
+        float angle;  // rad
+        int x, y;     // a point left of, right of, above or below the centre
+        bool red;
+    };
+    // Red on top: a quarter turn clockwise puts it on the right.
+    const float q = 3.14159265f / 2;
+    const Case cases[] = {
+        {0, 13, 7, true},  {0, 13, 19, false},    {q, 19, 13, true},
+        {q, 7, 13, false}, {2 * q, 13, 19, true},
+    };
+    for (const Case& c : cases) {
+        SDL_Surface* t = ScaledTextures::turn(src, c.angle, side);
+        ASSERT_NE(t, nullptr);
+        const Px p = at(t, c.x, c.y);
+        EXPECT_EQ(p.a, 255) << c.angle;
+        EXPECT_EQ(p.r > 200, c.red) << c.angle << " at " << c.x << "," << c.y;
+        EXPECT_EQ(at(t, 0, 0).a, 0) << "corners stay clear";
+        SDL_FreeSurface(t);
+    }
+    SDL_FreeSurface(src);
+}
+
+}  // namespace
