@@ -10,12 +10,17 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiInput.h"
 #include "game/App.h"
+#include "game/AudioBackend.h"
+#include "game/BackgroundLoad.h"
+#include "game/BootScreen.h"
+#include "game/DeviceServices.h"
 #include "game/GameTypes.h"
 #include "platform/BoardDrag.h"
-#include "platform/DoubleBackQuit.h"
 #include "platform/sdl/FrameLoop.h"
 #include "platform/sdl/GameView.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlAudioBackend.h"
+#include "platform/sdl/SdlDeviceServices.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace platform {
@@ -43,7 +48,32 @@ WindowedGameResult run_windowed_game(const WindowedGameOptions& options) {
     if (!options.roots.empty()) res.set_roots(options.roots);
     if (!options.data_dir.empty()) res.set_user_dir(options.data_dir);
 
-    // The game scene, built as the headless race builds it.
+    SdlWindow window;
+    SdlWindow::Options wo;
+    wo.title =
+        options.race ? "Quandrel - race, seed " + std::to_string(options.race->seed) : "Quandrel";
+    wo.width = options.width;
+    wo.height = options.height;
+    wo.fullscreen = options.fullscreen;
+    if (!window.open(wo)) {
+        std::fprintf(stderr, "quandrel: no window: %s\n", window.error().c_str());
+        result.rc = 3;
+        return result;
+    }
+    // The device and the sound, before any scene sets volumes or asks for the
+    // window's size; both are put back to the silent ones on the way out.
+    SdlDeviceServices device(window.renderer(), [&window] { window.request_quit(); });
+    game::DeviceServices::install(&device);
+    SdlAudioBackend::install();
+    struct Restore {
+        ~Restore() {
+            game::AudioBackend::set_current(nullptr);
+            game::DeviceServices::install(nullptr);
+        }
+    } restore;
+
+    // The game scene: for a race, built as the headless race builds it; else
+    // the app starts as on a phone, with the boot screen and the global loader.
     std::unique_ptr<game::RaceRunner> runner;
     std::unique_ptr<engine::SceneTree> own_tree;
     engine::SceneTree* tree = nullptr;
@@ -62,27 +92,11 @@ WindowedGameResult run_windowed_game(const WindowedGameOptions& options) {
         game::App::set_device_locale(system_locale());
         own_tree = std::make_unique<engine::SceneTree>();
         tree = own_tree.get();
-        auto scene = game::App::instantiate_scene();
-        if (!scene) {
-            std::fprintf(stderr, "quandrel: the game scene cannot be built\n");
+        if (!game::BootScreen::boot(*tree)) {
+            std::fprintf(stderr, "quandrel: the boot scene cannot be built\n");
             result.rc = 1;
             return result;
         }
-        tree->set_scene_factory([] { return game::App::instantiate_scene(); });
-        tree->set_current_scene(std::move(scene));
-    }
-
-    SdlWindow window;
-    SdlWindow::Options wo;
-    wo.title =
-        options.race ? "Quandrel - race, seed " + std::to_string(options.race->seed) : "Quandrel";
-    wo.width = options.width;
-    wo.height = options.height;
-    wo.fullscreen = options.fullscreen;
-    if (!window.open(wo)) {
-        std::fprintf(stderr, "quandrel: no window: %s\n", window.error().c_str());
-        result.rc = 3;
-        return result;
     }
 
     SceneRenderer renderer(window.renderer(), res);
@@ -120,16 +134,17 @@ WindowedGameResult run_windowed_game(const WindowedGameOptions& options) {
         });
     }
 
-    // The device back button: in a race it quits; in the game a second
-    // press within DoubleBackQuit::kWindow does, and the game hears every press.
-    DoubleBackQuit back;
+    // The device back button and the window's close: in a race they quit; in
+    // the game the global loader decides (a second back press within its
+    // window quits; the device back button never acts as the on-screen one).
+    game::BackgroundLoad* loader = runner ? nullptr : game::BackgroundLoad::of(*tree);
     window.on_back = [&] {
-        const double now = static_cast<double>(SDL_GetTicks64()) / 1000.0;
-        if (runner || back.press(now)) {
-            window.request_quit();
-            return;
-        }
-        input.request_back();
+        if (loader) loader->back_request();
+        else window.request_quit();
+    };
+    window.on_quit = [&] {
+        if (loader) loader->quit_request();
+        else window.request_quit();
     };
 
     loop.set_ui_input(&input);
