@@ -102,6 +102,14 @@ void App::set_device_locale(std::string locale) {
     device_locale_slot() = std::move(locale);
 }
 
+void App::enter_tree() {
+    engine::Node2D::enter_tree();
+    // The tables are there before any child is made ready, so that screens
+    // and the board that text themselves at start-up find their messages.
+    localisation.set_device_locale(device_locale_slot());
+    localisation.load(engine::Resources::global());
+}
+
 void App::ready() {
     ui = find_as<engine::Control>("UI");
     cam = find_as<engine::Camera2D>("Camera");
@@ -131,9 +139,7 @@ void App::start_up() {
     rng.set_seed(seed);
     if (tree()) tree()->random().set_seed(seed ^ 0x9E3779B97F4A7C15ull);
 
-    // 2. Settings (the language tables first, so a stored language applies).
-    localisation.set_device_locale(device_locale_slot());
-    localisation.load(engine::Resources::global());
+    // 2. Settings (the language tables are loaded on entering the tree).
     load_settings();
     // 3. Connectivity probe.
     check_internet();

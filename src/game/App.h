@@ -195,6 +195,7 @@ public:
     // The between-laps screen under UI, or nullptr.
     LapEnded* find_lap_ended() const;
 
+    void enter_tree() override;
     void ready() override;
 
 private:

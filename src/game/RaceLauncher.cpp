@@ -41,6 +41,7 @@ void RaceLauncher::set_participants(App& app, int count) {
     app.countries_left = count;
     app.spots_left = race_rules::first_lap_spots(count, app.elim_per_lap);
     if (app.mixer) app.mixer->marbles_left = count;
+    if (app.leaderboard) app.leaderboard->update_labels();
 }
 
 engine::Node* RaceLauncher::attach_track(App& app, const std::string& id) {
