@@ -7,6 +7,7 @@
 
 #include "cli/DemoCommand.h"
 #include "cli/RaceCommand.h"
+#include "platform/net/CurlHttpClient.h"
 #include "platform/sdl/WindowedDemo.h"
 
 namespace {
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
             std::puts("No display found: running the headless demo.");
             return cli::run_demo({});
         }
+        platform::CurlHttpClient::install_as_default();
         platform::WindowedDemoOptions options;
         options.roots = {QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR};
         const int rc = platform::run_windowed_demo(options);
