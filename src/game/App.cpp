@@ -13,20 +13,25 @@
 #include "engine/resources/PackedScene.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/ConfigFile.h"
+#include "engine/time/Timer.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/AdService.h"
+#include "game/Advertising.h"
 #include "game/AudioBackend.h"
 #include "game/AudioPlayer.h"
 #include "game/CountryMarble.h"
 #include "game/GameServices.h"
+#include "game/HttpRequest.h"
 #include "game/LapEnded.h"
 #include "game/Leaderboard.h"
 #include "game/MapTemplate.h"
 #include "game/Mixer.h"
 #include "game/RaceRules.h"
+#include "game/ServicesConfig.h"
 
 namespace game {
 namespace {
@@ -120,6 +125,21 @@ void App::ready() {
     marbles = find_as<engine::Node2D>("Marbles");
     t_cam = find_as<engine::Tween>("T_Cam");
     game_services = find_as<GameServices>("GameServices");
+    advertising = find_as<Advertising>("Advertising");
+    http_request = find_as<HttpRequest>("HTTPRequest");
+    timer_check_internet = find_as<engine::Timer>("Timer_CheckInternet");
+    {
+        const ServicesConfig services = ServicesConfig::load();
+        probe_url = services.probe_url;
+        if (timer_check_internet) {
+            timer_check_internet->timeout.connect([this] { check_internet(); });
+            timer_check_internet->start(services.check_internet_period);
+        }
+    }
+    if (http_request)
+        http_request->request_completed.connect([this](HttpResult result, int code) {
+            probe_completed(result, code);
+        });
     mixer = find_as<Mixer>("Mixer");
     map_template = find_as<MapTemplate>("MapTemplate");
     leaderboard = find_as<Leaderboard>("MapTemplate/Leaderboard");
@@ -276,7 +296,7 @@ void App::marble_ended(engine::PhysicsBody* body) {
         const int diff = marble->last_result - marble->result;
         trend = trend_name(diff);
         if (diff == 0 && followed && num_countries >= 197 && game_services)
-            game_services->unlock_achievement(GameServices::a_odds);
+            game_services->unlock_achievement(game_services->a_odds);
         marble->last_result = marble->result;
     }
     // 5 and 6. The board.
@@ -304,7 +324,7 @@ void App::marble_ended(engine::PhysicsBody* body) {
     } else if (followed) {
         player_eliminated = true;
         if (current_lap == 1 && num_countries >= 197 && game_services)
-            game_services->unlock_achievement(GameServices::a_unlucky);
+            game_services->unlock_achievement(game_services->a_unlucky);
     }
 }
 
@@ -340,19 +360,19 @@ engine::Task App::spawn_marbles_end_race() {
         }
     }
     if (game_services) {
-        game_services->unlock_achievement(GameServices::a_quandrel);
+        game_services->unlock_achievement(game_services->a_quandrel);
         if (num_countries >= 197) {
             if (player_result <= 100) {
-                game_services->unlock_achievement(GameServices::a_top100);
+                game_services->unlock_achievement(game_services->a_top100);
                 if (player_result <= 50) {
-                    game_services->unlock_achievement(GameServices::a_top50);
+                    game_services->unlock_achievement(game_services->a_top50);
                     if (player_result <= 10)
-                        game_services->unlock_achievement(GameServices::a_top10);
+                        game_services->unlock_achievement(game_services->a_top10);
                 }
             }
-            if (player_result == 3) game_services->unlock_achievement(GameServices::a_bronze);
-            if (player_result == 2) game_services->unlock_achievement(GameServices::a_silver);
-            if (player_result == 1) game_services->unlock_achievement(GameServices::a_gold);
+            if (player_result == 3) game_services->unlock_achievement(game_services->a_bronze);
+            if (player_result == 2) game_services->unlock_achievement(game_services->a_silver);
+            if (player_result == 1) game_services->unlock_achievement(game_services->a_gold);
         }
     }
     show_medals = true;
@@ -639,8 +659,31 @@ LapEnded* App::find_lap_ended() const {
     return ui ? ui->find_as<LapEnded>("LapEnded") : nullptr;
 }
 
-void App::check_internet() {}
+void App::check_internet() {
+    if (!http_request || !http_request->is_idle()) return;
+    if (http_request->request(probe_url)) http_req_count += 1;
+}
 
-void App::load_ads() {}
+void App::probe_completed(HttpResult result, int response_code) {
+    if (result != HttpResult::Success || response_code != 200 ||
+        http_req_success >= http_req_count)
+        return;
+    http_req_success += 1;
+    AdService& ads = AdService::get();
+    if (ads.is_initialized())
+        load_ads();
+    else
+        ads.initialize();
+}
+
+void App::load_ads() {
+    AdService& ads = AdService::get();
+    if (!ads.is_rewarded_ad_loaded()) {
+        ads.load_rewarded_ad();
+        return;
+    }
+    if (race_started || !ui) return;
+    if (engine::Node* chest = ui->find("TB_Chest")) chest->set_visible(true);
+}
 
 }  // namespace game

@@ -13,9 +13,11 @@
 #include "engine/math/Random.h"
 #include "engine/settings/Variant.h"
 #include "engine/time/Task.h"
+#include "game/HttpClient.h"
 
 namespace engine {
 class Camera2D;
+class Timer;
 class Control;
 class PhysicsBody;
 class Tween;
@@ -23,8 +25,10 @@ class Tween;
 
 namespace game {
 
+class Advertising;
 class AudioPlayer;
 class GameServices;
+class HttpRequest;
 class LapEnded;
 class Leaderboard;
 class MapTemplate;
@@ -63,6 +67,9 @@ public:
     engine::Tween* t_cam = nullptr;         // T_Cam
     Leaderboard* leaderboard = nullptr;     // MapTemplate/Leaderboard
     GameServices* game_services = nullptr;  // GameServices
+    HttpRequest* http_request = nullptr;    // HTTPRequest
+    Advertising* advertising = nullptr;     // Advertising
+    engine::Timer* timer_check_internet = nullptr;  // Timer_CheckInternet
 
     // Packaged resources the scene uses.
     static constexpr const char* target_texture = "textures/target.png";
@@ -105,8 +112,9 @@ public:
 
     // ---- Services.
     engine::Random rng;
-    int http_req_count = 0;
-    int http_req_success = 0;
+    int http_req_count = 0;    // connectivity probes started
+    int http_req_success = 0;  // probes answered with 200
+    std::string probe_url;     // from config/services.cfg
     std::vector<std::string> songs;  // packaged paths of the playlist
     int song_idx = 0;
     double music_volume = 50;
@@ -159,7 +167,12 @@ public:
     void play_sfx_preview();
     // Advances song_idx (wrapping to 0) and plays that song on ASP_Music.
     void play_next_song();
+    // Starts a connectivity probe unless one is under way.
     void check_internet();
+    // A probe ended: result and HTTP response code.
+    void probe_completed(HttpResult result, int response_code);
+    // Shows the chest when a rewarded advertisement is loaded (before any
+    // race of this scene), else asks the advertising service for one.
     void load_ads();
 
     // The packaged game scene: App with the mixer, the map, the screen layer

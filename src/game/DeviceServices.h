@@ -20,6 +20,8 @@ public:
     virtual void open_url(const std::string& url) = 0;
     // The window's drawable size, px.
     virtual engine::Vec2 window_size() const = 0;
+    // Hides the on-screen keyboard (nothing where there is none).
+    virtual void hide_virtual_keyboard() {}
 
     // The installed services, or the null ones.
     static DeviceServices& get();

@@ -1,17 +1,100 @@
 #include "game/GameServices.h"
 
+#include "game/Console.h"
+#include "game/ServicesConfig.h"
+
 namespace game {
 
-void GameServices::unlock_achievement(const std::string& name) {
-    unlocked.push_back(name);
+GameServices::GameServices(std::string name) : engine::Node(std::move(name)) {
+    load_ids();
 }
 
-void GameServices::increment_achievement(const std::string& name, int step) {
-    incremented.emplace_back(name, step);
+GameServices::~GameServices() {
+    stop_listening();
+}
+
+void GameServices::load_ids() {
+    const ServicesConfig cfg = ServicesConfig::load();
+    auto id = [&](const char* key, std::string& field) {
+        const auto it = cfg.achievements.find(key);
+        if (it != cfg.achievements.end()) field = it->second;
+    };
+    id("a_quandrel", a_quandrel);
+    id("a_top100", a_top100);
+    id("a_top50", a_top50);
+    id("a_top10", a_top10);
+    id("a_bronze", a_bronze);
+    id("a_silver", a_silver);
+    id("a_gold", a_gold);
+    id("a_shopping", a_shopping);
+    id("a_collector", a_collector);
+    id("a_odds", a_odds);
+    id("a_unlucky", a_unlucky);
+}
+
+std::string GameServices::constant_name(const std::string& id) const {
+    const std::pair<const char*, const std::string*> all[] = {
+        {"a_quandrel", &a_quandrel}, {"a_top100", &a_top100},     {"a_top50", &a_top50},
+        {"a_top10", &a_top10},       {"a_bronze", &a_bronze},     {"a_silver", &a_silver},
+        {"a_gold", &a_gold},         {"a_shopping", &a_shopping}, {"a_collector", &a_collector},
+        {"a_odds", &a_odds},         {"a_unlucky", &a_unlucky}};
+    for (const auto& [name, value] : all)
+        if (!value->empty() && *value == id) return name;
+    return {};
+}
+
+void GameServices::ready() {
+    service = GamesService::installed();
+    if (!service) return;
+    service->initialize(true, false, false, "");
+    service->set_listener(this);
+    sign_in();
+}
+
+void GameServices::exit_tree() {
+    stop_listening();
+}
+
+void GameServices::stop_listening() {
+    if (service && service->listener() == this) service->set_listener(nullptr);
+}
+
+void GameServices::sign_in() {
+    if (service) service->sign_in();
 }
 
 void GameServices::show_achievements() {
-    ++achievements_shown;
+    if (!service) return;
+    if (service->is_signed_in()) {
+        service->show_achievements();
+        return;
+    }
+    Console::print("Retrying to sign in");
+    service->sign_in();
+}
+
+void GameServices::unlock_achievement(const std::string& achievement) {
+    if (service) service->unlock_achievement(achievement);
+}
+
+void GameServices::increment_achievement(const std::string& achievement, int step) {
+    if (service) service->increment_achievement(achievement, step);
+}
+
+void GameServices::sign_in_succeeded(const std::string& /*account_id*/) {
+    Console::print("Successful sign in");
+}
+
+void GameServices::sign_in_failed(int error_code) {
+    Console::print("Failed to sign in with error code " + std::to_string(error_code));
+}
+
+void GameServices::game_saved() {
+    Console::print("Game saved successfully");
+}
+
+void GameServices::game_save_failed() {
+    Console::print("Failed to save game");
 }
 
 }  // namespace game

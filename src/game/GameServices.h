@@ -1,41 +1,50 @@
 #pragma once
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/core/Node.h"
+#include "game/GamesService.h"
 
 namespace game {
 
-// The achievements service of the game scene. No real service is connected
-// yet: every report is recorded (in order) so that tests and the command line
-// can read what the game unlocked.
-class GameServices : public engine::Node {
+// The achievements wrapper of the game scene (a child of App): signs the
+// player in when the scene is built and passes every report on to the
+// platform's games service at once, keeping no record. Without a games
+// service every operation does nothing.
+class GameServices : public engine::Node, public GamesListener {
 public:
+    explicit GameServices(std::string name = "GameServices");
+    ~GameServices() override;
     std::string_view type_name() const override { return "Node"; }
 
-    static constexpr const char* a_quandrel = "a_quandrel";
-    static constexpr const char* a_top100 = "a_top100";
-    static constexpr const char* a_top50 = "a_top50";
-    static constexpr const char* a_top10 = "a_top10";
-    static constexpr const char* a_bronze = "a_bronze";
-    static constexpr const char* a_silver = "a_silver";
-    static constexpr const char* a_gold = "a_gold";
-    static constexpr const char* a_odds = "a_odds";
-    static constexpr const char* a_unlucky = "a_unlucky";
-    static constexpr const char* a_shopping = "a_shopping";
-    static constexpr const char* a_collector = "a_collector";
+    // The games service, nullptr when the platform offers none.
+    GamesService* service = nullptr;
 
-    void unlock_achievement(const std::string& name);
-    void increment_achievement(const std::string& name, int step);
-    // Opens the service's achievements view (counted here).
+    // The achievement identifiers the service issued (config/services.cfg).
+    std::string a_quandrel, a_top100, a_top50, a_top10, a_bronze, a_silver, a_gold;
+    std::string a_shopping, a_collector, a_odds, a_unlucky;
+
+    // The constant name of an identifier ("a_gold" ...), "" when unknown.
+    std::string constant_name(const std::string& id) const;
+
+    void sign_in();
+    // Opens the service's achievements screen, or signs in again while the
+    // player is signed out (the screen then stays closed).
     void show_achievements();
+    void unlock_achievement(const std::string& achievement);
+    void increment_achievement(const std::string& achievement, int step);
 
-    // Every achievement unlocked, in order, and every increment (name, step).
-    std::vector<std::string> unlocked;
-    std::vector<std::pair<std::string, int>> incremented;
-    int achievements_shown = 0;
+    void sign_in_succeeded(const std::string& account_id) override;
+    void sign_in_failed(int error_code) override;
+    void game_saved() override;
+    void game_save_failed() override;
+
+    void ready() override;
+    void exit_tree() override;
+
+private:
+    void load_ids();
+    void stop_listening();
 };
 
 }  // namespace game

@@ -1,11 +1,13 @@
 #include "game/GameTypes.h"
 
+#include "game/Advertising.h"
 #include "game/App.h"
 #include "game/AudioPlayer.h"
 #include "game/BackgroundLoad.h"
 #include "game/BootScreen.h"
 #include "game/CountryMarble.h"
 #include "game/GameServices.h"
+#include "game/HttpRequest.h"
 #include "game/LapEnded.h"
 #include "game/MapTemplate.h"
 #include "game/Mixer.h"
@@ -14,12 +16,14 @@
 #include "game/ui/Credits.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/PauseMenu.h"
+#include "game/ui/Rewarded.h"
 #include "game/ui/UiLayer.h"
 
 namespace game {
 
 void register_game_types(engine::NodeRegistry& registry) {
     engine::register_engine_types(registry);
+    registry.add<Advertising>("Advertising");
     registry.add<App>("App");
     registry.add<AudioPlayer>("AudioPlayer");
     registry.add<BackgroundLoad>("BackgroundLoad");
@@ -27,11 +31,13 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<Credits>("Credits");
     registry.add<CountryMarble>("CountryMarble");
     registry.add<GameServices>("GameServices");
+    registry.add<HttpRequest>("HttpRequest");
     registry.add<LapEnded>("LapEnded");
     registry.add<MainMenu>("MainMenu");
     registry.add<MapTemplate>("MapTemplate");
     registry.add<Mixer>("Mixer");
     registry.add<PauseMenu>("PauseMenu");
+    registry.add<Rewarded>("Rewarded");
     registry.add<Track_1>("Track_1");
     registry.add<Leaderboard>("Leaderboard");
     registry.add<UiLayer>("UiLayer");

@@ -6,6 +6,7 @@
 #include "game/NullAudioBackend.h"
 #include "game/RaceRules.h"
 #include "race_fixture.h"
+#include "services_fixture.h"
 
 namespace {
 
@@ -127,8 +128,10 @@ TEST(AppBooking, AchievementsOfTheFollowedMarble) {
         Booking b(c.marbles, c.eliminated ? 0 : 10, c.lap);
         b.app->sel_country_iso = b.code(0);
         b.marble(0)->last_result = c.last_result;
+        services_test::RecordingGames games;
+        games.attach(*b.app->game_services);
         b.app->marble_ended(b.marble(0));
-        EXPECT_EQ(b.app->game_services->unlocked, c.unlocked) << c.what;
+        EXPECT_EQ(games.unlocked_names(), c.unlocked) << c.what;
         EXPECT_EQ(b.app->player_eliminated, c.eliminated) << c.what;
         EXPECT_EQ(b.marble(0)->last_result, 1) << c.what;
     }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "services_fixture.h"
 #include "game/GameServices.h"
 
 namespace {
@@ -325,6 +326,8 @@ TEST(LapEndedFinale, MenuShowsTheRankingWithMedalsThenReloads) {
     ASSERT_EQ(g.app->current_lap, 10);
     g.app->hearts = 1;
     g.app->num_countries = 197;  // the full field's achievements
+    services_test::RecordingGames games;
+    games.attach(*g.app->game_services);
     auto* menu = g.button("LapEnded/LapOptions/B_Menu");
     ASSERT_TRUE(menu->press());
     EXPECT_FALSE(g.stored("autosave.cfg", "current_lap"));
@@ -339,7 +342,7 @@ TEST(LapEndedFinale, MenuShowsTheRankingWithMedalsThenReloads) {
     EXPECT_TRUE(g.ui("LapEnded/B_Menu2")->is_visible_in_tree());
     // Second place of 197: the widening bounds in order, then the medal.
     EXPECT_EQ(
-        g.app->game_services->unlocked,
+        games.unlocked_names(),
         (std::vector<std::string>{"a_quandrel", "a_top100", "a_top50", "a_top10", "a_silver"}));
 
     g.seconds(0.25 * 6 + 0.1);

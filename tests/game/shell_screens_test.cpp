@@ -15,6 +15,7 @@
 #include "game/ui/Texts.h"
 #include "race_fixture.h"
 #include "shell_fixture.h"
+#include "services_fixture.h"
 
 namespace {
 
@@ -89,8 +90,10 @@ TEST(ShellMainMenu, ButtonsOpenTheirScreens) {
 
 TEST(ShellMainMenu, AchievementsAskTheGameServices) {
     Shell g;
+    services_test::RecordingGames games;
+    games.attach(*g.app->game_services);
     ASSERT_TRUE(g.press("MainMenu/P_Buttons/B_Achievements"));
-    EXPECT_EQ(g.app->game_services->achievements_shown, 1);
+    EXPECT_EQ(games.calls, std::vector<std::string>{"show_achievements"});
     EXPECT_TRUE(g.shown("MainMenu"));
 }
 

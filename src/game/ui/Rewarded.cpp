@@ -1,0 +1,30 @@
+#include "game/ui/Rewarded.h"
+
+#include "engine/ui/BaseButton.h"
+#include "game/AdService.h"
+
+namespace game {
+
+Rewarded::Rewarded(std::string name) : engine::Control(std::move(name)) {}
+
+void Rewarded::ready() {
+    if (auto* b = find_as<engine::BaseButton>("Buttons/B_WatchAd"))
+        b->pressed.connect([this] { watch_ad(); });
+    if (auto* b = find_as<engine::BaseButton>("B_Close")) b->pressed.connect([this] { close(); });
+}
+
+void Rewarded::watch_ad() {
+    AdService::get().show_rewarded_ad();
+}
+
+void Rewarded::close() {
+    set_visible(false);
+}
+
+void Rewarded::show_reward_view() {
+    if (engine::Node* n = find("Info")) n->set_visible(false);
+    if (engine::Node* n = find("Buttons/B_WatchAd")) n->set_visible(false);
+    if (engine::Node* n = find("Reward")) n->set_visible(true);
+}
+
+}  // namespace game

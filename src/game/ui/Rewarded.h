@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/Control.h"
+
+namespace game {
+
+// The reward dialog (a child of UI, opened by TB_Chest): Info explains the
+// offer, Buttons/B_WatchAd shows the loaded rewarded advertisement, Reward
+// thanks the player once a heart was earned, B_Close hides the dialog. After
+// a reward the dialog keeps its reward view until the scene is reloaded.
+class Rewarded : public engine::Control {
+public:
+    explicit Rewarded(std::string name = "Rewarded");
+    std::string_view type_name() const override { return "Rewarded"; }
+
+    // B_WatchAd released.
+    void watch_ad();
+    // B_Close released.
+    void close();
+    // Info and B_WatchAd hidden, Reward shown.
+    void show_reward_view();
+
+    void ready() override;
+};
+
+}  // namespace game
