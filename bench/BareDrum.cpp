@@ -66,7 +66,8 @@ BareDrum::~BareDrum() = default;
 void BareDrum::step(std::int64_t n) {
     for (std::int64_t i = 0; i < n; ++i) {
         drum_->SetAngularVelocity(spin_);
-        bare_step(*world_, engine::physics_tuning::kDefaultBulletSpeed);
+        bare_step(*world_, engine::physics_tuning::kDefaultBulletSpeed,
+                  engine::physics_tuning::kDrumSubsteps);
     }
 }
 

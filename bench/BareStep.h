@@ -7,8 +7,9 @@
 
 // One 1/60 s step of a bare Box2D world with the engine's solver settings:
 // bodies closing on another dynamic body faster than bullet_speed (px/s, 0 =
-// none) swept as bullets, then the substeps.
-inline void bare_step(b2World& world, float bullet_speed, float dt = 1.0f / 60.0f) {
+// none) swept as bullets, then `substeps` Box2D steps.
+inline void bare_step(b2World& world, float bullet_speed,
+                      int substeps = engine::physics_tuning::kSubsteps, float dt = 1.0f / 60.0f) {
     namespace tuning = engine::physics_tuning;
     const float limit = engine::physics_units::to_b2(bullet_speed);
     if (limit > 0) const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
@@ -28,7 +29,7 @@ inline void bare_step(b2World& world, float bullet_speed, float dt = 1.0f / 60.0
         }
         if (b->IsBullet() != sweep) b->SetBullet(sweep);
     }
-    const float h = dt / static_cast<float>(tuning::kSubsteps);
-    for (int i = 0; i < tuning::kSubsteps; ++i)
+    const float h = dt / static_cast<float>(substeps);
+    for (int i = 0; i < substeps; ++i)
         world.Step(h, tuning::kVelocityIterations, tuning::kPositionIterations);
 }

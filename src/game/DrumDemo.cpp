@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/SceneTree.h"
+#include "engine/physics/PhysicsTuning.h"
 #include "engine/math/Random.h"
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/KinematicBody.h"
@@ -57,6 +58,7 @@ DrumDemo::DrumDemo(Options options)
     : options_(options), tree_(std::make_unique<engine::SceneTree>()) {
     auto scene = std::make_unique<engine::Node2D>("Drum");
     engine::Node2D* root = scene.get();
+    tree_->physics().set_substeps(engine::physics_tuning::kDrumSubsteps);
     tree_->set_current_scene(std::move(scene));
 
     auto drum = std::make_unique<engine::KinematicBody>("RB_MixerCircle");

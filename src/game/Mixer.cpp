@@ -3,6 +3,7 @@
 #include "engine/core/SceneTree.h"
 #include "engine/physics/Area.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsTuning.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/App.h"
 #include "game/tracks/Teleporting.h"
@@ -45,13 +46,27 @@ void Mixer::ready() {
         });
     if (a_fix_marbles_pos_)
         a_fix_marbles_pos_->body_entered.connect([this](engine::PhysicsBody* body) { reseed(body); });
+    if (tree()) tree()->physics().set_substeps(engine::physics_tuning::kDrumSubsteps);
     set_physics_processing(true);
+}
+
+void Mixer::use_race_physics() {
+    if (race_physics_ || !tree()) return;
+    race_physics_ = true;
+    auto& physics = tree()->physics();
+    physics.set_substeps(engine::physics_tuning::kSubsteps);
+    // With the drum gone nothing on the course moves but marbles: sweep the
+    // ones closing fast on each other, so that none skips past another.
+    physics.set_bullet_speed(engine::physics_tuning::kBulletSpeed);
 }
 
 void Mixer::reseed(engine::PhysicsBody* body) { Teleporting::to(body, global_position()); }
 
 void Mixer::physics_process(double /*dt*/) {
-    if (move_cam) return;
+    if (move_cam) {
+        use_race_physics();  // a continued race sets move_cam without a release
+        return;
+    }
     if (drum_ && drum_->is_visible_in_tree()) {
         drum_->set_angular_velocity(kDrumSpin);
         App* a = app();
@@ -71,9 +86,7 @@ void Mixer::physics_process(double /*dt*/) {
 void Mixer::release_marbles() {
     if (drum_) drum_->queue_free();
     drum_ = nullptr;
-    // With the drum gone nothing on the course moves but marbles: sweep the
-    // ones closing fast on each other, so that none skips past another.
-    if (tree()) tree()->physics().set_bullet_speed(engine::physics_tuning::kBulletSpeed);
+    use_race_physics();
     if (a_increase_vel_y_) {
         a_increase_vel_y_->set_collision_layer(2);
         a_increase_vel_y_->set_collision_mask(2);

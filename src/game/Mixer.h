@@ -51,6 +51,9 @@ public:
 private:
     App* app() const;
     void reseed(engine::PhysicsBody* body);
+    // The physics settings of the race, once the drum no longer spins.
+    void use_race_physics();
+    bool race_physics_ = false;
 
     engine::PhysicsBody* drum_ = nullptr;
     engine::Area* a_increase_vel_y_ = nullptr;

@@ -13,6 +13,11 @@ namespace engine::physics_tuning {
 // a second substep nearly doubled the cost of every step for the few marbles
 // that need it.
 inline constexpr int kSubsteps = 1;
+// While a drum full of marbles spins (the mixer), shorter substeps are cheaper:
+// marbles pinned to the moving rim make Box2D resolve a storm of impacts in a
+// long step. 256 marbles in the drum ran at 78, 209, 331, 395 and 367 steps/s
+// with 1 to 5 substeps.
+inline constexpr int kDrumSubsteps = 4;
 // Solver iterations per step. Box2D suggests 8 and 3; 6 and 2 measured 15-20 %
 // faster on a 197-marble race with the same outcome quality (ten seeds complete,
 // marbles still stack and roll as before).
