@@ -360,6 +360,7 @@ TEST(LapEndedFinale, MenuShowsTheRankingWithMedalsThenReloads) {
 
     ASSERT_TRUE(g.button("LapEnded/B_Menu2")->press());
     g.tree.step();
+    games.detach();
     g.bind();  // a fresh game scene (its memory may reuse the old one's address)
     EXPECT_EQ(g.app->current_lap, 1);
     EXPECT_FALSE(g.lap_ended()->visible());

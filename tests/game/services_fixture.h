@@ -39,6 +39,8 @@ struct RecordingGames : game::GamesService {
         gs.service = this;
         wrapper = &gs;
     }
+    // The wrapper went with its scene (a reload): forget it.
+    void detach() { wrapper = nullptr; }
 
     void initialize(bool popups, bool email, bool profile, const std::string& token) override {
         calls.push_back("initialize " + std::to_string(popups) + std::to_string(email) +
