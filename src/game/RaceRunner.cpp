@@ -85,6 +85,10 @@ bool RaceRunner::launch() {
     a->sel_track_id = options_.track;
     a->sel_country_iso = options_.follow;
     a->hearts = std::max(a->hearts, options_.replays);
+    // The player's way from the main menu through the setup screens ends with
+    // every one of them hidden; the runner goes the same way without them.
+    if (a->ui)
+        if (engine::Node* menu = a->ui->find("MainMenu")) menu->set_visible(false);
     RaceLauncher::set_participants(*a, static_cast<int>(options_.participants.size()));
     RaceLauncher::start_race(*a, options_.participants);
     return true;
