@@ -23,6 +23,9 @@ RaceResult run_race(int marbles, int elim, std::uint64_t seed) {
     result.participants = options.participants;
     game::RaceRunner runner(options);
     EXPECT_TRUE(runner.launch()) << runner.error();
+    // The race runs with the menus out of the way, as after the setup screens.
+    if (const engine::Node* menu = runner.app()->ui->find("MainMenu"))
+        EXPECT_FALSE(menu->visible());
     result.outcome = runner.run([&](const game::RaceRunner::Lap& lap) {
         if (lap.lap == 1 && !runner.app()->race_ended)
             result.lap1_eliminated = runner.app()->results[0];
