@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/ui/Control.h"
 #include "game/App.h"
 #include "race_fixture.h"
 
@@ -24,8 +25,8 @@ RaceResult run_race(int marbles, int elim, std::uint64_t seed) {
     game::RaceRunner runner(options);
     EXPECT_TRUE(runner.launch()) << runner.error();
     // The race runs with the menus out of the way, as after the setup screens.
-    if (const engine::Node* menu = runner.app()->ui->find("MainMenu"))
-        EXPECT_FALSE(menu->visible());
+    const engine::Node* menu = runner.app()->ui->find("MainMenu");
+    EXPECT_TRUE(menu && !menu->visible());
     result.outcome = runner.run([&](const game::RaceRunner::Lap& lap) {
         if (lap.lap == 1 && !runner.app()->race_ended)
             result.lap1_eliminated = runner.app()->results[0];
