@@ -8,19 +8,21 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/BaseButton.h"
-#include "game/ui/ParticipantPhases.h"
+#include "game/ui/ParticipantSelection.h"
 #include "game/ui/UnlockDialogState.h"
 #include "race_fixture.h"
 
 namespace {
 
 // Stand-ins that carry the state the back rule reads.
-struct FakeSelectCountry : engine::Control, game::ParticipantPhases {
+struct FakeSelectCountry : engine::Control, game::ParticipantSelection {
     std::string category = "countries";
     int restored = 0;
     FakeSelectCountry() : engine::Control("SelectCountry") {}
     std::string current_category() const override { return category; }
-    void show_added_countries() override { ++restored; }
+    void show_added_countries(bool show) override { restored += show ? 1 : 0; }
+    void check_min_countries() override {}
+    void update_option_button_texts() override {}
 };
 struct FakeLockedTrackInfo : engine::Control, game::UnlockDialogState {
     FakeLockedTrackInfo() : engine::Control("LockedTrackInfo") {}

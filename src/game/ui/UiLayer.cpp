@@ -3,7 +3,7 @@
 #include "engine/core/SceneTree.h"
 #include "engine/ui/BaseButton.h"
 #include "game/App.h"
-#include "game/ui/ParticipantPhases.h"
+#include "game/ui/ParticipantSelection.h"
 #include "game/ui/UnlockDialogState.h"
 
 namespace game {
@@ -65,7 +65,7 @@ void UiLayer::back_inside_select_country(engine::Node& select_country) {
         return;
     }
     // Phase 2 (the followed marble) goes back to phase 1.
-    auto* phases = dynamic_cast<ParticipantPhases*>(&select_country);
+    auto* phases = dynamic_cast<ParticipantSelection*>(&select_country);
     show(continue2, false);
     show(part(select_country, "B_Continue"), true);
     show(part(select_country, "TB_CheckAll"), true);

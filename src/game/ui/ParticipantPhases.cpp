@@ -1,7 +1,0 @@
-#include "game/ui/ParticipantPhases.h"
-
-namespace game {
-
-ParticipantPhases::~ParticipantPhases() = default;
-
-}  // namespace game

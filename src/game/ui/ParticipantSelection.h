@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace game {
+
+class App;
+
+// What the other screens see of the marble selection screen (SelectCountry):
+// the participants, the subdivision lists the shop fills at start-up, and the
+// operations the mode settings, the options and the back rule call. The
+// screen derives from it; its phase is the visibility of its B_Continue2.
+class ParticipantSelection {
+public:
+    // One entry per subdivision folder in catalogue order: the folder name
+    // ("can", "eng", "usa") and, in the folder's catalogue order, locked ones
+    // included, the display names (state_names) or the codes (state_isos).
+    using FolderLists = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+    virtual ~ParticipantSelection();
+
+    // The participants, in the order they were added.
+    std::vector<std::string> selected_isos;
+    FolderLists state_names;
+    FolderLists state_isos;
+
+    // Appends one (folder, names) and one (folder, codes) pair per folder of
+    // App's subdivision catalogue to state_names and state_isos.
+    void add_subdivision_lists(const App& app);
+    // The list of `folder` in `lists`, or nullptr.
+    static const std::vector<std::string>* folder_list(const FolderLists& lists,
+                                                        const std::string& folder);
+
+    // "countries" or "states".
+    virtual std::string current_category() const = 0;
+    // Switches the grids between the participant view (true) and the
+    // followed-marble view (false).
+    virtual void show_added_countries(bool show = true) = 0;
+    // Shows B_Continue when enough participants are chosen for elim_per_lap.
+    virtual void check_min_countries() = 0;
+    // Re-texts the category and preset choosers in the current language.
+    virtual void update_option_button_texts() = 0;
+};
+
+}  // namespace game
