@@ -32,6 +32,7 @@
 #include "game/Mixer.h"
 #include "game/RaceRules.h"
 #include "game/ServicesConfig.h"
+#include "game/ui/Texts.h"
 
 namespace game {
 namespace {
@@ -161,6 +162,7 @@ void App::start_up() {
 
     // 2. Settings (the language tables are loaded on entering the tree).
     load_settings();
+    if (ui) Texts::apply_layout_texts(*ui);
     // 3. Connectivity probe.
     check_internet();
 

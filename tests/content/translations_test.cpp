@@ -154,9 +154,28 @@ TEST_F(MessageTable, HeaderIsKeyThenTheListedLocales) {
   EXPECT_EQ(header_, expected);
 }
 
+// The layout-text keys the packaged scenes name ("text_key").
+std::set<std::string> scene_text_keys() {
+  std::set<std::string> keys;
+  const std::string marker = "\"text_key\": \"";
+  for (const auto& entry : fs::recursive_directory_iterator(kAssets / "scenes")) {
+    if (entry.path().extension() != ".scene") continue;
+    const std::string text = read_file(entry.path());
+    for (auto at = text.find(marker); at != std::string::npos; at = text.find(marker, at)) {
+      at += marker.size();
+      keys.insert(text.substr(at, text.find('"', at) - at));
+    }
+  }
+  return keys;
+}
+
+// The catalogue keys, the country names and the scenes' layout texts, no more.
 TEST_F(MessageTable, HoldsExactlyTheCatalogueKeys) {
   std::set<std::string> expected = kUiKeys;
   for (int n = 1; n <= kCountryCount; ++n) expected.insert("COUNTRY_" + std::to_string(n));
+  const auto layout = scene_text_keys();
+  EXPECT_FALSE(layout.empty());
+  expected.insert(layout.begin(), layout.end());
 
   std::set<std::string> keys;
   for (const Row& row : rows_) EXPECT_TRUE(keys.insert(row[0]).second) << row[0] << " twice";

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/PhysicsBody.h"
+#include "engine/settings/ConfigFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/UiInput.h"
@@ -154,6 +155,31 @@ TEST(ShellPause, MenuButtonResumesAndReloadsTheGameScene) {
     EXPECT_FALSE(g.app->race_started);
     EXPECT_EQ(g.app->hearts, 1);
     EXPECT_EQ(g.visible_children(), std::vector<std::string>{"MainMenu"});
+}
+
+TEST(ShellMainMenu, LayoutTextsFollowTheLanguage) {
+    struct Case {
+        const char* locale;
+        const char* play;
+        const char* resume;
+    };
+    for (const Case& c : {Case{"en", "Play", "Resume"}, Case{"de", "Spielen", "Weiter"},
+                          Case{"ja", "プレイ", "再開"}}) {
+        SCOPED_TRACE(c.locale);
+        race_test::Content content;
+        engine::ConfigFile::write_keys(game::App::settings_path(), {{"language", c.locale}});
+        game::App::set_fixed_seed(1);
+        engine::SceneTree tree;
+        tree.set_current_scene(game::App::instantiate_scene());
+        engine::Node* app = tree.current_scene();
+        ASSERT_NE(app, nullptr);
+        auto* play = app->find_as<engine::Button>("UI/MainMenu/P_Buttons/B_Play");
+        auto* resume = app->find_as<engine::Button>("UI/PauseMenu/P_Background/B_Resume");
+        ASSERT_NE(play, nullptr);
+        ASSERT_NE(resume, nullptr);
+        EXPECT_EQ(play->text(), c.play);
+        EXPECT_EQ(resume->text(), c.resume);
+    }
 }
 
 TEST(ShellCredits, OpenFilledInTheCurrentLocaleAndClose) {

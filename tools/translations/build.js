@@ -35,6 +35,9 @@ const UI_KEYS = [
   'OPTIONS_MV', 'OPTIONS_SEV',
   'SETTINGS_EPL',
 ];
+// Layout texts of the screens (labels and buttons naming a "text_key"): any further
+// key of ui_texts.csv, upper case, written after the keys above in file order.
+const LAYOUT_KEY = /^[A-Z][A-Z0-9_]*$/;
 const COUNTRY_COUNT = 256;
 
 function fail(message) {
@@ -143,7 +146,11 @@ function loadLanguages() {
 function loadUiTexts(locales) {
   const { columns, table } = readTable(UI_TEXTS);
   for (const locale of locales) if (!columns.includes(locale)) fail(`ui_texts.csv has no column "${locale}"`);
-  for (const key of table.keys()) if (!UI_KEYS.includes(key)) fail(`ui_texts.csv: unknown key "${key}"`);
+  for (const key of table.keys()) {
+    if (UI_KEYS.includes(key)) continue;
+    if (!LAYOUT_KEY.test(key) || key.startsWith('COUNTRY_')) fail(`ui_texts.csv: bad layout key "${key}"`);
+    for (const locale of locales) if (table.get(key)[locale].trim() === '') fail(`ui_texts.csv: "${key}" has no ${locale} text`);
+  }
   for (const key of UI_KEYS) {
     const row = table.get(key);
     if (!row) fail(`ui_texts.csv: missing key "${key}"`);
@@ -225,6 +232,8 @@ function main() {
 
   const lines = [['key', ...locales]];
   for (const key of UI_KEYS) lines.push([key, ...locales.map((l) => ui.get(key)[l])]);
+  for (const key of ui.keys())
+    if (!UI_KEYS.includes(key)) lines.push([key, ...locales.map((l) => ui.get(key)[l])]);
   countries.forEach((_, i) => lines.push([`COUNTRY_${i + 1}`, ...locales.map((l) => names[l][i])]));
 
   fs.mkdirSync(path.dirname(out), { recursive: true });

@@ -168,6 +168,8 @@ Vec2 Control::read_vec2(const nlohmann::json& j) {
 
 void Control::apply_properties(const nlohmann::json& props) {
     Node::apply_properties(props);
+    if (auto it = props.find("text_key"); it != props.end() && it->is_string())
+        text_key_ = it->get<std::string>();
     if (auto it = props.find("anchors_preset"); it != props.end()) {
         const auto name = it->get<std::string>();
         for (const auto& p : kPresets)

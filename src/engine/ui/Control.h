@@ -106,6 +106,10 @@ public:
     // A theme hook: a style name the renderer may look up.
     const std::string& style() const { return style_; }
     void set_style(std::string s) { style_ = std::move(s); }
+    // The message key of a layout text (scene property "text_key"): the game
+    // replaces the control's text with its translation. Empty for none.
+    const std::string& text_key() const { return text_key_; }
+    void set_text_key(std::string key) { text_key_ = std::move(key); }
 
     // --- Input -----------------------------------------------------------
     MouseFilter mouse_filter() const { return mouse_filter_; }
@@ -162,6 +166,7 @@ private:
     Vec2 custom_min_size_;
     Color modulate_;
     std::string style_;
+    std::string text_key_;
     MouseFilter mouse_filter_ = MouseFilter::Stop;
     bool modal_ = false;
     bool hovered_ = false;

@@ -1,6 +1,8 @@
 #include "game/ui/Texts.h"
 
 #include "engine/locale/Localisation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/resources/Resources.h"
 #include "game/App.h"
 
@@ -20,6 +22,16 @@ const engine::Localisation& packaged() {
 std::string Texts::tr(const engine::Node* from, std::string_view key) {
     if (const App* app = App::of(from)) return app->localisation.translate(key);
     return packaged().translate(key);
+}
+
+void Texts::apply_layout_texts(engine::Node& root) {
+    if (auto* control = dynamic_cast<engine::Control*>(&root); control && !control->text_key().empty()) {
+        if (auto* label = dynamic_cast<engine::Label*>(control))
+            label->set_text(tr(&root, control->text_key()));
+        else if (auto* button = dynamic_cast<engine::Button*>(control))
+            button->set_text(tr(&root, control->text_key()));
+    }
+    for (const auto& child : root.children()) apply_layout_texts(*child);
 }
 
 }  // namespace game

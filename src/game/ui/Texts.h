@@ -16,6 +16,10 @@ class Texts {
 public:
     // The text of `key` (the key itself when no table has it).
     static std::string tr(const engine::Node* from, std::string_view key);
+    // Gives every label and button under `root` that names a layout-text key
+    // (Control::text_key) its text in the current locale. Run when the scene
+    // has started up and after every change of language.
+    static void apply_layout_texts(engine::Node& root);
 };
 
 }  // namespace game
