@@ -7,7 +7,8 @@ PACKAGES="build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libfribidi-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-core fonts-noto-cjk fonts-dejavu-core"
+  fonts-noto-core fonts-noto-cjk fonts-dejavu-core
+  ca-certificates openssl"
 
 missing=""
 for p in $PACKAGES; do

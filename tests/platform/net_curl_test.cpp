@@ -1,7 +1,11 @@
 // The libcurl client against servers the test itself starts on 127.0.0.1.
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -9,8 +13,11 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include "engine/resources_fixture.h"
 
 #include "platform/net/CurlHttpClient.h"
 
@@ -109,7 +116,88 @@ int closed_port() {
     return ntohs(addr.sin_port);
 }
 
+// Starts a program with its output discarded; its pid, or 0 when it could not start.
+pid_t spawn_quiet(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], &quiet, nullptr, argv.data(), environ) != 0) pid = 0;
+    posix_spawn_file_actions_destroy(&quiet);
+    return pid;
+}
+
+// Runs a program to its end; its exit status, or -1 when it could not start.
+int run_program(std::vector<std::string> args) {
+    const pid_t pid = spawn_quiet(std::move(args));
+    if (!pid) return -1;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// An HTTPS server on a loopback port with a self-signed certificate made for
+// the occasion (the openssl command-line tool serves it).
+class SelfSignedServer {
+public:
+    SelfSignedServer() {
+        const std::string cert = dir_.path() / "cert.pem";
+        const std::string key = dir_.path() / "key.pem";
+        if (run_program({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
+                         "-subj", "/CN=127.0.0.1", "-keyout", key, "-out", cert}) != 0)
+            return;
+        port_ = closed_port();
+        pid_ = spawn_quiet({"openssl", "s_server", "-quiet", "-www", "-accept", std::to_string(port_),
+                            "-cert", cert, "-key", key});
+        // Ready once it accepts connections.
+        const auto give_up = Clock::now() + std::chrono::seconds(5);
+        while (pid_ && !ready_ && Clock::now() < give_up) {
+            ready_ = accepts();
+            if (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    ~SelfSignedServer() {
+        if (!pid_) return;
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    bool ready() const { return ready_; }
+    std::string url() const { return "https://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+private:
+    bool accepts() const {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = htons(static_cast<std::uint16_t>(port_));
+        const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+        ::close(fd);
+        return ok;
+    }
+
+    testing_support::TempDir dir_;
+    int port_ = 0;
+    pid_t pid_ = 0;
+    bool ready_ = false;
+};
+
 }  // namespace
+
+// The probe must not count a server that cannot prove who it is as an answer.
+TEST(NetCurl, ASelfSignedCertificateIsRefused) {
+    SelfSignedServer server;
+    if (!server.ready()) GTEST_SKIP() << "the openssl tool could not serve a certificate";
+    platform::CurlHttpClient client(2.0, 4.0);
+    const auto out = run(client, server.url());
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->result, HttpResult::TlsError);
+    EXPECT_EQ(out->code, 0);
+}
 
 TEST(NetCurl, AnswersAndFailuresOfTheProbe) {
     struct Case {
