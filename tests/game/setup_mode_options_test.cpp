@@ -358,6 +358,7 @@ TEST(SetupOptionsLanguage, PickingALanguageReTextsTheGameAndPlaysOnePreview) {
     ASSERT_TRUE(g.press("Options/OB_Language"));
     auto* list = g.ui_as<engine::ItemList>("Options/IL_Language");
     ASSERT_TRUE(list->visible());
+    EXPECT_TRUE(g.shown("Options/P_LanguageList"));
     EXPECT_FALSE(g.shown("Options/OB_Language"));
 
     int german = -1;
@@ -371,6 +372,7 @@ TEST(SetupOptionsLanguage, PickingALanguageReTextsTheGameAndPlaysOnePreview) {
 
     EXPECT_EQ(g.app->localisation.locale(), "de");
     EXPECT_FALSE(list->visible());
+    EXPECT_FALSE(g.shown("Options/P_LanguageList"));
     EXPECT_TRUE(g.shown("Options/OB_Language"));
     EXPECT_EQ(g.ui_as<engine::Button>("Options/OB_Language")->text(), "Deutsch");
     EXPECT_EQ(pops(*rec.audio) - pops_before, 1u);

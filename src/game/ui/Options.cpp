@@ -34,6 +34,7 @@ Options::Options(std::string name) : engine::Control(std::move(name)) {}
 void Options::ready() {
     ob_language_ = part<engine::Button>(*this, "OB_Language");
     il_language_ = part<engine::ItemList>(*this, "IL_Language");
+    p_language_list_ = find("P_LanguageList");
     tb_highlight_ = part<engine::BaseButton>(*this, "TB_Highlight");
     hs_music_ = part<engine::Slider>(*this, "HS_MusicVolume");
     hs_sfx_ = part<engine::Slider>(*this, "HS_SFXVolume");
@@ -105,6 +106,7 @@ void Options::select_language(int index) {
     App* app = App::of(this);
     if (app) app->localisation.set_locale(il_language_->item_metadata(index));
     il_language_->set_visible(false);
+    if (p_language_list_) p_language_list_->set_visible(false);
     if (ob_language_) {
         ob_language_->set_visible(true);
         ob_language_->set_text(il_language_->item_text(index));
@@ -127,6 +129,7 @@ void Options::select_language(int index) {
 
 void Options::open_language_list() {
     if (il_language_) il_language_->set_visible(true);
+    if (p_language_list_) p_language_list_->set_visible(true);
     if (ob_language_) ob_language_->set_visible(false);
 }
 

@@ -72,6 +72,7 @@ public:
 private:
     engine::Button* ob_language_ = nullptr;
     engine::ItemList* il_language_ = nullptr;
+    engine::Node* p_language_list_ = nullptr;  // backdrop shown with the open list
     engine::BaseButton* tb_highlight_ = nullptr;
     engine::Slider* hs_music_ = nullptr;
     engine::Slider* hs_sfx_ = nullptr;
