@@ -128,7 +128,8 @@ TEST(SetupPlayOptions, ASavedRaceShowsItsLapAndMarblesAsStored) {
 TEST(SetupPlayOptions, TheInfoFollowsTheLanguage) {
     Game g;
     ConfigFile::write_keys(game::App::settings_path(), {{"language", "de"}});
-    ConfigFile::write_keys(game::App::autosave_path(), {{"current_lap", 3}, {"countries_left", 140}});
+    ConfigFile::write_keys(game::App::autosave_path(),
+                           {{"current_lap", 3}, {"countries_left", 140}});
     g.start();
     ASSERT_TRUE(g.press("MainMenu/P_Buttons/B_Play"));
     EXPECT_EQ(g.label("PlayOptions/L_LastRaceInfo"), "Runde 3\nMurmeln: 140");
@@ -137,7 +138,8 @@ TEST(SetupPlayOptions, TheInfoFollowsTheLanguage) {
 TEST(SetupPlayOptions, NewRaceDeletesTheSavedRaceAndOpensTheModeSettings) {
     Game g;
     g.start();
-    ConfigFile::write_keys(game::App::autosave_path(), {{"current_lap", 3}, {"countries_left", 140}});
+    ConfigFile::write_keys(game::App::autosave_path(),
+                           {{"current_lap", 3}, {"countries_left", 140}});
     ASSERT_TRUE(g.press("MainMenu/P_Buttons/B_Play"));
     ASSERT_TRUE(g.press("PlayOptions/B_NewRace"));
     EXPECT_FALSE(g.shown("PlayOptions"));
@@ -176,7 +178,8 @@ TEST(SetupPlayOptions, ContinueResumesTheSavedLapOnTheRightTrack) {
         write_fixture_track(g);
         const std::vector<std::string> order = race_test::catalogue_codes(3);
         ConfigFile::write_keys(game::App::settings_path(),
-                               {{"sel_track_id", "1"}, {"random_tracks", c.random_tracks ? 1 : 0},
+                               {{"sel_track_id", "1"},
+                                {"random_tracks", c.random_tracks ? 1 : 0},
                                 {"sel_country_iso", order[1]}});
         ConfigFile::write_keys(game::App::autosave_path(),
                                {{"current_lap", 3},
@@ -294,7 +297,8 @@ TEST(SetupModeSettings, TheSliderGivesWholeNumbersFromOne) {
     g.start();
     auto* hs = g.slider(std::string(kEliminations) + "HS_Eliminations");
     ASSERT_NE(hs, nullptr);
-    for (const auto& [set, expected] : std::vector<std::pair<double, int>>{{0, 1}, {7.4, 7}, {250, 100}}) {
+    for (const auto& [set, expected] :
+         std::vector<std::pair<double, int>>{{0, 1}, {7.4, 7}, {250, 100}}) {
         SCOPED_TRACE(set);
         hs->set_value(set);
         EXPECT_EQ(g.app->elim_per_lap, expected);
@@ -308,9 +312,9 @@ TEST(SetupModeSettings, TheSliderGivesWholeNumbersFromOne) {
 TEST(SetupOptionsLanguage, ChosenAtStartFromTheDeviceLocaleOrTheStoredSetting) {
     struct Case {
         const char* device;
-        const char* stored;  // "" for none
-        const char* locale;  // the current locale after start-up
-        const char* written;  // "language" in settings.cfg afterwards ("" for none)
+        const char* stored;    // "" for none
+        const char* locale;    // the current locale after start-up
+        const char* written;   // "language" in settings.cfg afterwards ("" for none)
         const char* selected;  // locale of the selected list item
         const char* button;    // OB_Language's text
     };
@@ -378,7 +382,8 @@ TEST(SetupOptionsLanguage, PickingALanguageReTextsTheGameAndPlaysOnePreview) {
     EXPECT_EQ(pops(*rec.audio) - pops_before, 1u);
     EXPECT_EQ(g.label("Options/L_MusicVolume"), "Musiklautstärke: 50%");
     EXPECT_EQ(g.label("Options/L_SFXVolume"), "Effektlautstärke: 100%");
-    EXPECT_EQ(g.label(std::string(kEliminations) + "L_Eliminations"), "Ausscheidungen pro Runde: 20");
+    EXPECT_EQ(g.label(std::string(kEliminations) + "L_Eliminations"),
+              "Ausscheidungen pro Runde: 20");
     ASSERT_EQ(g.app->country_names.size(), 256u);
     EXPECT_EQ(g.app->country_names[0], game::Texts::tr(g.app, "COUNTRY_1"));
     EXPECT_NE(g.app->country_names, english_names);
@@ -474,7 +479,8 @@ TEST(SetupOptions, SaveWritesTheFourKeysKeepsTheOthersAndCloses) {
         bool highlight;
         double music;
     };
-    for (const Case& c : {Case{"unchanged", false, true, 50.0}, Case{"changed", true, false, 30.0}}) {
+    for (const Case& c :
+         {Case{"unchanged", false, true, 50.0}, Case{"changed", true, false, 30.0}}) {
         SCOPED_TRACE(c.name);
         Game g;
         ConfigFile::write_keys(game::App::settings_path(), {{"hearts", 4}, {"sel_track_id", "1"}});

@@ -18,7 +18,8 @@ ModeSettings::ModeSettings(std::string name) : engine::Control(std::move(name)) 
 }
 
 void ModeSettings::ready() {
-    l_eliminations_ = find_as<engine::Label>("ScrollContainer/Settings/Eliminations/L_Eliminations");
+    l_eliminations_ =
+        find_as<engine::Label>("ScrollContainer/Settings/Eliminations/L_Eliminations");
     hs_eliminations_ =
         find_as<engine::Slider>("ScrollContainer/Settings/Eliminations/HS_Eliminations");
     tb_random_tracks_ =

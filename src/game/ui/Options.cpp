@@ -46,7 +46,8 @@ void Options::ready() {
     if (tb_highlight_) tb_highlight_->pressed.connect([this] { highlight_toggled(); });
     if (hs_music_) hs_music_->value_changed.connect([this](double v) { music_volume_changed(v); });
     if (hs_sfx_) hs_sfx_->value_changed.connect([this](double v) { sfx_volume_changed(v); });
-    if (auto* b = part<engine::BaseButton>(*this, "B_Reset")) b->pressed.connect([this] { reset(); });
+    if (auto* b = part<engine::BaseButton>(*this, "B_Reset"))
+        b->pressed.connect([this] { reset(); });
     if (auto* b = part<engine::BaseButton>(*this, "B_Save")) b->pressed.connect([this] { save(); });
 
     build_language_list();
