@@ -32,6 +32,8 @@
 #include "game/Mixer.h"
 #include "game/RaceRules.h"
 #include "game/ServicesConfig.h"
+#include "game/ui/ModeSettings.h"
+#include "game/ui/Options.h"
 #include "game/ui/Texts.h"
 
 namespace game {
@@ -505,24 +507,28 @@ void App::load_settings() {
     if (!highlight_country && ui)
         if (auto* tb = ui->find_descendant<engine::BaseButton>("TB_Highlight"))
             tb->set_pressed(false);
-    // 3. Volumes: sliders and buses.
-    if (ui) {
-        if (auto* hs = ui->find_descendant<engine::Slider>("HS_MusicVolume"))
-            hs->set_value_no_signal(music_volume / 100.0);
-        if (auto* hs = ui->find_descendant<engine::Slider>("HS_SFXVolume"))
-            hs->set_value_no_signal(sfx_volume / 100.0);
+    // 3. Volumes: sliders, buses and labels through the options' handlers.
+    auto* options = ui ? ui->find_as<Options>("Options") : nullptr;
+    if (options) {
+        options->set_volumes(music_volume / 100.0, sfx_volume / 100.0);
+    } else {
+        apply_volume("Music", music_volume / 100.0);
+        apply_volume("SFX", sfx_volume / 100.0);
     }
-    apply_volume("Music", music_volume / 100.0);
-    apply_volume("SFX", sfx_volume / 100.0);
     // 4 and 5. Mode settings.
     if (ui) {
-        if (auto* hs = ui->find_descendant<engine::Slider>("HS_Eliminations"))
+        if (auto* mode = ui->find_as<ModeSettings>("ModeSettings"))
+            mode->set_eliminations(elim_per_lap);
+        else if (auto* hs = ui->find_descendant<engine::Slider>("HS_Eliminations"))
             hs->set_value(elim_per_lap);
         if (random_tracks)
             if (auto* tb = ui->find_descendant<engine::BaseButton>("TB_RandomTracks"))
                 tb->set_pressed(true);
     }
-    // 6. A device locale other than English is stored at the first start.
+    // 6. A language other than English selects its list item (and re-texts
+    // the scene); a device locale other than English is stored at the first
+    // start, listed or not.
+    if (localisation.locale() != "en" && options) options->select_locale(localisation.locale());
     const auto path = settings_path();
     if (path.empty()) return;
     if (localisation.locale() != "en" && !language_stored)

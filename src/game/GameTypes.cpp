@@ -15,7 +15,10 @@
 #include "game/Leaderboard.h"
 #include "game/ui/Credits.h"
 #include "game/ui/MainMenu.h"
+#include "game/ui/ModeSettings.h"
+#include "game/ui/Options.h"
 #include "game/ui/PauseMenu.h"
+#include "game/ui/PlayOptions.h"
 #include "game/ui/Rewarded.h"
 #include "game/ui/UiLayer.h"
 
@@ -36,7 +39,10 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<MainMenu>("MainMenu");
     registry.add<MapTemplate>("MapTemplate");
     registry.add<Mixer>("Mixer");
+    registry.add<ModeSettings>("ModeSettings");
+    registry.add<Options>("Options");
     registry.add<PauseMenu>("PauseMenu");
+    registry.add<PlayOptions>("PlayOptions");
     registry.add<Rewarded>("Rewarded");
     registry.add<Track_1>("Track_1");
     registry.add<Leaderboard>("Leaderboard");

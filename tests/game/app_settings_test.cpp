@@ -51,7 +51,8 @@ TEST(AppSettings, ADeviceLocaleOtherThanEnglishIsStoredOnce) {
         engine::SceneTree tree;
         tree.set_current_scene(game::App::instantiate_scene());
     }
-    EXPECT_EQ(read(game::App::settings_path()).get_value(kSection, "language"), Variant("pt_BR"));
+    // The language list has no "pt_BR"; its language part "pt" is listed.
+    EXPECT_EQ(read(game::App::settings_path()).get_value(kSection, "language"), Variant("pt"));
 
     // A stored language wins over the device locale and is not rewritten.
     ConfigFile::write_keys(game::App::settings_path(), {{"language", "de"}});

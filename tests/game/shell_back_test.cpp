@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/settings/ConfigFile.h"
 #include "engine/ui/BaseButton.h"
 #include "game/ui/ParticipantSelection.h"
 #include "game/ui/UnlockDialogState.h"
@@ -33,6 +34,8 @@ struct Layer : race_test::GameScene {
     FakeLockedTrackInfo* locked = nullptr;
 
     Layer() {
+        // The packaged play options stay open only while a race is saved.
+        engine::ConfigFile::write_keys(game::App::autosave_path(), {{"current_lap", 2}});
         for (const char* name : {"PlayOptions", "ModeSettings", "Shop", "SelectTrack"}) add(name);
         for (const char* name : {"Categories", "StatesCountries", "States"}) add(name, "Shop");
         add("B_StartRace", "SelectTrack");
@@ -48,6 +51,7 @@ struct Layer : race_test::GameScene {
     }
     void add(const char* name, const char* under = nullptr) {
         engine::Node* parent = under ? node(under) : app->ui;
+        if (parent->find(name)) return;  // the packaged screen stands in itself
         auto c = std::make_unique<engine::Control>(name);
         c->set_visible(under != nullptr);  // screens start hidden, their parts shown
         parent->add_child(std::move(c));

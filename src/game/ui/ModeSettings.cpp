@@ -1,0 +1,66 @@
+#include "game/ui/ModeSettings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/settings/ConfigFile.h"
+#include "engine/ui/BaseButton.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/App.h"
+#include "game/ui/ParticipantSelection.h"
+#include "game/ui/Texts.h"
+
+namespace game {
+
+ModeSettings::ModeSettings(std::string name) : engine::Control(std::move(name)) {
+    set_mouse_filter(engine::MouseFilter::Ignore);
+}
+
+void ModeSettings::ready() {
+    l_eliminations_ =
+        find_as<engine::Label>("ScrollContainer/Settings/Eliminations/L_Eliminations");
+    hs_eliminations_ =
+        find_as<engine::Slider>("ScrollContainer/Settings/Eliminations/HS_Eliminations");
+    tb_random_tracks_ =
+        find_as<engine::BaseButton>("ScrollContainer/Settings/RandomTracks/TB_RandomTracks");
+    if (hs_eliminations_)
+        hs_eliminations_->value_changed.connect([this](double v) { eliminations_changed(v); });
+    if (tb_random_tracks_) tb_random_tracks_->pressed.connect([this] { random_tracks_toggled(); });
+    if (auto* b = find_as<engine::BaseButton>("B_Continue"))
+        b->pressed.connect([this] { continue_setup(); });
+}
+
+void ModeSettings::eliminations_changed(double v) {
+    // The lap arithmetic divides by it: never below one marble.
+    const int whole = std::max(min_eliminations, static_cast<int>(std::lround(v)));
+    if (l_eliminations_)
+        l_eliminations_->set_text(Texts::tr(this, "SETTINGS_EPL") + ": " + std::to_string(whole));
+    if (App* app = App::of(this)) app->elim_per_lap = whole;
+}
+
+void ModeSettings::set_eliminations(int v) {
+    if (hs_eliminations_) hs_eliminations_->set_value_no_signal(v);
+    eliminations_changed(v);
+}
+
+void ModeSettings::random_tracks_toggled() {
+    if (App* app = App::of(this); app && tb_random_tracks_)
+        app->random_tracks = tb_random_tracks_->is_pressed();
+}
+
+void ModeSettings::continue_setup() {
+    App* app = App::of(this);
+    if (app)
+        if (const auto path = App::settings_path(); !path.empty())
+            engine::ConfigFile::write_keys(path, {{"elim_per_lap", app->elim_per_lap},
+                                                  {"random_tracks", app->random_tracks ? 1 : 0}});
+    set_visible(false);
+    engine::Node* select_country = parent() ? parent()->find("SelectCountry") : nullptr;
+    if (!select_country) return;
+    select_country->set_visible(true);
+    if (auto* selection = dynamic_cast<ParticipantSelection*>(select_country))
+        selection->check_min_countries();
+}
+
+}  // namespace game

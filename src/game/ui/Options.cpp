@@ -1,0 +1,189 @@
+#include "game/ui/Options.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/resources/Resources.h"
+#include "engine/settings/ConfigFile.h"
+#include "engine/ui/BaseButton.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ItemList.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/App.h"
+#include "game/ui/ModeSettings.h"
+#include "game/ui/ParticipantSelection.h"
+#include "game/ui/Texts.h"
+
+namespace game {
+namespace {
+
+constexpr double kDefaultMusic = 0.5;
+constexpr double kDefaultSfx = 1.0;
+
+template <class T>
+T* part(const engine::Node& screen, const char* name) {
+    return screen.find_descendant<T>(name);
+}
+
+}  // namespace
+
+Options::Options(std::string name) : engine::Control(std::move(name)) {}
+
+void Options::ready() {
+    ob_language_ = part<engine::Button>(*this, "OB_Language");
+    il_language_ = part<engine::ItemList>(*this, "IL_Language");
+    p_language_list_ = find("P_LanguageList");
+    tb_highlight_ = part<engine::BaseButton>(*this, "TB_Highlight");
+    hs_music_ = part<engine::Slider>(*this, "HS_MusicVolume");
+    hs_sfx_ = part<engine::Slider>(*this, "HS_SFXVolume");
+    l_music_ = part<engine::Label>(*this, "L_MusicVolume");
+    l_sfx_ = part<engine::Label>(*this, "L_SFXVolume");
+
+    if (ob_language_) ob_language_->pressed.connect([this] { open_language_list(); });
+    if (il_language_) il_language_->item_selected.connect([this](int i) { select_language(i); });
+    if (tb_highlight_) tb_highlight_->pressed.connect([this] { highlight_toggled(); });
+    if (hs_music_) hs_music_->value_changed.connect([this](double v) { music_volume_changed(v); });
+    if (hs_sfx_) hs_sfx_->value_changed.connect([this](double v) { sfx_volume_changed(v); });
+    if (auto* b = part<engine::BaseButton>(*this, "B_Reset"))
+        b->pressed.connect([this] { reset(); });
+    if (auto* b = part<engine::BaseButton>(*this, "B_Save")) b->pressed.connect([this] { save(); });
+
+    build_language_list();
+}
+
+void Options::build_language_list() {
+    if (!il_language_) return;
+    il_language_->clear();
+    std::vector<std::string> names;
+    std::vector<std::string> locales;
+    if (const auto text = engine::Resources::global().read_text(languages_path)) {
+        engine::ConfigFile file;
+        file.parse(*text);
+        for (const auto& key : file.section_keys("Languages")) {
+            const auto value = file.get_value("Languages", key);
+            if (!value) continue;
+            if (key == "names")
+                names = engine::as_string_list(*value).value_or(std::vector<std::string>{});
+            else if (key == "locales")
+                locales = engine::as_string_list(*value).value_or(std::vector<std::string>{});
+        }
+    }
+    // The two lists are parallel; a name without a code is left out.
+    const std::size_t count = std::min(names.size(), locales.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const int index = il_language_->add_item(names[i], locales[i]);
+        if (locales[i] == "en") il_language_->select(index);
+    }
+
+    App* app = App::of(this);
+    if (!app) return;
+    auto listed = [&](const std::string& code) {
+        return std::find(locales.begin(), locales.begin() + static_cast<long>(count), code) !=
+               locales.begin() + static_cast<long>(count);
+    };
+    const std::string device = app->localisation.device_locale();
+    const std::string language = app->localisation.device_language();
+    if (listed(device))
+        app->localisation.set_locale(device);
+    else if (listed(language))
+        app->localisation.set_locale(language);
+}
+
+bool Options::select_locale(const std::string& locale) {
+    if (!il_language_) return false;
+    for (int i = 0; i < il_language_->item_count(); ++i) {
+        if (il_language_->item_metadata(i) != locale) continue;
+        il_language_->select(i);
+        select_language(i);
+        return true;
+    }
+    return false;
+}
+
+void Options::select_language(int index) {
+    if (!il_language_ || index < 0 || index >= il_language_->item_count()) return;
+    App* app = App::of(this);
+    if (app) app->localisation.set_locale(il_language_->item_metadata(index));
+    il_language_->set_visible(false);
+    if (p_language_list_) p_language_list_->set_visible(false);
+    if (ob_language_) {
+        ob_language_->set_visible(true);
+        ob_language_->set_text(il_language_->item_text(index));
+    }
+    if (!app) return;
+    app->translate_country_names();
+    if (app->ui) {
+        if (auto* selection = dynamic_cast<ParticipantSelection*>(app->ui->find("SelectCountry")))
+            selection->update_option_button_texts();
+    }
+    music_volume_changed(app->music_volume / 100.0);
+    sfx_volume_changed(app->sfx_volume / 100.0);
+    if (app->ui) {
+        if (auto* mode = app->ui->find_as<ModeSettings>("ModeSettings"))
+            mode->eliminations_changed(app->elim_per_lap);
+        // Every layout text follows the language (OB_Language has none).
+        Texts::apply_layout_texts(*app->ui);
+    }
+}
+
+void Options::open_language_list() {
+    if (il_language_) il_language_->set_visible(true);
+    if (p_language_list_) p_language_list_->set_visible(true);
+    if (ob_language_) ob_language_->set_visible(false);
+}
+
+std::string Options::percent_text(double v) {
+    const double percent = v * 100.0;
+    if (percent == 0) return "0";
+    // Fourteen significant digits hide the last-bit noise of v * 100
+    // (0.29 * 100 = 28.999999999999996 shows as 29).
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.14g", percent);
+    return buf;
+}
+
+void Options::music_volume_changed(double v) {
+    App* app = App::of(this);
+    if (app) app->apply_volume("Music", v);
+    if (l_music_) l_music_->set_text(Texts::tr(this, "OPTIONS_MV") + ": " + percent_text(v) + "%");
+}
+
+void Options::sfx_volume_changed(double v) {
+    App* app = App::of(this);
+    if (app) app->apply_volume("SFX", v);
+    if (l_sfx_) l_sfx_->set_text(Texts::tr(this, "OPTIONS_SEV") + ": " + percent_text(v) + "%");
+    if (app && visible()) app->play_sfx_preview();
+}
+
+void Options::set_volumes(double music, double sfx) {
+    if (hs_music_) hs_music_->set_value_no_signal(music);
+    if (hs_sfx_) hs_sfx_->set_value_no_signal(sfx);
+    music_volume_changed(music);
+    sfx_volume_changed(sfx);
+}
+
+void Options::highlight_toggled() {
+    if (App* app = App::of(this); app && tb_highlight_)
+        app->highlight_country = tb_highlight_->is_pressed();
+}
+
+void Options::reset() {
+    if (tb_highlight_) tb_highlight_->set_pressed(true);
+    if (App* app = App::of(this)) app->highlight_country = true;
+    if (hs_music_) hs_music_->set_value(kDefaultMusic);
+    if (hs_sfx_) hs_sfx_->set_value(kDefaultSfx);
+}
+
+void Options::save() {
+    if (App* app = App::of(this))
+        if (const auto path = App::settings_path(); !path.empty())
+            engine::ConfigFile::write_keys(path, {{"language", app->localisation.locale()},
+                                                  {"highlight_country", app->highlight_country},
+                                                  {"music_volume", app->music_volume},
+                                                  {"sfx_volume", app->sfx_volume}});
+    set_visible(false);
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Control.h"
+
+namespace engine {
+class Label;
+}  // namespace engine
+
+namespace game {
+
+// The play options screen (a child of UI), opened by the main menu's play
+// button. With a saved race (autosave.cfg) it shows that race's lap and
+// marble count and offers to continue it or to start a new one; without one
+// it hides itself and opens the mode settings, so play leads straight there.
+class PlayOptions : public engine::Control {
+public:
+    explicit PlayOptions(std::string name = "PlayOptions");
+    std::string_view type_name() const override { return "PlayOptions"; }
+
+    // The two lines of L_LastRaceInfo for a saved race: "<MAP_L> <lap>" and
+    // "<MARBLES_M>: <marbles left>", each value as stored in autosave.cfg
+    // (empty when the key is missing or the file cannot be read).
+    std::string last_race_info() const;
+
+    // B_ContinueRace released: the saved race resumes at the start of its lap.
+    void continue_race();
+    // B_NewRace released: the mode settings open and the saved race is dropped.
+    void new_race();
+
+    // Every change of visibility (once the screen is ready) runs the rule
+    // above: refresh the info lines, or pass on to the mode settings.
+    void set_visible(bool visible) override;
+    void ready() override;
+
+private:
+    void visibility_changed();
+    engine::Label* last_race_info_ = nullptr;
+};
+
+}  // namespace game
