@@ -14,9 +14,11 @@
 #include "game/tracks/Track_1.h"
 #include "game/Leaderboard.h"
 #include "game/ui/Credits.h"
+#include "game/ui/GridMarbleButton.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/PauseMenu.h"
 #include "game/ui/Rewarded.h"
+#include "game/ui/SelectCountry.h"
 #include "game/ui/UiLayer.h"
 
 namespace game {
@@ -31,6 +33,7 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<Credits>("Credits");
     registry.add<CountryMarble>("CountryMarble");
     registry.add<GameServices>("GameServices");
+    registry.add<GridMarbleButton>("GridMarbleButton");
     registry.add<HttpRequest>("HttpRequest");
     registry.add<LapEnded>("LapEnded");
     registry.add<MainMenu>("MainMenu");
@@ -38,6 +41,7 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<Mixer>("Mixer");
     registry.add<PauseMenu>("PauseMenu");
     registry.add<Rewarded>("Rewarded");
+    registry.add<SelectCountry>("SelectCountry");
     registry.add<Track_1>("Track_1");
     registry.add<Leaderboard>("Leaderboard");
     registry.add<UiLayer>("UiLayer");
