@@ -61,8 +61,7 @@ struct Screen : race_test::Content {
     game::SelectCountry* sc = nullptr;
 
     void start(const Settings& settings = {}) {
-        if (!settings.empty())
-            engine::ConfigFile::write_keys(game::App::settings_path(), settings);
+        if (!settings.empty()) engine::ConfigFile::write_keys(game::App::settings_path(), settings);
         game::App::set_fixed_seed(7);
         tree.set_current_scene(game::App::instantiate_scene());
         app = dynamic_cast<game::App*>(tree.current_scene());
@@ -299,7 +298,7 @@ TEST(SelectCountryParticipants, ContinueNeedsEnoughMarblesForTheEliminations) {
         std::size_t participants;
         bool shown;
     };
-    const Case cases[] = {{20, 19, false}, {20, 20, true}, {1, 2, true}, {1, 1, false},
+    const Case cases[] = {{20, 19, false}, {20, 20, true}, {1, 2, true},  {1, 1, false},
                           {1, 0, false},   {5, 4, false},  {5, 256, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.elim) + " per lap, " + std::to_string(c.participants));

@@ -26,7 +26,7 @@ constexpr const char* kStates = "states";
 
 // The preset menu's message keys, items 0 to 7.
 constexpr std::array<const char*, ParticipantPresets::kPresetCount> kPresetKeys = {
-    "MARBLES_D", "MARBLES_E", "MARBLES_AF", "MARBLES_AS",
+    "MARBLES_D",  "MARBLES_E",  "MARBLES_AF", "MARBLES_AS",
     "MARBLES_EU", "MARBLES_NA", "MARBLES_SA", "MARBLES_O"};
 // The category menu's message keys, items 0 and 1.
 constexpr std::array<const char*, 2> kCategoryKeys = {"MARBLES_C", "MARBLES_S"};
@@ -322,7 +322,8 @@ void SelectCountry::choose_followed(GridMarbleButton& button, bool country) {
         if (id < app_->country_names.size()) name = app_->country_names[id];
     } else {
         ensure_state_lists();
-        if (const auto* codes = folder_list(state_isos, states_country); codes && id < codes->size())
+        if (const auto* codes = folder_list(state_isos, states_country);
+            codes && id < codes->size())
             code = (*codes)[id];
         if (const auto* names = folder_list(state_names, states_country);
             names && id < names->size())
@@ -487,8 +488,7 @@ void SelectCountry::set_visible(bool visible) {
     const bool was = this->visible();
     engine::Control::set_visible(visible);
     // Subdivisions unlocked in the shop meanwhile appear.
-    if (visible && !was && started_up_ && ob_type_ && ob_type_->selected() == 1)
-        category_chosen(1);
+    if (visible && !was && started_up_ && ob_type_ && ob_type_->selected() == 1) category_chosen(1);
 }
 
 }  // namespace game

@@ -60,12 +60,12 @@ public:
     void save_selected_countries();
 
     // Handlers of the screen's controls.
-    void apply_preset(int index);        // an item of OB_Presets chosen
-    void check_all(bool on);             // TB_CheckAll toggled
-    void category_chosen(int index);     // an item of OB_Type chosen
+    void apply_preset(int index);           // an item of OB_Presets chosen
+    void check_all(bool on);                // TB_CheckAll toggled
+    void category_chosen(int index);        // an item of OB_Type chosen
     void states_country_chosen(int index);  // an item of OB_StatesCountries chosen
-    void continue_to_followed();         // B_Continue released
-    void continue_to_track();            // B_Continue2 released
+    void continue_to_followed();            // B_Continue released
+    void continue_to_track();               // B_Continue2 released
 
     // Phase 2: choosing the followed marble.
     bool choosing_followed() const;
