@@ -14,12 +14,14 @@
 #include "game/tracks/Track_1.h"
 #include "game/Leaderboard.h"
 #include "game/ui/Credits.h"
+#include "game/ui/GridMarbleButton.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/ModeSettings.h"
 #include "game/ui/Options.h"
 #include "game/ui/PauseMenu.h"
 #include "game/ui/PlayOptions.h"
 #include "game/ui/Rewarded.h"
+#include "game/ui/SelectCountry.h"
 #include "game/ui/UiLayer.h"
 
 namespace game {
@@ -34,6 +36,7 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<Credits>("Credits");
     registry.add<CountryMarble>("CountryMarble");
     registry.add<GameServices>("GameServices");
+    registry.add<GridMarbleButton>("GridMarbleButton");
     registry.add<HttpRequest>("HttpRequest");
     registry.add<LapEnded>("LapEnded");
     registry.add<MainMenu>("MainMenu");
@@ -44,6 +47,7 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<PauseMenu>("PauseMenu");
     registry.add<PlayOptions>("PlayOptions");
     registry.add<Rewarded>("Rewarded");
+    registry.add<SelectCountry>("SelectCountry");
     registry.add<Track_1>("Track_1");
     registry.add<Leaderboard>("Leaderboard");
     registry.add<UiLayer>("UiLayer");

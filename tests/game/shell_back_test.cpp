@@ -34,8 +34,10 @@ struct Layer : race_test::GameScene {
     FakeLockedTrackInfo* locked = nullptr;
 
     Layer() {
-        // The packaged play options stay open only while a race is saved.
-        engine::ConfigFile::write_keys(game::App::autosave_path(), {{"current_lap", 2}});
+        // The stand-ins replace the packaged screens of the same names.
+        for (const char* name : {"PlayOptions", "ModeSettings", "Shop", "SelectTrack",
+                                 "SelectCountry", "LockedTrackInfo"})
+            if (engine::Node* screen = app->ui->find(name)) app->ui->remove_child(screen);
         for (const char* name : {"PlayOptions", "ModeSettings", "Shop", "SelectTrack"}) add(name);
         for (const char* name : {"Categories", "StatesCountries", "States"}) add(name, "Shop");
         add("B_StartRace", "SelectTrack");

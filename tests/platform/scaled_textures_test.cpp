@@ -87,3 +87,42 @@ TEST(ScaledTextures, TurnIsClockwiseOnScreen) {
 }
 
 }  // namespace
+
+// Interface images drawn larger than their files, and the runs the software
+// blit walks: colours and the clear surround survive enlarging, and the runs
+// hold every visible pixel once, split where opacity changes.
+TEST(ScaledTextures, EnlargeKeepsColoursAndClearSurround) {
+    SDL_Surface* src = halves(16, 16, 4);
+    SDL_Surface* out = ScaledTextures::enlarge(src, 40, 40);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(out->w, 40);
+    EXPECT_EQ(at(out, 30, 2).r, 255);
+    EXPECT_EQ(at(out, 30, 37).b, 255);
+    EXPECT_EQ(at(out, 2, 20).a, 0);
+    // Next to the clear band: partly transparent, the colour not darkened.
+    const Px edge = at(out, 10, 2);
+    EXPECT_GT(edge.a, 0);
+    EXPECT_LT(edge.a, 255);
+    EXPECT_EQ(edge.r, 255);
+    SDL_FreeSurface(out);
+    SDL_FreeSurface(src);
+}
+
+TEST(ScaledTextures, RunsCoverTheVisiblePixelsOnce) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 6, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    const Uint8 alpha[2][6] = {{0, 255, 255, 128, 0, 255}, {0, 0, 0, 0, 0, 0}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 6; ++x)
+            static_cast<Uint8*>(s->pixels)[y * s->pitch + 4 * x + 3] = alpha[y][x];
+    const auto runs = ScaledTextures::runs_of(s);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].x, 1);
+    EXPECT_EQ(runs[0].len, 2);
+    EXPECT_TRUE(runs[0].opaque);
+    EXPECT_EQ(runs[1].x, 3);
+    EXPECT_EQ(runs[1].len, 1);
+    EXPECT_FALSE(runs[1].opaque);
+    EXPECT_EQ(runs[2].x, 5);
+    EXPECT_TRUE(runs[2].opaque);
+    SDL_FreeSurface(s);
+}

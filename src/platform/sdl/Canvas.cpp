@@ -1,6 +1,7 @@
 #include "platform/sdl/Canvas.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 
 #include <SDL.h>
@@ -211,6 +212,104 @@ void Canvas::fill_spans(const Vec2* pts, std::size_t n, SDL_Color col) {
     if (lock) SDL_UnlockSurface(target_);
 }
 
+namespace {
+
+// Channel shifts of a target format: known at compile time, or read from it.
+template <int R, int G, int B>
+struct FixedShifts {
+    static constexpr int r(int) { return R; }
+    static constexpr int g(int) { return G; }
+    static constexpr int b(int) { return B; }
+};
+struct FormatShifts {
+    static int r(int s) { return s; }
+    static int g(int s) { return s; }
+    static int b(int s) { return s; }
+};
+
+}  // namespace
+
+bool Canvas::blit_pixels(const ScaledTextures::Pixels& pixels, Vec2 pos, Color c) {
+    const SDL_Surface* image = pixels.image;
+    if (!target_ || !image || !pixels.runs || image->format->format != SDL_PIXELFORMAT_RGBA32)
+        return false;
+    const SDL_Color col = to_sdl(c);
+    if (col.a == 0) return true;
+    flush();
+    SDL_RenderFlush(renderer_);  // what is queued goes under the image
+    int out_w = 0, out_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+    int cx0 = 0, cy0 = 0, cx1 = out_w, cy1 = out_h;
+    if (!clips_.empty()) {
+        const Rect2& r = clips_.back();
+        cx0 = std::max(cx0, static_cast<int>(std::floor(r.position.x)));
+        cy0 = std::max(cy0, static_cast<int>(std::floor(r.position.y)));
+        cx1 = std::min(cx1, static_cast<int>(std::ceil(r.end().x)));
+        cy1 = std::min(cy1, static_cast<int>(std::ceil(r.end().y)));
+    }
+    const int px = static_cast<int>(std::lround(pos.x)), py = static_cast<int>(std::lround(pos.y));
+    if (px >= cx1 || py >= cy1 || px + image->w <= cx0 || py + image->h <= cy0) return true;
+    const bool lock = SDL_MUSTLOCK(target_);
+    if (lock && SDL_LockSurface(target_) != 0) return true;
+    // The format in locals: stores into the target could otherwise alias it.
+    const SDL_PixelFormat* f = target_->format;
+    const Uint32 rmask = f->Rmask, gmask = f->Gmask, bmask = f->Bmask;
+    const int rs = f->Rshift, gs = f->Gshift, bs = f->Bshift;
+    const Uint32 keep = f->Amask ? f->Amask : ~(rmask | gmask | bmask);  // the target's alpha stays
+    const bool tinted = col.r != 255 || col.g != 255 || col.b != 255 || col.a != 255;
+    if (f->BitsPerPixel != 32 || rmask != 0xffu << rs || gmask != 0xffu << gs ||
+        bmask != 0xffu << bs) {
+        if (lock) SDL_UnlockSurface(target_);
+        return false;  // 8 bits per channel only
+    }
+    // An untinted image on an RGBA32 target copies its opaque runs as they are.
+    const bool rgba32 = target_->format->format == SDL_PIXELFORMAT_RGBA32;
+    const bool same = !tinted && rgba32;
+    const Uint32 tr = col.r, tg = col.g, tb = col.b, ta = col.a;
+    // x / 255 for x up to 255 * 255, exactly.
+    const auto div255 = [](Uint32 x) { return (x + 1 + (x >> 8)) >> 8; };
+    for (const ScaledTextures::Run& run : *pixels.runs) {
+        const int y = py + run.y;
+        if (y < cy0 || y >= cy1) continue;
+        const int x0 = std::max(cx0, px + run.x), x1 = std::min(cx1, px + run.x + run.len);
+        if (x1 <= x0) continue;
+        const auto* src = static_cast<const Uint8*>(image->pixels) + run.y * image->pitch +
+                          4 * (x0 - px);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) +
+                                              y * target_->pitch) +
+                    x0;
+        if (run.opaque && same) {
+            std::memcpy(row, src, static_cast<std::size_t>(x1 - x0) * 4);
+            continue;
+        }
+        // Blends one stretch; fixed shifts let the common target go faster.
+        const auto blend = [&](auto shifts) {
+            const int r_s = shifts.r(rs), g_s = shifts.g(gs), b_s = shifts.b(bs);
+            for (int x = x0; x < x1; ++x, src += 4, ++row) {
+                Uint32 r = src[0], g = src[1], b = src[2], a = src[3];
+                if (tinted) {
+                    r = div255(r * tr);
+                    g = div255(g * tg);
+                    b = div255(b * tb);
+                    a = div255(a * ta);
+                }
+                const Uint32 d = *row;
+                const Uint32 ia = 255 - a;
+                r = div255(r * a + ((d >> r_s) & 0xff) * ia);
+                g = div255(g * a + ((d >> g_s) & 0xff) * ia);
+                b = div255(b * a + ((d >> b_s) & 0xff) * ia);
+                *row = (d & keep) | (r << r_s) | (g << g_s) | (b << b_s);
+            }
+        };
+        if (rgba32)
+            blend(FixedShifts<0, 8, 16>{});
+        else
+            blend(FormatShifts{});
+    }
+    if (lock) SDL_UnlockSurface(target_);
+    return true;
+}
+
 void Canvas::quad(const Vec2 corners[4], SDL_Texture* tex, const Vec2 uv[4], Color c) {
     const SDL_Color col = to_sdl(c);
     if (col.a == 0) return;
@@ -410,6 +509,13 @@ void Canvas::pop_clip() {
     flush();
     clips_.pop_back();
     apply_clip();
+}
+
+bool Canvas::clipped_out(Rect2 r) const {
+    if (clips_.empty()) return false;
+    const Rect2& c = clips_.back();
+    return r.end().x <= c.position.x || r.position.x >= c.end().x || r.end().y <= c.position.y ||
+           r.position.y >= c.end().y;
 }
 
 void Canvas::apply_clip() {

@@ -53,6 +53,7 @@ public:
     // untextured fills then go straight into its pixels (one row at a time),
     // much faster than SDL's software triangles or rects. 32-bit surfaces only.
     void set_target_surface(SDL_Surface* surface);
+    bool has_target() const { return target_ != nullptr; }
 
     // Reads the output size and places the view in it. Call once per frame.
     void begin_frame(engine::Color background);
@@ -79,6 +80,13 @@ public:
     // One SDL copy: far cheaper than two triangles on the software renderer.
     void sprite(SDL_Texture* tex, engine::Rect2 src, engine::Rect2 dst, float angle,
                 engine::Vec2 pivot, bool flip_h, bool flip_v, engine::Color c);
+    // Software renderer with a known target: an RGBA32 image blended 1:1
+    // with its top-left at `pos` (output px), tinted, straight into the
+    // target's pixels inside the clip, run by run (transparent pixels cost
+    // nothing, opaque ones a store; SDL blends every pixel several times
+    // slower). False, and nothing drawn, when there is no target or the
+    // image is not RGBA32.
+    bool blit_pixels(const ScaledTextures::Pixels& image, engine::Vec2 pos, engine::Color c);
     void fill_circle(engine::Vec2 centre, float radius, engine::Color c, int segments = 20);
     void line(engine::Vec2 a, engine::Vec2 b, float width, engine::Color c);
     void polyline(const std::vector<engine::Vec2>& pts, bool closed, float width, engine::Color c);
@@ -96,6 +104,9 @@ public:
 
     // Clip to a rect (output px), intersected with the current clip.
     void push_clip(engine::Rect2 r);
+    // Whether a rect (output px) lies wholly outside the current clip, so
+    // nothing drawn in it would show.
+    bool clipped_out(engine::Rect2 r) const;
     void pop_clip();
 
     // Draws the pending triangles.

@@ -35,6 +35,7 @@ void ScaledTextures::drop(Entry& e) {
     e.copies.clear();
     if (e.pixels) SDL_FreeSurface(e.pixels);
     e.pixels = nullptr;
+    e.runs.clear();
 }
 
 std::size_t ScaledTextures::size() const {
@@ -102,38 +103,69 @@ SDL_Surface* ScaledTextures::shrink(SDL_Surface* src, int w, int h) {
     return out;
 }
 
-ScaledTextures::Copy* ScaledTextures::find_or_make(const std::shared_ptr<engine::Texture>& texture,
-                                                   int w, int h) {
-    if (!texture || w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return nullptr;
-    if (w >= texture->width() && h >= texture->height()) return nullptr;
-    Entry& e = entries_[texture.get()];
-    if (e.image.lock() != texture) {
-        // A new image (or one that took the address of a freed one).
-        drop(e);
-        e.failed = false;
-        e.image = texture;
+SDL_Surface* ScaledTextures::enlarge(SDL_Surface* src, int w, int h) {
+    if (!src || w <= 0 || h <= 0 || src->format->format != SDL_PIXELFORMAT_RGBA32) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return nullptr;
+    const int sw = src->w, sh = src->h;
+    const auto* sp = static_cast<const Uint8*>(src->pixels);
+    auto* dp = static_cast<Uint8*>(out->pixels);
+    const float fx = static_cast<float>(sw) / static_cast<float>(w);
+    const float fy = static_cast<float>(sh) / static_cast<float>(h);
+    for (int y = 0; y < h; ++y) {
+        // Pixel centres of the output mapped onto the source.
+        const float v = std::clamp((static_cast<float>(y) + 0.5f) * fy - 0.5f, 0.0f,
+                                   static_cast<float>(sh - 1));
+        const int y0 = static_cast<int>(v);
+        const int y1 = std::min(y0 + 1, sh - 1);
+        const float ty = v - static_cast<float>(y0);
+        for (int x = 0; x < w; ++x) {
+            const float u = std::clamp((static_cast<float>(x) + 0.5f) * fx - 0.5f, 0.0f,
+                                       static_cast<float>(sw - 1));
+            const int x0 = static_cast<int>(u);
+            const int x1 = std::min(x0 + 1, sw - 1);
+            const float tx = u - static_cast<float>(x0);
+            const Uint8* p[4] = {sp + y0 * src->pitch + 4 * x0, sp + y0 * src->pitch + 4 * x1,
+                                 sp + y1 * src->pitch + 4 * x0, sp + y1 * src->pitch + 4 * x1};
+            const float k[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
+            float r = 0, g = 0, b = 0, a = 0;
+            for (int i = 0; i < 4; ++i) {
+                const float pa = p[i][3] * k[i];
+                r += p[i][0] * pa;
+                g += p[i][1] * pa;
+                b += p[i][2] * pa;
+                a += pa;
+            }
+            Uint8* q = dp + y * out->pitch + 4 * x;
+            if (a > 0) {
+                q[0] = static_cast<Uint8>(std::clamp(r / a + 0.5f, 0.0f, 255.0f));
+                q[1] = static_cast<Uint8>(std::clamp(g / a + 0.5f, 0.0f, 255.0f));
+                q[2] = static_cast<Uint8>(std::clamp(b / a + 0.5f, 0.0f, 255.0f));
+            } else {
+                q[0] = q[1] = q[2] = 0;
+            }
+            q[3] = static_cast<Uint8>(std::clamp(a + 0.5f, 0.0f, 255.0f));
+        }
     }
+    return out;
+}
+
+ScaledTextures::Copy* ScaledTextures::find_or_make(const std::shared_ptr<engine::Texture>& texture,
+                                                   int w, int h, bool any_size) {
+    const int max_side = any_size ? kMaxSizedSide : kMaxSide;
+    if (!texture || w <= 0 || h <= 0 || w > max_side || h > max_side) return nullptr;
+    if (w == texture->width() && h == texture->height()) return nullptr;
+    if (!any_size && w >= texture->width() && h >= texture->height()) return nullptr;
+    Entry& e = entry(texture);
     ++clock_;
     for (Copy& c : e.copies)
         if (c.w == w && c.h == h) {
             c.used = clock_;
             return &c;
         }
-    if (e.failed) return nullptr;
-    if (!e.pixels) {
-        if (auto bytes = resources_.read_bytes(texture->path())) {
-            SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-            if (SDL_Surface* s = IMG_Load_RW(rw, 1)) {
-                e.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-                SDL_FreeSurface(s);
-            }
-        }
-        if (!e.pixels) {
-            e.failed = true;
-            return nullptr;
-        }
-    }
-    SDL_Surface* small = shrink(e.pixels, w, h);
+    if (!decode(e, *texture)) return nullptr;
+    const bool smaller = w <= e.pixels->w && h <= e.pixels->h;
+    SDL_Surface* small = smaller ? shrink(e.pixels, w, h) : enlarge(e.pixels, w, h);
     SDL_Texture* t = small ? SDL_CreateTextureFromSurface(renderer_, small) : nullptr;
     if (!t) {
         if (small) SDL_FreeSurface(small);
@@ -159,6 +191,77 @@ ScaledTextures::Copy* ScaledTextures::find_or_make(const std::shared_ptr<engine:
 
 SDL_Texture* ScaledTextures::get(const std::shared_ptr<engine::Texture>& texture, int w, int h) {
     Copy* c = find_or_make(texture, w, h);
+    return c ? c->texture : nullptr;
+}
+
+ScaledTextures::Entry& ScaledTextures::entry(const std::shared_ptr<engine::Texture>& texture) {
+    Entry& e = entries_[texture.get()];
+    if (e.image.lock() != texture) {
+        // A new image (or one that took the address of a freed one).
+        drop(e);
+        e.failed = false;
+        e.image = texture;
+    }
+    return e;
+}
+
+bool ScaledTextures::decode(Entry& e, const engine::Texture& texture) {
+    if (e.pixels) return true;
+    if (e.failed) return false;
+    if (auto bytes = resources_.read_bytes(texture.path())) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        if (SDL_Surface* s = IMG_Load_RW(rw, 1)) {
+            e.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(s);
+        }
+    }
+    e.failed = !e.pixels;
+    return !e.failed;
+}
+
+std::vector<ScaledTextures::Run> ScaledTextures::runs_of(const SDL_Surface* image) {
+    std::vector<Run> runs;
+    if (!image || image->format->format != SDL_PIXELFORMAT_RGBA32) return runs;
+    for (int y = 0; y < image->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(image->pixels) + y * image->pitch;
+        for (int x = 0; x < image->w;) {
+            const Uint8 a = row[4 * x + 3];
+            if (a == 0) {
+                ++x;
+                continue;
+            }
+            const bool opaque = a == 255;
+            int end = x + 1;
+            while (end < image->w) {
+                const Uint8 b = row[4 * end + 3];
+                if (b == 0 || (b == 255) != opaque) break;
+                ++end;
+            }
+            runs.push_back({y, x, end - x, opaque});
+            x = end;
+        }
+    }
+    return runs;
+}
+
+ScaledTextures::Pixels ScaledTextures::pixels_at(const std::shared_ptr<engine::Texture>& texture,
+                                                 int w, int h) {
+    if (!texture) return {};
+    if (w == texture->width() && h == texture->height()) {
+        Entry& e = entry(texture);
+        if (!decode(e, *texture)) return {};
+        if (e.runs.empty()) e.runs = runs_of(e.pixels);
+        return {e.pixels, &e.runs};
+    }
+    Copy* c = find_or_make(texture, w, h, true);
+    if (!c || !c->pixels) return {};
+    if (c->runs.empty()) c->runs = runs_of(c->pixels);
+    return {c->pixels, &c->runs};
+}
+
+SDL_Texture* ScaledTextures::get_sized(const std::shared_ptr<engine::Texture>& texture, int w,
+                                       int h) {
+    Copy* c = find_or_make(texture, w, h, true);
     return c ? c->texture : nullptr;
 }
 

@@ -180,7 +180,7 @@ void UiRenderer::draw_self(Control& c, const Affine& xf, Color m) {
         draw_button(*b, xf, m);
     } else if (auto* tb = dynamic_cast<engine::TextureButton*>(&c)) {
         auto tex = canvas_.texture(tb->current_texture());
-        if (SDL_Texture* t = canvas_.upload(tex)) {
+        if (tex) {
             const Rect2 g = tb->global_rect();
             const Rect2 dst =
                 tb->expand
@@ -190,7 +190,7 @@ void UiRenderer::draw_self(Control& c, const Affine& xf, Color m) {
             Color col = m;
             if (tb->disabled() && tb->texture_disabled.empty())
                 col = mul(col, {0.6f, 0.6f, 0.6f, 0.7f});
-            canvas_.image(t, xf.apply(dst), {{0, 0}, {1, 1}}, col);
+            blit(tex, xf.apply(dst), {{0, 0}, {1, 1}}, col);
         }
     } else if (auto* l = dynamic_cast<engine::Label*>(&c)) {
         draw_label(*l, xf, m);
@@ -355,7 +355,31 @@ void UiRenderer::draw_texture_rect(engine::TextureRect& tr, const Affine& xf, Co
             return;
         }
     }
-    canvas_.image(t, xf.apply(dst), uv, m);
+    blit(tex, xf.apply(dst), uv, m);
+}
+
+void UiRenderer::blit(const std::shared_ptr<engine::Texture>& tex, Rect2 dst, Rect2 uv, Color m) {
+    if (canvas_.clipped_out(dst)) return;  // a grid cell scrolled away
+    SDL_Texture* t = canvas_.upload(tex);
+    if (!t) return;
+    const bool whole = uv.position.x == 0 && uv.position.y == 0 && uv.size.x == 1 && uv.size.y == 1;
+    if (!canvas_.software() || !whole) {
+        canvas_.image(t, dst, uv, m);
+        return;
+    }
+    // The software renderer copies an unturned rect far faster than it fills
+    // two textured triangles, and faster still 1:1 from a copy made at the
+    // drawn size.
+    Rect2 src{{0, 0}, {static_cast<float>(tex->width()), static_cast<float>(tex->height())}};
+    const int w = static_cast<int>(std::lround(dst.size.x));
+    const int h = static_cast<int>(std::lround(dst.size.y));
+    if (canvas_.has_target())
+        if (canvas_.blit_pixels(canvas_.scaled().pixels_at(tex, w, h), dst.position, m)) return;
+    if (SDL_Texture* sized = canvas_.scaled().get_sized(tex, w, h)) {
+        t = sized;
+        src = {{0, 0}, {static_cast<float>(w), static_cast<float>(h)}};
+    }
+    canvas_.sprite(t, src, dst, 0, dst.position, false, false, m);
 }
 
 void UiRenderer::draw_slider(engine::Slider& s, const Affine& xf, Color m) {

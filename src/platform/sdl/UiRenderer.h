@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -8,6 +9,7 @@
 
 namespace engine {
 class Node;
+class Texture;
 class Control;
 class Button;
 class Label;
@@ -55,6 +57,10 @@ private:
     void draw_popup(engine::PopupList& p, const Affine& xf, engine::Color m);
     void draw_scrollbars(engine::ScrollContainer& s, const Affine& xf, engine::Color m);
     void walk(engine::Node& n);
+    // An image into `dst` (output px), `uv` the part of it shown; skipped when
+    // clipped out wholly.
+    void blit(const std::shared_ptr<engine::Texture>& tex, engine::Rect2 dst, engine::Rect2 uv,
+              engine::Color m);
     // Draws a texture by path 9-sliced with its known margins.
     void sliced(const char* path, engine::Rect2 px, engine::Color m, float k);
     // One line at logical size `size` inside `box` (output px), aligned.

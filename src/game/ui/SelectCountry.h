@@ -1,0 +1,121 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Control.h"
+#include "game/ui/ParticipantSelection.h"
+
+namespace engine {
+class BaseButton;
+class GridContainer;
+class Label;
+class OptionButton;
+class ScrollContainer;
+}  // namespace engine
+
+namespace game {
+
+class App;
+class GridMarbleButton;
+
+// The marble selection screen (a child of UI). Phase 1: the player picks the
+// participants from a preset, flag by flag or all at once, among the
+// countries and the subdivisions unlocked in the shop. Phase 2 (B_Continue2
+// visible): only the participants are shown and the flag touched last is the
+// followed marble. Leaving forward saves the choice and fixes the number of
+// marbles and the first lap's spots. The grids are built once App has
+// started up.
+class SelectCountry : public engine::Control, public ParticipantSelection {
+public:
+    // Most participants a touch can bring the selection to.
+    static constexpr std::size_t max_participants = 256;
+
+    explicit SelectCountry(std::string name = "SelectCountry");
+    std::string_view type_name() const override { return "SelectCountry"; }
+
+    // The preset in force: 0 to 7 a preset list, 8 (ParticipantPresets::kCustom)
+    // a selection edited by hand.
+    int ob_presets_idx = 0;
+    // The codes of the country buttons in catalogue order (a button's id
+    // indexes it and App's country_names).
+    std::vector<std::string> country_isos;
+    // "can", "eng" or "usa": the subdivision folder whose grid is shown.
+    std::string states_country = "can";
+
+    // ---- ParticipantSelection.
+    std::string current_category() const override { return current_category_; }
+    void show_added_countries(bool show = true) override;
+    void check_min_countries() override;
+    void update_option_button_texts() override;
+
+    // ---- Operations.
+    // Rebuilds the subdivision grid from the unlocked subdivisions of
+    // states_country (participants only in phase 2).
+    void fill_states_grid();
+    // The choose operation of a country or a subdivision grid button.
+    void select_country(GridMarbleButton& button);
+    void select_state(GridMarbleButton& button);
+    // Writes "ob_presets_idx", "selected_isos" and "sel_country_iso".
+    void save_selected_countries();
+
+    // Handlers of the screen's controls.
+    void apply_preset(int index);           // an item of OB_Presets chosen
+    void check_all(bool on);                // TB_CheckAll toggled
+    void category_chosen(int index);        // an item of OB_Type chosen
+    void states_country_chosen(int index);  // an item of OB_StatesCountries chosen
+    void continue_to_followed();            // B_Continue released
+    void continue_to_track();               // B_Continue2 released
+
+    // Phase 2: choosing the followed marble.
+    bool choosing_followed() const;
+    bool started_up() const { return started_up_; }
+
+    void set_visible(bool visible) override;
+    void ready() override;
+
+private:
+    void start_up();
+    // A grid button was pressed.
+    void grid_pressed(GridMarbleButton& button);
+    // The participant toggle of phase 1 (a country when `country`).
+    void choose_participant(GridMarbleButton& button, bool country);
+    // The followed-marble choice of phase 2.
+    void choose_followed(GridMarbleButton& button, bool country);
+    // A new grid button for a marble scene; nullptr when it has none.
+    GridMarbleButton* add_grid_button(engine::GridContainer& grid, const std::string& scene_path,
+                                      const std::string& code, int id);
+    // TR_Added on every country button whose code is a participant, on no other.
+    void mark_country_participants();
+    // The grid buttons of a grid, left out the ones on their way out.
+    std::vector<GridMarbleButton*> buttons(const engine::GridContainer* grid) const;
+    GridMarbleButton* button_of(const engine::GridContainer* grid, const std::string& code) const;
+    GridMarbleButton* first_visible(const engine::GridContainer* grid) const;
+    bool is_participant(const std::string& code) const;
+    void show_count();
+    void show_custom_preset();
+    void show_name(const std::string& name, const std::string& code);
+    // The subdivision lists for the grid, taken from App's catalogue when no
+    // one has filled them yet.
+    void ensure_state_lists();
+    std::string tr(const char* key) const;
+
+    App* app_ = nullptr;
+    std::string current_category_ = "countries";
+    bool started_up_ = false;
+
+    engine::ScrollContainer* sc_countries_ = nullptr;
+    engine::GridContainer* gc_countries_ = nullptr;
+    engine::ScrollContainer* sc_states_ = nullptr;
+    engine::GridContainer* gc_states_ = nullptr;
+    engine::Label* l_countries_ = nullptr;
+    engine::Label* l_country_name_iso_ = nullptr;
+    engine::OptionButton* ob_type_ = nullptr;
+    engine::OptionButton* ob_presets_ = nullptr;
+    engine::OptionButton* ob_states_countries_ = nullptr;
+    engine::BaseButton* tb_check_all_ = nullptr;
+    engine::BaseButton* b_continue_ = nullptr;
+    engine::BaseButton* b_continue2_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,573 @@
+// The marble selection screen in the real game scene, driven through its own
+// buttons, choosers and flags: presets, participants, check-all, the touch
+// limit, the continue button's threshold, the followed marble, leaving for
+// the track selection, the subdivision grid and a change of language.
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/settings/ConfigFile.h"
+#include "engine/ui/BaseButton.h"
+#include "engine/ui/GridContainer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/OptionButton.h"
+#include "engine/ui/TextureRect.h"
+#include "game/App.h"
+#include "game/Leaderboard.h"
+#include "game/Mixer.h"
+#include "game/ParticipantPresets.h"
+#include "game/ui/GridMarbleButton.h"
+#include "game/ui/SelectCountry.h"
+#include "game/ui/Texts.h"
+#include "race_fixture.h"
+
+namespace {
+
+using game::GridMarbleButton;
+using game::ParticipantPresets;
+using Settings = std::vector<std::pair<std::string, engine::Variant>>;
+using Codes = std::vector<std::string>;
+
+constexpr const char* kAdded = GridMarbleButton::added_marker;
+constexpr const char* kSelected = GridMarbleButton::selected_marker;
+constexpr const char* kCountries = "SC_Countries/GC_Countries";
+constexpr const char* kStates = "SC_States/GC_States";
+
+Codes all_countries() {
+    Codes out;
+    for (const auto code : ParticipantPresets::all_isos()) out.emplace_back(code);
+    return out;
+}
+
+Codes without(Codes codes, const std::string& code) {
+    std::erase(codes, code);
+    return codes;
+}
+
+Codes with(Codes codes, const Codes& more) {
+    codes.insert(codes.end(), more.begin(), more.end());
+    return codes;
+}
+
+// The game scene started on a settings file written beforehand, with the
+// marble selection open in phase 1 (as the mode settings leave it).
+struct Screen : race_test::Content {
+    engine::SceneTree tree;
+    game::App* app = nullptr;
+    game::SelectCountry* sc = nullptr;
+
+    void start(const Settings& settings = {}) {
+        if (!settings.empty()) engine::ConfigFile::write_keys(game::App::settings_path(), settings);
+        game::App::set_fixed_seed(7);
+        tree.set_current_scene(game::App::instantiate_scene());
+        app = dynamic_cast<game::App*>(tree.current_scene());
+        ASSERT_NE(app, nullptr);
+        sc = app->find_as<game::SelectCountry>("UI/SelectCountry");
+        ASSERT_NE(sc, nullptr);
+        sc->set_visible(true);
+    }
+
+    template <class T = engine::Node>
+    T* node(const std::string& path) const {
+        return app->find_as<T>("UI/SelectCountry/" + path);
+    }
+    bool shown(const std::string& path) const {
+        const engine::Node* n = node(path);
+        return n && n->visible();
+    }
+    bool press(const std::string& path) const {
+        auto* b = node<engine::BaseButton>(path);
+        return b && b->press();
+    }
+    GridMarbleButton* flag(const std::string& code) const {
+        return node<GridMarbleButton>(std::string(kCountries) + "/" + code);
+    }
+    GridMarbleButton* state(const std::string& code) const {
+        return node<GridMarbleButton>(std::string(kStates) + "/" + code);
+    }
+    // Touches a flag (a grid button acts on touch-down).
+    bool touch(const std::string& code) const {
+        GridMarbleButton* b = flag(code);
+        if (!b) b = state(code);
+        return b && b->press();
+    }
+    engine::OptionButton* chooser(const std::string& name) const {
+        return node<engine::OptionButton>("OptionButtons/" + name);
+    }
+    bool pick(const std::string& name, int item) const {
+        auto* ob = chooser(name);
+        return ob && ob->pick(item);
+    }
+    std::string text(const std::string& path) const {
+        auto* l = node<engine::Label>(path);
+        return l ? l->text() : "<none>";
+    }
+    // Codes of the live buttons of a grid that are shown (and carry `marker`).
+    Codes codes(const char* grid, const char* marker = nullptr) const {
+        Codes out;
+        for (const auto& c : node(grid)->children()) {
+            auto* b = dynamic_cast<GridMarbleButton*>(c.get());
+            if (!b || b->is_queued_for_deletion() || !b->visible()) continue;
+            if (marker && !b->has_marker(marker)) continue;
+            out.push_back(b->name());
+        }
+        return out;
+    }
+    int count(const char* grid, const char* marker = nullptr) const {
+        return static_cast<int>(codes(grid, marker).size());
+    }
+    void back() const {
+        auto* b = app->find_as<engine::BaseButton>("UI/B_Back");
+        b->set_visible(true);
+        b->press();
+    }
+};
+
+TEST(SelectCountryStartUp, BuildsTheChoosersAndOneFlagPerCountry) {
+    Screen g;
+    g.start();
+    auto* presets = g.chooser("OB_Presets");
+    ASSERT_EQ(presets->item_count(), 9);
+    EXPECT_EQ(presets->item_text(0), "  Standard");
+    EXPECT_EQ(presets->item_text(7), "  Oceania");
+    EXPECT_EQ(presets->item_text(8), "  ");
+    EXPECT_TRUE(presets->is_item_disabled(8));
+    EXPECT_FALSE(g.pick("OB_Presets", 8)) << "custom cannot be chosen from the list";
+    EXPECT_EQ(g.chooser("OB_Type")->item_text(0), "  Countries");
+    EXPECT_EQ(g.chooser("OB_Type")->item_text(1), "  Regions");
+    auto* folders = g.chooser("OB_StatesCountries");
+    ASSERT_EQ(folders->item_count(), 3);
+    EXPECT_EQ(folders->item_text(1), "  ENG");
+
+    ASSERT_EQ(g.count(kCountries), 256);
+    ASSERT_EQ(g.sc->country_isos.size(), 256u);
+    const GridMarbleButton* fra = g.flag("FRA");
+    ASSERT_NE(fra, nullptr);
+    EXPECT_EQ(g.sc->country_isos[static_cast<std::size_t>(fra->id)], "FRA");
+    EXPECT_EQ(fra->full_name, "France");
+    EXPECT_EQ(fra->texture_normal, "textures/flags/round/FRA.png");
+    EXPECT_EQ(fra->action_mode(), engine::ActionMode::Press);
+    // Catalogue order: the ids count up through the grid.
+    const auto& kids = g.node(kCountries)->children();
+    for (std::size_t i = 0; i < kids.size(); ++i)
+        EXPECT_EQ(dynamic_cast<GridMarbleButton*>(kids[i].get())->id, static_cast<int>(i));
+}
+
+TEST(SelectCountryStartUp, SavedPresetReplacesTheSavedListUnlessCustom) {
+    const Codes saved = {"FRA", "DEU", "GB-BDS"};
+    for (int idx = 0; idx <= 8; ++idx) {
+        SCOPED_TRACE(idx);
+        Screen g;
+        g.start({{"ob_presets_idx", idx}, {"selected_isos", saved}});
+        const Codes expected = idx < 8 ? ParticipantPresets::preset_codes(idx) : saved;
+        EXPECT_EQ(g.sc->selected_isos, expected);
+        EXPECT_EQ(g.sc->ob_presets_idx, idx);
+        EXPECT_EQ(g.chooser("OB_Presets")->selected(), idx);
+        EXPECT_EQ(g.chooser("OB_Presets")->text(),
+                  idx < 8 ? g.chooser("OB_Presets")->item_text(idx) : "Custom");
+        const int countries = static_cast<int>(std::count_if(
+            expected.begin(), expected.end(), [](const auto& c) { return c.size() == 3; }));
+        EXPECT_EQ(g.count(kCountries, kAdded), countries);
+        EXPECT_EQ(g.text("L_Countries"), "Marbles: " + std::to_string(expected.size()));
+    }
+}
+
+TEST(SelectCountryStartUp, NoSettingsStartsOnTheStandardPreset) {
+    Screen g;
+    g.start();
+    EXPECT_EQ(g.sc->ob_presets_idx, 0);
+    EXPECT_EQ(g.sc->selected_isos.size(), 197u);
+    EXPECT_EQ(g.count(kCountries, kAdded), 197);
+    EXPECT_TRUE(g.shown("Buttons/B_Continue"));
+    EXPECT_FALSE(g.shown("Buttons/B_Continue2"));
+}
+
+TEST(SelectCountryParticipants, ChoosingAPresetReplacesTheSelection) {
+    Screen g;
+    g.start({{"ob_presets_idx", 8}, {"selected_isos", Codes{"GB-BDS", "ESH"}}});
+    ASSERT_TRUE(g.pick("OB_Presets", 1));
+    EXPECT_EQ(g.sc->selected_isos.size(), 217u);
+    EXPECT_EQ(g.count(kCountries, kAdded), 217);
+    EXPECT_EQ(g.sc->ob_presets_idx, 1);
+
+    // A continent drops everyone else, subdivisions included; Oceania's 14
+    // are too few for 20 eliminations per lap.
+    ASSERT_TRUE(g.pick("OB_Presets", 7));
+    EXPECT_EQ(g.sc->selected_isos, ParticipantPresets::preset_codes(7));
+    EXPECT_EQ(g.count(kCountries, kAdded), 14);
+    EXPECT_EQ(g.text("L_Countries"), "Marbles: 14");
+    EXPECT_FALSE(g.shown("Buttons/B_Continue"));
+}
+
+TEST(SelectCountryParticipants, TouchingFlagsMakesACustomSelection) {
+    Screen g;
+    g.start();
+    ASSERT_TRUE(g.touch("FRA"));  // in the standard preset: taken out
+    EXPECT_FALSE(g.flag("FRA")->has_marker(kAdded));
+    EXPECT_EQ(std::count(g.sc->selected_isos.begin(), g.sc->selected_isos.end(), "FRA"), 0);
+    EXPECT_EQ(g.sc->ob_presets_idx, 8);
+    EXPECT_EQ(g.chooser("OB_Presets")->selected(), 8);
+    EXPECT_EQ(g.chooser("OB_Presets")->text(), "Custom");
+    EXPECT_EQ(g.text("L_Countries"), "Marbles: 196");
+    EXPECT_EQ(g.text("L_CountryNameISO"), "France (FRA)");
+
+    ASSERT_TRUE(g.touch("ESH"));  // not in it: appended
+    EXPECT_EQ(g.sc->selected_isos.back(), "ESH");
+    EXPECT_TRUE(g.flag("ESH")->has_marker(kAdded));
+    EXPECT_EQ(g.text("L_Countries"), "Marbles: 197");
+
+    ASSERT_TRUE(g.touch("FRA"));
+    EXPECT_EQ(g.sc->selected_isos.back(), "FRA");
+    EXPECT_EQ(g.text("L_CountryNameISO"), "France (FRA)");
+}
+
+TEST(SelectCountryParticipants, A256thParticipantIsTheLast) {
+    Screen g;
+    // 255 countries and a subdivision: France is unmarked.
+    g.start({{"ob_presets_idx", 8},
+             {"selected_isos", with(without(all_countries(), "FRA"), {"GB-BDS"})}});
+    ASSERT_EQ(g.sc->selected_isos.size(), 256u);
+    ASSERT_TRUE(g.touch("FRA"));
+    EXPECT_EQ(g.sc->selected_isos.size(), 256u);
+    EXPECT_FALSE(g.flag("FRA")->has_marker(kAdded));
+    EXPECT_EQ(g.text("L_CountryNameISO"), "") << "an ignored touch changes no label";
+    EXPECT_EQ(g.text("L_Countries"), "Marbles: 256");
+
+    ASSERT_TRUE(g.touch("DEU"));  // a marked flag still comes off
+    EXPECT_EQ(g.sc->selected_isos.size(), 255u);
+    ASSERT_TRUE(g.touch("FRA"));
+    EXPECT_TRUE(g.flag("FRA")->has_marker(kAdded));
+    EXPECT_EQ(g.sc->selected_isos.size(), 256u);
+}
+
+TEST(SelectCountryParticipants, CheckAllAmongCountries) {
+    Screen g;
+    g.start({{"ob_presets_idx", 2},  // Africa
+             {"unlocked_states_isos", Codes{"GB-BDS"}}});
+    g.sc->selected_isos.push_back("GB-BDS");
+    const int africa_item = g.chooser("OB_Presets")->selected();
+
+    ASSERT_TRUE(g.press("OptionButtons/TB_CheckAll"));
+    EXPECT_EQ(g.sc->selected_isos, all_countries()) << "subdivisions are dropped";
+    EXPECT_EQ(g.count(kCountries, kAdded), 256);
+    EXPECT_EQ(g.text("L_Countries"), "Marbles: 256");
+    EXPECT_EQ(g.sc->ob_presets_idx, 8);
+    EXPECT_EQ(g.chooser("OB_Presets")->text(), "Custom");
+    EXPECT_EQ(g.chooser("OB_Presets")->selected(), africa_item) << "the item stays";
+
+    g.sc->selected_isos.push_back("GB-BDS");
+    ASSERT_TRUE(g.press("OptionButtons/TB_CheckAll"));
+    EXPECT_TRUE(g.sc->selected_isos.empty());
+    EXPECT_EQ(g.count(kCountries, kAdded), 0);
+    EXPECT_FALSE(g.shown("Buttons/B_Continue"));
+}
+
+TEST(SelectCountryParticipants, CheckAllAmongSubdivisions) {
+    Screen g;
+    g.start({{"ob_presets_idx", 8},
+             {"selected_isos", with(all_countries(), {"GB-BKM"})},
+             {"unlocked_states_isos", Codes{"GB-BDS", "GB-BKM", "GB-BRK", "US-CA"}}});
+    ASSERT_TRUE(g.pick("OB_Type", 1));
+    ASSERT_TRUE(g.pick("OB_StatesCountries", 1));
+    // Catalogue order: Bedfordshire, Berkshire, Buckinghamshire.
+    ASSERT_EQ(g.codes(kStates), (Codes{"GB-BDS", "GB-BRK", "GB-BKM"}));
+    EXPECT_EQ(g.codes(kStates, kAdded), Codes{"GB-BKM"});
+
+    // On: the folder's unlocked ones join, past 256.
+    ASSERT_TRUE(g.press("OptionButtons/TB_CheckAll"));
+    EXPECT_EQ(g.sc->selected_isos.size(), 259u);
+    EXPECT_EQ(std::count(g.sc->selected_isos.begin(), g.sc->selected_isos.end(), "GB-BKM"), 1);
+    EXPECT_EQ(g.count(kStates, kAdded), 3);
+    EXPECT_EQ(g.text("L_Countries"), "Marbles: 259");
+    EXPECT_EQ(g.chooser("OB_Presets")->text(), "Custom");
+
+    // Off: nobody is left, countries included.
+    ASSERT_TRUE(g.press("OptionButtons/TB_CheckAll"));
+    EXPECT_TRUE(g.sc->selected_isos.empty());
+    EXPECT_EQ(g.count(kStates, kAdded), 0);
+    EXPECT_EQ(g.count(kCountries, kAdded), 0);
+}
+
+TEST(SelectCountryParticipants, ContinueNeedsEnoughMarblesForTheEliminations) {
+    struct Case {
+        int elim;
+        std::size_t participants;
+        bool shown;
+    };
+    const Case cases[] = {{20, 19, false}, {20, 20, true}, {1, 2, true},  {1, 1, false},
+                          {1, 0, false},   {5, 4, false},  {5, 256, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.elim) + " per lap, " + std::to_string(c.participants));
+        Screen g;
+        const Codes all = all_countries();
+        g.start({{"elim_per_lap", c.elim},
+                 {"ob_presets_idx", 8},
+                 {"selected_isos", Codes(all.begin(), all.begin() + c.participants)}});
+        EXPECT_EQ(g.shown("Buttons/B_Continue"), c.shown);
+        g.sc->check_min_countries();  // as the mode settings call it
+        EXPECT_EQ(g.shown("Buttons/B_Continue"), c.shown);
+    }
+}
+
+TEST(SelectCountryFollowed, ContinueShowsOnlyTheParticipants) {
+    Screen g;
+    g.start({{"ob_presets_idx", 5}});  // North America, 23
+    ASSERT_TRUE(g.press("Buttons/B_Continue"));
+    EXPECT_FALSE(g.shown("Buttons/B_Continue"));
+    EXPECT_TRUE(g.shown("Buttons/B_Continue2"));
+    EXPECT_FALSE(g.shown("OptionButtons/OB_Presets"));
+    EXPECT_FALSE(g.shown("OptionButtons/TB_CheckAll"));
+    EXPECT_EQ(g.text("L_Countries"), "Pick your marble");
+    EXPECT_EQ(g.count(kCountries), 23);
+    for (const auto& code : g.codes(kCountries))
+        EXPECT_FALSE(g.flag(code)->marker(kAdded)->visible()) << code;
+}
+
+TEST(SelectCountryFollowed, TheFollowedMarbleOnRecordIsRestored) {
+    struct Case {
+        const char* name;
+        Codes participants;
+        const char* followed;  // "" for none on record
+        const char* chosen;    // "" for nothing chosen
+        bool states_shown;
+    };
+    const Codes uk = {"GBR", "FRA", "ENG"};  // catalogue order: England, France, United Kingdom
+    const Case cases[] = {
+        {"none on record: the first participant", uk, "", "ENG", false},
+        {"a participating country", uk, "FRA", "FRA", false},
+        {"a country that is no participant", uk, "DEU", "ENG", false},
+        {"a participating county", with(uk, {"GB-BKM"}), "GB-BKM", "GB-BKM", true},
+        {"a county that is no participant", uk, "GB-BKM", "ENG", true},
+        {"a county without a button (locked)", with(uk, {"GB-BRK"}), "GB-BRK", "ENG", true},
+        {"only counties, a locked one on record", {"GB-BDS", "GB-BKM"}, "GB-BRK", "GB-BDS", true},
+        {"no country takes part, none on record", {"GB-BDS", "GB-BKM"}, "", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen g;
+        Settings settings = {{"ob_presets_idx", 8},
+                             {"selected_isos", c.participants},
+                             {"unlocked_states_isos", Codes{"GB-BDS", "GB-BKM", "US-CA"}},
+                             {"elim_per_lap", 1}};
+        if (*c.followed) settings.emplace_back("sel_country_iso", c.followed);
+        g.start(settings);
+        ASSERT_TRUE(g.press("Buttons/B_Continue"));
+        EXPECT_EQ(g.shown("SC_States"), c.states_shown);
+        EXPECT_EQ(g.shown("SC_Countries"), !c.states_shown);
+        if (!*c.chosen) {
+            EXPECT_FALSE(g.app->sel_country_iso.has_value());
+            EXPECT_EQ(g.count(kCountries, kSelected) + g.count(kStates, kSelected), 0);
+            continue;
+        }
+        EXPECT_EQ(g.app->sel_country_iso.value_or("<none>"), c.chosen);
+        const Codes marked = with(g.codes(kCountries, kSelected), g.codes(kStates, kSelected));
+        EXPECT_EQ(marked, Codes{c.chosen});
+        if (c.states_shown) {
+            EXPECT_EQ(g.sc->current_category(), "states");
+            EXPECT_EQ(g.chooser("OB_Type")->selected(), 1);
+            EXPECT_EQ(g.chooser("OB_StatesCountries")->text(), "  ENG");
+        }
+    }
+}
+
+TEST(SelectCountryFollowed, TouchingAParticipantFollowsIt) {
+    Screen g;
+    g.start({{"ob_presets_idx", 8},
+             {"selected_isos", Codes{"FRA", "DEU", "GB-BDS"}},
+             {"unlocked_states_isos", Codes{"GB-BDS", "GB-BKM"}},
+             {"sel_country_iso", "FRA"},
+             {"elim_per_lap", 2}});
+    ASSERT_TRUE(g.press("Buttons/B_Continue"));
+    ASSERT_EQ(g.app->sel_country_iso.value_or(""), "FRA");
+    EXPECT_EQ(g.text("L_CountryNameISO"), "France (FRA)");
+
+    ASSERT_TRUE(g.touch("DEU"));
+    EXPECT_EQ(g.app->sel_country_iso.value_or(""), "DEU");
+    EXPECT_EQ(g.app->sel_country_id, g.flag("DEU")->id);
+    EXPECT_EQ(g.codes(kCountries, kSelected), Codes{"DEU"});
+    EXPECT_EQ(g.text("L_CountryNameISO"), "Germany (DEU)");
+    EXPECT_EQ(g.sc->selected_isos.size(), 3u) << "phase 2 adds and removes nobody";
+
+    // A county: the country loses its marker.
+    ASSERT_TRUE(g.pick("OB_Type", 1));
+    ASSERT_TRUE(g.pick("OB_StatesCountries", 1));
+    EXPECT_EQ(g.codes(kStates), Codes{"GB-BDS"}) << "participants only";
+    ASSERT_TRUE(g.touch("GB-BDS"));
+    EXPECT_EQ(g.app->sel_country_iso.value_or(""), "GB-BDS");
+    EXPECT_EQ(g.app->sel_country_id, 0);
+    EXPECT_EQ(g.text("L_CountryNameISO"), "Bedfordshire (GB-BDS)");
+    EXPECT_TRUE(g.codes(kCountries, kSelected).empty());
+
+    // Touching it again changes nothing; after a rebuild it is marked again.
+    ASSERT_TRUE(g.touch("GB-BDS"));
+    EXPECT_EQ(g.codes(kStates, kSelected), Codes{"GB-BDS"});
+    ASSERT_TRUE(g.pick("OB_StatesCountries", 1));
+    g.tree.step();
+    EXPECT_TRUE(g.codes(kStates, kSelected).empty());
+    ASSERT_TRUE(g.touch("GB-BDS"));
+    EXPECT_EQ(g.codes(kStates, kSelected), Codes{"GB-BDS"});
+    EXPECT_EQ(g.app->sel_country_iso.value_or(""), "GB-BDS");
+}
+
+TEST(SelectCountryFollowed, BackReturnsToTheParticipants) {
+    Screen g;
+    g.start({{"ob_presets_idx", 5}, {"sel_country_iso", "MEX"}});
+    ASSERT_TRUE(g.press("Buttons/B_Continue"));
+    ASSERT_EQ(g.codes(kCountries, kSelected), Codes{"MEX"});
+    g.back();
+    EXPECT_TRUE(g.shown("Buttons/B_Continue"));
+    EXPECT_FALSE(g.shown("Buttons/B_Continue2"));
+    EXPECT_TRUE(g.shown("OptionButtons/OB_Presets"));
+    EXPECT_TRUE(g.shown("OptionButtons/TB_CheckAll"));
+    EXPECT_EQ(g.count(kCountries), 256);
+    EXPECT_EQ(g.count(kCountries, kAdded), 23);
+    EXPECT_EQ(g.text("L_Countries"), "Marbles: 23");
+    EXPECT_EQ(g.text("L_CountryNameISO"), "");
+    auto* mex = g.flag("MEX")->marker(kSelected);
+    ASSERT_NE(mex, nullptr) << "kept";
+    EXPECT_FALSE(mex->visible());
+
+    // Touching flags edits participants again; forward again shows the marker.
+    ASSERT_TRUE(g.touch("FRA"));
+    EXPECT_EQ(g.count(kCountries, kAdded), 24);
+    ASSERT_TRUE(g.press("Buttons/B_Continue"));
+    EXPECT_EQ(g.codes(kCountries, kSelected), Codes{"MEX"});
+    EXPECT_TRUE(mex->visible());
+    g.back();
+    g.back();
+    EXPECT_FALSE(g.sc->visible()) << "phase 1 goes back to the mode settings";
+}
+
+TEST(SelectCountryLeave, FixesTheMarblesAndTheFirstLapsSpots) {
+    struct Case {
+        std::size_t participants;
+        int elim;
+        int spots;
+    };
+    const Case cases[] = {{197, 20, 180}, {200, 20, 180}, {23, 20, 20}, {20, 20, 0}, {3, 2, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.participants) + " / " + std::to_string(c.elim));
+        Screen g;
+        const Codes all = all_countries();
+        g.start({{"elim_per_lap", c.elim},
+                 {"ob_presets_idx", 8},
+                 {"selected_isos", Codes(all.begin(), all.begin() + c.participants)}});
+        ASSERT_TRUE(g.press("Buttons/B_Continue"));
+        ASSERT_TRUE(g.press("Buttons/B_Continue2"));
+        const int n = static_cast<int>(c.participants);
+        EXPECT_EQ(g.app->num_countries, n);
+        EXPECT_EQ(g.app->countries_left, n);
+        EXPECT_EQ(g.app->spots_left, c.spots);
+        ASSERT_NE(g.app->mixer, nullptr);
+        EXPECT_EQ(g.app->mixer->marbles_left, n);
+        ASSERT_NE(g.app->leaderboard, nullptr);
+        EXPECT_EQ(g.app->leaderboard->l_countries()->text(), "Marbles: " + std::to_string(n));
+        EXPECT_EQ(g.app->leaderboard->l_spots_left()->text(),
+                  "Spots left: " + std::to_string(c.spots));
+        EXPECT_FALSE(g.sc->visible());
+    }
+}
+
+TEST(SelectCountryLeave, SavesTheSelectionAndKeepsOtherKeys) {
+    Screen g;
+    g.start({{"hearts", 4}, {"sel_track_id", "3"}, {"ob_presets_idx", 6}, {"elim_per_lap", 2}});
+    auto track = std::make_unique<engine::Control>("SelectTrack");
+    track->set_visible(false);
+    engine::Node* select_track = g.app->ui->add_child(std::move(track));
+    ASSERT_TRUE(g.touch("FRA"));  // South America and France
+    ASSERT_TRUE(g.press("Buttons/B_Continue"));
+    ASSERT_TRUE(g.touch("FRA"));
+    ASSERT_TRUE(g.press("Buttons/B_Continue2"));
+    EXPECT_TRUE(select_track->visible());
+
+    engine::ConfigFile file;
+    ASSERT_TRUE(file.load(game::App::settings_path()));
+    auto get = [&](const char* key) {
+        return file.get_value(engine::ConfigFile::kSettingsSection, key).value_or(nullptr);
+    };
+    EXPECT_EQ(engine::as_int(get("ob_presets_idx")), 8);
+    EXPECT_EQ(engine::as_string_list(get("selected_isos")),
+              with(ParticipantPresets::preset_codes(6), {"FRA"}));
+    EXPECT_EQ(engine::as_string(get("sel_country_iso")), "FRA");
+    EXPECT_EQ(engine::as_int(get("hearts")), 4);
+    EXPECT_EQ(engine::as_string(get("sel_track_id")), "3");
+    EXPECT_EQ(engine::as_int(get("version")), game::App::current_version);
+
+    // The next start takes the selection back.
+    g.start();
+    EXPECT_EQ(g.sc->selected_isos, with(ParticipantPresets::preset_codes(6), {"FRA"}));
+    EXPECT_EQ(g.app->sel_country_iso.value_or(""), "FRA");
+    EXPECT_EQ(g.chooser("OB_Presets")->text(), "Custom");
+}
+
+TEST(SelectCountrySubdivisions, OnlyUnlockedOnesHaveAButton) {
+    Screen g;
+    g.start({{"unlocked_states_isos", Codes{"GB-BKM", "GB-BST", "US-CA"}}});
+    ASSERT_TRUE(g.pick("OB_Type", 1));
+    EXPECT_EQ(g.sc->current_category(), "states");
+    EXPECT_TRUE(g.shown("SC_States"));
+    EXPECT_FALSE(g.shown("SC_Countries"));
+    EXPECT_TRUE(g.shown("OptionButtons/OB_StatesCountries"));
+    EXPECT_FALSE(g.shown("OptionButtons/OB_Presets"));
+    EXPECT_TRUE(g.codes(kStates).empty()) << "nothing unlocked in Canada";
+
+    ASSERT_TRUE(g.pick("OB_StatesCountries", 1));
+    EXPECT_EQ(g.sc->states_country, "eng");
+    ASSERT_EQ(g.codes(kStates), (Codes{"GB-BST", "GB-BKM"}));  // Bristol, Buckinghamshire
+    // Ids count the locked ones before them in the folder.
+    const auto* eng = game::ParticipantSelection::folder_list(g.sc->state_isos, "eng");
+    ASSERT_NE(eng, nullptr);
+    const auto at = [&](const std::string& code) {
+        return static_cast<int>(std::find(eng->begin(), eng->end(), code) - eng->begin());
+    };
+    EXPECT_EQ(g.state("GB-BKM")->id, at("GB-BKM"));
+    EXPECT_EQ(g.state("GB-BST")->id, at("GB-BST"));
+    EXPECT_EQ(g.state("GB-BKM")->full_name, "Buckinghamshire");
+    EXPECT_EQ(g.state("GB-BKM")->texture_normal, "textures/flags/round/GB-BKM.png");
+
+    // A county touched in phase 1 joins under its own name.
+    ASSERT_TRUE(g.touch("GB-BKM"));
+    EXPECT_EQ(g.sc->selected_isos.back(), "GB-BKM");
+    EXPECT_EQ(g.text("L_CountryNameISO"), "Buckinghamshire (GB-BKM)");
+    EXPECT_EQ(g.codes(kStates, kAdded), Codes{"GB-BKM"});
+
+    // Unlocked in the shop while the screen was away: shown on coming back.
+    g.sc->set_visible(false);
+    g.app->unlocked_states_isos.push_back("GB-BDS");
+    g.sc->set_visible(true);
+    g.tree.step();
+    EXPECT_EQ(g.codes(kStates), (Codes{"GB-BDS", "GB-BST", "GB-BKM"}));
+    EXPECT_EQ(g.codes(kStates, kAdded), Codes{"GB-BKM"});
+
+    // Back to the countries.
+    ASSERT_TRUE(g.pick("OB_Type", 0));
+    EXPECT_TRUE(g.shown("SC_Countries"));
+    EXPECT_FALSE(g.shown("SC_States"));
+    EXPECT_TRUE(g.shown("OptionButtons/OB_Presets"));
+    EXPECT_FALSE(g.shown("OptionButtons/OB_StatesCountries"));
+}
+
+TEST(SelectCountryLanguage, ChangeRetextsTheChoosersAndNames) {
+    Screen g;
+    g.start();
+    ASSERT_TRUE(g.touch("DEU"));  // custom now
+    g.app->localisation.set_locale("fr");
+    g.app->translate_country_names();
+    g.sc->update_option_button_texts();
+    EXPECT_EQ(g.chooser("OB_Type")->item_text(0), "  Pays");
+    EXPECT_EQ(g.chooser("OB_Presets")->item_text(2), "  Afrique");
+    EXPECT_EQ(g.chooser("OB_Presets")->item_text(8), "  ");
+    EXPECT_EQ(g.chooser("OB_Presets")->text(), "Personnalisé");
+    EXPECT_EQ(g.chooser("OB_StatesCountries")->item_text(0), "  CAN");
+    ASSERT_TRUE(g.touch("DEU"));
+    EXPECT_EQ(g.text("L_CountryNameISO"), "Allemagne (DEU)");
+    EXPECT_EQ(g.text("L_Countries"), "Billes: 197");
+    game::Texts::apply_layout_texts(*g.app->ui);
+    EXPECT_EQ(g.node<engine::Button>("Buttons/B_Continue")->text(), "Suivant");
+}
+
+}  // namespace
