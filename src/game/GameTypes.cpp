@@ -14,9 +14,12 @@
 #include "game/tracks/Track_1.h"
 #include "game/Leaderboard.h"
 #include "game/ui/Credits.h"
+#include "game/ui/LockedTrackInfo.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/PauseMenu.h"
 #include "game/ui/Rewarded.h"
+#include "game/ui/SelectTrack.h"
+#include "game/ui/Shop.h"
 #include "game/ui/UiLayer.h"
 
 namespace game {
@@ -33,11 +36,14 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<GameServices>("GameServices");
     registry.add<HttpRequest>("HttpRequest");
     registry.add<LapEnded>("LapEnded");
+    registry.add<LockedTrackInfo>("LockedTrackInfo");
     registry.add<MainMenu>("MainMenu");
     registry.add<MapTemplate>("MapTemplate");
     registry.add<Mixer>("Mixer");
     registry.add<PauseMenu>("PauseMenu");
     registry.add<Rewarded>("Rewarded");
+    registry.add<SelectTrack>("SelectTrack");
+    registry.add<Shop>("Shop");
     registry.add<Track_1>("Track_1");
     registry.add<Leaderboard>("Leaderboard");
     registry.add<UiLayer>("UiLayer");
