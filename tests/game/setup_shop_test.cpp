@@ -54,9 +54,9 @@ struct ShopScene : race_test::GameScene {
         std::vector<std::string> out;
         for (const auto& c : grid()->children()) {
             if (c->is_queued_for_deletion()) continue;
-            const bool marked = std::any_of(c->children().begin(), c->children().end(), [](auto& m) {
-                return m->name() == "TR_Selected" && !m->is_queued_for_deletion();
-            });
+            const bool marked = std::any_of(
+                c->children().begin(), c->children().end(),
+                [](auto& m) { return m->name() == "TR_Selected" && !m->is_queued_for_deletion(); });
             if (!marked_only || marked) out.push_back(c->name());
         }
         return out;

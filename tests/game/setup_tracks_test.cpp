@@ -49,7 +49,8 @@ struct TrackScreen : race_test::GameScene {
         for (int id = 2; id <= tracks; ++id) {
             const fs::path dir = extra.path() / "scenes/tracks" / std::to_string(id);
             fs::create_directories(dir);
-            for (const char* file : {"track.scene", "icon.png"}) fs::copy_file(one / file, dir / file);
+            for (const char* file : {"track.scene", "icon.png"})
+                fs::copy_file(one / file, dir / file);
         }
         if (!settings.empty()) ConfigFile::write_keys(game::App::settings_path(), settings);
         start(7);
@@ -76,7 +77,8 @@ struct TrackScreen : race_test::GameScene {
     engine::TextureButton* track(const std::string& id) const { return screen()->track_button(id); }
     bool press_track(const std::string& id) const { return track(id)->press(); }
     engine::TextureRect* padlock(const std::string& id) const {
-        return dynamic_cast<engine::TextureRect*>(game::SelectTrack::marker(track(id), "TR_Padlock"));
+        return dynamic_cast<engine::TextureRect*>(
+            game::SelectTrack::marker(track(id), "TR_Padlock"));
     }
     // Ids of the tracks showing the outline, and of those showing a padlock.
     std::vector<std::string> outlined() const { return with_marker("TR_Selected"); }
@@ -139,8 +141,8 @@ TEST(SetupTracks, PadlockAndOutlineSitOnTheButton) {
     EXPECT_EQ(lock->texture, "textures/locked.png");
     EXPECT_EQ(lock->rect(), (engine::Rect2{{75, 75}, {150, 150}}));
     EXPECT_EQ(g.track("2")->size(), (engine::Vec2{300, 300}));
-    const auto* outline = dynamic_cast<engine::TextureRect*>(
-        game::SelectTrack::marker(g.track("1"), "TR_Selected"));
+    const auto* outline =
+        dynamic_cast<engine::TextureRect*>(game::SelectTrack::marker(g.track("1"), "TR_Selected"));
     ASSERT_NE(outline, nullptr);
     EXPECT_EQ(outline->texture, "textures/track_outline.png");
     EXPECT_EQ(outline->rect(), (engine::Rect2{{0, 0}, {300, 300}}));

@@ -48,8 +48,8 @@ void LockedTrackInfo::unlock() {
     app->hearts -= kCost;
     app->unlocked_tracks.push_back(track_to_unlock);
     if (const auto path = App::settings_path(); !path.empty())
-        engine::ConfigFile::write_keys(path, {{"hearts", app->hearts},
-                                              {"unlocked_tracks", app->unlocked_tracks}});
+        engine::ConfigFile::write_keys(
+            path, {{"hearts", app->hearts}, {"unlocked_tracks", app->unlocked_tracks}});
     if (screen) screen->deselect_tracks();
     unlocking = true;
     play_unlock(track_to_unlock);

@@ -206,7 +206,7 @@ void Shop::select_first_next_frame() {
     const int generation = grid_generation_;
     t->scheduler().next_frame(this, [this, generation] {
         if (generation != grid_generation_) return;  // rebuilt since
-        sel_state_id.reset();  // forgotten, not cleared: its button is gone
+        sel_state_id.reset();                        // forgotten, not cleared: its button is gone
         const auto buttons = grid_buttons();
         if (!buttons.empty()) select_state(buttons.front());
     });
@@ -253,8 +253,8 @@ void Shop::unlock() {
     update_hearts_label();
     app->unlocked_states_isos.push_back(sel_state_iso);
     if (const auto path = App::settings_path(); !path.empty())
-        engine::ConfigFile::write_keys(path, {{"hearts", app->hearts},
-                                              {"unlocked_states_isos", app->unlocked_states_isos}});
+        engine::ConfigFile::write_keys(
+            path, {{"hearts", app->hearts}, {"unlocked_states_isos", app->unlocked_states_isos}});
     if (GameServices* gs = app->game_services) {
         gs->unlock_achievement(gs->a_shopping);
         gs->increment_achievement(gs->a_collector, 1);
@@ -262,8 +262,8 @@ void Shop::unlock() {
 
     const auto buttons = grid_buttons();
     const auto n = buttons.size();
-    const auto p = static_cast<std::size_t>(
-        std::find(buttons.begin(), buttons.end(), selected) - buttons.begin());
+    const auto p = static_cast<std::size_t>(std::find(buttons.begin(), buttons.end(), selected) -
+                                            buttons.begin());
     discard(selected);
     sel_state_id.reset();
     if (p + 1 < n)
