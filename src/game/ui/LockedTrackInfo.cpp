@@ -1,5 +1,7 @@
 #include "game/ui/LockedTrackInfo.h"
 
+#include <algorithm>
+
 #include "engine/settings/ConfigFile.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/BaseButton.h"
@@ -37,10 +39,23 @@ void LockedTrackInfo::unlock() {
     set_visible(false);
     SelectTrack* screen = select_track();
 
+    // Nothing offered, or offered twice: nothing to spend on.
+    if (track_to_unlock.empty() ||
+        std::find(app->unlocked_tracks.begin(), app->unlocked_tracks.end(), track_to_unlock) !=
+            app->unlocked_tracks.end()) {
+        if (screen && screen->b_startrace) screen->b_startrace->set_visible(true);
+        return;
+    }
+
     if (app->hearts < kCost) {
         show_shop = true;
-        if (app->ui)
-            if (auto* shop = app->ui->find_as<Shop>("Shop")) shop->show_counter_only();
+        engine::Node* shop = app->ui ? app->ui->find("Shop") : nullptr;
+        if (auto* counter = dynamic_cast<Shop*>(shop)) {
+            counter->show_counter_only();
+        } else if (shop) {  // a shop without its behaviour: hide its category list
+            shop->set_visible(true);
+            if (engine::Node* categories = shop->find("Categories")) categories->set_visible(false);
+        }
         if (screen) screen->set_visible(false);
         return;
     }
