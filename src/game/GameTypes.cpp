@@ -15,6 +15,7 @@
 #include "game/Leaderboard.h"
 #include "game/ui/Credits.h"
 #include "game/ui/GridMarbleButton.h"
+#include "game/ui/LockedTrackInfo.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/ModeSettings.h"
 #include "game/ui/Options.h"
@@ -22,6 +23,8 @@
 #include "game/ui/PlayOptions.h"
 #include "game/ui/Rewarded.h"
 #include "game/ui/SelectCountry.h"
+#include "game/ui/SelectTrack.h"
+#include "game/ui/Shop.h"
 #include "game/ui/UiLayer.h"
 
 namespace game {
@@ -33,12 +36,14 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<AudioPlayer>("AudioPlayer");
     registry.add<BackgroundLoad>("BackgroundLoad");
     registry.add<BootScreen>("BootScreen");
-    registry.add<Credits>("Credits");
     registry.add<CountryMarble>("CountryMarble");
+    registry.add<Credits>("Credits");
     registry.add<GameServices>("GameServices");
     registry.add<GridMarbleButton>("GridMarbleButton");
     registry.add<HttpRequest>("HttpRequest");
     registry.add<LapEnded>("LapEnded");
+    registry.add<Leaderboard>("Leaderboard");
+    registry.add<LockedTrackInfo>("LockedTrackInfo");
     registry.add<MainMenu>("MainMenu");
     registry.add<MapTemplate>("MapTemplate");
     registry.add<Mixer>("Mixer");
@@ -48,8 +53,9 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<PlayOptions>("PlayOptions");
     registry.add<Rewarded>("Rewarded");
     registry.add<SelectCountry>("SelectCountry");
+    registry.add<SelectTrack>("SelectTrack");
+    registry.add<Shop>("Shop");
     registry.add<Track_1>("Track_1");
-    registry.add<Leaderboard>("Leaderboard");
     registry.add<UiLayer>("UiLayer");
 }
 

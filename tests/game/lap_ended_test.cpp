@@ -394,8 +394,12 @@ TEST(LapEndedReplay, BackFromTheHeartlessReplayReturnsToTheScreen) {
         EliminatedLap g;
         g.app->race_started = true;
         g.app->hearts = 0;
-        engine::Node* shop = nullptr;
-        if (with_shop) {  // a stand-in with the shop's category list
+        engine::Node* shop = g.app->ui->find("Shop");
+        if (!with_shop && shop) {  // a layer without a shop
+            g.app->ui->remove_child(shop);
+            shop = nullptr;
+        }
+        if (with_shop && !shop) {  // a stand-in with the shop's category list
             auto stand_in = std::make_unique<engine::Control>("Shop");
             stand_in->set_visible(false);
             stand_in->add_child(std::make_unique<engine::Control>("Categories"));

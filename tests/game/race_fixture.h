@@ -44,6 +44,10 @@ struct GameScene : Content {
     game::App* app = nullptr;
 
     explicit GameScene(std::uint64_t seed = 7) { start(seed); }
+    // Builds nothing yet: the test writes its own files (extra content, a
+    // settings file), then calls start().
+    struct Unstarted {};
+    explicit GameScene(Unstarted) {}
 
     void start(std::uint64_t seed) {
         game::App::set_fixed_seed(seed);

@@ -475,9 +475,9 @@ TEST(SelectCountryLeave, FixesTheMarblesAndTheFirstLapsSpots) {
 TEST(SelectCountryLeave, SavesTheSelectionAndKeepsOtherKeys) {
     Screen g;
     g.start({{"hearts", 4}, {"sel_track_id", "3"}, {"ob_presets_idx", 6}, {"elim_per_lap", 2}});
-    auto track = std::make_unique<engine::Control>("SelectTrack");
-    track->set_visible(false);
-    engine::Node* select_track = g.app->ui->add_child(std::move(track));
+    engine::Node* select_track = g.app->ui->find("SelectTrack");
+    ASSERT_NE(select_track, nullptr);
+    ASSERT_FALSE(select_track->visible());
     ASSERT_TRUE(g.touch("FRA"));  // South America and France
     ASSERT_TRUE(g.press("Buttons/B_Continue"));
     ASSERT_TRUE(g.touch("FRA"));

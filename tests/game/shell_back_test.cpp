@@ -29,9 +29,10 @@ struct FakeLockedTrackInfo : engine::Control, game::UnlockDialogState {
     FakeLockedTrackInfo() : engine::Control("LockedTrackInfo") {}
 };
 
+// The game's own screens are used where the layer has them.
 struct Layer : race_test::GameScene {
     FakeSelectCountry* select_country = nullptr;
-    FakeLockedTrackInfo* locked = nullptr;
+    game::UnlockDialogState* locked = nullptr;
 
     Layer() {
         // The stand-ins replace the packaged screens of the same names.
@@ -41,10 +42,12 @@ struct Layer : race_test::GameScene {
         for (const char* name : {"PlayOptions", "ModeSettings", "Shop", "SelectTrack"}) add(name);
         for (const char* name : {"Categories", "StatesCountries", "States"}) add(name, "Shop");
         add("B_StartRace", "SelectTrack");
+        if (engine::Node* real = node("SelectCountry")) app->ui->remove_child(real);
         select_country = app->ui->add(std::make_unique<FakeSelectCountry>());
         for (const char* name : {"B_Continue", "B_Continue2", "TB_CheckAll", "OB_Presets"})
             add(name, "SelectCountry");
-        locked = app->ui->add(std::make_unique<FakeLockedTrackInfo>());
+        locked = dynamic_cast<game::UnlockDialogState*>(node("LockedTrackInfo"));
+        if (!locked) locked = app->ui->add(std::make_unique<FakeLockedTrackInfo>());
         for (const char* name : {"SelectCountry", "LockedTrackInfo"})
             node(name)->set_visible(false);
         // The floating buttons stay drawn on top.
@@ -52,13 +55,22 @@ struct Layer : race_test::GameScene {
             app->ui->move_child(node(name), app->ui->child_count() - 1);
     }
     void add(const char* name, const char* under = nullptr) {
+        if (node(under ? std::string(under) + "/" + name : std::string(name))) return;
         engine::Node* parent = under ? node(under) : app->ui;
         if (parent->find(name)) return;  // the packaged screen stands in itself
         auto c = std::make_unique<engine::Control>(name);
         c->set_visible(under != nullptr);  // screens start hidden, their parts shown
         parent->add_child(std::move(c));
     }
-    engine::Node* node(const std::string& path) const { return app->find("UI/" + path); }
+    // A screen, or a part of one ("Screen/Part", which a real screen may
+    // hold deeper down).
+    engine::Node* node(const std::string& path) const {
+        if (engine::Node* n = app->find("UI/" + path)) return n;
+        const auto slash = path.find('/');
+        if (slash == std::string::npos) return nullptr;
+        engine::Node* screen = app->find("UI/" + path.substr(0, slash));
+        return screen ? screen->find_descendant<engine::Node>(path.substr(slash + 1)) : nullptr;
+    }
     bool back() const { return app->find_as<engine::BaseButton>("UI/B_Back")->press(); }
     // Shows exactly the listed nodes among `paths`.
     void set_shown(const std::vector<std::string>& paths, const std::set<std::string>& on) {

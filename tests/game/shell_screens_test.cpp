@@ -63,21 +63,22 @@ TEST(ShellMainMenu, ButtonsOpenTheirScreens) {
         const char* screen;  // added to the layer first ("" for none)
         bool menu_stays;     // the main menu is still shown afterwards
         bool back_shown;
-        std::vector<std::string> removed = {};  // screens taken out of the layer first
+        std::vector<std::string> taken_out;  // screens removed from the layer first
     };
     const Case cases[] = {
-        {"B_Play", "ModeSettings", false, true},  // no saved race: play options pass on
+        {"B_Play", "ModeSettings", false, true, {}},  // no saved race: play options pass on
         {"B_Play", "ModeSettings", false, true, {"PlayOptions"}},  // a layer without them
         {"B_Play", "", true, false, {"PlayOptions", "ModeSettings"}},  // nothing happens
-        {"B_Shop", "Shop", false, true},
-        {"B_Shop", "", true, false},
-        {"B_Options", "Options", true, false},
-        {"B_Credits", "Credits", true, false},  // the packaged credits screen
+        {"B_Shop", "Shop", false, true, {}},
+        {"B_Shop", "", true, false, {"Shop"}},
+        {"B_Options", "Options", true, false, {}},
+        {"B_Credits", "Credits", true, false, {}},  // the packaged credits screen
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.button) + " -> " + c.screen);
         Shell g;
-        for (const auto& name : c.removed) g.app->ui->remove_child(g.ui(name));
+        for (const auto& name : c.taken_out)
+            if (engine::Node* n = g.ui(name)) g.app->ui->remove_child(n);
         const std::string screen = c.screen;
         if (!screen.empty() && !g.ui(screen)) g.add_screen(screen);
         ASSERT_TRUE(g.press(std::string("MainMenu/P_Buttons/") + c.button));

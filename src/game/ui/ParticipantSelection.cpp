@@ -10,6 +10,11 @@ namespace game {
 ParticipantSelection::~ParticipantSelection() = default;
 
 void ParticipantSelection::add_subdivision_lists(const App& app) {
+    add_subdivision_lists(app, state_names, state_isos);
+}
+
+void ParticipantSelection::add_subdivision_lists(const App& app, FolderLists& names_out,
+                                                 FolderLists& isos_out) {
     auto& res = engine::Resources::global();
     for (const auto& [folder, files] : app.state_scene_files) {
         std::vector<std::string> names;
@@ -22,8 +27,8 @@ void ParticipantSelection::add_subdivision_lists(const App& app) {
             names.push_back(scene ? scene->root_name() : std::string());
             codes.push_back(race_rules::marble_code(path));
         }
-        state_names.emplace_back(folder, std::move(names));
-        state_isos.emplace_back(folder, std::move(codes));
+        names_out.emplace_back(folder, std::move(names));
+        isos_out.emplace_back(folder, std::move(codes));
     }
 }
 

@@ -29,6 +29,9 @@ public:
     // Appends one (folder, names) and one (folder, codes) pair per folder of
     // App's subdivision catalogue to state_names and state_isos.
     void add_subdivision_lists(const App& app);
+    // The same lists appended to any pair of lists (the shop keeps its own
+    // when there is no marble selection screen).
+    static void add_subdivision_lists(const App& app, FolderLists& names, FolderLists& isos);
     // The list of `folder` in `lists`, or nullptr.
     static const std::vector<std::string>* folder_list(const FolderLists& lists,
                                                         const std::string& folder);

@@ -321,7 +321,6 @@ void SelectCountry::choose_followed(GridMarbleButton& button, bool country) {
         if (id < country_isos.size()) code = country_isos[id];
         if (id < app_->country_names.size()) name = app_->country_names[id];
     } else {
-        ensure_state_lists();
         if (const auto* codes = folder_list(state_isos, states_country);
             codes && id < codes->size())
             code = (*codes)[id];
@@ -359,13 +358,6 @@ void SelectCountry::states_country_chosen(int index) {
     fill_states_grid();
 }
 
-void SelectCountry::ensure_state_lists() {
-    // The shop fills these at start-up; without a shop the screen takes them
-    // from the catalogue itself.
-    if (state_names.empty() && app_ && !app_->state_scene_files.empty())
-        add_subdivision_lists(*app_);
-}
-
 void SelectCountry::fill_states_grid() {
     if (ob_states_countries_) ob_states_countries_->select(folder_index(states_country));
     if (!gc_states_) return;
@@ -376,7 +368,6 @@ void SelectCountry::fill_states_grid() {
         b->set_visible(false);
         b->queue_free();
     }
-    ensure_state_lists();
     const auto* codes = folder_list(state_isos, states_country);
     if (!codes || !app_) return;
     const bool phase2 = choosing_followed();

@@ -95,9 +95,6 @@ private:
     void show_count();
     void show_custom_preset();
     void show_name(const std::string& name, const std::string& code);
-    // The subdivision lists for the grid, taken from App's catalogue when no
-    // one has filled them yet.
-    void ensure_state_lists();
     std::string tr(const char* key) const;
 
     App* app_ = nullptr;

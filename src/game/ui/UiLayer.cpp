@@ -81,7 +81,8 @@ void UiLayer::back() {
 
     if (shown(locked)) {
         locked->set_visible(false);
-        show(find("SelectTrack/B_StartRace"), true);
+        if (engine::Node* select_track = find("SelectTrack"))
+            show(part(*select_track, "B_StartRace"), true);
         return;
     }
     engine::Node* play_options = find("PlayOptions");

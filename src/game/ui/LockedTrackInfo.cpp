@@ -1,0 +1,107 @@
+#include "game/ui/LockedTrackInfo.h"
+
+#include <algorithm>
+
+#include "engine/settings/ConfigFile.h"
+#include "engine/time/Tween.h"
+#include "engine/ui/BaseButton.h"
+#include "engine/ui/TextureButton.h"
+#include "engine/ui/TextureRect.h"
+#include "game/App.h"
+#include "game/ui/SelectTrack.h"
+#include "game/ui/Shop.h"
+
+namespace game {
+
+LockedTrackInfo::LockedTrackInfo(std::string name) : engine::Control(std::move(name)) {}
+
+void LockedTrackInfo::ready() {
+    tr_track = find_descendant<engine::TextureRect>("TR_Track");
+    t_unlock = find_as<engine::Tween>("T_Unlock");
+    if (auto* b = find_descendant<engine::BaseButton>("B_Unlock"))
+        b->pressed.connect([this] { unlock(); });
+}
+
+SelectTrack* LockedTrackInfo::select_track() const {
+    App* app = App::of(this);
+    if (!app || !app->ui) return nullptr;
+    return app->ui->find_as<SelectTrack>("SelectTrack");
+}
+
+void LockedTrackInfo::update_track_to_unlock(const std::string& id) {
+    track_to_unlock = id;
+    if (tr_track) tr_track->texture = SelectTrack::icon_path(id);
+}
+
+void LockedTrackInfo::unlock() {
+    App* app = App::of(this);
+    if (!app) return;
+    set_visible(false);
+    SelectTrack* screen = select_track();
+
+    // Nothing offered, or offered twice: nothing to spend on.
+    if (track_to_unlock.empty() ||
+        std::find(app->unlocked_tracks.begin(), app->unlocked_tracks.end(), track_to_unlock) !=
+            app->unlocked_tracks.end()) {
+        if (screen && screen->b_startrace) screen->b_startrace->set_visible(true);
+        return;
+    }
+
+    if (app->hearts < kCost) {
+        show_shop = true;
+        engine::Node* shop = app->ui ? app->ui->find("Shop") : nullptr;
+        if (auto* counter = dynamic_cast<Shop*>(shop)) {
+            counter->show_counter_only();
+        } else if (shop) {  // a shop without its behaviour: hide its category list
+            shop->set_visible(true);
+            if (engine::Node* categories = shop->find("Categories")) categories->set_visible(false);
+        }
+        if (screen) screen->set_visible(false);
+        return;
+    }
+
+    app->hearts -= kCost;
+    app->unlocked_tracks.push_back(track_to_unlock);
+    if (const auto path = App::settings_path(); !path.empty())
+        engine::ConfigFile::write_keys(
+            path, {{"hearts", app->hearts}, {"unlocked_tracks", app->unlocked_tracks}});
+    if (screen) screen->deselect_tracks();
+    unlocking = true;
+    play_unlock(track_to_unlock);
+}
+
+engine::Task LockedTrackInfo::play_unlock(std::string id) {
+    co_await engine::wait(this, kOpenDelay);
+    SelectTrack* screen = select_track();
+    engine::TextureButton* button = screen ? screen->track_button(id) : nullptr;
+    auto* padlock = dynamic_cast<engine::TextureRect*>(SelectTrack::marker(button, "TR_Padlock"));
+    if (padlock) {
+        padlock->texture = unlocked_texture;
+        if (t_unlock) {
+            t_unlock->interpolate_float(
+                [padlock](float alpha) {
+                    engine::Color c = padlock->modulate();
+                    c.a = alpha;
+                    padlock->set_modulate(c);
+                },
+                1.0f, 0.0f, kFadeSeconds, engine::Easing::Linear, 0, padlock);
+            t_unlock->start();
+        }
+    }
+    co_await engine::wait(this, kFadeSeconds);
+
+    unlocking = false;
+    // Looked up again: the grid outlives the dialog, but be safe.
+    screen = select_track();
+    button = screen ? screen->track_button(id) : nullptr;
+    if (engine::Control* p = SelectTrack::marker(button, "TR_Padlock")) {
+        if (t_unlock) t_unlock->remove_target(p);
+        p->set_name("-");
+        p->queue_free();
+    }
+    if (!screen) co_return;
+    if (screen->b_startrace) screen->b_startrace->set_visible(true);
+    if (button) screen->ready_to_select(button);
+}
+
+}  // namespace game

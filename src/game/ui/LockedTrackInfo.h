@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "engine/time/Task.h"
+#include "engine/ui/Control.h"
+#include "game/ui/UnlockDialogState.h"
+
+namespace engine {
+class TextureRect;
+class Tween;
+}  // namespace engine
+
+namespace game {
+
+class SelectTrack;
+
+// The unlock dialog (a child of UI), a modal window over the track grid: it
+// shows the icon of a locked track (TR_Track) and unlocks it for 5 hearts
+// with B_Unlock. The padlock then opens and fades out (T_Unlock) before the
+// track becomes the selected one. With too few hearts it sends the player to
+// the shop's heart counter and remembers it in show_shop, so that Back
+// returns here.
+class LockedTrackInfo : public engine::Control, public UnlockDialogState {
+public:
+    // Hearts one track costs.
+    static constexpr int kCost = 5;
+    // Seconds from the press of B_Unlock until the padlock opens, and the
+    // length of its fade.
+    static constexpr double kOpenDelay = 0.5;
+    static constexpr double kFadeSeconds = 3.0;
+    static constexpr const char* unlocked_texture = "textures/unlocked.png";
+
+    explicit LockedTrackInfo(std::string name = "LockedTrackInfo");
+    std::string_view type_name() const override { return "LockedTrackInfo"; }
+
+    // Id of the track the dialog offers.
+    std::string track_to_unlock;
+    // True while the padlock animation runs; track presses wait for it.
+    bool unlocking = false;
+
+    engine::TextureRect* tr_track = nullptr;  // TR_Track
+    engine::Tween* t_unlock = nullptr;        // T_Unlock
+
+    // Offers the track `id`: its icon in TR_Track.
+    void update_track_to_unlock(const std::string& id);
+    // B_Unlock released: spends the hearts and runs the padlock animation,
+    // or opens the shop's counter when hearts are too few.
+    void unlock();
+
+    void ready() override;
+
+private:
+    engine::Task play_unlock(std::string id);
+    SelectTrack* select_track() const;
+};
+
+}  // namespace game

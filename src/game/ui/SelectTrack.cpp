@@ -1,0 +1,168 @@
+#include "game/ui/SelectTrack.h"
+
+#include <algorithm>
+
+#include "engine/settings/ConfigFile.h"
+#include "engine/ui/BaseButton.h"
+#include "engine/ui/GridContainer.h"
+#include "engine/ui/TextureButton.h"
+#include "engine/ui/TextureRect.h"
+#include "game/App.h"
+#include "game/RaceLauncher.h"
+#include "game/ui/LockedTrackInfo.h"
+#include "game/ui/ParticipantSelection.h"
+
+namespace game {
+namespace {
+
+std::unique_ptr<engine::TextureRect> marker_image(const char* name, const char* texture,
+                                                  engine::Vec2 position, float side) {
+    auto image = std::make_unique<engine::TextureRect>(name);
+    image->texture = texture;
+    image->stretch_mode = engine::StretchMode::Scale;
+    image->set_position(position);
+    image->set_size({side, side});
+    return image;
+}
+
+bool has_live_image(const engine::Node* button) {
+    return std::any_of(button->children().begin(), button->children().end(), [](const auto& c) {
+        return !c->is_queued_for_deletion() && dynamic_cast<engine::TextureRect*>(c.get());
+    });
+}
+
+void remove_marker(engine::Node* button, const char* name) {
+    if (engine::Control* m = SelectTrack::marker(button, name)) {
+        m->set_name("-");  // a new marker may take the name this frame
+        m->queue_free();
+    }
+}
+
+}  // namespace
+
+SelectTrack::SelectTrack(std::string name) : engine::Control(std::move(name)) {}
+
+void SelectTrack::ready() {
+    gc_tracks = find_as<engine::GridContainer>("ScrollContainer/GC_Tracks");
+    b_startrace = find_as<engine::BaseButton>("Buttons/B_StartRace");
+    if (b_startrace) b_startrace->pressed.connect([this] { start_race(); });
+    App* app = App::of(this);
+    if (!app) return;
+    if (app->has_started_up())
+        start_up();
+    else
+        app->startup_finished.connect([this] { start_up(); });
+}
+
+void SelectTrack::start_up() {
+    App* app = App::of(this);
+    if (!app || !gc_tracks) return;
+    for (const auto& id : app->track_folders_ids) {
+        auto button = std::make_unique<engine::TextureButton>(id);
+        button->texture_normal = icon_path(id);
+        button->expand = true;
+        button->set_action_mode(engine::ActionMode::Press);
+        button->set_size({kButtonSize, kButtonSize});
+        button->set_custom_minimum_size({kButtonSize, kButtonSize});
+        const bool locked = std::find(app->unlocked_tracks.begin(), app->unlocked_tracks.end(),
+                                      id) == app->unlocked_tracks.end();
+        if (locked)
+            button->add_child(marker_image("TR_Padlock", padlock_texture,
+                                           {kButtonSize / 4, kButtonSize / 4}, kPadlockSize));
+        engine::TextureButton* raw = gc_tracks->add(std::move(button));
+        raw->pressed.connect([this, raw] { select_track(raw); });
+    }
+    // The saved track becomes the selected one and is saved again. A saved
+    // track that is locked (a hand-edited file) would open the unlock dialog
+    // over the main menu; the first unlocked track is selected instead.
+    engine::TextureButton* saved = track_button(app->sel_track_id);
+    if (saved && marker(saved, "TR_Padlock")) {
+        saved = nullptr;
+        for (const auto& id : app->track_folders_ids)
+            if (auto* b = track_button(id); b && !marker(b, "TR_Padlock")) {
+                saved = b;
+                break;
+            }
+    }
+    if (saved) select_track(saved);
+}
+
+LockedTrackInfo* SelectTrack::dialog() const {
+    App* app = App::of(this);
+    if (!app || !app->ui) return nullptr;
+    return app->ui->find_as<LockedTrackInfo>("LockedTrackInfo");
+}
+
+engine::TextureButton* SelectTrack::track_button(const std::string& id) const {
+    if (!gc_tracks) return nullptr;
+    for (const auto& c : gc_tracks->children())
+        if (c->name() == id && !c->is_queued_for_deletion())
+            return dynamic_cast<engine::TextureButton*>(c.get());
+    return nullptr;
+}
+
+std::string SelectTrack::icon_path(const std::string& id) {
+    return "scenes/tracks/" + id + "/icon.png";
+}
+
+engine::Control* SelectTrack::marker(const engine::Node* button, const char* name) {
+    if (!button) return nullptr;
+    for (const auto& c : button->children())
+        if (c->name() == name && !c->is_queued_for_deletion())
+            return dynamic_cast<engine::Control*>(c.get());
+    return nullptr;
+}
+
+void SelectTrack::select_track(engine::TextureButton* button, bool select) {
+    if (!button) return;
+    if (!select) {
+        remove_marker(button, "TR_Selected");
+        return;
+    }
+    LockedTrackInfo* info = dialog();
+    if (info && info->unlocking) return;
+    if (has_live_image(button)) {
+        if (marker(button, "TR_Padlock") && info) {
+            if (b_startrace) b_startrace->set_visible(false);
+            info->update_track_to_unlock(button->name());
+            info->set_visible(true);
+        }
+        return;
+    }
+    ready_to_select(button);
+}
+
+void SelectTrack::ready_to_select(engine::TextureButton* button) {
+    App* app = App::of(this);
+    if (!button || !app) return;
+    if (!marker(button, "TR_Selected"))
+        button->add_child(marker_image("TR_Selected", outline_texture, {0, 0}, kButtonSize));
+    if (app->sel_track_id != button->name())
+        if (engine::TextureButton* old = track_button(app->sel_track_id))
+            remove_marker(old, "TR_Selected");
+    app->sel_track_id = button->name();
+    save_selected_track();
+}
+
+void SelectTrack::deselect_tracks() {
+    if (!gc_tracks) return;
+    for (const auto& c : gc_tracks->children())
+        if (auto* b = dynamic_cast<engine::TextureButton*>(c.get())) select_track(b, false);
+}
+
+void SelectTrack::save_selected_track() const {
+    const App* app = App::of(this);
+    if (!app) return;
+    if (const auto path = App::settings_path(); !path.empty())
+        engine::ConfigFile::write_keys(path, {{"sel_track_id", app->sel_track_id}});
+}
+
+void SelectTrack::start_race() {
+    App* app = App::of(this);
+    if (!app || !app->ui) return;
+    auto* participants = dynamic_cast<ParticipantSelection*>(app->ui->find("SelectCountry"));
+    if (!participants) return;  // nobody to race
+    RaceLauncher::start_race(*app, participants->selected_isos);
+}
+
+}  // namespace game

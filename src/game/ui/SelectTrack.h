@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Control.h"
+
+namespace engine {
+class BaseButton;
+class GridContainer;
+class TextureButton;
+}  // namespace engine
+
+namespace game {
+
+class LockedTrackInfo;
+
+// The track selection screen (a child of UI), the last step of the race
+// setup: one image button per track in ScrollContainer/GC_Tracks, named by
+// the track id and showing the track's icon at 300 x 300. A locked track
+// carries TR_Padlock and opens the unlock dialog (UI/LockedTrackInfo); the
+// selected one carries the TR_Selected outline. Buttons/B_StartRace starts
+// the race with the participants of UI/SelectCountry. The grid is built once,
+// after App's start-up.
+class SelectTrack : public engine::Control {
+public:
+    // Side of a track button, px.
+    static constexpr float kButtonSize = 300;
+    // Side of the padlock, px; it sits at a quarter of the button.
+    static constexpr float kPadlockSize = 150;
+    static constexpr const char* padlock_texture = "textures/locked.png";
+    static constexpr const char* outline_texture = "textures/track_outline.png";
+
+    explicit SelectTrack(std::string name = "SelectTrack");
+    std::string_view type_name() const override { return "SelectTrack"; }
+
+    engine::GridContainer* gc_tracks = nullptr;  // ScrollContainer/GC_Tracks
+    engine::BaseButton* b_startrace = nullptr;   // Buttons/B_StartRace
+
+    // With select (a press on a track button, on touch-down): a locked track
+    // opens the unlock dialog, a track already marked changes nothing, any
+    // other becomes the selected one. Ignored while a track unlocks. Without
+    // select: removes the button's outline, if it has one.
+    void select_track(engine::TextureButton* button, bool select = true);
+    // Makes the button's track the selected one: outline moved to it,
+    // App.sel_track_id set and saved.
+    void ready_to_select(engine::TextureButton* button);
+    // Removes the outline from every track button.
+    void deselect_tracks();
+    // Writes "sel_track_id" to the settings file.
+    void save_selected_track() const;
+    // The button of a track id, or nullptr.
+    engine::TextureButton* track_button(const std::string& id) const;
+    // The packaged icon of a track.
+    static std::string icon_path(const std::string& id);
+    // A live (not yet removed) marker image of a button, or nullptr.
+    static engine::Control* marker(const engine::Node* button, const char* name);
+    // B_StartRace released.
+    void start_race();
+
+    void ready() override;
+
+private:
+    // Builds the grid and makes the saved track the selected one.
+    void start_up();
+    LockedTrackInfo* dialog() const;
+};
+
+}  // namespace game

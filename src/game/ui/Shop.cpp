@@ -1,0 +1,277 @@
+#include "game/ui/Shop.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/SceneTree.h"
+#include "engine/resources/PackedScene.h"
+#include "engine/resources/Resources.h"
+#include "engine/settings/ConfigFile.h"
+#include "engine/ui/BaseButton.h"
+#include "engine/ui/GridContainer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextureButton.h"
+#include "engine/ui/TextureRect.h"
+#include "game/App.h"
+#include "game/GameServices.h"
+
+namespace game {
+namespace {
+
+bool shown(const engine::Node* n) {
+    return n && n->visible();
+}
+
+void show(engine::Node* n, bool on) {
+    if (n) n->set_visible(on);
+}
+
+// The texture of a marble scene's round flag (ColShape/S_Round), read from
+// the parsed file without building the marble.
+std::string round_flag_texture(const std::string& scene_path) {
+    const auto scene = engine::Resources::global().load_scene(scene_path);
+    if (!scene) return {};
+    for (const auto& shape : scene->root().children) {
+        if (shape->name != "ColShape") continue;
+        for (const auto& sprite : shape->children)
+            if (sprite->name == "S_Round" && sprite->props.contains("texture") &&
+                sprite->props["texture"].is_string())
+                return sprite->props["texture"].get<std::string>();
+    }
+    return {};
+}
+
+engine::Control* live_child(const engine::Node* parent, const std::string& name) {
+    if (!parent) return nullptr;
+    for (const auto& c : parent->children())
+        if (c->name() == name && !c->is_queued_for_deletion())
+            return dynamic_cast<engine::Control*>(c.get());
+    return nullptr;
+}
+
+void discard(engine::Node* n) {
+    n->set_name("-");  // a new node may take the name this frame
+    n->queue_free();
+}
+
+}  // namespace
+
+Shop::Shop(std::string name) : engine::Control(std::move(name)) {}
+
+void Shop::ready() {
+    l_amount_ = find_as<engine::Label>("Top/Hearts/L_Amount");
+    l_more_hearts_ = find_as<engine::Control>("Top/L_MoreHearts");
+    categories_ = find("Categories");
+    states_countries_ = find("StatesCountries");
+    states_ = find("States");
+    gc_states_ = find_as<engine::GridContainer>("States/SC_States/GC_States");
+    b_unlock_ = find_as<engine::BaseButton>("States/B_Unlock");
+    l_country_name_ = find_as<engine::Label>("States/B_Unlock/Labels/L_CountryNameISO");
+
+    if (auto* b = find_descendant<engine::BaseButton>("B_States"))
+        b->pressed.connect([this] { open_states_countries(); });
+    const std::pair<const char*, const char*> countries[] = {
+        {"TB_USA", "usa"}, {"TB_CAN", "can"}, {"TB_ENG", "eng"}};
+    for (const auto& [button, folder] : countries)
+        if (auto* b = find_descendant<engine::BaseButton>(button))
+            b->pressed.connect([this, f = std::string(folder)] { open_states(f); });
+    if (b_unlock_) b_unlock_->pressed.connect([this] { unlock(); });
+    set_processing(true);
+
+    App* app = App::of(this);
+    if (!app) return;
+    if (app->has_started_up())
+        start_up();
+    else
+        app->startup_finished.connect([this] { start_up(); });
+}
+
+void Shop::start_up() {
+    const App* app = App::of(this);
+    if (!app) return;
+    if (ParticipantSelection* p = participants())
+        p->add_subdivision_lists(*app);
+    else
+        ParticipantSelection::add_subdivision_lists(*app, own_names_, own_isos_);
+    update_hearts_label();
+}
+
+ParticipantSelection* Shop::participants() const {
+    const App* app = App::of(this);
+    if (!app || !app->ui) return nullptr;
+    return dynamic_cast<ParticipantSelection*>(app->ui->find("SelectCountry"));
+}
+
+const ParticipantSelection::FolderLists& Shop::state_names() const {
+    if (const ParticipantSelection* p = participants()) return p->state_names;
+    return own_names_;
+}
+
+const ParticipantSelection::FolderLists& Shop::state_isos() const {
+    if (const ParticipantSelection* p = participants()) return p->state_isos;
+    return own_isos_;
+}
+
+void Shop::set_visible(bool visible) {
+    const bool was = this->visible();
+    engine::Control::set_visible(visible);
+    if (visible && !was) update_hearts_label();
+}
+
+void Shop::process(double /*dt*/) {
+    // The hint shows with the counter alone, however that view was reached;
+    // the chest it points at is only offered before a race.
+    if (!l_more_hearts_) return;
+    const App* app = App::of(this);
+    l_more_hearts_->set_visible(app && !app->race_started && !shown(categories_) &&
+                                !shown(states_countries_) && !shown(states_));
+}
+
+void Shop::update_hearts_label() {
+    if (const App* app = App::of(this); app && l_amount_)
+        l_amount_->set_text(std::to_string(app->hearts));
+}
+
+void Shop::show_counter_only() {
+    set_visible(true);
+    show(categories_, false);
+    show(states_countries_, false);
+    show(states_, false);
+    process(0);
+}
+
+void Shop::open_states_countries() {
+    show(categories_, false);
+    show(states_countries_, true);
+}
+
+void Shop::open_states(const std::string& folder) {
+    show(states_countries_, false);
+    show(states_, true);
+    sel_states_country = folder;
+    fill_states_grid();
+}
+
+std::vector<engine::TextureButton*> Shop::grid_buttons() const {
+    std::vector<engine::TextureButton*> out;
+    if (!gc_states_) return out;
+    for (const auto& c : gc_states_->children())
+        if (auto* b = dynamic_cast<engine::TextureButton*>(c.get());
+            b && !c->is_queued_for_deletion())
+            out.push_back(b);
+    return out;
+}
+
+engine::TextureButton* Shop::grid_button(int id) const {
+    return dynamic_cast<engine::TextureButton*>(live_child(gc_states_, std::to_string(id)));
+}
+
+void Shop::fill_states_grid() {
+    const App* app = App::of(this);
+    if (!app || !gc_states_) return;
+    ++grid_generation_;
+    for (const auto& c : gc_states_->children())
+        if (!c->is_queued_for_deletion()) discard(c.get());
+
+    for (const auto& [folder, files] : app->state_scene_files) {
+        if (folder != sel_states_country) continue;
+        for (std::size_t j = 0; j < files.size(); ++j) {
+            const std::string path = "scenes/states/" + folder + "/" + files[j];
+            const std::string code = files[j].substr(0, files[j].rfind('.'));
+            if (std::find(app->unlocked_states_isos.begin(), app->unlocked_states_isos.end(),
+                          code) != app->unlocked_states_isos.end())
+                continue;
+            auto button = std::make_unique<engine::TextureButton>(std::to_string(j));
+            button->texture_normal = round_flag_texture(path);
+            button->expand = true;
+            button->set_action_mode(engine::ActionMode::Press);
+            button->set_size({kButtonSize, kButtonSize});
+            button->set_custom_minimum_size({kButtonSize, kButtonSize});
+            engine::TextureButton* raw = gc_states_->add(std::move(button));
+            raw->pressed.connect([this, raw] { select_state(raw); });
+        }
+    }
+
+    if (grid_buttons().empty()) {
+        show(b_unlock_, false);
+        return;
+    }
+    show(b_unlock_, true);
+    select_first_next_frame();
+}
+
+void Shop::select_first_next_frame() {
+    engine::SceneTree* t = tree();
+    if (!t) return;
+    const int generation = grid_generation_;
+    t->scheduler().next_frame(this, [this, generation] {
+        if (generation != grid_generation_) return;  // rebuilt since
+        sel_state_id.reset();                        // forgotten, not cleared: its button is gone
+        const auto buttons = grid_buttons();
+        if (!buttons.empty()) select_state(buttons.front());
+    });
+}
+
+void Shop::select_state(engine::TextureButton* button, bool select) {
+    if (!button) return;
+    if (!select) {
+        if (engine::Control* mark = live_child(button, "TR_Selected")) discard(mark);
+        return;
+    }
+    if (live_child(button, "TR_Selected")) return;
+    auto mark = std::make_unique<engine::TextureRect>("TR_Selected");
+    mark->texture = App::selected_texture;
+    mark->set_size({kButtonSize, kButtonSize});
+    button->add_child(std::move(mark));
+    if (sel_state_id) select_state(grid_button(*sel_state_id), false);
+
+    int id = 0;
+    const std::string& name = button->name();
+    if (std::from_chars(name.data(), name.data() + name.size(), id).ec != std::errc()) return;
+    sel_state_id = id;
+    const auto entry = [&](const ParticipantSelection::FolderLists& lists) -> std::string {
+        const auto* list = ParticipantSelection::folder_list(lists, sel_states_country);
+        if (!list || id < 0 || static_cast<std::size_t>(id) >= list->size()) return {};
+        return (*list)[static_cast<std::size_t>(id)];
+    };
+    sel_state_iso = entry(state_isos());
+    if (l_country_name_) l_country_name_->set_text(entry(state_names()));
+}
+
+void Shop::unlock() {
+    App* app = App::of(this);
+    if (!app) return;
+    if (app->hearts < kCost) {
+        show(states_, false);  // the counter alone
+        return;
+    }
+    if (!sel_state_id || sel_state_iso.empty()) return;  // nothing chosen yet
+    engine::TextureButton* selected = grid_button(*sel_state_id);
+    if (!selected) return;
+
+    app->hearts -= kCost;
+    update_hearts_label();
+    app->unlocked_states_isos.push_back(sel_state_iso);
+    if (const auto path = App::settings_path(); !path.empty())
+        engine::ConfigFile::write_keys(
+            path, {{"hearts", app->hearts}, {"unlocked_states_isos", app->unlocked_states_isos}});
+    if (GameServices* gs = app->game_services) {
+        gs->unlock_achievement(gs->a_shopping);
+        gs->increment_achievement(gs->a_collector, 1);
+    }
+
+    const auto buttons = grid_buttons();
+    const auto n = buttons.size();
+    const auto p = static_cast<std::size_t>(std::find(buttons.begin(), buttons.end(), selected) -
+                                            buttons.begin());
+    discard(selected);
+    sel_state_id.reset();
+    if (p + 1 < n)
+        select_state(buttons[p + 1]);
+    else if (n > 1)
+        select_state(buttons[p - 1]);
+    else
+        show(b_unlock_, false);
+}
+
+}  // namespace game
