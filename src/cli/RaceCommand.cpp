@@ -182,6 +182,7 @@ int run_race(std::vector<std::string> words) {
         laps, options.participants.size(), outcome.sim_seconds, outcome.wall_seconds,
         outcome.wall_seconds > 0 ? outcome.sim_seconds / outcome.wall_seconds : 0.0,
         outcome.stalled ? 1 : 0, static_cast<unsigned long long>(options.seed));
+    if (outcome.left) return 0;  // the player left through the pause screen
     if (outcome.stalled) return 3;
     return outcome.completed ? 0 : 1;
 }
