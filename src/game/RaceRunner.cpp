@@ -105,6 +105,10 @@ double steady_seconds() {
 
 }  // namespace
 
+bool RaceRunner::is_race_scene(const App* a) const {
+    return a && a == race_app_ && (!race_has_ui_ || !race_ui_life_.expired());
+}
+
 std::uint64_t RaceRunner::race_steps() const {
     return tree_->steps() - p_.paused_steps;
 }
@@ -114,6 +118,8 @@ void RaceRunner::begin() {
     out_ = {};
     p_ = {};
     race_app_ = app();
+    race_has_ui_ = race_app_ && race_app_->ui;
+    race_ui_life_ = race_has_ui_ ? race_app_->ui->lifetime() : std::weak_ptr<void>{};
     p_.first_step = race_steps();
     p_.stall_steps =
         static_cast<std::uint64_t>(options_.stall_seconds * engine::SceneTree::kStepsPerSecond);
@@ -135,7 +141,7 @@ RaceRunner::Phase RaceRunner::step() {
         tree_->step();
     }
     App* a = app();
-    if (a != race_app_) {
+    if (!is_race_scene(a)) {
         forget_lap_button();
         out_.left = a != nullptr;
         out_.note = a ? "the race was left for the main menu" : "the game scene is gone";
@@ -215,7 +221,7 @@ engine::BaseButton* RaceRunner::lap_button() const {
 bool RaceRunner::allows_press(const engine::Node* control) const {
     if (phase_ == Phase::Done || !control) return true;
     const App* a = app();
-    if (!a || a != race_app_) return true;
+    if (!is_race_scene(a)) return true;
     const engine::Node* screen = a->find_lap_ended();
     bool on_screen = false;
     for (const engine::Node* n = control; n; n = n->parent()) on_screen |= n == screen;

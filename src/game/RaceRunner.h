@@ -115,6 +115,8 @@ private:
 
     // Tree steps since the tree was built, less the paused ones.
     std::uint64_t race_steps() const;
+    // Whether `a` is the game scene the race was begun in.
+    bool is_race_scene(const App* a) const;
     void choose_lap_button(engine::BaseButton* button);
     void forget_lap_button();
 
@@ -122,7 +124,11 @@ private:
     Progress p_;
     Outcome out_;
     Phase phase_ = Phase::Done;
-    App* race_app_ = nullptr;  // the game scene the race runs in
+    // The game scene the race runs in; its screen layer's lifetime tells it
+    // from a reloaded scene that took the same address.
+    App* race_app_ = nullptr;
+    std::weak_ptr<void> race_ui_life_;
+    bool race_has_ui_ = false;
     engine::BaseButton* lap_button_ = nullptr;
     std::weak_ptr<void> lap_button_life_;
     std::uint64_t lap_button_slot_ = 0;
