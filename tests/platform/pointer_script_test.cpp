@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "engine/core/Node.h"
 #include "engine/core/SceneTree.h"
 #include "engine/resources/Resources.h"
@@ -36,20 +39,28 @@ WindowedGameOptions window_options(const std::string& test) {
 }
 
 TEST(PointerScript, MainMenuToCreditsAndBackThenPlay) {
-    WindowedGame game(window_options("menu"));
+    const auto options = window_options("menu");
+    WindowedGame game(options);
     if (!game.open()) GTEST_SKIP() << "no window can be opened here";
 
+    const fs::path shot = options.data_dir / "credits.png";
     auto script = PointerScript::parse(R"(
         wait-shown UI/MainMenu          # the boot screen hands over to the game scene
         click UI/MainMenu/P_Buttons/B_Credits
         expect-shown UI/Credits
         expect-shown UI/MainMenu        # the credits open over the menu
+        shot )" + shot.string() + R"(
         click UI/Credits/B_Close
         expect-hidden UI/Credits
         click UI/MainMenu/P_Buttons/B_Play
     )");
     ASSERT_TRUE(script);
     ASSERT_TRUE(script->run(game, 2000)) << script->failure();
+    SDL_Surface* image = IMG_Load(shot.c_str());
+    ASSERT_NE(image, nullptr) << "the shot is saved";
+    EXPECT_EQ(image->w, 960) << "at the window's size";
+    EXPECT_EQ(image->h, 540);
+    SDL_FreeSurface(image);
 
     // Play leads into the setup chain with the back button; a layer without
     // its first screens keeps the player on the menu.
