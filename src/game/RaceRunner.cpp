@@ -208,7 +208,8 @@ void RaceRunner::choose_lap_button(engine::BaseButton* button) {
 }
 
 void RaceRunner::forget_lap_button() {
-    if (lap_button_ && !lap_button_life_.expired()) lap_button_->pressed.disconnect(lap_button_slot_);
+    if (lap_button_ && !lap_button_life_.expired())
+        lap_button_->pressed.disconnect(lap_button_slot_);
     lap_button_ = nullptr;
     lap_button_life_.reset();
 }

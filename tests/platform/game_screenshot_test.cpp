@@ -263,7 +263,8 @@ TEST_F(GameScreenshot, BetweenLapsShowsThePanelItsButtonAndTheLapsRows) {
     }
     std::string seen;
     for (const auto& b : bands)
-        seen += std::to_string(b.top) + "-" + std::to_string(b.bottom) + (b.lime ? " lime " : " red ");
+        seen +=
+            std::to_string(b.top) + "-" + std::to_string(b.bottom) + (b.lime ? " lime " : " red ");
     ASSERT_EQ(bands.size(), 5u) << "one row per marble of the lap: " << seen;
     for (std::size_t i = 0; i < bands.size(); ++i) {
         EXPECT_EQ(bands[i].lime, i < 4) << "row " << i + 1;

@@ -35,6 +35,7 @@ WindowedGameOptions window_options(const std::string& test) {
     o.width = 960;
     o.height = 540;
     o.sound = false;
+    o.vsync = false;
     return o;
 }
 
@@ -94,8 +95,9 @@ TEST(PointerScript, AClickOffTheControlMissesIt) {
 }
 
 TEST(PointerScript, ParsesItsTextFormAndNamesTheBadLine) {
-    const auto ok = PointerScript::parse("wait 3\nclick-at 10 20 # a comment\ndrag 1 2 3 4 5\n"
-                                         "\nwait-shown UI/X 9\nshot a.png\nback\nquit\n");
+    const auto ok = PointerScript::parse(
+        "wait 3\nclick-at 10 20 # a comment\ndrag 1 2 3 4 5\n"
+        "\nwait-shown UI/X 9\nshot a.png\nback\nquit\n");
     ASSERT_TRUE(ok);
     ASSERT_EQ(ok->steps().size(), 7u);
     EXPECT_EQ(ok->steps()[1].line, 2);

@@ -49,6 +49,7 @@ platform::WindowedGameOptions race_window(const std::string& test, double lap_pa
     o.width = 960;
     o.height = 540;
     o.sound = false;
+    o.vsync = false;
     o.race = ten_marbles();
     o.lap_pause = lap_pause;
     return o;
@@ -111,8 +112,7 @@ TEST(WindowRace, PausedAndPressedByThePlayerItStaysTheSeededRace) {
 
     // Every between-laps screen: the player presses the runner's button.
     for (int lap = 1; game.racing() && lap <= 20; ++lap) {
-        ASSERT_TRUE(play(game, PointerScript().wait_shown("UI/LapEnded", 20000)))
-            << "lap " << lap;
+        ASSERT_TRUE(play(game, PointerScript().wait_shown("UI/LapEnded", 20000))) << "lap " << lap;
         ASSERT_EQ(runner.phase(), Phase::LapOver);
         engine::BaseButton* button = runner.lap_button();
         ASSERT_NE(button, nullptr);
@@ -138,7 +138,7 @@ TEST(WindowRace, TheRunnerWaitsOutAPauseAndOtherButtonsStayUnpressed) {
     WindowedGame game(race_window("hold", 0.5));  // 30 steps before the runner presses
     if (!game.open()) GTEST_SKIP() << "no window can be opened here";
     game::RaceRunner& runner = *game.runner();
-    ASSERT_TRUE(play(game, PointerScript().wait_shown("UI/LapEnded", 20000), 20000, 1.0 / 60));
+    ASSERT_TRUE(play(game, PointerScript().wait_shown("UI/LapEnded", 20000)));
     game::App* app = game.app();
     ASSERT_NE(app, nullptr);
     ASSERT_EQ(runner.phase(), Phase::LapOver);
@@ -150,11 +150,10 @@ TEST(WindowRace, TheRunnerWaitsOutAPauseAndOtherButtonsStayUnpressed) {
     ASSERT_NE(replay, nullptr);
     replay->set_visible(true);
     const int hearts = app->hearts;
-    ASSERT_TRUE(play(game,
-                     PointerScript()
-                         .click("UI/LapEnded/LapOptions/B_ReplayLap")
-                         .expect_shown("UI/LapEnded"),
-                     10, 1.0 / 60));
+    ASSERT_TRUE(play(
+        game,
+        PointerScript().click("UI/LapEnded/LapOptions/B_ReplayLap").expect_shown("UI/LapEnded"), 10,
+        1.0 / 60));
     EXPECT_EQ(app->hearts, hearts);
     EXPECT_EQ(runner.phase(), Phase::LapOver);
     replay->set_visible(false);
@@ -162,18 +161,19 @@ TEST(WindowRace, TheRunnerWaitsOutAPauseAndOtherButtonsStayUnpressed) {
     // A pause button offered on the between-laps screen (the layout hides
     // it there): paused, the runner lets its 0.5 s go by without pressing.
     app->ui->find("B_Pause")->set_visible(true);
-    ASSERT_TRUE(play(game, PointerScript()
-                               .click("UI/B_Pause")
-                               .expect_shown("UI/PauseMenu")
-                               .wait(120)
-                               .expect_shown("UI/LapEnded"),
+    ASSERT_TRUE(play(game,
+                     PointerScript()
+                         .click("UI/B_Pause")
+                         .expect_shown("UI/PauseMenu")
+                         .wait(120)
+                         .expect_shown("UI/LapEnded"),
                      200, 1.0 / 60));
     EXPECT_EQ(runner.phase(), Phase::LapOver);
     EXPECT_FALSE(runner.lap_button_pressed());
-    ASSERT_TRUE(play(game, PointerScript()
-                               .click("UI/PauseMenu/P_Background/B_Resume")
-                               .wait_hidden("UI/LapEnded", 40),
-                     200, 1.0 / 60));
+    ASSERT_TRUE(play(
+        game,
+        PointerScript().click("UI/PauseMenu/P_Background/B_Resume").wait_hidden("UI/LapEnded", 40),
+        200, 1.0 / 60));
     EXPECT_EQ(runner.phase(), Phase::Racing);
     EXPECT_EQ(app->current_lap, 2);
 }
@@ -195,17 +195,18 @@ TEST(WindowRace, ThePauseScreensMenuButtonLeavesForTheNormalGame) {
     EXPECT_TRUE(game.result().outcome.left);
     EXPECT_EQ(game.runner()->phase(), Phase::Done);
     // The menu answers: the credits open and close.
-    EXPECT_TRUE(play(game, PointerScript()
-                               .click("UI/MainMenu/P_Buttons/B_Credits")
-                               .expect_shown("UI/Credits")
-                               .click("UI/Credits/B_Close")
-                               .expect_hidden("UI/Credits")
-                               .wait(120),  // the mixer tumbles on, nothing stalls
+    EXPECT_TRUE(play(game,
+                     PointerScript()
+                         .click("UI/MainMenu/P_Buttons/B_Credits")
+                         .expect_shown("UI/Credits")
+                         .click("UI/Credits/B_Close")
+                         .expect_hidden("UI/Credits")
+                         .wait(120),  // the mixer tumbles on, nothing stalls
                      1000, 1.0 / 60));
     EXPECT_FALSE(game.racing());
     // The device back button: once changes nothing, twice quits.
-    EXPECT_TRUE(play(game, PointerScript().back().wait(30).expect_shown("UI/MainMenu"), 100,
-                     1.0 / 60));
+    EXPECT_TRUE(
+        play(game, PointerScript().back().wait(30).expect_shown("UI/MainMenu"), 100, 1.0 / 60));
     PointerScript second;
     second.back().wait(5);
     EXPECT_FALSE(second.run(game, 100, 1.0 / 60));

@@ -147,9 +147,12 @@ std::optional<PointerScript> PointerScript::parse(std::string_view text, std::st
             op == "wait-shown" ? script.wait_shown(path, n) : script.wait_hidden(path, n);
         } else if (op == "click" || op == "expect-shown" || op == "expect-hidden") {
             if (!(words >> path)) return bad(op + " wants a node path");
-            if (op == "click") script.click(path);
-            else if (op == "expect-shown") script.expect_shown(path);
-            else script.expect_hidden(path);
+            if (op == "click")
+                script.click(path);
+            else if (op == "expect-shown")
+                script.expect_shown(path);
+            else
+                script.expect_hidden(path);
         } else if (op == "click-at") {
             if (!(words >> x1 >> y1)) return bad("click-at wants a view point X Y");
             script.click_at({x1, y1});
@@ -190,8 +193,8 @@ bool PointerScript::shown(WindowedGame& game, const std::string& path) {
 }
 
 void PointerScript::fail(const Step& step, const std::string& why) {
-    const std::string where = step.line ? "line " + std::to_string(step.line)
-                                        : "step " + std::to_string(next_ + 1);
+    const std::string where =
+        step.line ? "line " + std::to_string(step.line) : "step " + std::to_string(next_ + 1);
     failure_ = where + ": " + why;
     next_ = steps_.size();
 }
@@ -290,14 +293,15 @@ void PointerScript::before_frame(WindowedGame& game) {
 bool PointerScript::run(WindowedGame& game, int max_frames, double frame_seconds) {
     game.set_before_frame([this, &game] { before_frame(game); });
     bool ended = false;
-    for (int i = 0; i < max_frames && !finished() && !ended; ++i) ended = !game.frame(frame_seconds);
+    for (int i = 0; i < max_frames && !finished() && !ended; ++i)
+        ended = !game.frame(frame_seconds);
     game.set_before_frame({});
     // A script that asked the game to quit has ended with it.
     if (!finished() && steps_[next_].op == Op::Quit && phase_ > 0) next_ = steps_.size();
     if (!finished() && !failed())
-        failure_ = ended ? "the game ended before the script"
-                         : "the script did not end within " + std::to_string(max_frames) +
-                               " frames";
+        failure_ = ended
+                       ? "the game ended before the script"
+                       : "the script did not end within " + std::to_string(max_frames) + " frames";
     return finished() && !failed();
 }
 

@@ -104,7 +104,7 @@ private:
 
     std::vector<Step> steps_;
     std::size_t next_ = 0;
-    int phase_ = 0;  // progress inside the current step
+    int phase_ = 0;         // progress inside the current step
     engine::Vec2 held_at_;  // a click's press, window px
     int frames_ = 0;
     std::string failure_;

@@ -67,11 +67,12 @@ bool WindowedGame::open() {
     if (!options_.data_dir.empty()) res.set_user_dir(options_.data_dir);
 
     SdlWindow::Options wo;
-    wo.title = options_.race ? "Quandrel - race, seed " + std::to_string(options_.race->seed)
-                             : "Quandrel";
+    wo.title =
+        options_.race ? "Quandrel - race, seed " + std::to_string(options_.race->seed) : "Quandrel";
     wo.width = options_.width;
     wo.height = options_.height;
     wo.fullscreen = options_.fullscreen;
+    wo.vsync = options_.vsync;
     if (!window_->open(wo)) {
         std::fprintf(stderr, "quandrel: no window: %s\n", window_->error().c_str());
         result_.rc = 3;
@@ -126,12 +127,16 @@ bool WindowedGame::open() {
     // a second back press within its window quits (the device back button
     // never acts as the on-screen one).
     window_->on_back = [this] {
-        if (loader_) loader_->back_request();
-        else window_->request_quit();
+        if (loader_)
+            loader_->back_request();
+        else
+            window_->request_quit();
     };
     window_->on_quit = [this] {
-        if (loader_) loader_->quit_request();
-        else window_->request_quit();
+        if (loader_)
+            loader_->quit_request();
+        else
+            window_->request_quit();
     };
     window_->admit_pointer = [this](const engine::PointerEvent& ev) { return admits(ev); };
 
@@ -151,8 +156,7 @@ bool WindowedGame::open() {
         }
         if (options_.frames > 0 && static_cast<int>(loop_->frames()) + 1 >= options_.frames) {
             if (!options_.screenshot.empty() && !renderer_->save_png(options_.screenshot))
-                std::fprintf(stderr, "quandrel: could not write %s\n",
-                             options_.screenshot.c_str());
+                std::fprintf(stderr, "quandrel: could not write %s\n", options_.screenshot.c_str());
             loop_->request_stop();
         }
         window_->present();

@@ -53,6 +53,9 @@ struct WindowedGameOptions {
     bool fullscreen = false;
     // Off: the game stays on the silent audio backend (tests).
     bool sound = true;
+    // Off: presenting never waits for the display (tests that run frames
+    // faster than real time).
+    bool vsync = true;
     // Hears of every lap the race runner saw end.
     std::function<void(const game::RaceRunner::Lap&)> on_lap;
 };
