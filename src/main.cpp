@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/DemoCommand.h"
+#include "cli/PlayCommand.h"
 #include "cli/RaceCommand.h"
 #include "platform/DataDir.h"
 #include "platform/net/CurlHttpClient.h"
@@ -22,7 +23,13 @@ constexpr const char* kUsage =
     "  race        one whole race, headless: [--track ID] [--preset 0-7 | --marbles CODE,...]\n"
     "              [--follow CODE] [--elim N] [--seed N] [--replays N] [--data-dir DIR]\n"
     "              --window: the same race in a window at real speed\n"
-    "              [--pause S] [--frames N] [--screenshot PNG]\n";
+    "              [--pause S] [--frames N] [--screenshot PNG] [--script FILE]\n"
+    "  play        the game in a window: [--script FILE] [--data-dir DIR] [--frames N]\n"
+    "              [--screenshot PNG]; the script's steps, one a line: wait N,\n"
+    "              wait-shown PATH [N], wait-hidden PATH [N], click PATH, click-at X Y,\n"
+    "              drag X1 Y1 X2 Y2 [N], back, shot FILE, expect-shown PATH,\n"
+    "              expect-hidden PATH, quit (paths under the game scene, points in\n"
+    "              the 1920 x 1080 view)\n";
 
 bool display_available() {
     const char* x11 = std::getenv("DISPLAY");
@@ -43,6 +50,7 @@ int main(int argc, char** argv) {
     }
     if (mode == "demo") return cli::run_demo(std::move(words));
     if (mode == "race") return cli::run_race(std::move(words));
+    if (mode == "play") return cli::run_play(std::move(words));
     if (mode.empty()) {
         if (!display_available()) {
             std::puts("No display found: running the headless demo.");

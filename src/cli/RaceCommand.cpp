@@ -9,11 +9,13 @@
 #include <sstream>
 
 #include "cli/Args.h"
+#include "cli/PlayCommand.h"
 #include "engine/resources/Resources.h"
 #include "game/App.h"
 #include "game/GameOptions.h"
 #include "game/ParticipantPresets.h"
 #include "game/RaceRunner.h"
+#include "platform/sdl/PointerScript.h"
 #include "platform/sdl/WindowedGame.h"
 
 namespace cli {
@@ -89,16 +91,23 @@ int run_race(std::vector<std::string> words) {
     const auto frames = args.take_int("--frames", 1, 100000000);
     const auto screenshot = args.take("--screenshot");
     const auto pause = args.take("--pause");
+    const auto script_path = args.take("--script");
     if (const auto error = args.error(); !error.empty()) return bad_arguments(error);
     if (preset && marbles) return bad_arguments("give either --preset or --marbles, not both");
-    if (!window && (frames || screenshot || pause))
-        return bad_arguments("--frames, --screenshot and --pause need --window");
+    if (!window && (frames || screenshot || pause || script_path))
+        return bad_arguments("--frames, --screenshot, --pause and --script need --window");
     double lap_pause = 2.5;
     if (pause) {
         char* end = nullptr;
         lap_pause = std::strtod(pause->c_str(), &end);
         if (end == pause->c_str() || *end || !(lap_pause >= 0 && lap_pause <= 600))
             return bad_arguments("--pause wants seconds from 0 to 600, not '" + *pause + "'");
+    }
+
+    std::optional<platform::PointerScript> script;
+    if (script_path) {
+        script = read_pointer_script(*script_path, "race");
+        if (!script) return 2;
     }
 
     auto& res = engine::Resources::global();
@@ -158,9 +167,13 @@ int run_race(std::vector<std::string> words) {
         wo.screenshot = screenshot.value_or("");
         wo.on_lap = print_lap;
         print_header();
-        const platform::WindowedGameResult r = platform::run_windowed_game(wo);
+        platform::WindowedGame game(wo);
+        int script_rc = 0;
+        if (game.open()) script_rc = play_windowed(game, script ? &*script : nullptr, "race");
+        const platform::WindowedGameResult& r = game.result();
         if (r.rc == 2) return bad_arguments(r.outcome.note);
         if (r.rc != 0) return r.rc;
+        if (script_rc != 0) return script_rc;
         outcome = r.outcome;
     } else {
         game::RaceRunner runner(options);
@@ -182,6 +195,7 @@ int run_race(std::vector<std::string> words) {
         laps, options.participants.size(), outcome.sim_seconds, outcome.wall_seconds,
         outcome.wall_seconds > 0 ? outcome.sim_seconds / outcome.wall_seconds : 0.0,
         outcome.stalled ? 1 : 0, static_cast<unsigned long long>(options.seed));
+    if (outcome.left) return 0;  // the player left through the pause screen
     if (outcome.stalled) return 3;
     return outcome.completed ? 0 : 1;
 }

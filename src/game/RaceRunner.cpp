@@ -23,7 +23,9 @@ engine::BaseButton* offered(engine::Node* screen, const char* path) {
 RaceRunner::RaceRunner(GameOptions options)
     : options_(std::move(options)), tree_(std::make_unique<engine::SceneTree>()) {}
 
-RaceRunner::~RaceRunner() = default;
+RaceRunner::~RaceRunner() {
+    forget_lap_button();
+}
 
 App* RaceRunner::app() const {
     return dynamic_cast<App*>(tree_->current_scene());
@@ -103,26 +105,50 @@ double steady_seconds() {
 
 }  // namespace
 
+bool RaceRunner::is_race_scene(const App* a) const {
+    return a && a == race_app_ && (!race_has_ui_ || !race_ui_life_.expired());
+}
+
+std::uint64_t RaceRunner::race_steps() const {
+    return tree_->steps() - p_.paused_steps;
+}
+
 void RaceRunner::begin() {
+    forget_lap_button();
     out_ = {};
     p_ = {};
-    p_.first_step = tree_->steps();
+    race_app_ = app();
+    race_has_ui_ = race_app_ && race_app_->ui;
+    race_ui_life_ = race_has_ui_ ? race_app_->ui->lifetime() : std::weak_ptr<void>{};
+    p_.first_step = race_steps();
     p_.stall_steps =
         static_cast<std::uint64_t>(options_.stall_seconds * engine::SceneTree::kStepsPerSecond);
-    p_.last_progress = tree_->steps();
-    p_.lap_open = tree_->steps();
-    p_.lap_done = tree_->steps();
+    p_.last_progress = p_.first_step;
+    p_.lap_open = p_.first_step;
+    p_.lap_done = p_.first_step;
     p_.replays_left = options_.replays;
     p_.wall_start = steady_seconds();
     phase_ = Phase::Racing;
 }
 
 RaceRunner::Phase RaceRunner::step() {
-    if (phase_ != Phase::Racing) return phase_;
-    tree_->step();
+    if (phase_ == Phase::Done) return phase_;
+    if (tree_->paused()) {
+        tree_->step();
+        ++p_.paused_steps;
+    } else {
+        if (phase_ != Phase::Racing) return phase_;
+        tree_->step();
+    }
     App* a = app();
-    if (!a) return phase_ = Phase::Done;
-    const std::uint64_t now = tree_->steps();
+    if (!is_race_scene(a)) {
+        forget_lap_button();
+        out_.left = a != nullptr;
+        out_.note = a ? "the race was left for the main menu" : "the game scene is gone";
+        return phase_ = Phase::Done;
+    }
+    if (tree_->paused() || phase_ != Phase::Racing) return phase_;
+    const std::uint64_t now = race_steps();
 
     if (auto* barrier = a->find("MapTemplate/SB_StartBarrier")) {
         const bool shown = barrier->visible();
@@ -163,32 +189,75 @@ RaceRunner::Phase RaceRunner::step() {
     engine::BaseButton* replay = screen ? offered(screen, "LapOptions/B_ReplayLap") : nullptr;
     lap.replayed = replay && p_.replays_left > 0 && a->hearts > 0;
     out_.laps.push_back(lap);
+    if (lap.replayed)
+        choose_lap_button(replay);
+    else if (auto* next = offered(screen, "LapOptions/B_NextLap"))
+        choose_lap_button(next);
+    else
+        choose_lap_button(offered(screen, "LapOptions/B_Menu"));
     return phase_ = Phase::LapOver;
 }
 
+void RaceRunner::choose_lap_button(engine::BaseButton* button) {
+    forget_lap_button();
+    p_.button_pressed = false;
+    if (!button) return;
+    lap_button_ = button;
+    lap_button_life_ = button->lifetime();
+    lap_button_slot_ = button->pressed.connect([this] { p_.button_pressed = true; });
+}
+
+void RaceRunner::forget_lap_button() {
+    if (lap_button_ && !lap_button_life_.expired())
+        lap_button_->pressed.disconnect(lap_button_slot_);
+    lap_button_ = nullptr;
+    lap_button_life_.reset();
+}
+
+engine::BaseButton* RaceRunner::lap_button() const {
+    if (phase_ != Phase::LapOver || lap_button_life_.expired()) return nullptr;
+    return lap_button_;
+}
+
+bool RaceRunner::allows_press(const engine::Node* control) const {
+    if (phase_ == Phase::Done || !control) return true;
+    const App* a = app();
+    if (!is_race_scene(a)) return true;
+    const engine::Node* screen = a->find_lap_ended();
+    bool on_screen = false;
+    for (const engine::Node* n = control; n; n = n->parent()) on_screen |= n == screen;
+    if (!on_screen) return true;
+    const engine::Node* button = lap_button();
+    for (const engine::Node* n = control; button && n && n != screen; n = n->parent())
+        if (n == button) return true;
+    return false;
+}
+
 RaceRunner::Phase RaceRunner::press_lap_button() {
-    if (phase_ != Phase::LapOver) return phase_;
+    if (phase_ != Phase::LapOver || tree_->paused()) return phase_;
     App* a = app();
     LapEnded* screen = a ? a->find_lap_ended() : nullptr;
     if (!screen) {
+        forget_lap_button();
         out_.note = "no between-laps screen in this game scene: stopped after one lap";
         return phase_ = Phase::Done;
     }
-    if (out_.laps.back().replayed) {
-        --p_.replays_left;
-        offered(screen, "LapOptions/B_ReplayLap")->press();
-    } else if (auto* next = offered(screen, "LapOptions/B_NextLap")) {
-        next->press();
-    } else if (auto* menu = offered(screen, "LapOptions/B_Menu")) {
-        out_.ranking = a->final_results;
-        menu->press();
-        out_.completed = true;
-        return phase_ = Phase::Done;
-    } else {
+    engine::BaseButton* button = lap_button();
+    const bool pressed = p_.button_pressed;
+    forget_lap_button();
+    if (!button) {
         out_.note = "the between-laps screen offers no button";
         return phase_ = Phase::Done;
     }
-    p_.last_progress = tree_->steps();
+    const bool menu = button->name() == "B_Menu";
+    if (menu) out_.ranking = a->final_results;
+    if (out_.laps.back().replayed) --p_.replays_left;
+    if (!pressed) button->press();
+    if (menu) {
+        out_.completed = true;
+        return phase_ = Phase::Done;
+    }
+    p_.last_progress = race_steps();
     p_.last_finished = a->finished;
     return phase_ = Phase::Racing;
 }
@@ -200,7 +269,7 @@ void RaceRunner::stop(std::string note) {
 
 const RaceRunner::Outcome& RaceRunner::outcome() {
     out_.sim_seconds =
-        static_cast<double>(tree_->steps() - p_.first_step) / engine::SceneTree::kStepsPerSecond;
+        static_cast<double>(race_steps() - p_.first_step) / engine::SceneTree::kStepsPerSecond;
     out_.wall_seconds = steady_seconds() - p_.wall_start;
     return out_;
 }
@@ -210,7 +279,7 @@ RaceRunner::Outcome RaceRunner::run(const std::function<bool(const Lap&)>& on_la
     begin();
     const auto max_steps =
         static_cast<std::uint64_t>(max_seconds * engine::SceneTree::kStepsPerSecond);
-    while (tree_->steps() - p_.first_step < max_steps) {
+    while (race_steps() - p_.first_step < max_steps) {
         const Phase ph = step();
         if (ph == Phase::Done) break;
         if (ph != Phase::LapOver) continue;

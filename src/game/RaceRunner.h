@@ -8,6 +8,11 @@
 #include "engine/core/SceneTree.h"
 #include "game/GameOptions.h"
 
+namespace engine {
+class BaseButton;
+class Node;
+}  // namespace engine
+
 namespace game {
 
 class App;
@@ -34,6 +39,7 @@ public:
         double wall_seconds = 0;
         bool stalled = false;
         bool completed = false;  // the final ranking was reached
+        bool left = false;       // the player left the race for the main menu
         std::string note;        // why a run ended early, if it did
     };
 
@@ -57,11 +63,27 @@ public:
     enum class Phase { Racing, LapOver, Done };
     void begin();
     // One tree step and its bookkeeping. LapOver: the lap just ended is
-    // outcome().laps.back(), its button not pressed yet.
+    // outcome().laps.back(), its button not pressed yet. While the tree is
+    // paused the step only runs the pause screen: it is not race time, so it
+    // neither counts towards a stall nor into the lap's seconds, and the
+    // phase stays as it was. Done, with outcome().left, once the game scene
+    // is no longer the race's (the pause screen's menu button reloads it).
     Phase step();
     // Presses the button chosen for the ended lap (replay, next lap, or the
     // menu at the final ranking); Racing, or Done when the race is over.
+    // Never while the game is paused: the phase then stays LapOver. When the
+    // player pressed that same button already, only its bookkeeping is done.
     Phase press_lap_button();
+    // The button the runner is about to press for the ended lap (LapOver
+    // only), else nullptr.
+    engine::BaseButton* lap_button() const;
+    // Whether lap_button() was pressed since the lap ended, by anyone.
+    bool lap_button_pressed() const { return p_.button_pressed; }
+    // Whether a press on `control` by the player keeps the race the seeded
+    // one: anything outside the between-laps screen (pause, resume, the
+    // board), and on it only lap_button(). Every press is allowed once the
+    // race is over or left.
+    bool allows_press(const engine::Node* control) const;
     // Ends a run early (a callback said stop, a time limit): notes why.
     void stop(std::string note);
     // What the run has found so far; wall_seconds and sim_seconds are
@@ -86,12 +108,30 @@ private:
         bool screen_handled = false;
         int replays_left = 0;
         double wall_start = 0;  // s, steady clock
+        // Steps the tree ran paused since begin(): not race time.
+        std::uint64_t paused_steps = 0;
+        bool button_pressed = false;
     };
+
+    // Tree steps since the tree was built, less the paused ones.
+    std::uint64_t race_steps() const;
+    // Whether `a` is the game scene the race was begun in.
+    bool is_race_scene(const App* a) const;
+    void choose_lap_button(engine::BaseButton* button);
+    void forget_lap_button();
 
     GameOptions options_;
     Progress p_;
     Outcome out_;
     Phase phase_ = Phase::Done;
+    // The game scene the race runs in; its screen layer's lifetime tells it
+    // from a reloaded scene that took the same address.
+    App* race_app_ = nullptr;
+    std::weak_ptr<void> race_ui_life_;
+    bool race_has_ui_ = false;
+    engine::BaseButton* lap_button_ = nullptr;
+    std::weak_ptr<void> lap_button_life_;
+    std::uint64_t lap_button_slot_ = 0;
     std::unique_ptr<engine::SceneTree> tree_;
     std::string error_;
 };

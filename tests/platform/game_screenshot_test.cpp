@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -198,6 +199,79 @@ TEST_F(GameScreenshot, DraggingTheBoardScrollsItsList) {
     const float held = list->scroll().y;
     input.drag({800, 400}, {800, 600}, 6);
     EXPECT_EQ(list->scroll().y, held);
+}
+
+// The between-laps screen after lap 1 of a seeded five-marble race, one
+// eliminated per lap: the panel in the middle with its next-lap button, the
+// board beside it with the lap's rows (four lime qualifiers, then the red
+// eliminated one), the pause button gone.
+TEST_F(GameScreenshot, BetweenLapsShowsThePanelItsButtonAndTheLapsRows) {
+    game::GameOptions options;
+    options.participants = {"FRA", "DEU", "ITA", "ESP", "PRT"};
+    options.follow = "FRA";
+    options.elim_per_lap = 1;
+    options.seed = 1;
+    game::RaceRunner runner(options);
+    ASSERT_TRUE(runner.launch()) << runner.error();
+    runner.begin();
+    auto phase = runner.step();
+    while (phase == game::RaceRunner::Phase::Racing) phase = runner.step();
+    ASSERT_EQ(phase, game::RaceRunner::Phase::LapOver) << runner.outcome().note;
+    game::App* app = runner.app();
+    ASSERT_EQ(app->current_lap, 1);
+    ASSERT_EQ(runner.outcome().laps.back().eliminated, 1);
+
+    platform::GameView view(runner.tree(), *renderer_);
+    shoot(view, "between_laps.png");
+
+    // The panel (600..1240 x 250..830): its fill below the button, where
+    // the track no longer shows through, and its purple border.
+    const auto near = [](Rgb want) {
+        return [want](Rgb p) {
+            return std::abs(p.r - want.r) + std::abs(p.g - want.g) + std::abs(p.b - want.b) < 20;
+        };
+    };
+    const int fill = count(620, 560, 1220, 810, near({0x23, 0x2a, 0x4d}));
+    EXPECT_GT(fill, 600 * 250 * 95 / 100) << "the panel's fill";
+    EXPECT_GT(count(600, 260, 604, 820, near({0x6b, 0x5b, 0xd6})), 4 * 560 * 9 / 10)
+        << "the panel's left border";
+    // The next-lap button (720..1120 x 420..516): orange, with its label in
+    // white across the middle.
+    const auto orange = [](Rgb p) { return p.r > 200 && p.g > 100 && p.g < 200 && p.b < 90; };
+    EXPECT_GT(count(720, 420, 1120, 516, orange), 400 * 96 / 2);
+    const auto white = [](Rgb p) { return p.r > 220 && p.g > 220 && p.b > 220; };
+    EXPECT_GT(count(820, 440, 1020, 500, white), 800) << "the button's label";
+    EXPECT_EQ(count(720, 440, 780, 500, white), 0) << "the label is centred";
+    // The pause button is gone while the screen shows.
+    EXPECT_EQ(count(1740, 30, 1890, 110, orange), 0);
+
+    // The board beside the panel: one band of tinted positions per row, top
+    // down: the four qualifiers in lime, then the eliminated marble in red,
+    // each with its flag beside it.
+    struct Band {
+        int top, bottom;
+        bool lime;
+    };
+    std::vector<Band> bands;
+    for (int y = 310; y < 800; ++y) {  // below the spots box's red border
+        const int l = count(1470, y, 1560, y + 1, lime), r = count(1470, y, 1560, y + 1, red);
+        if (!l && !r) continue;
+        if (!bands.empty() && bands.back().bottom >= y - 4 && bands.back().lime == (l > r))
+            bands.back().bottom = y;
+        else
+            bands.push_back({y, y, l > r});
+    }
+    std::string seen;
+    for (const auto& b : bands)
+        seen +=
+            std::to_string(b.top) + "-" + std::to_string(b.bottom) + (b.lime ? " lime " : " red ");
+    ASSERT_EQ(bands.size(), 5u) << "one row per marble of the lap: " << seen;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        EXPECT_EQ(bands[i].lime, i < 4) << "row " << i + 1;
+        const int mid = (bands[i].top + bands[i].bottom) / 2;
+        EXPECT_GT(colours(1565, mid - 10, 1630, mid + 10), 2) << "row " << i + 1 << "'s flag";
+        EXPECT_GT(count(1640, mid - 12, 1720, mid + 12, white), 40) << "row " << i + 1 << "'s code";
+    }
 }
 
 // The window plays a race one step at a time, rendering every frame and

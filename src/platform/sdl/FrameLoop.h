@@ -42,6 +42,7 @@ public:
     // Frames until the poll asks to stop, timed by SDL's performance counter.
     void run();
     void request_stop() { stop_ = true; }
+    bool stop_requested() const { return stop_; }
 
     // Real time owed to the simulation, less than one step after advance()
     // (a hair below zero after a step taken early).

@@ -34,9 +34,11 @@ GameView::~GameView() {
 
 void GameView::sync() {
     auto* app = dynamic_cast<game::App*>(tree_.current_scene());
-    if (app == linked_ && !first_) return;
+    const bool same_ui = app && app->ui ? !linked_ui_.expired() : linked_ui_.expired();
+    if (app == linked_ && same_ui && !first_) return;
     first_ = false;
     linked_ = app;
+    linked_ui_ = app && app->ui ? app->ui->lifetime() : std::weak_ptr<void>{};
     engine::Node* ui = app ? app->ui : nullptr;
     if (input_) input_->set_root(ui && ui_input_ ? ui : blank_.get());
     if (board_) {

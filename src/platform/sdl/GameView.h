@@ -48,6 +48,9 @@ private:
     bool ui_input_;
     std::unique_ptr<engine::Node> blank_;  // the input's root when no screen may be reached
     game::App* linked_ = nullptr;
+    // The linked scene's screen layer: a reloaded scene may take the old
+    // one's address, and then only this tells them apart.
+    std::weak_ptr<void> linked_ui_;
     bool first_ = true;
 };
 

@@ -68,7 +68,8 @@ bool SdlWindow::poll(engine::UiInput* input) {
             case InputMapper::Command::None:
                 break;
             case InputMapper::Command::Pointer:
-                if (input) input->dispatch(r.pointer);
+                if (input && (!admit_pointer || admit_pointer(r.pointer)))
+                    input->dispatch(r.pointer);
                 break;
             case InputMapper::Command::Back:
                 if (on_back)

@@ -1,15 +1,35 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/ui/PointerEvent.h"
+#include "engine/ui/UiInput.h"
 #include "game/GameOptions.h"
 #include "game/RaceRunner.h"
+#include "platform/BoardDrag.h"
+
+namespace engine {
+class SceneTree;
+}
+
+namespace game {
+class App;
+class BackgroundLoad;
+}  // namespace game
 
 namespace platform {
+
+class FrameLoop;
+class GameView;
+class SceneRenderer;
+class SdlDeviceServices;
+class SdlWindow;
 
 // How to run the game in a window: the game scene as a player sees it, or
 // (with `race`) one seeded race played by the same runner as the headless
@@ -31,6 +51,11 @@ struct WindowedGameOptions {
     int width = 1280;  // window size, px
     int height = 720;
     bool fullscreen = false;
+    // Off: the game stays on the silent audio backend (tests).
+    bool sound = true;
+    // Off: presenting never waits for the display (tests that run frames
+    // faster than real time).
+    bool vsync = true;
     // Hears of every lap the race runner saw end.
     std::function<void(const game::RaceRunner::Lap&)> on_lap;
 };
@@ -42,9 +67,84 @@ struct WindowedGameResult {
     game::RaceRunner::Outcome outcome;  // the race, when one was run
 };
 
+// The game in a window: the window and its device services, the game scene
+// (the boot screen and the global loader, or a seeded race), the view, the
+// pointer and the frame loop. In a race the player's pointer works as in the
+// game (pause, resume, the pause screen's menu button, the board), except
+// that on the between-laps screen only the button the runner is about to
+// press answers, so every click keeps the seeded race; leaving through the
+// pause screen turns the window into the normal game. A script can drive it
+// frame by frame (see PointerScript).
+class WindowedGame {
+public:
+    explicit WindowedGame(WindowedGameOptions options);
+    ~WindowedGame();
+    WindowedGame(const WindowedGame&) = delete;
+    WindowedGame& operator=(const WindowedGame&) = delete;
+
+    // Opens the window and builds the game scene; false with result().rc set
+    // (3 no window, 2 race options that do not fit, 1 no scene).
+    bool open();
+    // One display frame after `elapsed` s of real time: before_frame, the
+    // window's events, the due steps, the render. False once the game is over
+    // (window closed, back pressed twice, race over, `frames` reached).
+    bool frame(double elapsed);
+    // Frames timed by the real clock until the game is over.
+    void run();
+    const WindowedGameResult& result();
+
+    // Runs at the start of every frame, before the window's events are read
+    // (a script pushing SDL events lands in this frame).
+    void set_before_frame(std::function<void()> fn) { before_frame_ = std::move(fn); }
+
+    engine::SceneTree& tree() { return *tree_; }
+    game::App* app() const;
+    // The race's runner, null without a race.
+    game::RaceRunner* runner() const { return runner_.get(); }
+    // Whether the runner still plays the seeded race (false once it is over
+    // or the player left it for the menu).
+    bool racing() const { return runner_ && !race_over_ && !left_race_; }
+    bool left_race() const { return left_race_; }
+    SdlWindow& window() { return *window_; }
+    FrameLoop& loop() { return *loop_; }
+    SceneRenderer& renderer() { return *renderer_; }
+    engine::UiInput& input() { return input_; }
+    // Writes the last rendered frame to a PNG file.
+    bool save_screenshot(const std::string& path) const;
+    // Saves the next rendered frame to a PNG file, before it is presented.
+    void request_screenshot(std::string path) { shot_ = std::move(path); }
+
+private:
+    void step();
+    // Whether a pointer event from the window may reach the UI (see above).
+    bool admits(const engine::PointerEvent& ev);
+
+    WindowedGameOptions options_;
+    WindowedGameResult result_;
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<SdlDeviceServices> device_;
+    bool installed_ = false;
+    std::unique_ptr<game::RaceRunner> runner_;
+    std::unique_ptr<engine::SceneTree> own_tree_;
+    engine::SceneTree* tree_ = nullptr;
+    game::BackgroundLoad* loader_ = nullptr;
+    std::unique_ptr<SceneRenderer> renderer_;
+    engine::UiInput input_;
+    BoardDrag board_;
+    std::unique_ptr<GameView> view_;
+    std::unique_ptr<FrameLoop> loop_;
+    std::function<void()> before_frame_;
+    std::string shot_;  // requested screenshot
+    std::uint64_t hold_steps_ = 0;
+    std::uint64_t hold_ = 0;  // step slots the between-laps screen still shows
+    bool race_over_ = false;
+    bool left_race_ = false;
+    int dropped_pointer_ = -1;  // a press kept from the between-laps screen
+};
+
 // Opens the window and runs the game scene in it until the window closes,
-// the device back button is pressed twice within two seconds (once in a
-// race), or the race is over.
+// the device back button is pressed twice within two seconds, or the race
+// is over.
 WindowedGameResult run_windowed_game(const WindowedGameOptions& options);
 
 }  // namespace platform
