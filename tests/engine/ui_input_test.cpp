@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollContainer.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/TextureButton.h"
 #include "engine/ui/VBoxContainer.h"
 #include "ui_fixture.h"
@@ -175,6 +176,38 @@ TEST(UiInput, ScrollClampsToTheContentAndTakesTheWheel) {
     for (int i = 3; i < 10; ++i) f.buttons[static_cast<std::size_t>(i)]->set_visible(false);
     f.input.dispatch(PointerEvent::motion({1000, 1000}));
     EXPECT_FLOAT_EQ(f.scroll->scroll().y, 3 * 100 + 2 * 4 - 300);
+}
+
+// A slider keeps its sideways drag in a list that scrolls only vertically,
+// and any drag in a list whose content fits the view.
+TEST(UiInput, ScrollTakesOverOnlyAlongAnAxisItCanScroll) {
+    struct Case {
+        const char* what;
+        int rows;       // 100 px each under the slider, in a 300 px view
+        Vec2 to;        // the drag's end, from the slider's middle (200, 50)
+        double value;   // the slider's value afterwards (0..100 over 400 px)
+        float scrolled; // the list's vertical offset afterwards
+    };
+    const Case cases[] = {
+        {"sideways in a scrolling list", 10, {300, 50}, 75, 0},
+        {"sideways in a list that fits", 0, {300, 60}, 75, 0},
+        {"down and across in a list that fits", 0, {100, 250}, 25, 0},
+        {"upwards in a scrolling list", 10, {200, -50}, 50, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui_test::UiFixture f;
+        auto* scroll = f.place<engine::ScrollContainer>("SC", Rect2{0, 0, 400, 300});
+        scroll->set_scroll_enabled(false, true);
+        auto* list = f.place<engine::VBoxContainer>(scroll, "List", Rect2{});
+        auto* slider = f.place<engine::Slider>(list, "HS", Rect2{0, 0, 400, 100});
+        slider->set_max_value(100);
+        slider->set_value(50);
+        for (int i = 0; i < c.rows; ++i) f.place<engine::Button>(list, "B", Rect2{0, 0, 400, 100});
+        f.input.drag({200, 50}, c.to);
+        EXPECT_NEAR(slider->value(), c.value, 1.0);
+        EXPECT_FLOAT_EQ(scroll->scroll().y, c.scrolled);
+    }
 }
 
 TEST(UiInput, UntakenDragsGoToTheWorldHandler) {

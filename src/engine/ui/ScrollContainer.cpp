@@ -49,9 +49,16 @@ void ScrollContainer::layout_children() {
     set_scroll(scroll_);  // re-clamp to the new extent and place the child
 }
 
+bool ScrollContainer::beyond_threshold(Vec2 p) const {
+    const Vec2 room = max_scroll();
+    const Vec2 d = p - press_at_;
+    const Vec2 along{h_enabled_ && room.x > 0 ? d.x : 0.0f, v_enabled_ && room.y > 0 ? d.y : 0.0f};
+    return along.length() > drag_threshold_;
+}
+
 void ScrollContainer::track_motion(Vec2 p) {
     if (!dragging_) {
-        if (p.distance_to(press_at_) <= drag_threshold_) return;
+        if (!beyond_threshold(p)) return;
         dragging_ = true;
         last_ = press_at_;  // the content follows the pointer from where it went down
         scroll_started.emit();
@@ -78,7 +85,7 @@ bool ScrollContainer::intercept_input(const PointerEvent& ev) {
             }
             return false;
         case PointerEvent::Type::Motion:
-            if (!tracking_ || ev.position.distance_to(press_at_) <= drag_threshold_) return false;
+            if (!tracking_ || (!dragging_ && !beyond_threshold(ev.position))) return false;
             track_motion(ev.position);
             return true;  // take the pointer over
         case PointerEvent::Type::Up:

@@ -11,7 +11,9 @@ namespace engine {
 // custom_minimum_size), at least the view's own size.
 //
 // Dragging: a press anywhere inside is watched; once the pointer has moved
-// more than drag_threshold px from where it went down, the container takes
+// more than drag_threshold px from where it went down along an axis the
+// content can scroll (so a slider in a list that only scrolls vertically, or
+// in one whose content fits, keeps its sideways drag), the container takes
 // the pointer over from whatever control took the press (a button then gets
 // pointer_cancelled: button_up, no pressed) and the content follows the
 // pointer. The wheel scrolls by wheel_step px per notch.
@@ -60,6 +62,8 @@ protected:
 
 private:
     Vec2 content_size() const;
+    // Whether the pointer at `p` has moved far enough along a scrollable axis.
+    bool beyond_threshold(Vec2 p) const;
     void track_motion(Vec2 p);
     void end_press();
 
