@@ -25,7 +25,7 @@ constexpr const char* kUsage =
     "              --window: the same race in a window at real speed\n"
     "              [--pause S] [--frames N] [--screenshot PNG] [--script FILE]\n"
     "  play        the game in a window: [--script FILE] [--data-dir DIR] [--frames N]\n"
-    "              [--screenshot PNG]; the script's steps, one a line: wait N,\n"
+    "              [--screenshot PNG] [--seed N]; the script's steps, one a line: wait N,\n"
     "              wait-shown PATH [N], wait-hidden PATH [N], click PATH, click-at X Y,\n"
     "              drag X1 Y1 X2 Y2 [N], back, shot FILE, expect-shown PATH,\n"
     "              expect-hidden PATH, quit (paths under the game scene, points in\n"

@@ -48,6 +48,7 @@ int run_play(std::vector<std::string> words) {
     const auto data_dir = args.take("--data-dir");
     const auto frames = args.take_int("--frames", 1, 100000000);
     const auto screenshot = args.take("--screenshot");
+    const auto seed = args.take_u64("--seed");
     if (const auto error = args.error(); !error.empty()) {
         std::fprintf(stderr, "quandrel play: %s\n", error.c_str());
         return 2;
@@ -73,6 +74,7 @@ int run_play(std::vector<std::string> words) {
     }
     options.frames = static_cast<int>(frames.value_or(0));
     options.screenshot = screenshot.value_or("");
+    options.seed = seed;
     platform::CurlHttpClient::install_as_default();
     platform::WindowedGame game(options);
     if (!game.open()) return game.result().rc;

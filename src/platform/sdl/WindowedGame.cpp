@@ -101,8 +101,8 @@ bool WindowedGame::open() {
         runner_->begin();
     } else {
         game::register_game_types();
-        game::App::set_fixed_seed(std::nullopt);
-        game::App::set_device_locale(system_locale());
+        game::App::set_fixed_seed(options_.seed);
+        game::App::set_device_locale(options_.locale.empty() ? system_locale() : options_.locale);
         own_tree_ = std::make_unique<engine::SceneTree>();
         tree_ = own_tree_.get();
         if (!game::BootScreen::boot(*tree_)) {

@@ -56,6 +56,10 @@ struct WindowedGameOptions {
     // Off: presenting never waits for the display (tests that run frames
     // faster than real time).
     bool vsync = true;
+    // Without a race: the seed of the game's random sources (the clock when
+    // unset) and the device locale (the system's when empty).
+    std::optional<std::uint64_t> seed;
+    std::string locale;
     // Hears of every lap the race runner saw end.
     std::function<void(const game::RaceRunner::Lap&)> on_lap;
 };
