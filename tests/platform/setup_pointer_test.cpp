@@ -231,6 +231,27 @@ TEST_F(SetupByPointer, FromTheMainMenuToARunningRace) {
         if (auto* body = dynamic_cast<engine::PhysicsBody*>(child.get()))
             on_track = on_track || body->global_position().y < -1200;
     EXPECT_TRUE(on_track);
+
+    // Every screen wrote its own keys and kept the others'.
+    engine::ConfigFile file;
+    ASSERT_TRUE(file.load((dir / "settings.cfg").string()));
+    const auto value = [&](const char* key) {
+        return file.get_value(engine::ConfigFile::kSettingsSection, key);
+    };
+    using engine::Variant;
+    EXPECT_EQ(value("version"), Variant(9));
+    EXPECT_EQ(value("language"), Variant("en"));
+    EXPECT_EQ(value("highlight_country"), Variant(true));
+    EXPECT_TRUE(value("music_volume") && value("music_volume")->is_number_float());
+    EXPECT_EQ(value("sfx_volume"), Variant(100.0));
+    EXPECT_EQ(value("hearts"), Variant(0));
+    EXPECT_EQ(value("unlocked_states_isos"), Variant(std::vector<std::string>{county}));
+    EXPECT_EQ(value("elim_per_lap"), Variant(1));
+    EXPECT_EQ(value("random_tracks"), Variant(0));
+    EXPECT_EQ(value("ob_presets_idx"), Variant(8));
+    EXPECT_EQ(value("selected_isos"), Variant(chosen));
+    EXPECT_EQ(value("sel_country_iso"), Variant(county));
+    EXPECT_EQ(value("sel_track_id"), Variant("1"));
 }
 
 }  // namespace
