@@ -235,6 +235,25 @@ std::optional<std::string> App::marble_scene_path(const std::string& code, bool 
     return p;
 }
 
+std::string App::round_flag_texture(const engine::PackedScene& marble_scene) {
+    for (const auto& shape : marble_scene.root().children) {
+        if (shape->name != "ColShape") continue;
+        for (const auto& sprite : shape->children) {
+            if (sprite->name != "S_Round") continue;
+            const auto it = sprite->props.find("texture");
+            if (it != sprite->props.end() && it->is_string()) return it->get<std::string>();
+        }
+    }
+    return {};
+}
+
+void App::when_started_up(std::function<void()> fn) {
+    if (started_up_)
+        fn();
+    else
+        startup_finished.connect(std::move(fn));
+}
+
 std::unique_ptr<engine::PhysicsBody> App::create_marble(const std::string& code,
                                                         bool subdivision_only) {
     const auto path = marble_scene_path(code, subdivision_only);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 
 namespace engine {
 class Camera2D;
+class PackedScene;
 class Timer;
 class Control;
 class PhysicsBody;
@@ -131,6 +133,8 @@ public:
     // from the catalogue wait for it.
     engine::Signal<> startup_finished;
     bool has_started_up() const { return started_up_; }
+    // Runs `fn` now when start-up has finished, else when it finishes.
+    void when_started_up(std::function<void()> fn);
 
     // ---- Operations.
     // Entries of a packaged folder under their whole names (see Resources::list_dir).
@@ -141,6 +145,9 @@ public:
     // With subdivision_only, the countries folder is not tried.
     static std::optional<std::string> marble_scene_path(const std::string& code,
                                                         bool subdivision_only = false);
+    // The texture of a marble scene's round flag (ColShape/S_Round), read
+    // from the parsed file without building the marble; empty when it has none.
+    static std::string round_flag_texture(const engine::PackedScene& marble_scene);
     // A new marble body for a code (nullptr when the code has no scene).
     static std::unique_ptr<engine::PhysicsBody> create_marble(const std::string& code,
                                                               bool subdivision_only = false);

@@ -38,20 +38,6 @@ void show(engine::Node* n, bool on) {
     if (n) n->set_visible(on);
 }
 
-// The texture of ColShape/S_Round in a marble scene, read from the parsed
-// file without building the marble.
-std::string round_flag(const engine::PackedScene& scene) {
-    for (const auto& shape : scene.root().children) {
-        if (shape->name != "ColShape") continue;
-        for (const auto& sprite : shape->children) {
-            if (sprite->name != "S_Round") continue;
-            const auto it = sprite->props.find("texture");
-            if (it != sprite->props.end() && it->is_string()) return it->get<std::string>();
-        }
-    }
-    return {};
-}
-
 int folder_index(const std::string& folder) {
     for (std::size_t i = 0; i < kStateFolders.size(); ++i)
         if (folder == kStateFolders[i]) return static_cast<int>(i);
@@ -94,10 +80,7 @@ void SelectCountry::ready() {
     // (after its children are ready).
     app_ = App::of(this);
     if (!app_) return;
-    if (app_->has_started_up())
-        start_up();
-    else
-        app_->startup_finished.connect([this] { start_up(); });
+    app_->when_started_up([this] { start_up(); });
 }
 
 void SelectCountry::start_up() {
@@ -155,7 +138,7 @@ GridMarbleButton* SelectCountry::add_grid_button(engine::GridContainer& grid,
     node->set_name(code);
     node->id = id;
     node->full_name = marble->root_name();
-    node->texture_normal = round_flag(*marble);
+    node->texture_normal = App::round_flag_texture(*marble);
     auto* button = grid.add(std::move(node));
     button->pressed.connect([this, button] { grid_pressed(*button); });
     return button;

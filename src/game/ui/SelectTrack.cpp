@@ -48,10 +48,7 @@ void SelectTrack::ready() {
     if (b_startrace) b_startrace->pressed.connect([this] { start_race(); });
     App* app = App::of(this);
     if (!app) return;
-    if (app->has_started_up())
-        start_up();
-    else
-        app->startup_finished.connect([this] { start_up(); });
+    app->when_started_up([this] { start_up(); });
 }
 
 void SelectTrack::start_up() {

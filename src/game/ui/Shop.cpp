@@ -26,21 +26,6 @@ void show(engine::Node* n, bool on) {
     if (n) n->set_visible(on);
 }
 
-// The texture of a marble scene's round flag (ColShape/S_Round), read from
-// the parsed file without building the marble.
-std::string round_flag_texture(const std::string& scene_path) {
-    const auto scene = engine::Resources::global().load_scene(scene_path);
-    if (!scene) return {};
-    for (const auto& shape : scene->root().children) {
-        if (shape->name != "ColShape") continue;
-        for (const auto& sprite : shape->children)
-            if (sprite->name == "S_Round" && sprite->props.contains("texture") &&
-                sprite->props["texture"].is_string())
-                return sprite->props["texture"].get<std::string>();
-    }
-    return {};
-}
-
 engine::Control* live_child(const engine::Node* parent, const std::string& name) {
     if (!parent) return nullptr;
     for (const auto& c : parent->children())
@@ -80,10 +65,7 @@ void Shop::ready() {
 
     App* app = App::of(this);
     if (!app) return;
-    if (app->has_started_up())
-        start_up();
-    else
-        app->startup_finished.connect([this] { start_up(); });
+    app->when_started_up([this] { start_up(); });
 }
 
 void Shop::start_up() {
@@ -182,7 +164,8 @@ void Shop::fill_states_grid() {
                           code) != app->unlocked_states_isos.end())
                 continue;
             auto button = std::make_unique<engine::TextureButton>(std::to_string(j));
-            button->texture_normal = round_flag_texture(path);
+            if (const auto scene = engine::Resources::global().load_scene(path))
+                button->texture_normal = App::round_flag_texture(*scene);
             button->expand = true;
             button->set_action_mode(engine::ActionMode::Press);
             button->set_size({kButtonSize, kButtonSize});
