@@ -570,4 +570,14 @@ TEST(SelectCountryLanguage, ChangeRetextsTheChoosersAndNames) {
     EXPECT_EQ(g.node<engine::Button>("Buttons/B_Continue")->text(), "Suivant");
 }
 
+TEST(SelectCountryLanguage, AStoredLanguageTextsTheChoosersFromTheStart) {
+    Screen g;
+    g.start({{"language", "fr"}, {"ob_presets_idx", 8}, {"selected_isos", Codes{"FRA", "DEU"}}});
+    EXPECT_EQ(g.chooser("OB_Type")->item_text(0), "  Pays");
+    EXPECT_EQ(g.chooser("OB_Presets")->item_text(2), "  Afrique");
+    EXPECT_EQ(g.chooser("OB_Presets")->text(), "Personnalisé");
+    EXPECT_EQ(g.text("L_Countries"), "Billes: 2");
+    EXPECT_EQ(g.node<engine::Button>("Buttons/B_Continue")->text(), "Suivant");
+}
+
 }  // namespace
