@@ -24,7 +24,7 @@ struct ConsoleCapture {
 // A games service that records every call, in order. attach() makes it the
 // handle of a built scene's wrapper; install() makes the next scene take it.
 struct RecordingGames : game::GamesService {
-    std::vector<std::string> calls;  // "initialize", "sign_in", "show", ...
+    std::vector<std::string> calls;     // "initialize", "sign_in", "show", ...
     std::vector<std::string> unlocked;  // identifiers
     std::vector<std::pair<std::string, int>> incremented;
     bool signed_in = true;
@@ -49,15 +49,22 @@ struct RecordingGames : game::GamesService {
     void sign_in() override { calls.push_back("sign_in"); }
     bool is_signed_in() const override { return signed_in; }
     void show_achievements() override { calls.push_back("show_achievements"); }
-    void unlock_achievement(const std::string& id) override { unlocked.push_back(id); }
+    void unlock_achievement(const std::string& id) override {
+        unlocked.push_back(id);
+        calls.push_back("unlock " + name_of(id));
+    }
     void increment_achievement(const std::string& id, int steps) override {
         incremented.emplace_back(id, steps);
+        calls.push_back("increment " + name_of(id) + " " + std::to_string(steps));
+    }
+    std::string name_of(const std::string& id) const {
+        return wrapper ? wrapper->constant_name(id) : id;
     }
 
     // The unlocked achievements under their constant names.
     std::vector<std::string> unlocked_names() const {
         std::vector<std::string> out;
-        for (const auto& id : unlocked) out.push_back(wrapper ? wrapper->constant_name(id) : id);
+        for (const auto& id : unlocked) out.push_back(name_of(id));
         return out;
     }
 };

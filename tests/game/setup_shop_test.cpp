@@ -176,6 +176,9 @@ TEST(SetupShop, OneHeartBuysOneMarbleThenThePageCloses) {
     ASSERT_EQ(games.incremented.size(), 1u);
     EXPECT_EQ(g.app->game_services->constant_name(games.incremented[0].first), "a_collector");
     EXPECT_EQ(games.incremented[0].second, 1);
+    ASSERT_GE(games.calls.size(), 2u);  // in this order
+    EXPECT_EQ(std::vector<std::string>(games.calls.end() - 2, games.calls.end()),
+              (std::vector<std::string>{"unlock a_shopping", "increment a_collector 1"}));
     EXPECT_EQ(g.selected(), std::vector<std::string>{"1"});
 
     // No heart left: the page closes on the counter, nothing else changes.

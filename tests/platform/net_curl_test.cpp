@@ -100,7 +100,8 @@ std::optional<Outcome> run(platform::CurlHttpClient& client, const std::string& 
 }
 
 std::string reply(const char* status) {
-    return std::string("HTTP/1.1 ") + status + "\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+    return std::string("HTTP/1.1 ") + status +
+           "\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
 }
 
 // A loopback port on which nothing listens.
@@ -151,8 +152,8 @@ public:
                          "-subj", "/CN=127.0.0.1", "-keyout", key, "-out", cert}) != 0)
             return;
         port_ = closed_port();
-        pid_ = spawn_quiet({"openssl", "s_server", "-quiet", "-www", "-accept", std::to_string(port_),
-                            "-cert", cert, "-key", key});
+        pid_ = spawn_quiet({"openssl", "s_server", "-quiet", "-www", "-accept",
+                            std::to_string(port_), "-cert", cert, "-key", key});
         // Ready once it accepts connections.
         const auto give_up = Clock::now() + std::chrono::seconds(5);
         while (pid_ && !ready_ && Clock::now() < give_up) {

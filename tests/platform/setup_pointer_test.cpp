@@ -84,7 +84,8 @@ engine::Vec2 centre(const engine::Control& c) {
     open.click("UI/" + path);
     if (auto r = play(game, open); !r) return r;
     auto* button = ui<engine::OptionButton>(game, path);
-    if (!button || !button->is_popup_open()) return ::testing::AssertionFailure() << path << " did not open";
+    if (!button || !button->is_popup_open())
+        return ::testing::AssertionFailure() << path << " did not open";
     const engine::Rect2 item = button->popup()->item_rect(index);
     PointerScript pick;
     pick.click_at({item.position.x + item.size.x / 2, item.position.y + item.size.y / 2});
@@ -142,7 +143,8 @@ TEST_F(SetupByPointer, FromTheMainMenuToARunningRace) {
     EXPECT_FALSE(fs::exists(dir / "autosave.cfg"));
 
     // One marble out per lap: the eliminations slider dragged to its left end.
-    auto* elim = ui<engine::Slider>(game, "ModeSettings/ScrollContainer/Settings/Eliminations/HS_Eliminations");
+    auto* elim = ui<engine::Slider>(
+        game, "ModeSettings/ScrollContainer/Settings/Eliminations/HS_Eliminations");
     ASSERT_NE(elim, nullptr);
     const engine::Rect2 er = elim->global_rect();
     PointerScript mode;
@@ -171,13 +173,14 @@ TEST_F(SetupByPointer, FromTheMainMenuToARunningRace) {
     flags.wait(2).shot(shot("6-select-countries.png"));
     ASSERT_TRUE(play(game, flags));
     EXPECT_EQ(ui<engine::Label>(game, "SelectCountry/L_Countries")->text(), "Marbles: 4");
-    ASSERT_TRUE(choose(game, "SelectCountry/OptionButtons/OB_Type", 1));  // regions
+    ASSERT_TRUE(choose(game, "SelectCountry/OptionButtons/OB_Type", 1));             // regions
     ASSERT_TRUE(choose(game, "SelectCountry/OptionButtons/OB_StatesCountries", 1));  // ENG
     PointerScript states;
     states.expect_shown("UI/SelectCountry/SC_States");
     states.click("UI/SelectCountry/SC_States/GC_States/" + county);
     states.wait(2).shot(shot("7-select-county.png"));
-    states.click("UI/SelectCountry/Buttons/B_Continue").expect_shown("UI/SelectCountry/Buttons/B_Continue2");
+    states.click("UI/SelectCountry/Buttons/B_Continue")
+        .expect_shown("UI/SelectCountry/Buttons/B_Continue2");
     // Phase 2: the county becomes the followed marble.
     states.click("UI/SelectCountry/SC_States/GC_States/" + county);
     states.wait(2).shot(shot("8-select-followed.png"));

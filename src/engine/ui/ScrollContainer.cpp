@@ -21,7 +21,8 @@ Vec2 ScrollContainer::content_size() const {
     const Vec2 view = size();
     const Control* c = content();
     const Vec2 m = c ? c->combined_minimum_size() : Vec2{};
-    return {h_enabled_ ? std::max(view.x, m.x) : view.x, v_enabled_ ? std::max(view.y, m.y) : view.y};
+    return {h_enabled_ ? std::max(view.x, m.x) : view.x,
+            v_enabled_ ? std::max(view.y, m.y) : view.y};
 }
 
 Vec2 ScrollContainer::max_scroll() const {
@@ -125,7 +126,9 @@ bool ScrollContainer::gui_input(const PointerEvent& ev) {
     return false;
 }
 
-void ScrollContainer::pointer_cancelled() { end_press(); }
+void ScrollContainer::pointer_cancelled() {
+    end_press();
+}
 
 void ScrollContainer::apply_properties(const nlohmann::json& props) {
     Control::apply_properties(props);

@@ -33,7 +33,7 @@ void ParticipantSelection::add_subdivision_lists(const App& app, FolderLists& na
 }
 
 const std::vector<std::string>* ParticipantSelection::folder_list(const FolderLists& lists,
-                                                                   const std::string& folder) {
+                                                                  const std::string& folder) {
     for (const auto& [name, list] : lists)
         if (name == folder) return &list;
     return nullptr;

@@ -34,7 +34,7 @@ public:
     static void add_subdivision_lists(const App& app, FolderLists& names, FolderLists& isos);
     // The list of `folder` in `lists`, or nullptr.
     static const std::vector<std::string>* folder_list(const FolderLists& lists,
-                                                        const std::string& folder);
+                                                       const std::string& folder);
 
     // "countries" or "states".
     virtual std::string current_category() const = 0;

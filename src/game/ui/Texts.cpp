@@ -1,9 +1,9 @@
 #include "game/ui/Texts.h"
 
 #include "engine/locale/Localisation.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/resources/Resources.h"
 #include "game/App.h"
 
 namespace game {
@@ -25,7 +25,8 @@ std::string Texts::tr(const engine::Node* from, std::string_view key) {
 }
 
 void Texts::apply_layout_texts(engine::Node& root) {
-    if (auto* control = dynamic_cast<engine::Control*>(&root); control && !control->text_key().empty()) {
+    if (auto* control = dynamic_cast<engine::Control*>(&root);
+        control && !control->text_key().empty()) {
         if (auto* label = dynamic_cast<engine::Label*>(control))
             label->set_text(tr(&root, control->text_key()));
         else if (auto* button = dynamic_cast<engine::Button*>(control))
