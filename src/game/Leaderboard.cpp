@@ -46,6 +46,15 @@ App* Leaderboard::app() const {
 void Leaderboard::ready() {
     sc_results_ = find_as<engine::ScrollContainer>("P_Results/SC_Results");
     results_ = sc_results_ ? sc_results_->find_as<engine::Control>("Results") : nullptr;
+    if (results_ && results_->parent() == sc_results_) {
+        auto extent = std::make_unique<engine::Control>("ResultsExtent");
+        extent->set_mouse_filter(engine::MouseFilter::Pass);
+        extent->set_size(results_->size());
+        auto list = sc_results_->remove_child(results_);
+        results_extent_ = sc_results_->add(std::move(extent));
+        results_extent_->add_child(std::move(list));
+    }
+    measure_results();
     p_spots_left_ = find_as<engine::Panel>("P_SpotsLeft");
     l_spots_left_ = find_as<engine::Label>("P_SpotsLeft/Printer/L_SpotsLeft");
     printer_result_ = find_as<engine::Control>("P_SpotsLeft/Printer/Result");
@@ -67,7 +76,15 @@ void Leaderboard::ready() {
     set_physics_processing(true);
 }
 
+void Leaderboard::measure_results() {
+    if (!results_ || !results_extent_) return;
+    measured_rows_ = results_->child_count();
+    results_extent_->set_custom_minimum_size({0, results_->combined_minimum_size().y});
+}
+
 void Leaderboard::physics_process(double /*dt*/) {
+    // Rows freed at the end of the last frame.
+    if (results_ && results_->child_count() != measured_rows_) measure_results();
     if (!manual_scrolling) {
         if (sc_results_ && !list_at_end_) {
             const float before = sc_results_->scroll().y;
@@ -176,6 +193,7 @@ void Leaderboard::add_result(int position, const std::string& flag, const std::s
         }
     }
     results_->add_child(std::move(row));
+    measure_results();
 }
 
 void Leaderboard::update_labels() {
@@ -268,8 +286,8 @@ void Leaderboard::fade_eliminated() {
     }
     if (!sel.empty() && !a->results.empty() && contains(a->results.front(), sel)) {
         if (auto* l = screen->l_eliminated()) {
-            l->set_text(Texts::tr(this, "LAP_YMF") + " " +
-                        final_place_text(*a, a->player_result) + "!");
+            l->set_text(Texts::tr(this, "LAP_YMF") + " " + final_place_text(*a, a->player_result) +
+                        "!");
             l->set_visible(true);
         }
         if (a->player_result != 1) show(screen->b_replay_lap(), true);

@@ -99,9 +99,17 @@ private:
     App* app() const;
     bool on_list_input(const engine::PointerEvent& ev);
     engine::Task end_lap_later();
+    // Measures the list again (see results_extent_).
+    void measure_results();
 
     engine::ScrollContainer* sc_results_ = nullptr;
     engine::Control* results_ = nullptr;
+    // The scroll container's content: a plain control holding the list, as
+    // tall as the list. The container clamps every scroll (2 px each step) to
+    // its content's minimum size; the list would measure every row for it.
+    // Measured again when rows come or go.
+    engine::Control* results_extent_ = nullptr;
+    std::size_t measured_rows_ = 0;
     engine::Panel* p_spots_left_ = nullptr;
     engine::Label* l_spots_left_ = nullptr;
     engine::Label* l_lap_ = nullptr;
@@ -115,7 +123,7 @@ private:
     // The automatic scroll reached the end of the list and no row came or went
     // since: the list's extent need not be measured again every step.
     bool list_at_end_ = false;
-    float pointer_y_ = 0;          // last pointer height while dragging, px
+    float pointer_y_ = 0;  // last pointer height while dragging, px
 };
 
 }  // namespace game

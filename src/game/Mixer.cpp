@@ -10,7 +10,9 @@
 
 namespace game {
 
-App* Mixer::app() const { return App::of(this); }
+App* Mixer::app() const {
+    return App::of(this);
+}
 
 void Mixer::ready() {
     drum_ = find_as<engine::PhysicsBody>("RB_MixerCircle");
@@ -45,7 +47,8 @@ void Mixer::ready() {
             if (p) Teleporting::to(body, p->global_position());
         });
     if (a_fix_marbles_pos_)
-        a_fix_marbles_pos_->body_entered.connect([this](engine::PhysicsBody* body) { reseed(body); });
+        a_fix_marbles_pos_->body_entered.connect(
+            [this](engine::PhysicsBody* body) { reseed(body); });
     if (tree()) tree()->physics().set_substeps(engine::physics_tuning::kDrumSubsteps);
     set_physics_processing(true);
 }
@@ -60,7 +63,9 @@ void Mixer::use_race_physics() {
     physics.set_bullet_speed(engine::physics_tuning::kBulletSpeed);
 }
 
-void Mixer::reseed(engine::PhysicsBody* body) { Teleporting::to(body, global_position()); }
+void Mixer::reseed(engine::PhysicsBody* body) {
+    Teleporting::to(body, global_position());
+}
 
 void Mixer::physics_process(double /*dt*/) {
     if (move_cam) {
@@ -86,7 +91,15 @@ void Mixer::physics_process(double /*dt*/) {
 void Mixer::release_marbles() {
     if (drum_) drum_->queue_free();
     drum_ = nullptr;
-    use_race_physics();
+    // The field pours down the chute in the drum's short substeps; bullets
+    // for pairs closing faster than the race's limit per substep. The race's
+    // settings follow once it has left (move_cam, use_race_physics).
+    if (!race_physics_ && tree()) {
+        namespace tuning = engine::physics_tuning;
+        auto& physics = tree()->physics();
+        physics.set_substeps(tuning::kDrumSubsteps);
+        physics.set_bullet_speed(tuning::kBulletSpeed * tuning::kDrumSubsteps);
+    }
     if (a_increase_vel_y_) {
         a_increase_vel_y_->set_collision_layer(2);
         a_increase_vel_y_->set_collision_mask(2);

@@ -43,6 +43,7 @@ public:
 
     // Lets the marbles out: the drum is removed at the end of the frame and
     // stops spinning and reseeding at once; A_IncreaseVelY moves to layer and mask 2.
+    // The physics runs in shorter substeps until the field has left the chute.
     void release_marbles();
 
     void ready() override;
@@ -51,7 +52,7 @@ public:
 private:
     App* app() const;
     void reseed(engine::PhysicsBody* body);
-    // The physics settings of the race, once the drum no longer spins.
+    // The physics settings of the race, once the field has left the chute.
     void use_race_physics();
     bool race_physics_ = false;
 

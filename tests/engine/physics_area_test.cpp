@@ -57,6 +57,42 @@ TEST_P(MonitoringReenabled, ReportsEveryBodyInsideAsEntering) {
 INSTANTIATE_TEST_SUITE_P(AwakeOrAsleep, MonitoringReenabled, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Asleep" : "Awake"; });
 
+// Pulsed areas (off for a while, then on again) lose and regain their
+// contacts: a body that stays is reported once per pulse and never as leaving;
+// one that left while the area was off is not inside afterwards.
+TEST_F(PhysicsTest, PulsedAreaReportsWhatStaysOncePerPulseAndForgetsWhatLeft) {
+    add_floor();
+    auto* area = add_area({0, 80}, {200, 40});  // covers the floor's top
+    auto seen = watch(area);
+    auto* stays = add_ball({0, 80});
+    stays->set_can_sleep(false);
+    auto* leaves = add_ball({60, 80});
+    tree.run_steps(5);
+    ASSERT_EQ(seen->entered, 2);
+    for (int pulse = 1; pulse <= 3; ++pulse) {
+        area->set_monitoring(false);
+        tree.run_steps(30);
+        if (pulse == 1) leaves->set_position({600, 0});
+        tree.run_steps(30);
+        area->set_monitoring(true);
+        tree.run_steps(30);
+        EXPECT_EQ(seen->entered, 2 + pulse) << "pulse " << pulse;
+        EXPECT_EQ(seen->exited, 0) << "pulse " << pulse;
+        EXPECT_TRUE(area->has_body(stays));
+        EXPECT_FALSE(area->has_body(leaves));
+    }
+}
+
+TEST_F(PhysicsTest, AreaGravityHoldsWhileMonitoringIsOff) {
+    auto* zone = add_area({0, 0}, {400, 400});
+    zone->set_gravity({0, 0});
+    zone->set_gravity_override(true);
+    zone->set_monitoring(false);
+    auto* ball = add_ball({0, 0});
+    tree.run_steps(30);
+    EXPECT_NEAR(ball->linear_velocity().y, 0.0f, 20.0f);  // world gravity: 490 px/s by now
+}
+
 TEST_F(PhysicsTest, AreaWithMonitoringOffReportsNothing) {
     auto* area = add_area({0, 0}, {100, 40});
     area->set_monitoring(false);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "course_fixture.h"
+#include "engine/physics/PhysicsTuning.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/LapEnded.h"
 
 namespace {
@@ -38,9 +40,16 @@ TEST(CourseMixer, ReseedsOneMarbleAStepUntilReleased) {
     }
     c.tree.step();  // the request is applied
 
+    namespace tuning = engine::physics_tuning;
+    engine::PhysicsWorld& physics = c.tree.physics();
+    EXPECT_EQ(physics.substeps(), tuning::kDrumSubsteps);
     engine::Area* throw_down = c.mixer_area("A_IncreaseVelY");
     c.mixer()->release_marbles();
     EXPECT_EQ(c.mixer()->rb_mixercircle(), nullptr);
+    // The field pours down the chute in the drum's short substeps, bullets
+    // for pairs closing fast per substep.
+    EXPECT_EQ(physics.substeps(), tuning::kDrumSubsteps);
+    EXPECT_FLOAT_EQ(physics.bullet_speed(), tuning::kBulletSpeed * tuning::kDrumSubsteps);
     EXPECT_EQ(throw_down->collision_layer(), 2u);
     EXPECT_EQ(throw_down->collision_mask(), 2u);
     // No more reseeding, but A_IncreaseVelY keeps its pulse every 6th step.
@@ -59,6 +68,9 @@ TEST(CourseMixer, ReseedsOneMarbleAStepUntilReleased) {
     const int delta = c.mixer()->delta_time;
     c.mixer()->physics_process(engine::SceneTree::kStepSeconds);
     EXPECT_EQ(c.mixer()->delta_time, delta);
+    // ... and the race's physics settings hold from then on.
+    EXPECT_EQ(physics.substeps(), tuning::kSubsteps);
+    EXPECT_FLOAT_EQ(physics.bullet_speed(), tuning::kBulletSpeed);
 }
 
 TEST(CourseMixer, AreasThrowCountAndSendMarbles) {
@@ -226,7 +238,7 @@ TEST(CourseMap, StuckMarbleAreaKicksSleepersOrSendsStraysToTheTunnel) {
 TEST(CourseMap, SleepingMarbleInTheStuckAreaIsKickedByThePulse) {
     Course c;
     game::MapTemplate* map = c.map();
-    c.mixer()->move_cam = true;  // the drum stands still and reseeds nothing
+    c.mixer()->move_cam = true;       // the drum stands still and reseeds nothing
     map->check_stuck_marbles = true;  // waiting mode: a pulse every 101 steps
     game::CountryMarble* m = c.marble(0);
     m->set_gravity_scale(0);

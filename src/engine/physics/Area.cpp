@@ -68,12 +68,22 @@ void Area::set_monitoring(bool on) {
     // Back on: everything inside is reported anew after the next step.
     rescan_ = on;
     reenter_ = on;
+    // Off, Box2D drops the area's contacts (the contact filter refuses them),
+    // so the bodies inside cost nothing while nothing is reported; back on,
+    // it finds them again. Areas are pulsed this way every few steps.
+    refilter();
 }
 
 void Area::set_gravity_override(bool on) {
     if (gravity_override_ == on) return;
     gravity_override_ = on;
     if (world()) world()->set_gravity_area(this, on);
+    if (!monitoring_) refilter();
+}
+
+void Area::refilter() {
+    if (b2Body* b = b2body())
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
 }
 
 void Area::set_position(Vec2 p) {

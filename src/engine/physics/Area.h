@@ -79,6 +79,9 @@ protected:
     void filter_changed() override { rescan_ = true; }
 
 private:
+    // Has Box2D look again at which contacts the area's fixtures may have.
+    void refilter();
+
     std::vector<std::pair<PhysicsBody*, int>> touches_;  // touching sensor contacts
     std::vector<PhysicsBody*> touched_;                  // counts changed this step
     std::vector<PhysicsBody*> inside_;

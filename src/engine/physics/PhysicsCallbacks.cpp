@@ -3,13 +3,26 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
+#include "engine/physics/Area.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
 bool PhysicsCallbacks::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-    return either_way(a->GetFilterData(), b->GetFilterData());
+    if (!either_way(a->GetFilterData(), b->GetFilterData())) return false;
+    // An area that reports nothing needs no contacts (Area::set_monitoring
+    // has them dropped and found again), unless its gravity needs them.
+    for (b2Fixture* f : {a, b}) {
+        if (!f->IsSensor()) continue;
+        auto* object =
+            reinterpret_cast<const CollisionObject*>(f->GetBody()->GetUserData().pointer);
+        if (object && object->is_area()) {
+            const auto* area = static_cast<const Area*>(object);
+            if (!area->monitoring() && !area->gravity_override()) return false;
+        }
+    }
+    return true;
 }
 
 void PhysicsCallbacks::BeginContact(b2Contact* contact) {

@@ -17,6 +17,13 @@ inline constexpr int kSubsteps = 1;
 // marbles pinned to the moving rim make Box2D resolve a storm of impacts in a
 // long step. 256 marbles in the drum ran at 78, 209, 331, 395 and 367 steps/s
 // with 1 to 5 substeps.
+// The mixer keeps them from the drum's release until the field has left the
+// chute (about 55 steps): marbles thrown down onto the ones below close on
+// them at 700 px/s and more, and with one substep about 100 of them at a time
+// were bullets, which Box2D sweeps pair by pair against each other (up to
+// 60 ms a step; 507 ms of Box2D time for those 55 steps, a sixth of a
+// 197-marble race). With four substeps, and bullets only for pairs closing
+// faster than kBulletSpeed per substep, the seed-1 race ran 3.32 s -> 2.82 s.
 inline constexpr int kDrumSubsteps = 4;
 // Solver iterations per step. Box2D suggests 8 and 3; 6 and 2 measured 15-20 %
 // faster on a 197-marble race with the same outcome quality (ten seeds complete,
