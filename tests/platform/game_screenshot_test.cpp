@@ -231,8 +231,16 @@ TEST_F(GameScreenshot, BetweenLapsShowsThePanelItsButtonAndTheLapsRows) {
             return std::abs(p.r - want.r) + std::abs(p.g - want.g) + std::abs(p.b - want.b) < 20;
         };
     };
-    const int fill = count(620, 560, 1220, 810, near({0x23, 0x2a, 0x4d}));
-    EXPECT_GT(fill, 600 * 250 * 95 / 100) << "the panel's fill";
+    // Below the lowest button the screen shows (the replay button too when
+    // the followed marble is out).
+    int top = 560;
+    for (const char* name : {"B_NextLap", "B_ReplayLap", "B_Menu"})
+        if (auto* b = app->find_as<engine::Control>(std::string("UI/LapEnded/LapOptions/") + name);
+            b && b->is_visible_in_tree())
+            top = std::max(top, static_cast<int>(b->global_rect().end().y) + 10);
+    ASSERT_LT(top, 760);
+    const int fill = count(620, top, 1220, 810, near({0x23, 0x2a, 0x4d}));
+    EXPECT_GT(fill, 600 * (810 - top) * 95 / 100) << "the panel's fill";
     EXPECT_GT(count(600, 260, 604, 820, near({0x6b, 0x5b, 0xd6})), 4 * 560 * 9 / 10)
         << "the panel's left border";
     // The next-lap button (720..1120 x 420..516): orange, with its label in
