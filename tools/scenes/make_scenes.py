@@ -296,6 +296,7 @@ def map_scene():
 T1_LEFT, T1_RIGHT = 420, 1420      # inner walls
 T1_TOP, T1_FLOOR = 20, 905         # ceiling underside, bin floor
 ENTRY_Y = 50
+COURSE_GRAVITY = 700               # px/s^2 on the course (the world's is 980)
 WEDGE_APEX, WEDGE_HALF_BASE = 860, 15
 TELEPORT_TOP = 888
 
@@ -372,6 +373,11 @@ def track1_scene():
             drawing("Tint", bin_outline(k, WEDGE_APEX), [1, 1, 1, 0.6])]))
     children.append(node("Node2D", "Teleports", None, teleports))
     children.append(area("A_TrackTP", [rect_shape("Shape", 200, -40, 380, 60)]))
+    # A softer gravity over the course: the field takes longer to run it, and
+    # its bounces read better at real speed.
+    children.append(area("A_CourseGravity", [
+        rect_shape("Shape", T1_LEFT, T1_TOP, T1_RIGHT, T1_FLOOR)],
+        {"gravity": [0, COURSE_GRAVITY], "gravity_override": True}))
     return {"root": node("Node2D", "Track", None, children, behaviour="Track_1")}
 
 
