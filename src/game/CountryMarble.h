@@ -24,9 +24,11 @@ public:
     // A teleport is pending; teleport_pos is where it goes (world px).
     bool teleport = false;
     engine::Vec2 teleport_pos;
+    // booked_step of a marble that has never finished.
+    static constexpr std::uint64_t kNeverBooked = ~std::uint64_t{0};
     // Tree step of its last booking, so that one finish is booked once even
     // when two teleport areas report the marble in the same step.
-    std::uint64_t booked_step = ~std::uint64_t{0};
+    std::uint64_t booked_step = kNeverBooked;
 
     // Sets teleport_pos and the flag (the request every caller makes).
     void request_move(engine::Vec2 world_pos);

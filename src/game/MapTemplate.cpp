@@ -43,7 +43,7 @@ void MapTemplate::ready() {
     if (a_increase_vel_x_)
         a_increase_vel_x_->body_entered.connect([this](engine::PhysicsBody* b) { on_push(b, -1); });
     if (a_increase_vel_x2_)
-        a_increase_vel_x2_->body_entered.connect([this](engine::PhysicsBody* b) { on_push(b, 1); });
+        a_increase_vel_x2_->body_entered.connect([this](engine::PhysicsBody* b) { on_pocket(b); });
     if (a_fix_marbles_pos_)
         a_fix_marbles_pos_->body_entered.connect([this](engine::PhysicsBody* b) { on_stuck(b); });
     if (a_marble_counter_)
@@ -92,6 +92,7 @@ void MapTemplate::set_push_half_width(float half_width) {
 }
 
 void MapTemplate::open_barrier() {
+    if (tree()) lap_open_step_ = tree()->steps();
     if (sb_startbarrier) {
         sb_startbarrier->set_visible(false);
         sb_startbarrier->set_position(kBarrierOpen);
@@ -136,6 +137,25 @@ void MapTemplate::on_push(engine::PhysicsBody* body, float direction) {
     } else {
         body->set_linear_velocity({v.x + direction * speed, v.y});
     }
+}
+
+bool MapTemplate::finished_this_lap(const engine::PhysicsBody* body) const {
+    const auto* marble = dynamic_cast<const CountryMarble*>(body);
+    return marble && marble->booked_step != CountryMarble::kNeverBooked &&
+           marble->booked_step >= lap_open_step_;
+}
+
+void MapTemplate::on_pocket(engine::PhysicsBody* body) {
+    // While a lap runs the pocket holds the lap's qualifiers coming back. A
+    // big field backs up the ramp into the pocket, so a marble of the lap's
+    // own field can rest there when the barrier opens: that one is sent down
+    // the ramp to leave with the others, or the exit counter never reaches the
+    // field and the barrier stays open to the qualifiers.
+    if (!constant_vel && !finished_this_lap(body)) {
+        on_push(body, -1);
+        return;
+    }
+    on_push(body, 1);
 }
 
 void MapTemplate::on_stuck(engine::PhysicsBody* body) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Node2D.h"
 #include "engine/math/Vec2.h"
 #include "engine/time/Task.h"
@@ -78,6 +80,9 @@ private:
     void sync_barrier();
     void set_push_half_width(float half_width);
     void on_push(engine::PhysicsBody* body, float direction);
+    void on_pocket(engine::PhysicsBody* body);
+    // Whether the body is a marble booked since the barrier last opened.
+    bool finished_this_lap(const engine::PhysicsBody* body) const;
     void on_stuck(engine::PhysicsBody* body);
     void on_counter(engine::PhysicsBody* body);
     void on_out_counter(engine::PhysicsBody* body);
@@ -89,6 +94,8 @@ private:
     engine::Area* a_marble_out_counter_ = nullptr;
     engine::Area* a_gravity_changer_ = nullptr;
     bool barrier_solid_ = true;
+    // Tree step at which the barrier last opened.
+    std::uint64_t lap_open_step_ = 0;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 // Whole races through the course: fields larger than the usual 197 (every
 // country, and every country with subdivision marbles) must wait in the tunnel
-// without flooding the pocket, so that every lap keeps its arithmetic; and a
+// and all leave it when a lap opens, so that every lap keeps its arithmetic; and a
 // replay of lap 1 restarts that lap once, with its own numbers.
 #include <set>
 

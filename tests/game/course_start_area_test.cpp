@@ -168,6 +168,8 @@ TEST(CourseMap, PushAreasInBothModes) {
     Course c;
     game::MapTemplate* map = c.map();
     game::CountryMarble* m = c.marble(0);
+    // A qualifier of the running lap: the one the pocket holds while racing.
+    m->booked_step = c.tree.steps();
     struct Case {
         const char* area;
         float dir;  // the way it pushes
@@ -203,6 +205,46 @@ TEST(CourseMap, PushAreasInBothModes) {
         }
         EXPECT_GT(turned, 60);
         EXPECT_LT(turned, 140);
+    }
+}
+
+// While a lap runs the pocket holds only the qualifiers coming back. A big
+// field backs up the ramp into the pocket, so one of the lap's own runners can
+// rest there when the barrier opens: held, it never leaves, the exit counter
+// stays one short and the open barrier lets the qualifiers run the lap again.
+TEST(CourseMap, PocketHoldsOnlyThisLapsQualifiersWhileRacing) {
+    struct Case {
+        const char* what;
+        int booked;  // -1 never, 0 before the barrier opened, 1 after
+        bool held;
+    };
+    for (const Case k : {Case{"a runner that never finished", -1, false},
+                         Case{"a qualifier of the previous lap", 0, false},
+                         Case{"a qualifier of this lap", 1, true}}) {
+        SCOPED_TRACE(k.what);
+        Course c;
+        game::MapTemplate* map = c.map();
+        c.mixer()->move_cam = true;  // the drum stands still and reseeds nothing
+        c.app->countries_left = 1;
+        game::CountryMarble* m = c.marble(0);
+        m->request_move({1900, -2160 + 895});  // in the pocket, by its right wall
+        m->set_linear_velocity({0, 0});
+        c.tree.step();
+        if (k.booked == 0) m->booked_step = c.tree.steps();
+        c.tree.step();
+        map->start_lap(0.0);
+        c.tree.step();
+        ASSERT_FALSE(map->sb_startbarrier->visible());
+        if (k.booked == 1) m->booked_step = c.tree.steps();
+
+        c.run_seconds(12);
+        if (k.held) {
+            EXPECT_GT(m->global_position().x, 1838);  // still in the pocket
+            EXPECT_FALSE(map->sb_startbarrier->visible());
+        } else {
+            EXPECT_LT(m->global_position().x, 400);        // out through the exit
+            EXPECT_TRUE(map->sb_startbarrier->visible());  // closed behind it
+        }
     }
 }
 

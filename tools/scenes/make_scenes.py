@@ -222,7 +222,9 @@ def tunnel_floor():
     """The floor's top line. Nearly flat and as low as the view allows behind
     the barrier, where the waiting lake lies; then a ramp up to the pocket at
     the foot of the right channel, whose gentle floor lies above the level
-    even the largest field reaches, so the lake never floods it."""
+    the usual fields reach. The largest fields back up the ramp into it; the
+    map lets such a marble go when the lap opens and holds only the lap's
+    qualifiers there."""
     return [(160, 1085), (391, 1079), (1440, 1073), RAMP_FOOT,
             (POCKET_LEFT, POCKET_FLOOR[0]), (POCKET_RIGHT, POCKET_FLOOR[1]),
             (1960, POCKET_FLOOR[1] - 5)]
