@@ -10,6 +10,7 @@
 #include "engine/core/SceneTree.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources_fixture.h"
+#include "engine/ui/BaseButton.h"
 #include "game/App.h"
 #include "game/GameTypes.h"
 #include "game/RaceRunner.h"
@@ -55,6 +56,18 @@ struct GameScene : Content {
         tree.set_current_scene(game::App::instantiate_scene());
         app = dynamic_cast<game::App*>(tree.current_scene());
         ASSERT_NE(app, nullptr);
+    }
+
+    // The node at `path` under the screen layer UI; whether it is shown; a
+    // press of the button there as a player's (false when there is none).
+    engine::Node* ui(const std::string& path) const { return app->find("UI/" + path); }
+    bool shown(const std::string& path) const {
+        const engine::Node* n = ui(path);
+        return n && n->visible();
+    }
+    bool press(const std::string& path) const {
+        auto* b = app->find_as<engine::BaseButton>("UI/" + path);
+        return b && b->press();
     }
 };
 

@@ -27,15 +27,6 @@ using engine::ConfigFile;
 using engine::Variant;
 
 struct ShopScene : race_test::GameScene {
-    engine::Node* ui(const std::string& path) const { return app->find("UI/" + path); }
-    bool shown(const std::string& path) const {
-        const engine::Node* n = ui(path);
-        return n && n->visible();
-    }
-    bool press(const std::string& path) const {
-        auto* b = app->find_as<engine::BaseButton>("UI/" + path);
-        return b && b->press();
-    }
     game::Shop* shop() const { return app->find_as<game::Shop>("UI/Shop"); }
     std::string amount() const {
         return app->find_as<engine::Label>("UI/Shop/Top/Hearts/L_Amount")->text();

@@ -61,15 +61,6 @@ struct TrackScreen : race_test::GameScene {
         ui("SelectTrack")->set_visible(true);
         ui("B_Back")->set_visible(true);
     }
-    engine::Node* ui(const std::string& path) const { return app->find("UI/" + path); }
-    bool shown(const std::string& path) const {
-        const engine::Node* n = ui(path);
-        return n && n->visible();
-    }
-    bool press(const std::string& path) const {
-        auto* b = app->find_as<engine::BaseButton>("UI/" + path);
-        return b && b->press();
-    }
     game::SelectTrack* screen() const { return app->find_as<game::SelectTrack>("UI/SelectTrack"); }
     game::LockedTrackInfo* dialog() const {
         return app->find_as<game::LockedTrackInfo>("UI/LockedTrackInfo");

@@ -23,15 +23,6 @@ namespace {
 struct Shell : race_test::GameScene {
     shell_test::RecordingDevice device;
 
-    engine::Node* ui(const std::string& path) const { return app->find("UI/" + path); }
-    bool shown(const std::string& path) const {
-        const engine::Node* n = ui(path);
-        return n && n->visible();
-    }
-    bool press(const std::string& path) const {
-        auto* b = app->find_as<engine::BaseButton>("UI/" + path);
-        return b && b->press();
-    }
     // A plain screen added to the layer, hidden, for the screens the game
     // does not build yet.
     engine::Control* add_screen(const std::string& name) const {
