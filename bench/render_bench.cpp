@@ -27,6 +27,7 @@
 #include "game/RaceRunner.h"
 #include "platform/sdl/GameView.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "SoftwareFrame.h"
 
 namespace {
 
@@ -70,12 +71,9 @@ void BM_RenderFrame(benchmark::State& state) {
     engine::Resources& res = engine::Resources::global();
     res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR, dir});
 
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     {
-        platform::SceneRenderer renderer(sdl, res);
-        renderer.canvas().set_target_surface(surface);
+        bench::SoftwareFrame frame(res);
+        platform::SceneRenderer& renderer = frame.renderer();
         engine::Node top("Top");
         auto* world = top.add(std::make_unique<engine::Node2D>("World"));
         auto* cam = world->add(std::make_unique<engine::Camera2D>("Camera"));
@@ -121,23 +119,15 @@ void BM_RenderFrame(benchmark::State& state) {
 
         renderer.render(top);  // uploads the textures, renders the text once
         float turn = 0;
-        double total_ms = 0;
         for (auto _ : state) {
             turn += 0.05f;
             for (auto* s : flags) s->set_rotation(turn);
-            const auto t0 = std::chrono::steady_clock::now();
-            renderer.render(top);
-            SDL_RenderPresent(sdl);
-            total_ms +=
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                    .count();
+            frame.timed([&] { renderer.render(top); });
         }
         state.counters["frame_ms"] =
-            benchmark::Counter(total_ms, benchmark::Counter::kAvgIterations);
-        renderer.save_png((dir / "bench_frame.png").string());
+            benchmark::Counter(frame.total_ms(), benchmark::Counter::kAvgIterations);
+        frame.save_png((dir / "bench_frame.png").string());
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
 
@@ -169,35 +159,23 @@ void BM_RenderGameScene(benchmark::State& state) {
     while (runner.step() == game::RaceRunner::Phase::Racing && app->finished < 30) {
     }
 
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     {
-        platform::SceneRenderer renderer(sdl, res);
-        renderer.canvas().set_target_surface(surface);
-        platform::GameView view(runner.tree(), renderer);
+        bench::SoftwareFrame frame(res);
+        platform::GameView view(runner.tree(), frame.renderer());
         // Warm the caches (texts, shrunk flags, and most turned ones: each
         // flag is turned once per step of a full turn it is seen at) for 5 s.
         for (int i = 0; i < 300; ++i) {
             runner.step();
             view.render();
         }
-        double total_ms = 0;
         for (auto _ : state) {
             if (runner.step() != game::RaceRunner::Phase::Racing) runner.press_lap_button();
-            const auto t0 = std::chrono::steady_clock::now();
-            view.render();
-            SDL_RenderPresent(sdl);
-            total_ms +=
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                    .count();
+            frame.timed([&] { view.render(); });
         }
         state.counters["frame_ms"] =
-            benchmark::Counter(total_ms, benchmark::Counter::kAvgIterations);
-        renderer.save_png((fs::temp_directory_path() / "quandrel_render_game.png").string());
+            benchmark::Counter(frame.total_ms(), benchmark::Counter::kAvgIterations);
+        frame.save_png((fs::temp_directory_path() / "quandrel_render_game.png").string());
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_RenderGameScene)->Unit(benchmark::kMillisecond);
 

@@ -21,6 +21,7 @@
 #include "game/ui/SelectCountry.h"
 #include "platform/sdl/GameView.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "SoftwareFrame.h"
 
 namespace {
 
@@ -88,14 +89,9 @@ void BM_CountryGridScrollFrame(benchmark::State& state) {
     if (engine::Node* menu = g.app->find("UI/MainMenu")) menu->set_visible(false);
     screen->set_visible(true);
 
-    engine::Resources& res = engine::Resources::global();
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     {
-        platform::SceneRenderer renderer(sdl, res);
-        renderer.canvas().set_target_surface(surface);
-        platform::GameView view(g.tree, renderer);
+        bench::SoftwareFrame frame(engine::Resources::global());
+        platform::GameView view(g.tree, frame.renderer());
         view.render();  // lays the grid out
         const float bottom = scroll->max_scroll().y;
         // One pass over the whole grid first, so every flag has been seen.
@@ -104,25 +100,17 @@ void BM_CountryGridScrollFrame(benchmark::State& state) {
             view.render();
         }
         float y = 0;
-        double total_ms = 0;
         for (auto _ : state) {
             y += 23;  // a brisk flick: about 1,400 px/s
             if (y > bottom) y = 0;
             scroll->set_scroll_vertical(y);
-            const auto t0 = std::chrono::steady_clock::now();
-            view.render();
-            SDL_RenderPresent(sdl);
-            total_ms +=
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                    .count();
+            frame.timed([&] { view.render(); });
         }
         state.counters["frame_ms"] =
-            benchmark::Counter(total_ms, benchmark::Counter::kAvgIterations);
+            benchmark::Counter(frame.total_ms(), benchmark::Counter::kAvgIterations);
         state.counters["scroll_px"] = bottom;
-        renderer.save_png((fs::temp_directory_path() / "quandrel_select_country.png").string());
+        frame.save_png((fs::temp_directory_path() / "quandrel_select_country.png").string());
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_CountryGridScrollFrame)->Unit(benchmark::kMillisecond);
 
