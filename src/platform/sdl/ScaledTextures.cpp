@@ -13,6 +13,19 @@ namespace platform {
 
 namespace {
 constexpr double kTwoPi = 6.283185307179586;
+
+// Writes one RGBA pixel from colour sums weighted by alpha (r, g, b over a,
+// the alpha weight) and its final alpha, 0..255.
+void write_pixel(Uint8* q, double r, double g, double b, double a, double alpha) {
+    if (a > 0) {
+        q[0] = static_cast<Uint8>(std::clamp(r / a + 0.5, 0.0, 255.0));
+        q[1] = static_cast<Uint8>(std::clamp(g / a + 0.5, 0.0, 255.0));
+        q[2] = static_cast<Uint8>(std::clamp(b / a + 0.5, 0.0, 255.0));
+    } else {
+        q[0] = q[1] = q[2] = 0;
+    }
+    q[3] = static_cast<Uint8>(std::clamp(alpha + 0.5, 0.0, 255.0));
+}
 }  // namespace
 
 ScaledTextures::ScaledTextures(SDL_Renderer* renderer, engine::Resources& resources)
@@ -89,15 +102,7 @@ SDL_Surface* ScaledTextures::shrink(SDL_Surface* src, int w, int h) {
                     area += k;
                 }
             }
-            Uint8* q = dp + y * out->pitch + 4 * x;
-            if (a > 0) {
-                q[0] = static_cast<Uint8>(std::clamp(r / a + 0.5, 0.0, 255.0));
-                q[1] = static_cast<Uint8>(std::clamp(g / a + 0.5, 0.0, 255.0));
-                q[2] = static_cast<Uint8>(std::clamp(b / a + 0.5, 0.0, 255.0));
-            } else {
-                q[0] = q[1] = q[2] = 0;
-            }
-            q[3] = static_cast<Uint8>(area > 0 ? std::clamp(a / area + 0.5, 0.0, 255.0) : 0);
+            write_pixel(dp + y * out->pitch + 4 * x, r, g, b, a, area > 0 ? a / area : 0);
         }
     }
     return out;
@@ -136,15 +141,7 @@ SDL_Surface* ScaledTextures::enlarge(SDL_Surface* src, int w, int h) {
                 b += p[i][2] * pa;
                 a += pa;
             }
-            Uint8* q = dp + y * out->pitch + 4 * x;
-            if (a > 0) {
-                q[0] = static_cast<Uint8>(std::clamp(r / a + 0.5f, 0.0f, 255.0f));
-                q[1] = static_cast<Uint8>(std::clamp(g / a + 0.5f, 0.0f, 255.0f));
-                q[2] = static_cast<Uint8>(std::clamp(b / a + 0.5f, 0.0f, 255.0f));
-            } else {
-                q[0] = q[1] = q[2] = 0;
-            }
-            q[3] = static_cast<Uint8>(std::clamp(a + 0.5f, 0.0f, 255.0f));
+            write_pixel(dp + y * out->pitch + 4 * x, r, g, b, a, a);
         }
     }
     return out;
