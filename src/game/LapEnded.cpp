@@ -18,10 +18,6 @@
 namespace game {
 namespace {
 
-void show(engine::Node* n, bool on) {
-    if (n) n->set_visible(on);
-}
-
 // The map (MapTemplate) as a plain node.
 engine::Node* map_node(const App& app) {
     return app.find("MapTemplate");

@@ -27,10 +27,6 @@ std::string final_place_text(const App& app, int place) {
     return std::to_string(place);
 }
 
-void show(engine::Node* n, bool on) {
-    if (n) n->set_visible(on);
-}
-
 bool contains(const std::vector<std::string>& list, const std::string& code) {
     return std::find(list.begin(), list.end(), code) != list.end();
 }

@@ -60,6 +60,12 @@ void Node::queue_free() {
     }
 }
 
+Node* Node::find_live_child(std::string_view name) const {
+    for (const auto& c : children_)
+        if (c->name() == name && !c->is_queued_for_deletion()) return c.get();
+    return nullptr;
+}
+
 Node* Node::find(std::string_view path) const {
     const Node* node = this;
     if (!path.empty() && path.front() == '/') {

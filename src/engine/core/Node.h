@@ -67,6 +67,9 @@ public:
     T* find_as(std::string_view path) const {
         return dynamic_cast<T*>(find(path));
     }
+    // The first direct child of that name that is not queued for deletion
+    // (one leaving at the end of this frame may still share the name).
+    Node* find_live_child(std::string_view name) const;
     // First descendant, depth first, that is a T (and has the name, if given).
     template <class T>
     T* find_descendant(std::string_view name = {}) const;
@@ -146,6 +149,15 @@ T* Node::find_descendant(std::string_view name) const {
         if (auto* t = c->find_descendant<T>(name)) return t;
     }
     return nullptr;
+}
+
+// Null-tolerant visibility for nodes looked up by name, which may be absent:
+// whether `n` exists and is visible; shows or hides `n` when it exists.
+inline bool shown(const Node* n) {
+    return n && n->visible();
+}
+inline void show(Node* n, bool on) {
+    if (n) n->set_visible(on);
 }
 
 }  // namespace engine

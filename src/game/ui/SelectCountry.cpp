@@ -34,10 +34,6 @@ constexpr std::array<const char*, 2> kCategoryKeys = {"MARBLES_C", "MARBLES_S"};
 constexpr std::array<const char*, 3> kStateFolders = {"can", "eng", "usa"};
 constexpr std::array<const char*, 3> kStateFolderItems = {"  CAN", "  ENG", "  USA"};
 
-void show(engine::Node* n, bool on) {
-    if (n) n->set_visible(on);
-}
-
 int folder_index(const std::string& folder) {
     for (std::size_t i = 0; i < kStateFolders.size(); ++i)
         if (folder == kStateFolders[i]) return static_cast<int>(i);

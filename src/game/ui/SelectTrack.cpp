@@ -91,11 +91,8 @@ LockedTrackInfo* SelectTrack::dialog() const {
 }
 
 engine::TextureButton* SelectTrack::track_button(const std::string& id) const {
-    if (!gc_tracks) return nullptr;
-    for (const auto& c : gc_tracks->children())
-        if (c->name() == id && !c->is_queued_for_deletion())
-            return dynamic_cast<engine::TextureButton*>(c.get());
-    return nullptr;
+    return gc_tracks ? dynamic_cast<engine::TextureButton*>(gc_tracks->find_live_child(id))
+                     : nullptr;
 }
 
 std::string SelectTrack::icon_path(const std::string& id) {
@@ -103,11 +100,7 @@ std::string SelectTrack::icon_path(const std::string& id) {
 }
 
 engine::Control* SelectTrack::marker(const engine::Node* button, const char* name) {
-    if (!button) return nullptr;
-    for (const auto& c : button->children())
-        if (c->name() == name && !c->is_queued_for_deletion())
-            return dynamic_cast<engine::Control*>(c.get());
-    return nullptr;
+    return button ? dynamic_cast<engine::Control*>(button->find_live_child(name)) : nullptr;
 }
 
 void SelectTrack::select_track(engine::TextureButton* button, bool select) {

@@ -18,20 +18,8 @@
 namespace game {
 namespace {
 
-bool shown(const engine::Node* n) {
-    return n && n->visible();
-}
-
-void show(engine::Node* n, bool on) {
-    if (n) n->set_visible(on);
-}
-
 engine::Control* live_child(const engine::Node* parent, const std::string& name) {
-    if (!parent) return nullptr;
-    for (const auto& c : parent->children())
-        if (c->name() == name && !c->is_queued_for_deletion())
-            return dynamic_cast<engine::Control*>(c.get());
-    return nullptr;
+    return parent ? dynamic_cast<engine::Control*>(parent->find_live_child(name)) : nullptr;
 }
 
 void discard(engine::Node* n) {

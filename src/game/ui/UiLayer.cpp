@@ -9,14 +9,6 @@
 namespace game {
 namespace {
 
-bool shown(const engine::Node* n) {
-    return n && n->visible();
-}
-
-void show(engine::Node* n, bool on) {
-    if (n) n->set_visible(on);
-}
-
 // A named part of a screen: a direct child, or the first one deeper down.
 engine::Node* part(const engine::Node& screen, const char* name) {
     if (engine::Node* n = screen.find(name)) return n;
