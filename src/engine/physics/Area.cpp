@@ -96,6 +96,16 @@ void Area::set_rotation(float radians) {
     rescan_ = true;
 }
 
+void Area::follow_node(double /*dt*/) {
+    b2Body* b = b2body();
+    if (!b) return;
+    const b2Vec2 p = to_b2(global_position());
+    const float angle = global_rotation();
+    if (p == b->GetPosition() && angle == b->GetAngle()) return;
+    b->SetTransform(p, angle);
+    rescan_ = true;
+}
+
 bool Area::has_body(const PhysicsBody* body) const {
     return contains(inside_, body);
 }

@@ -53,6 +53,7 @@ public:
     // Moving an area looks again at what it covers after the next step.
     void set_position(Vec2 p) override;
     void set_rotation(float radians) override;
+    void follow_node(double dt) override;
 
     void apply_properties(const nlohmann::json& props) override;
 
@@ -73,6 +74,7 @@ public:
 
 protected:
     b2BodyType body_type() const override { return b2_staticBody; }
+    bool can_follow_node() const override { return true; }
     void configure_body() override;
     void release_body() override;
     void shapes_changed() override { rescan_ = true; }

@@ -10,6 +10,7 @@
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/PhysicsUnits.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/time/PathFollower.h"
 
 namespace engine {
 
@@ -92,8 +93,24 @@ void CollisionObject::set_scale(Vec2 s) {
     shapes_changed();
 }
 
+void CollisionObject::set_animated(bool on) {
+    animated_requested_ = on;
+    update_animated();
+}
+
+void CollisionObject::update_animated() {
+    bool on = animated_requested_;
+    for (Node* n = parent(); n && !on; n = n->parent())
+        on = dynamic_cast<PathFollower*>(n) != nullptr;
+    on = on && can_follow_node();
+    if (on == animated_) return;
+    animated_ = on;
+    if (world_) world_->set_animated(this, on);
+}
+
 void CollisionObject::push_transform() {
-    if (!body_) return;
+    // An animated kinematic body is brought to its pose by velocity.
+    if (!body_ || (animated_ && !is_area())) return;
     body_->SetTransform(to_b2(global_position()), global_rotation());
 }
 
@@ -137,6 +154,8 @@ void CollisionObject::enter_tree() {
     serial_ = world_->add_object(this);
     leaving_ = false;
     configure_body();
+    animated_ = false;
+    update_animated();
     // Shapes made before the body (children enter after this) attach themselves.
 }
 
@@ -145,6 +164,8 @@ void CollisionObject::exit_tree() {
     if (body_) {
         release_body();
         for (CollisionShape* s : shapes_) s->destroy_fixtures();
+        if (animated_) world_->set_animated(this, false);
+        animated_ = false;
         world_->remove_object(this);
         world_->b2world().DestroyBody(body_);
         body_ = nullptr;
@@ -164,6 +185,7 @@ void CollisionObject::apply_properties(const nlohmann::json& props) {
         set_collision_mask(it->get<std::uint32_t>());
     if (auto it = props.find("collision_mask"); it != props.end())
         set_collision_mask(it->get<std::uint32_t>());
+    if (auto it = props.find("animated"); it != props.end()) set_animated(it->get<bool>());
 }
 
 }  // namespace engine

@@ -37,6 +37,16 @@ public:
     void set_rotation(float radians) override;
     void set_scale(Vec2 s) override;
 
+    // Whether the node tree leads this object's pose: an animation moves the
+    // object or one of its ancestors (a path follower above it carries it),
+    // and the physics body follows in every step. Kinematic bodies follow by
+    // velocity, so that they push what they meet instead of jumping through
+    // it; areas are moved and look again at what they cover. Set by the
+    // `animated` property, and on by itself below a PathFollower; other
+    // kinds of object ignore it.
+    bool animated() const { return animated_; }
+    void set_animated(bool on);
+
     const std::vector<CollisionShape*>& shapes() const { return shapes_; }
     // Whether this is an Area (trigger) rather than a PhysicsBody.
     virtual bool is_area() const { return false; }
@@ -61,9 +71,14 @@ public:
     void sync_from_body();
     // Nearest Node2D ancestor, cached while in the tree.
     Node2D* cached_parent_2d() const { return parent2d_; }
+    // Brings the body to the node's pose by the end of this step (animated
+    // objects, before Box2D steps).
+    virtual void follow_node(double /*dt*/) {}
 
 protected:
     virtual b2BodyType body_type() const = 0;
+    // Whether this kind of object can follow an animated pose.
+    virtual bool can_follow_node() const { return false; }
     // Called once the Box2D body exists, to hand it the stored properties.
     virtual void configure_body() {}
     // Called before the Box2D body is destroyed.
@@ -81,6 +96,10 @@ private:
     std::uint32_t layer_ = 1;
     std::uint32_t mask_ = 1;
     bool leaving_ = false;
+    bool animated_requested_ = false;
+    bool animated_ = false;
+
+    void update_animated();
 };
 
 }  // namespace engine

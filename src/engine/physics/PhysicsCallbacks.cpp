@@ -2,10 +2,12 @@
 
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_joint.h>
 
 #include "engine/physics/Area.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PinJoint.h"
 
 namespace engine {
 
@@ -23,6 +25,11 @@ bool PhysicsCallbacks::ShouldCollide(b2Fixture* a, b2Fixture* b) {
         }
     }
     return true;
+}
+
+void PhysicsCallbacks::SayGoodbye(b2Joint* joint) {
+    if (auto* pin = reinterpret_cast<PinJoint*>(joint->GetUserData().pointer))
+        pin->joint_destroyed();
 }
 
 void PhysicsCallbacks::BeginContact(b2Contact* contact) {

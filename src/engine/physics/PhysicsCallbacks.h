@@ -10,8 +10,11 @@ class PhysicsWorld;
 // Box2D's hooks into the engine: the either-way collision filter (two
 // fixtures interact when layer(a) & mask(b) or layer(b) & mask(a) is
 // non-zero) and the sensor contact listener, which only queues events; they
-// are turned into area reports after the step.
-class PhysicsCallbacks : public b2ContactFilter, public b2ContactListener {
+// are turned into area reports after the step. It also hears of joints that
+// Box2D destroys together with one of their bodies.
+class PhysicsCallbacks : public b2ContactFilter,
+                         public b2ContactListener,
+                         public b2DestructionListener {
 public:
     explicit PhysicsCallbacks(PhysicsWorld& world) : world_(world) {}
 
@@ -22,6 +25,8 @@ public:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
+    void SayGoodbye(b2Joint* joint) override;
+    void SayGoodbye(b2Fixture* /*fixture*/) override {}
 
 private:
     void sensor_event(b2Contact* contact, int delta);

@@ -4,6 +4,7 @@
 #include "engine/physics/Area.h"
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/KinematicBody.h"
+#include "engine/physics/PinJoint.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/StaticBody.h"
 
@@ -15,6 +16,7 @@ void register_physics_types(NodeRegistry& registry) {
     registry.add<KinematicBody>("KinematicBody");
     registry.add<CollisionShape>("CollisionShape");
     registry.add<Area>("Area");
+    registry.add<PinJoint>("PinJoint");
 }
 
 }  // namespace engine

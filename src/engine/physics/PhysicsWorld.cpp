@@ -24,6 +24,7 @@ PhysicsWorld::PhysicsWorld()
     world_->SetGravity(to_b2(gravity_));
     world_->SetContactFilter(callbacks_.get());
     world_->SetContactListener(callbacks_.get());
+    world_->SetDestructionListener(callbacks_.get());
     // Forces are applied once per step and cleared after its substeps.
     world_->SetAutoClearForces(false);
 }
@@ -33,6 +34,16 @@ PhysicsWorld::~PhysicsWorld() {
     // that the world's teardown reports nothing.
     world_->SetContactListener(nullptr);
     world_->SetContactFilter(nullptr);
+    world_->SetDestructionListener(nullptr);
+}
+
+b2Body* PhysicsWorld::ground_body() {
+    if (!ground_) {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        ground_ = world_->CreateBody(&def);
+    }
+    return ground_;
 }
 
 void PhysicsWorld::set_gravity(Vec2 g) {
@@ -74,9 +85,12 @@ void PhysicsWorld::remove_object(CollisionObject* object) {
         if (e.area == as_area || e.body == as_body) e.area = nullptr;
     for (auto& r : reports_)
         if (r.area == as_area || r.body == as_body) r.area = nullptr;
-    if (as_body) std::replace(wake_.begin(), wake_.end(), as_body, static_cast<PhysicsBody*>(nullptr));
+    if (as_body)
+        std::replace(wake_.begin(), wake_.end(), as_body, static_cast<PhysicsBody*>(nullptr));
     for (auto& d : deferred_)
         if (d.object == object) d.object = nullptr;
+    std::replace(animated_.begin(), animated_.end(), object,
+                 static_cast<CollisionObject*>(nullptr));
 }
 
 void PhysicsWorld::set_pre_step(PhysicsBody* body, bool on) {
@@ -91,6 +105,14 @@ void PhysicsWorld::set_constant_force(RigidBody* body, bool on) {
         forced_.push_back(body);
     else
         std::replace(forced_.begin(), forced_.end(), body, static_cast<RigidBody*>(nullptr));
+}
+
+void PhysicsWorld::set_animated(CollisionObject* object, bool on) {
+    if (on)
+        animated_.push_back(object);
+    else
+        std::replace(animated_.begin(), animated_.end(), object,
+                     static_cast<CollisionObject*>(nullptr));
 }
 
 void PhysicsWorld::set_gravity_area(Area* area, bool on) {
@@ -110,7 +132,10 @@ void PhysicsWorld::queue_sensor_event(Area* area, PhysicsBody* body, int delta) 
 
 void PhysicsWorld::step(double dt) {
     ++steps_;
-    // 1. The bodies' own hooks, then the forces of this step.
+    // 1. Animated poses, the bodies' own hooks, then the forces of this step.
+    for (std::size_t i = 0; i < animated_.size(); ++i)
+        if (CollisionObject* o = animated_[i]) o->follow_node(dt);
+    std::erase(animated_, nullptr);
     for (std::size_t i = 0; i < pre_step_.size(); ++i)
         if (PhysicsBody* b = pre_step_[i]) b->run_pre_step(dt);
     std::erase(pre_step_, nullptr);
@@ -136,7 +161,7 @@ void PhysicsWorld::step(double dt) {
     bool last_identity = true;
     for (PhysicsBody* body : moving_) {
         b2Body* b = body->b2body();
-        if (!b->IsAwake()) continue;
+        if (!b->IsAwake() || body->animated()) continue;
         Node2D* parent = body->cached_parent_2d();
         if (parent != last_parent) {
             last_parent = parent;

@@ -8,6 +8,7 @@
 #include "engine/physics/Area.h"
 #include "engine/physics/PhysicsTuning.h"
 
+class b2Body;
 class b2World;
 
 namespace engine {
@@ -20,10 +21,12 @@ class RigidBody;
 // The physics world of a scene tree, over Box2D. World units are pixels, y
 // down; default gravity (0, 980) px/s^2; stepped at 60 Hz by the tree, each
 // step split into Box2D substeps (engine/physics/PhysicsTuning.h). One step:
-//   1. teleports and integrate_forces() of the bodies that asked for them,
-//      constant forces, area gravity; bodies closing fast marked for sweeping;
+//   1. animated bodies and areas brought to their node's pose; teleports and
+//      integrate_forces() of the bodies that asked for them, constant forces,
+//      area gravity; bodies closing fast marked for sweeping;
 //   2. the Box2D substeps;
-//   3. node transforms updated from the moving bodies;
+//   3. node transforms updated from the moving bodies (not the animated ones:
+//      their node leads);
 //   4. area reports delivered (body_entered / body_exited);
 //   5. mass and collision-bit changes made during the reports applied.
 // Box2D is never changed inside its own callbacks. Same inputs, same results.
@@ -64,11 +67,14 @@ public:
 
     // Used by the physics nodes.
     b2World& b2world() { return *world_; }
+    // A static body at the origin with no shapes, for pinning bodies to the world.
+    b2Body* ground_body();
     std::uint64_t add_object(CollisionObject* object);
     void remove_object(CollisionObject* object);
     void set_pre_step(PhysicsBody* body, bool on);
     void set_constant_force(RigidBody* body, bool on);
     void set_gravity_area(Area* area, bool on);
+    void set_animated(CollisionObject* object, bool on);
     enum class Deferred { Mass, Filter };
     void defer(CollisionObject* object, Deferred what);
     void queue_sensor_event(Area* area, PhysicsBody* body, int delta);
@@ -80,6 +86,7 @@ private:
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<PhysicsCallbacks> callbacks_;
+    b2Body* ground_ = nullptr;
     Vec2 gravity_{0, 980};
     int substeps_ = physics_tuning::kSubsteps;
     int velocity_iterations_ = physics_tuning::kVelocityIterations;
@@ -102,6 +109,7 @@ private:
     std::vector<PhysicsBody*> moving_;       // dynamic and kinematic bodies
     std::vector<RigidBody*> dynamic_;        // the dynamic ones
     std::vector<Area*> areas_;
+    std::vector<CollisionObject*> animated_;
     std::vector<PhysicsBody*> pre_step_;
     std::vector<RigidBody*> forced_;
     std::vector<Area*> gravity_areas_;

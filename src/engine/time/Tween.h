@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,13 @@ enum class Easing {
 // Eased progress for a linear progress t in [0, 1].
 double ease(Easing easing, double t);
 
+// What an animation does once it reaches its end value.
+enum class Repeat {
+    Once,      // it finishes: reported and dropped
+    Loop,      // it starts over from its start value
+    PingPong,  // it runs back to its start value, then forth again
+};
+
 // Runs value animations on the tree's simulated clock (scene names start with
 // "T_"). Each animation has its own start and end value, duration and delay (s)
 // and easing. Animations are added with the interpolate_* calls and run once
@@ -35,11 +43,20 @@ double ease(Easing easing, double t);
 // and the tween stops with the game world while the tree is paused (unless its
 // pause mode says Always). An animated node must outlive its animations or be
 // removed from them first (remove_target).
+//
+// A scene may declare animations in the tween's `animations` property (each a
+// target path from the tween, a property, from, to, duration, easing, delay
+// and repeat); they are added when the tween becomes ready and run once the
+// game calls start(). The `repeat` property is the default for every
+// animation added to the tween, declared or added from code. A repeating
+// animation never finishes: its delay is waited out once, and the time past
+// each end carries into the next run.
 class Tween : public Node {
 public:
     using Id = std::uint64_t;
 
     explicit Tween(std::string name = {});
+    ~Tween() override;
     std::string_view type_name() const override { return "Tween"; }
 
     // Position of a Node2D (px, relative to its parent).
@@ -65,6 +82,15 @@ public:
                          Easing easing = Easing::Linear, double delay = 0,
                          const Node* target = nullptr);
 
+    // What animations added from now on do at their end; one animation's own.
+    Repeat repeat() const { return repeat_; }
+    void set_repeat(Repeat repeat) { repeat_ = repeat; }
+    void set_repeat(Id id, Repeat repeat);
+
+    // Declared animations whose target path names no node of the right kind
+    // when the tween became ready (they were left out), as "path (property)".
+    const std::vector<std::string>& unresolved_targets() const { return unresolved_; }
+
     // Runs the animations from where they stand. False when there is none.
     bool start();
     // Holds every animation where it stands; start() goes on from there.
@@ -86,6 +112,8 @@ public:
     // Advances the animations by dt seconds (the physics step calls it).
     void advance(double dt);
     void physics_process(double dt) override;
+    void apply_properties(const nlohmann::json& props) override;
+    void ready() override;
 
     // One animation has finished (its id); every animation has finished.
     Signal<Id> animation_completed;
@@ -99,14 +127,21 @@ private:
         double delay = 0;     // s
         double elapsed = 0;   // s since start, delay included
         Easing easing = Easing::Linear;
-        // Sets the value at eased progress k; at_end sets the exact end value.
-        std::function<void(double k, bool at_end)> apply;
+        Repeat repeat = Repeat::Once;
+        bool backwards = false;  // a ping-pong on its way back
+        // Sets the value at eased progress k; `exact` (k 0 or 1) sets the
+        // exact start or end value.
+        std::function<void(double k, bool exact)> apply;
         bool removed = false;
     };
     Id add(std::function<void(double, bool)> apply, double duration, Easing easing, double delay,
            const Node* target);
+    void add_declared(const nlohmann::json& entry);
 
     std::vector<std::unique_ptr<Animation>> animations_;
+    std::vector<nlohmann::json> declared_;  // until ready()
+    std::vector<std::string> unresolved_;
+    Repeat repeat_ = Repeat::Once;
     Id next_id_ = 1;
     bool active_ = false;
 };
