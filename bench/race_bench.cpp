@@ -1,8 +1,8 @@
-// A whole 197-marble race on Track 1, headless, as the command line runs it:
-// counter realtime_x = simulated seconds / wall seconds (goal: >= 60 on one
-// core). And the physics step of that race's scene (lap 1 under way on the
-// track) through the engine against stepping a copy of the same Box2D world
-// bare: counter cost_ratio = engine time / Box2D time. The bare copy runs
+// A whole 197-marble race on each packaged track (the benchmark's argument is
+// the track id), headless, as the command line runs it: counter realtime_x =
+// simulated seconds / wall seconds (goal: >= 60 on one core, under taskset). And the physics step
+// of that race's scene (lap 1 under way on the track) through the engine against stepping a copy of
+// the same Box2D world bare: counter cost_ratio = engine time / Box2D time. The bare copy runs
 // without the game (no teleports, pushes or kicks), so the two drift apart;
 // cost_ratio_same_world compares the engine's step with the time Box2D itself
 // reports for its part of that very step.
@@ -43,8 +43,9 @@ struct BenchContent {
     }
 };
 
-game::GameOptions race_options() {
+game::GameOptions race_options(int track = 1) {
     game::GameOptions options;
+    options.track = std::to_string(track);
     options.participants = game::ParticipantPresets::preset_codes(0);
     options.follow = options.participants.front();
     options.seed = kSeed;
@@ -58,7 +59,7 @@ void BM_Race197(benchmark::State& state) {
     bool completed = true;
     for (auto _ : state) {
         std::filesystem::remove(content.data / "autosave.cfg");
-        game::RaceRunner runner(race_options());
+        game::RaceRunner runner(race_options(static_cast<int>(state.range(0))));
         if (!runner.launch()) {
             state.SkipWithError(runner.error().c_str());
             return;
@@ -127,5 +128,14 @@ void BM_TrackStepRatio(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Race197)->Iterations(1)->Unit(benchmark::kSecond);
+// Track ids 1, 2, ... as long as a packaged folder exists for them.
+void packaged_tracks(benchmark::internal::Benchmark* bench) {
+    for (int id = 1;
+         std::filesystem::is_regular_file(std::filesystem::path(QUANDREL_ASSETS_DIR) /
+                                          "scenes/tracks" / std::to_string(id) / "track.scene");
+         ++id)
+        bench->Arg(id);
+}
+
+BENCHMARK(BM_Race197)->Apply(packaged_tracks)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_TrackStepRatio)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -80,6 +80,8 @@ int run_race(std::vector<std::string> words) {
     Args args(std::move(words));
     game::GameOptions options;
     const auto track = args.take_int("--track", 1, 1000000);
+    const bool random_tracks = args.take_flag("--random-tracks");
+    const auto unlocked = args.take("--unlocked");
     const auto preset = args.take_int("--preset", 0, 7);
     const auto marbles = args.take("--marbles");
     const auto follow = args.take("--follow");
@@ -114,6 +116,13 @@ int run_race(std::vector<std::string> words) {
     res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR});
 
     options.track = std::to_string(track.value_or(1));
+    options.random_tracks = random_tracks;
+    if (unlocked) {
+        std::stringstream in(*unlocked);
+        for (std::string id; std::getline(in, id, ',');)
+            if (!id.empty()) options.unlocked_tracks.push_back(id);
+        if (options.unlocked_tracks.empty()) return bad_arguments("--unlocked lists no track");
+    }
     options.elim_per_lap = static_cast<int>(elim.value_or(20));
     options.replays = static_cast<int>(replays.value_or(0));
     options.seed = seed ? *seed : std::random_device{}();
@@ -144,16 +153,16 @@ int run_race(std::vector<std::string> words) {
     }
 
     const auto print_lap = [](const game::RaceRunner::Lap& lap) {
-        std::printf("lap %d: marbles %d, spots %d, eliminated %d, sim %.1f s%s\n", lap.lap,
-                    lap.marbles, lap.spots, lap.eliminated, lap.sim_seconds,
-                    lap.replayed ? " (replayed)" : "");
+        std::printf("lap %d: track %s, marbles %d, spots %d, eliminated %d, sim %.1f s%s\n",
+                    lap.lap, lap.track.empty() ? "-" : lap.track.c_str(), lap.marbles, lap.spots,
+                    lap.eliminated, lap.sim_seconds, lap.replayed ? " (replayed)" : "");
         std::fflush(stdout);
     };
     const auto print_header = [&options] {
-        std::printf("race: track %s, %zu marbles, follow %s, elim %d, seed %llu\n",
-                    options.track.c_str(), options.participants.size(),
-                    options.follow ? options.follow->c_str() : "-", options.elim_per_lap,
-                    static_cast<unsigned long long>(options.seed));
+        std::printf("race: track %s%s, %zu marbles, follow %s, elim %d, seed %llu\n",
+                    options.track.c_str(), options.random_tracks ? " (random tracks)" : "",
+                    options.participants.size(), options.follow ? options.follow->c_str() : "-",
+                    options.elim_per_lap, static_cast<unsigned long long>(options.seed));
         std::fflush(stdout);
     };
 

@@ -12,6 +12,10 @@ namespace game {
 // lap replays to accept when they are offered.
 struct GameOptions {
     std::string track = "1";
+    // The track changes between laps, drawn from the unlocked tracks (empty:
+    // those the settings file holds).
+    bool random_tracks = false;
+    std::vector<std::string> unlocked_tracks;
     std::vector<std::string> participants;  // marble codes
     std::optional<std::string> follow;      // the followed marble's code
     int elim_per_lap = 20;

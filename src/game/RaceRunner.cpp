@@ -1,5 +1,7 @@
 #include "game/RaceRunner.h"
 
+#include "game/tracks/Track.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -58,6 +60,13 @@ bool RaceRunner::launch() {
         error_ = "no track '" + options_.track + "'";
         return false;
     }
+    for (const auto& id : options_.unlocked_tracks) {
+        if (std::find(a->track_folders_ids.begin(), a->track_folders_ids.end(), id) ==
+            a->track_folders_ids.end()) {
+            error_ = "no track '" + id + "' to unlock";
+            return false;
+        }
+    }
     if (options_.follow && std::find(options_.participants.begin(), options_.participants.end(),
                                      *options_.follow) == options_.participants.end()) {
         error_ = "the followed marble '" + *options_.follow + "' is not a participant";
@@ -85,6 +94,8 @@ bool RaceRunner::launch() {
 
     a->elim_per_lap = options_.elim_per_lap;
     a->sel_track_id = options_.track;
+    a->random_tracks = options_.random_tracks;
+    if (!options_.unlocked_tracks.empty()) a->unlocked_tracks = options_.unlocked_tracks;
     a->sel_country_iso = options_.follow;
     a->hearts = std::max(a->hearts, options_.replays);
     // The player's way from the main menu through the setup screens ends with
@@ -179,6 +190,8 @@ RaceRunner::Phase RaceRunner::step() {
 
     Lap lap;
     lap.lap = a->current_lap;
+    if (const auto* track = a->find("MapTemplate/Track"))
+        lap.track = Track::id_of_scene(track->scene_path());
     lap.marbles = screen ? screen->countries_left_backup : a->countries_left;
     lap.spots = screen ? screen->spots_left_backup : a->spots_left;
     if (!a->race_ended && a->current_lap >= 1 &&

@@ -26,6 +26,7 @@ class RaceRunner {
 public:
     struct Lap {
         int lap = 0;             // App::current_lap
+        std::string track;       // the id of the track it ran on
         int marbles = 0;         // marbles that started the lap
         int spots = 0;           // spots the lap started with
         int eliminated = 0;      // marbles eliminated in it

@@ -9,17 +9,23 @@
 
 namespace game {
 
-App* Track_1::app() const { return App::of(this); }
-
 bool Track_1::is_good(std::size_t i, int lap) {
     switch (((lap % 3) + 3) % 3) {
-        case 1: return i % 3 == 0;
-        case 2: return i % 2 == 0;
-        default: return i % 2 == 1;
+        case 1:
+            return i % 3 == 0;
+        case 2:
+            return i % 2 == 0;
+        default:
+            return i % 2 == 1;
     }
 }
 
+std::vector<std::string> Track_1::required_nodes() const {
+    return {"SB_Track", "SB_Track2", "SB_Track3", "TP_Tunnels_Pos", "Teleports", "A_TrackTP"};
+}
+
 void Track_1::ready() {
+    check_required_nodes();
     sections_ = {find_as<engine::StaticBody>("SB_Track"), find_as<engine::StaticBody>("SB_Track2"),
                  find_as<engine::StaticBody>("SB_Track3")};
     tp_tunnels_pos_ = find_as<engine::Node2D>("TP_Tunnels_Pos");
@@ -27,14 +33,10 @@ void Track_1::ready() {
     if (a_track_tp_)
         a_track_tp_->body_entered.connect([this](engine::PhysicsBody* b) { on_entry(b); });
     teleports_.clear();
-    if (engine::Node* container = find("Teleports")) {
-        for (const auto& child : container->children()) {
-            auto* area = dynamic_cast<engine::Area*>(child.get());
-            if (!area) continue;
-            const std::size_t i = teleports_.size();
-            teleports_.push_back({area, Route::None});
-            area->body_entered.connect([this, i](engine::PhysicsBody* b) { on_teleport(i, b); });
-        }
+    for (engine::Area* area : areas_in("Teleports")) {
+        const std::size_t i = teleports_.size();
+        teleports_.push_back({area, Route::None});
+        area->body_entered.connect([this, i](engine::PhysicsBody* b) { on_teleport(i, b); });
     }
     set_physics_processing(true);
     enable_teleports();
@@ -98,15 +100,7 @@ void Track_1::on_teleport(std::size_t i, engine::PhysicsBody* body) {
             Teleporting::to(body, p->global_position());
         return;
     }
-    if (tp.route != Route::Finish) return;
-    App* a = app();
-    if (!a) return;
-    a->marble_ended(body);
-    // The switch rule.
-    if (a->spots_left < 2 && a->final_lap)
-        enable_teleports(false, true);
-    else if (a->spots_left <= 0 && !disabled_tps)
-        enable_teleports(false);
+    if (tp.route == Route::Finish) finish(body);
 }
 
 }  // namespace game

@@ -13,8 +13,6 @@ class StaticBody;
 
 namespace game {
 
-class App;
-
 // Track 1: ten entry points along the top, three sections of pegs and ramps
 // whose bounce changes at random every step, and ten teleport bins along the
 // bottom. Which bins finish depends on the lap (by their order among the
@@ -47,6 +45,7 @@ public:
     // Whether the teleport at position i is good in lap `lap` (enabled arrangement).
     static bool is_good(std::size_t i, int lap);
 
+    std::vector<std::string> required_nodes() const override;
     void ready() override;
     void physics_process(double dt) override;
 
@@ -55,7 +54,6 @@ private:
         engine::Area* area = nullptr;
         Route route = Route::None;
     };
-    App* app() const;
     void on_teleport(std::size_t i, engine::PhysicsBody* body);
     void on_entry(engine::PhysicsBody* body);
     void set_route(Teleport& tp, Route route);

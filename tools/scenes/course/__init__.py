@@ -1,0 +1,1 @@
+"""The course scenes, one module per part: the start area, the map and each track."""
