@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Node.h"
+#include "engine/core/Node2D.h"
 #include "engine/core/SceneTree.h"
 
 namespace {
@@ -276,3 +279,14 @@ TEST(TreeRemoval, RemoveChildDetachesAtOnceAndTheNodeCanComeBack) {
 }
 
 }  // namespace
+
+TEST(Node2DTint, ModulatePassesToChildrenAndSelfModulateTintsTheNodeAlone) {
+    engine::Node2D parent("Teleport");
+    parent.apply_properties(nlohmann::json::parse(R"({"modulate": "00ff00"})"));
+    auto* shape = parent.add(std::make_unique<engine::Node2D>("ColShape"));
+    shape->apply_properties(nlohmann::json::parse(R"({"self_modulate": [1, 0, 0, 0.5]})"));
+    auto* drawing = shape->add(std::make_unique<engine::Node2D>("Draw"));
+    EXPECT_EQ(shape->draw_modulate(), (engine::Color{0, 0, 0, 0.5f}));  // lime times red
+    EXPECT_EQ(drawing->draw_modulate(), (engine::Color{0, 1, 0, 1}));   // the parent's alone
+    EXPECT_EQ(shape->self_modulate(), (engine::Color{1, 0, 0, 0.5f}));
+}

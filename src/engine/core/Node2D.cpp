@@ -1,11 +1,22 @@
 #include "engine/core/Node2D.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
 namespace {
 Vec2 read_vec2(const nlohmann::json& j) {
     return {j.at(0).get<float>(), j.at(1).get<float>()};
+}
+
+// A colour property: "ff8000", "#ff800080" or [r, g, b(, a)]; nullopt otherwise.
+std::optional<Color> read_color(const nlohmann::json& j) {
+    if (j.is_string()) return Color::from_hex(j.get<std::string>());
+    if (j.is_array() && j.size() >= 3)
+        return Color{j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
+                     j.size() > 3 ? j[3].get<float>() : 1.0f};
+    return std::nullopt;
 }
 }  // namespace
 
@@ -54,6 +65,12 @@ int Node2D::global_z_index() const {
     return parent ? parent->global_z_index() + z_index_ : z_index_;
 }
 
+Color Node2D::draw_modulate() const {
+    const Color g = global_modulate();
+    const Color s = self_modulate_;
+    return {g.r * s.r, g.g * s.g, g.b * s.b, g.a * s.a};
+}
+
 Color Node2D::global_modulate() const {
     Color c = modulate_;
     for (const Node2D* p = parent_2d(); p; p = p->parent_2d()) {
@@ -66,23 +83,20 @@ Color Node2D::global_modulate() const {
 void Node2D::apply_properties(const nlohmann::json& props) {
     Node::apply_properties(props);
     if (auto it = props.find("position"); it != props.end()) set_position(read_vec2(*it));
-    if (auto it = props.find("rotation"); it != props.end())
-        set_rotation_degrees(it->get<float>());
+    if (auto it = props.find("rotation"); it != props.end()) set_rotation_degrees(it->get<float>());
     if (auto it = props.find("scale"); it != props.end()) {
-        if (it->is_number()) set_scale({it->get<float>(), it->get<float>()});
-        else set_scale(read_vec2(*it));
+        if (it->is_number())
+            set_scale({it->get<float>(), it->get<float>()});
+        else
+            set_scale(read_vec2(*it));
     }
     if (auto it = props.find("z_index"); it != props.end()) set_z_index(it->get<int>());
     if (auto it = props.find("z_as_relative"); it != props.end())
         set_z_as_relative(it->get<bool>());
-    if (auto it = props.find("modulate"); it != props.end()) {
-        if (it->is_string()) {
-            if (auto c = Color::from_hex(it->get<std::string>())) set_modulate(*c);
-        } else if (it->is_array() && it->size() >= 3) {
-            set_modulate({(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
-                          it->size() > 3 ? (*it)[3].get<float>() : 1.0f});
-        }
-    }
+    if (auto it = props.find("modulate"); it != props.end())
+        if (auto c = read_color(*it)) set_modulate(*c);
+    if (auto it = props.find("self_modulate"); it != props.end())
+        if (auto c = read_color(*it)) set_self_modulate(*c);
 }
 
 }  // namespace engine

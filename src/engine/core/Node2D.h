@@ -44,6 +44,12 @@ public:
     Color modulate() const { return modulate_; }
     void set_modulate(Color c) { modulate_ = c; }
     Color global_modulate() const;
+    // A tint of the node's own drawing alone, not passed to its children.
+    Color self_modulate() const { return self_modulate_; }
+    void set_self_modulate(Color c) { self_modulate_ = c; }
+    // The colour the node's own drawing is multiplied by: its global
+    // modulate and its self modulate.
+    Color draw_modulate() const;
 
     void apply_properties(const nlohmann::json& props) override;
 
@@ -57,6 +63,7 @@ private:
     int z_index_ = 0;
     bool z_as_relative_ = true;
     Color modulate_;
+    Color self_modulate_;
 };
 
 }  // namespace engine

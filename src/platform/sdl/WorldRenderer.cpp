@@ -151,7 +151,7 @@ void WorldRenderer::draw_item(const Item& it, UiRenderer* ui) {
                     const float sd = static_cast<float>(side);
                     canvas_.sprite(turned, {{0, 0}, {sd, sd}},
                                    {centre - Vec2{half, half}, {sd, sd}}, 0, centre, false, false,
-                                   s.global_modulate());
+                                   s.draw_modulate());
                     return;
                 }
                 if (SDL_Texture* small = canvas_.scaled().get(s.texture(), w, h)) {
@@ -162,7 +162,7 @@ void WorldRenderer::draw_item(const Item& it, UiRenderer* ui) {
                 }
             }
             canvas_.sprite(t, from, dst, pl.rot, origin, s.flip_h() != (pl.scale.x < 0),
-                           s.flip_v() != (pl.scale.y < 0), s.global_modulate());
+                           s.flip_v() != (pl.scale.y < 0), s.draw_modulate());
             return;
         }
         case Kind::Polygon: {
@@ -171,7 +171,7 @@ void WorldRenderer::draw_item(const Item& it, UiRenderer* ui) {
             std::vector<Vec2> pts;
             pts.reserve(p.points().size());
             for (const Vec2& q : p.points()) pts.push_back(xf_.apply(pl.apply(q)));
-            canvas_.fill_polygon(pts, mul(p.color(), p.global_modulate()));
+            canvas_.fill_polygon(pts, mul(p.color(), p.draw_modulate()));
             return;
         }
         case Kind::Line: {
@@ -181,7 +181,7 @@ void WorldRenderer::draw_item(const Item& it, UiRenderer* ui) {
             pts.reserve(l.points().size());
             for (const Vec2& q : l.points()) pts.push_back(xf_.apply(pl.apply(q)));
             canvas_.polyline(pts, l.closed(), l.width() * std::fabs(pl.scale.x) * xf_.k,
-                             mul(l.color(), l.global_modulate()));
+                             mul(l.color(), l.draw_modulate()));
             return;
         }
         case Kind::Label: {
@@ -202,7 +202,7 @@ void WorldRenderer::draw_item(const Item& it, UiRenderer* ui) {
             const int px = std::max(1, static_cast<int>(std::lround(l.font_size() * k)));
             // Placed unrotated from the origin, then turned about it.
             const Vec2 origin = xf_.apply(pl.pos);
-            canvas_.text(l.text(), px, origin + at * k, mul(l.color(), l.global_modulate()), 0, {},
+            canvas_.text(l.text(), px, origin + at * k, mul(l.color(), l.draw_modulate()), 0, {},
                          pl.rot, origin);
             return;
         }
@@ -224,7 +224,7 @@ void WorldRenderer::draw_item(const Item& it, UiRenderer* ui) {
 
 void WorldRenderer::draw_shapes(engine::CollisionObject& body) {
     const bool area = body.is_area();
-    const Color tint = body.global_modulate();
+    const Color tint = body.draw_modulate();
     const bool plain = tint.r == 1 && tint.g == 1 && tint.b == 1;
     if (area && plain && !show_plain_areas_) return;
     Color fill = mul(area ? kAreaFill : kWallFill, tint);
@@ -292,7 +292,7 @@ void WorldRenderer::draw_marble(engine::CollisionObject& body) {
         if (cs && cs->shape().kind == engine::Shape2D::Kind::Circle) radius = cs->shape().radius;
     const Vec2 c = xf_.apply(pl.pos);
     const float r = radius * xf_.k;
-    const Color tint = body.global_modulate();
+    const Color tint = body.draw_modulate();
     const Color col = kMarbleColors[body.serial() % std::size(kMarbleColors)];
     canvas_.fill_circle(c, r, mul(Color::rgb8(0x16, 0x1a, 0x33), tint), 16);
     canvas_.fill_circle(c, std::max(0.0f, r - std::max(1.0f, 1.5f * xf_.k)), mul(col, tint), 16);
