@@ -38,20 +38,28 @@ struct StandInSelectCountry : engine::Control, game::ParticipantSelection {
     void update_option_button_texts() override {}
 };
 
-// The game scene with `tracks` packaged tracks (copies of track 1 as 2, 3,
-// ...) and a settings file holding `settings`, shown at the track selection
-// as the marble selection leaves it.
+// The game scene with exactly `tracks` packaged tracks (track 1 and copies of
+// it as 2, 3, ...: the tracks the game ships are hidden, so that the grid does
+// not depend on how many there are) and a settings file holding `settings`,
+// shown at the track selection as the marble selection leaves it.
 struct TrackScreen : race_test::GameScene {
     explicit TrackScreen(int tracks = 3,
                          const std::vector<std::pair<std::string, Variant>>& settings = {})
         : GameScene(Unstarted{}) {
-        const fs::path one = fs::path(QUANDREL_ASSETS_DIR) / "scenes/tracks/1";
-        for (int id = 2; id <= tracks; ++id) {
-            const fs::path dir = extra.path() / "scenes/tracks" / std::to_string(id);
-            fs::create_directories(dir);
-            for (const char* file : {"track.scene", "icon.png"})
-                fs::copy_file(one / file, dir / file);
-        }
+        const fs::path assets(QUANDREL_ASSETS_DIR);
+        const fs::path content = extra.path() / "content";
+        fs::create_directories(content / "scenes/tracks");
+        for (const auto& e : fs::directory_iterator(assets))
+            if (e.path().filename() != "scenes")
+                fs::create_symlink(e.path(), content / e.path().filename());
+        for (const auto& e : fs::directory_iterator(assets / "scenes"))
+            if (e.path().filename() != "tracks")
+                fs::create_symlink(e.path(), content / "scenes" / e.path().filename());
+        for (int id = 1; id <= tracks; ++id)
+            fs::create_directory_symlink(assets / "scenes/tracks/1",
+                                         content / "scenes/tracks" / std::to_string(id));
+        engine::Resources::global().set_roots(
+            {content, QUANDREL_STAGED_ASSETS_DIR, extra.path() / "own"});
         if (!settings.empty()) ConfigFile::write_keys(game::App::settings_path(), settings);
         start(7);
     }
