@@ -131,6 +131,7 @@ TEST(ServicesProbe, WithoutNetworkProbesCountAsStartedOnly) {
 
 TEST(ServicesProbe, ContinuedRaceTakesTheSavedCounters) {
     AdsScene s;
+    race_test::saved_race(2, 10, 5).apply_to(*s.app);
     s.app->http_req_count = 4;
     s.app->http_req_success = 4;
     s.app->autosave();

@@ -14,6 +14,7 @@
 
 #include "engine/physics/PhysicsBody.h"
 #include "engine/settings/ConfigFile.h"
+#include "game/SavedRace.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/OptionButton.h"
@@ -48,9 +49,21 @@ struct SetupByPointer : ::testing::Test {
         options.vsync = false;
         options.seed = 11;
         options.locale = "en";
-        // A race left in lap 3, so that play opens the play options.
-        engine::ConfigFile::write_keys((dir / "autosave.cfg").string(),
-                                       {{"current_lap", 3}, {"countries_left", 140}});
+        // A race of 142 left in lap 3 with 140 marbles, so that play opens
+        // the play options.
+        std::vector<std::string> codes;
+        for (const auto& e : fs::directory_iterator(fs::path(QUANDREL_ASSETS_DIR) / "scenes/countries"))
+            if (e.path().extension() == ".scene") codes.push_back(e.path().stem().string());
+        std::sort(codes.begin(), codes.end());
+        codes.resize(142);
+        game::SavedRace race;
+        race.current_lap = 3;
+        race.num_countries = 142;
+        race.countries_left = 140;
+        race.spots_left = 139;
+        race.current_lap_order.assign(codes.begin(), codes.begin() + 140);
+        race.results = {{codes[140]}, {codes[141]}, {}};
+        engine::ConfigFile::write_keys((dir / "autosave.cfg").string(), race.keys());
     }
 
     std::string shot(const char* name) const { return (dir / name).string(); }
