@@ -27,10 +27,18 @@ struct BigSettingsFile {
         for (int i = 0; i < keys; ++i) {
             const std::string key = "key_" + std::to_string(i);
             switch (i % 4) {
-                case 0: file.set_value("Settings", key, i); break;
-                case 1: file.set_value("Settings", key, i * 0.5); break;
-                case 2: file.set_value("Settings", key, "FRA"); break;
-                default: file.set_value("Settings", key, engine::Variant::array({"1", "2"})); break;
+                case 0:
+                    file.set_value("Settings", key, i);
+                    break;
+                case 1:
+                    file.set_value("Settings", key, i * 0.5);
+                    break;
+                case 2:
+                    file.set_value("Settings", key, "FRA");
+                    break;
+                default:
+                    file.set_value("Settings", key, engine::Variant::array({"1", "2"}));
+                    break;
             }
         }
         file.save(path);
@@ -58,8 +66,7 @@ void BM_SettingsLoad(benchmark::State& state) {
 void BM_SettingsWriteKey(benchmark::State& state) {
     const BigSettingsFile big(static_cast<int>(state.range(0)));
     int hearts = 0;
-    for (auto _ : state)
-        engine::ConfigFile::write_keys(big.path, {{"hearts", ++hearts}});
+    for (auto _ : state) engine::ConfigFile::write_keys(big.path, {{"hearts", ++hearts}});
 }
 
 }  // namespace

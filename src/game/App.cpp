@@ -142,9 +142,8 @@ void App::ready() {
         }
     }
     if (http_request)
-        http_request->request_completed.connect([this](HttpResult result, int code) {
-            probe_completed(result, code);
-        });
+        http_request->request_completed.connect(
+            [this](HttpResult result, int code) { probe_completed(result, code); });
     mixer = find_as<Mixer>("Mixer");
     map_template = find_as<MapTemplate>("MapTemplate");
     leaderboard = find_as<Leaderboard>("MapTemplate/Leaderboard");
@@ -444,7 +443,9 @@ constexpr int kIntMax = std::numeric_limits<int>::max();
 
 const SettingsKey kSettingsKeys[] = {
     {"hearts",
-     [](App& a, const auto& v) { set_if(a.hearts, engine::as_int_clamped(v, 0, App::max_hearts)); }},
+     [](App& a, const auto& v) {
+         set_if(a.hearts, engine::as_int_clamped(v, 0, App::max_hearts));
+     }},
     {"ob_presets_idx",
      [](App& a, const auto& v) {
          if (auto i = engine::as_int_clamped(v, 0, 8)) a.saved_presets_idx = *i;
@@ -486,7 +487,8 @@ bool App::assign_setting(const std::string& key, const engine::Variant& value) {
 }
 
 bool App::track_exists(const std::string& id) {
-    if (id.empty() || !std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (id.empty() ||
+        !std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
     return engine::Resources::global().exists(std::string(kTracksDir) + "/" + id + "/track.scene");
 }
@@ -562,7 +564,8 @@ void App::load_settings() {
     // 4 and 5. Mode settings.
     if (ui) {
         if (auto* hs = ui->find_descendant<engine::Slider>("HS_Eliminations"))
-            elim_per_lap = static_cast<int>(std::clamp<double>(elim_per_lap, hs->min_value(), hs->max_value()));
+            elim_per_lap = static_cast<int>(
+                std::clamp<double>(elim_per_lap, hs->min_value(), hs->max_value()));
         if (auto* mode = ui->find_as<ModeSettings>("ModeSettings"))
             mode->set_eliminations(elim_per_lap);
         else if (auto* hs = ui->find_descendant<engine::Slider>("HS_Eliminations"))
@@ -694,8 +697,7 @@ void App::check_internet() {
 }
 
 void App::probe_completed(HttpResult result, int response_code) {
-    if (result != HttpResult::Success || response_code != 200 ||
-        http_req_success >= http_req_count)
+    if (result != HttpResult::Success || response_code != 200 || http_req_success >= http_req_count)
         return;
     http_req_success += 1;
     AdService& ads = AdService::get();

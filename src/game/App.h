@@ -61,20 +61,20 @@ public:
     static App* of(const engine::Node* node);
 
     // ---- Named children, found at ready().
-    engine::Control* ui = nullptr;          // UI
-    engine::Camera2D* cam = nullptr;        // Camera
-    AudioPlayer* asp_music = nullptr;       // ASP_Music
-    AudioPlayer* asp_sfx = nullptr;         // ASP_SFX
-    AudioPlayer* asp_sfx2 = nullptr;        // ASP_SFX2
-    AudioPlayer* asp_sfx3 = nullptr;        // ASP_SFX3
-    Mixer* mixer = nullptr;                 // Mixer
-    MapTemplate* map_template = nullptr;    // MapTemplate
-    engine::Node2D* marbles = nullptr;      // Marbles
-    engine::Tween* t_cam = nullptr;         // T_Cam
-    Leaderboard* leaderboard = nullptr;     // MapTemplate/Leaderboard
-    GameServices* game_services = nullptr;  // GameServices
-    HttpRequest* http_request = nullptr;    // HTTPRequest
-    Advertising* advertising = nullptr;     // Advertising
+    engine::Control* ui = nullptr;                  // UI
+    engine::Camera2D* cam = nullptr;                // Camera
+    AudioPlayer* asp_music = nullptr;               // ASP_Music
+    AudioPlayer* asp_sfx = nullptr;                 // ASP_SFX
+    AudioPlayer* asp_sfx2 = nullptr;                // ASP_SFX2
+    AudioPlayer* asp_sfx3 = nullptr;                // ASP_SFX3
+    Mixer* mixer = nullptr;                         // Mixer
+    MapTemplate* map_template = nullptr;            // MapTemplate
+    engine::Node2D* marbles = nullptr;              // Marbles
+    engine::Tween* t_cam = nullptr;                 // T_Cam
+    Leaderboard* leaderboard = nullptr;             // MapTemplate/Leaderboard
+    GameServices* game_services = nullptr;          // GameServices
+    HttpRequest* http_request = nullptr;            // HTTPRequest
+    Advertising* advertising = nullptr;             // Advertising
     engine::Timer* timer_check_internet = nullptr;  // Timer_CheckInternet
 
     // Packaged resources the scene uses.
@@ -118,9 +118,9 @@ public:
 
     // ---- Services.
     engine::Random rng;
-    int http_req_count = 0;    // connectivity probes started
-    int http_req_success = 0;  // probes answered with 200
-    std::string probe_url;     // from config/services.cfg
+    int http_req_count = 0;          // connectivity probes started
+    int http_req_success = 0;        // probes answered with 200
+    std::string probe_url;           // from config/services.cfg
     std::vector<std::string> songs;  // packaged paths of the playlist
     int song_idx = 0;
     double music_volume = 50;

@@ -164,7 +164,8 @@ std::optional<SavedRace> SavedRace::read(const engine::ConfigFile& file, std::st
         if (why) *why = std::move(problem);
         return std::nullopt;
     }
-    if (r.track_ids) std::erase_if(*r.track_ids, [](const auto& id) { return !App::track_exists(id); });
+    if (r.track_ids)
+        std::erase_if(*r.track_ids, [](const auto& id) { return !App::track_exists(id); });
     return r;
 }
 

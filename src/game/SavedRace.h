@@ -20,11 +20,11 @@ class App;
 // the file describes a race that can run, so a damaged or hand-edited file is
 // refused as a whole instead of resuming a lap that can never end.
 struct SavedRace {
-    int current_lap = 1;                          // the lap now starting
-    std::vector<std::string> current_lap_order;   // its marbles, by last lap's finish
-    int num_countries = 0;                        // marbles that started the race
-    int countries_left = 0;                       // marbles still in it
-    int spots_left = 0;                           // spots of the lap now starting
+    int current_lap = 1;                            // the lap now starting
+    std::vector<std::string> current_lap_order;     // its marbles, by last lap's finish
+    int num_countries = 0;                          // marbles that started the race
+    int countries_left = 0;                         // marbles still in it
+    int spots_left = 0;                             // spots of the lap now starting
     std::vector<std::vector<std::string>> results;  // eliminated, per lap started
     std::vector<std::string> final_results;
     int player_result = 0;

@@ -22,8 +22,10 @@ std::string prepare_data_dir(const std::string& path) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
     if (ec) return what + ": " + ec.message();
-    if (!std::filesystem::is_directory(path, ec)) return what + ": " + (ec ? ec.message() : "not a folder");
-    if (::access(path.c_str(), W_OK | X_OK) != 0) return what + ": " + std::error_code(errno, std::generic_category()).message();
+    if (!std::filesystem::is_directory(path, ec))
+        return what + ": " + (ec ? ec.message() : "not a folder");
+    if (::access(path.c_str(), W_OK | X_OK) != 0)
+        return what + ": " + std::error_code(errno, std::generic_category()).message();
     return {};
 }
 

@@ -63,9 +63,10 @@ TEST(CommandDataDir, AnUnusableFolderIsABadArgument) {
         SCOPED_TRACE(c.name);
         for (const char* mode : {"race", "play"}) {
             SCOPED_TRACE(mode);
-            const Outcome r = std::string(mode) == "race"
-                              ? race({"--data-dir", c.path, "--marbles", "FRA,DEU", "--elim", "1"})
-                              : play({"--data-dir", c.path});
+            const Outcome r =
+                std::string(mode) == "race"
+                    ? race({"--data-dir", c.path, "--marbles", "FRA,DEU", "--elim", "1"})
+                    : play({"--data-dir", c.path});
             EXPECT_EQ(r.rc, 2);
             EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
             EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;  // one line
@@ -119,7 +120,7 @@ TEST(CommandRace, DamagedSettingsFilesStillRaceToTheEnd) {
         TempDir dir;
         dir.write("settings.cfg", c.settings);
         const Outcome r = race({"--data-dir", dir.path().string(), "--marbles", "FRA,DEU,ITA",
-                            "--elim", "1", "--seed", "3"});
+                                "--elim", "1", "--seed", "3"});
         EXPECT_EQ(r.rc, 0) << r.err;
         EXPECT_NE(r.out.find("\n3 "), std::string::npos) << r.out;  // three marbles ranked
         EXPECT_NE(r.out.find("summary: laps=2 "), std::string::npos) << r.out;
@@ -148,13 +149,14 @@ TEST(CommandPlay, ScriptOutcomesBecomeExitCodes) {
         dir.write("script.txt", c.script);
         // --frames bounds a game that would otherwise wait for its window to close.
         const Outcome r = play({"--script", dir.file("script.txt"), "--data-dir", dir.file("data"),
-                            "--seed", "3", "--frames", "900"});
+                                "--seed", "3", "--frames", "900"});
         if (r.rc == 3) GTEST_SKIP() << "no window can be opened here";
         EXPECT_EQ(r.rc, c.rc) << r.err;
-        if (*c.err)
+        if (*c.err) {
             EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
-        else
+        } else {
             EXPECT_EQ(r.err, "");
+        }
     }
 }
 

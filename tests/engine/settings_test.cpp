@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
-#include <limits>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -121,7 +121,8 @@ TEST(ConfigFileTest, UnreadableLinesAreSkippedAlone) {
          "[Settings]\nx=" + std::string(ConfigFile::kMaxNesting, '[') +
              std::string(ConfigFile::kMaxNesting, ']'),
          {"x"}},
-        {"brackets in a string do not nest", "[Settings]\nx=\"" + std::string(100, '[') + "\"",
+        {"brackets in a string do not nest",
+         "[Settings]\nx=\"" + std::string(100, '[') + "\"",
          {"x"}},
         {"a real too large", "[Settings]\nx=1e999\ny=[1,-1e400]\nz=1e300", {"z"}},
         {"byte-order mark", "\xEF\xBB\xBF[Settings]\nhearts=3\n", {"hearts"}},
@@ -268,7 +269,9 @@ TEST(WriteKeysTest, ConcurrentWritersLoseNoKeyAndReadersNeverSeeAnEmptyFile) {
         if (pid == 0) {
             bool ok = true;
             for (int k = 0; k < kKeysEach; ++k)
-                ok = ConfigFile::write_keys(path, {{"w" + std::to_string(w) + "_" + std::to_string(k), k}}) && ok;
+                ok = ConfigFile::write_keys(
+                         path, {{"w" + std::to_string(w) + "_" + std::to_string(k), k}}) &&
+                     ok;
             ::_exit(ok ? 0 : 1);
         }
         writers.push_back(pid);

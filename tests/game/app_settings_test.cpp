@@ -150,9 +150,10 @@ TEST(AppSettings, AutosaveRoundTripWithTheTrackBag) {
 
     const auto file = read(game::App::autosave_path());
     const std::vector<std::string> keys = {
-        "current_lap", "current_lap_order", "num_countries",   "countries_left",    "spots_left",
-        "results",     "final_results",     "player_result",   "player_eliminated", "final_lap",
-        "race_ended",  "http_req_count",    "http_req_success", "track_ids", "current_track_id"};
+        "current_lap",       "current_lap_order", "num_countries",   "countries_left",
+        "spots_left",        "results",           "final_results",   "player_result",
+        "player_eliminated", "final_lap",         "race_ended",      "http_req_count",
+        "http_req_success",  "track_ids",         "current_track_id"};
     EXPECT_EQ(file.section_keys(kSection), keys);
     EXPECT_EQ(file.get_value(kSection, "results"), Variant(race.results));
     EXPECT_EQ(file.get_value(kSection, "current_track_id"), Variant("3"));
@@ -242,7 +243,9 @@ TEST(AppSettings, AnUnusableSettingsFileIsKeptAsideBeforeTheDefaultsAreWritten) 
         scene.start(7);
         const std::string bad = game::App::settings_path() + ".bad";
         EXPECT_EQ(std::filesystem::exists(bad), c.set_aside);
-        if (c.set_aside) EXPECT_EQ(race_test::Content::read_file(bad), c.text);
+        if (c.set_aside) {
+            EXPECT_EQ(race_test::Content::read_file(bad), c.text);
+        }
         EXPECT_EQ(read(game::App::settings_path()).get_value(kSection, "version"), Variant(9));
     }
 
@@ -299,8 +302,7 @@ TEST(AppSettings, NumbersOutOfRangeAreClamped) {
     EXPECT_DOUBLE_EQ(app->sfx_volume, 0.0);
     EXPECT_EQ(app->saved_presets_idx, std::optional<int>(8));
 
-    ConfigFile::write_keys(game::App::settings_path(),
-                           {{"hearts", -4}, {"elim_per_lap", 100000}});
+    ConfigFile::write_keys(game::App::settings_path(), {{"hearts", -4}, {"elim_per_lap", 100000}});
     engine::SceneTree again;
     again.set_current_scene(game::App::instantiate_scene());
     const auto* app2 = dynamic_cast<game::App*>(again.current_scene());
@@ -311,9 +313,9 @@ TEST(AppSettings, NumbersOutOfRangeAreClamped) {
 // Track ids without a scene are ignored wherever they are read.
 TEST(AppSettings, TrackIdsWithoutAScene) {
     race_test::Content content;
-    ConfigFile::write_keys(game::App::settings_path(),
-                           {{"unlocked_tracks", Variant::array({"1", "99", "abc", "1", ""})},
-                            {"sel_track_id", "99"}});
+    ConfigFile::write_keys(
+        game::App::settings_path(),
+        {{"unlocked_tracks", Variant::array({"1", "99", "abc", "1", ""})}, {"sel_track_id", "99"}});
     game::App::set_fixed_seed(3);
     engine::SceneTree tree;
     tree.set_current_scene(game::App::instantiate_scene());

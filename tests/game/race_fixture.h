@@ -12,12 +12,12 @@
 #include "engine/core/SceneTree.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources_fixture.h"
+#include "engine/settings/ConfigFile.h"
 #include "engine/ui/BaseButton.h"
 #include "game/App.h"
 #include "game/GameTypes.h"
 #include "game/RaceRunner.h"
 #include "game/SavedRace.h"
-#include "engine/settings/ConfigFile.h"
 
 namespace race_test {
 
@@ -132,8 +132,9 @@ inline game::SavedRace saved_race(int lap, int started, int left, bool final_lap
 }
 
 // Writes a saved race to autosave.cfg, then `extra` keys over it.
-inline void write_saved_race(const game::SavedRace& race,
-                             const std::vector<std::pair<std::string, engine::Variant>>& extra = {}) {
+inline void write_saved_race(
+    const game::SavedRace& race,
+    const std::vector<std::pair<std::string, engine::Variant>>& extra = {}) {
     auto keys = race.keys();
     keys.insert(keys.end(), extra.begin(), extra.end());
     engine::ConfigFile::write_keys(game::App::autosave_path(), keys);

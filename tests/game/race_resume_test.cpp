@@ -98,9 +98,9 @@ TEST(RaceResume, AutosaveAtEveryNextLapAndARaceContinuedFromIt) {
 // neither the bag nor the autosave ever names them.
 TEST(RaceResume, RandomTracksIgnoreUnlockedIdsWithoutAScene) {
     race_test::Content content;
-    ConfigFile::write_keys(game::App::settings_path(),
-                           {{"random_tracks", true},
-                            {"unlocked_tracks", Variant::array({"1", "99", "abc", "1"})}});
+    ConfigFile::write_keys(
+        game::App::settings_path(),
+        {{"random_tracks", true}, {"unlocked_tracks", Variant::array({"1", "99", "abc", "1"})}});
     game::GameOptions options;
     options.participants = race_test::catalogue_codes(5);
     options.elim_per_lap = 1;
@@ -130,8 +130,9 @@ TEST(RaceResume, RandomTracksIgnoreUnlockedIdsWithoutAScene) {
 // unlocked track that exists.
 TEST(RaceResume, AContinuedRaceOnATrackWithoutASceneFallsBack) {
     race_test::GameScene scene(race_test::GameScene::Unstarted{});
-    ConfigFile::write_keys(game::App::settings_path(),
-                           {{"random_tracks", 1}, {"unlocked_tracks", Variant::array({"99", "1"})}});
+    ConfigFile::write_keys(
+        game::App::settings_path(),
+        {{"random_tracks", 1}, {"unlocked_tracks", Variant::array({"99", "1"})}});
     race_test::write_saved_race(
         race_test::saved_race(2, 5, 4),
         {{"track_ids", Variant::array({"99", "abc", "1"})}, {"current_track_id", "99"}});

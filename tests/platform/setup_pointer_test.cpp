@@ -14,7 +14,6 @@
 
 #include "engine/physics/PhysicsBody.h"
 #include "engine/settings/ConfigFile.h"
-#include "game/SavedRace.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/OptionButton.h"
@@ -23,6 +22,7 @@
 #include "game/App.h"
 #include "game/MapTemplate.h"
 #include "game/RaceRules.h"
+#include "game/SavedRace.h"
 #include "platform/sdl/PointerScript.h"
 #include "platform/sdl/WindowedGame.h"
 
@@ -52,7 +52,8 @@ struct SetupByPointer : ::testing::Test {
         // A race of 142 left in lap 3 with 140 marbles, so that play opens
         // the play options.
         std::vector<std::string> codes;
-        for (const auto& e : fs::directory_iterator(fs::path(QUANDREL_ASSETS_DIR) / "scenes/countries"))
+        for (const auto& e :
+             fs::directory_iterator(fs::path(QUANDREL_ASSETS_DIR) / "scenes/countries"))
             if (e.path().extension() == ".scene") codes.push_back(e.path().stem().string());
         std::sort(codes.begin(), codes.end());
         codes.resize(142);

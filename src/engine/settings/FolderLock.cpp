@@ -11,7 +11,8 @@ namespace engine {
 
 FolderLock::FolderLock(const std::string& file_path) {
     const std::string parent = std::filesystem::path(file_path).parent_path().string();
-    const int fd = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     int rc = 0;
     do {

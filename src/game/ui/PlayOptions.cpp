@@ -8,9 +8,7 @@
 #include "game/ui/Texts.h"
 
 namespace game {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 PlayOptions::PlayOptions(std::string name) : engine::Control(std::move(name)) {
     set_mouse_filter(engine::MouseFilter::Ignore);
