@@ -268,10 +268,11 @@ TEST(WriteKeysTest, ConcurrentWritersLoseNoKeyAndReadersNeverSeeAnEmptyFile) {
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             bool ok = true;
-            for (int k = 0; k < kKeysEach; ++k)
-                ok = ConfigFile::write_keys(
-                         path, {{"w" + std::to_string(w) + "_" + std::to_string(k), k}}) &&
-                     ok;
+            for (int k = 0; k < kKeysEach; ++k) {
+                std::string key = std::to_string(w);
+                key.append("_").append(std::to_string(k));
+                ok = ConfigFile::write_keys(path, {{key, k}}) && ok;
+            }
             ::_exit(ok ? 0 : 1);
         }
         writers.push_back(pid);
