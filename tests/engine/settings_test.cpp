@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 #include "engine/resources_fixture.h"
-#include "engine/settings/AtomicFile.h"
 #include "engine/settings/ConfigFile.h"
 #include "engine/settings/Variant.h"
 
@@ -248,8 +247,6 @@ TEST(AtomicWriteTest, FailedWriteLeavesTheOldFile) {
     ConfigFile back;
     ASSERT_TRUE(back.load(path));
     EXPECT_EQ(back.get_value("Settings", "selected_isos"), std::string(64 * 1024, 'x'));
-    EXPECT_TRUE(engine::AtomicFile::is_temp_name("settings.cfg.tmp-a1B2c3"));
-    EXPECT_FALSE(engine::AtomicFile::is_temp_name("settings.cfg"));
 }
 
 // Several processes on one data folder, each writing keys of its own through

@@ -12,8 +12,8 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kTempMark = ".tmp-";
-constexpr std::string_view kTempPattern = "XXXXXX";
+// mkstemp replaces the X's with a name no other file in the folder has.
+constexpr std::string_view kTempSuffix = ".tmp-XXXXXX";
 
 bool write_all(int fd, std::string_view data) {
     while (!data.empty()) {
@@ -40,18 +40,10 @@ void sync_folder(const std::string& path) {
 
 }  // namespace
 
-bool AtomicFile::is_temp_name(std::string_view name) {
-    const auto mark = name.rfind(kTempMark);
-    return mark != std::string_view::npos && mark > 0 &&
-           name.size() - mark == kTempMark.size() + kTempPattern.size();
-}
-
 bool AtomicFile::write(const std::string& path, std::string_view contents) {
     if (path.empty()) return false;
     std::string tmp = path;
-    tmp += kTempMark;
-    tmp += kTempPattern;
-    // mkstemp picks a name no other writer holds and opens it exclusively.
+    tmp += kTempSuffix;
     const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) return false;
     bool ok = ::fchmod(fd, 0644) == 0;

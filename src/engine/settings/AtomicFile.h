@@ -16,9 +16,6 @@ public:
     // Writes `contents` to `path`. False when any step fails; the target is
     // then untouched and the temporary file removed.
     static bool write(const std::string& path, std::string_view contents);
-    // Whether `name` is a temporary file that write() makes for some target
-    // (one a crash may leave behind).
-    static bool is_temp_name(std::string_view name);
 };
 
 }  // namespace engine
