@@ -200,6 +200,14 @@ TEST(AppSettings, AutosaveClampsSideCountsAndDropsUnknownTracks) {
     EXPECT_EQ(app.http_req_count, std::numeric_limits<int>::max());
     EXPECT_EQ(app.http_req_success, 7);
     EXPECT_EQ(app.find_lap_ended()->track_ids, std::vector<std::string>{"1"});
+
+    // A value nested 50,000 deep is one garbled line: the race around it loads.
+    const std::string saved = race_test::Content::read_file(game::App::autosave_path());
+    scene.data.write("autosave.cfg",
+                     saved + "x=" + std::string(50000, '[') + std::string(50000, ']') + "\n");
+    app.current_lap = 1;
+    ASSERT_TRUE(app.load_autosave());
+    EXPECT_EQ(app.current_lap, 2);
 }
 
 // Text written by other editors: a byte-order mark, CRLF or CR-only lines.
