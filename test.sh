@@ -1,7 +1,8 @@
 #!/usr/bin/env sh
 # Installs what is missing, builds everything with warnings as errors and runs the
 # whole test suite; then builds it again with AddressSanitizer and UBSan and runs
-# it once more. The exit code is the suites'.
+# it once more; then, where clang is installed, fuzzes the settings reader for
+# 30 s from the seed corpus. The exit code is the suites' (or the fuzzer's).
 set -eu
 cd "$(dirname "$0")"
 tools/install-deps.sh
@@ -14,3 +15,12 @@ ctest --preset ci -j "$jobs"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
+
+if command -v clang++ >/dev/null 2>&1; then
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz -j "$jobs"
+  # New inputs go to a scratch folder; the committed corpus only seeds the run.
+  found="$(mktemp -d)"
+  trap 'rm -rf "$found"' EXIT
+  build-fuzz/settings_fuzzer -max_total_time=30 -print_final_stats=1 "$found" fuzz/corpus/settings
+fi

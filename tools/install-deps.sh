@@ -1,5 +1,6 @@
 #!/usr/bin/env sh
-# Installs the Debian packages Quandrel builds and runs with, if any are missing.
+# Installs the Debian packages Quandrel builds and runs with, if any are missing
+# (clang and its runtime libraries build the fuzz target of ./test.sh).
 # As root it runs apt-get; otherwise it prints the one line to run.
 set -eu
 
@@ -7,6 +8,7 @@ PACKAGES="build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libfribidi-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
   ca-certificates openssl"
 

@@ -4,6 +4,14 @@
 
 namespace cli {
 
+void Args::check_not_repeated(std::string_view name, std::size_t after) {
+    for (std::size_t j = after; j < words_.size(); ++j) {
+        if (used_[j] || words_[j] != name) continue;
+        used_[j] = true;
+        if (error_.empty()) error_ = std::string(name) + " is repeated";
+    }
+}
+
 std::optional<std::string> Args::take(std::string_view name) {
     for (std::size_t i = 0; i < words_.size(); ++i) {
         if (used_[i] || words_[i] != name) continue;
@@ -13,6 +21,7 @@ std::optional<std::string> Args::take(std::string_view name) {
             return std::nullopt;
         }
         used_[i + 1] = true;
+        check_not_repeated(name, i + 2);
         return words_[i + 1];
     }
     return std::nullopt;
@@ -49,6 +58,7 @@ bool Args::take_flag(std::string_view name) {
     for (std::size_t i = 0; i < words_.size(); ++i) {
         if (!used_[i] && words_[i] == name) {
             used_[i] = true;
+            check_not_repeated(name, i + 1);
             return true;
         }
     }

@@ -1,7 +1,6 @@
 #include "cli/PlayCommand.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -9,9 +8,19 @@
 #include "platform/DataDir.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/sdl/PointerScript.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/WindowedGame.h"
 
 namespace cli {
+
+const char* const kPlayUsage =
+    "usage: quandrel play [--script FILE] [--seed N] [--data-dir DIR] [--frames N]\n"
+    "                     [--screenshot PNG]\n"
+    "The game in a window. A script's steps, one a line: wait N, wait-shown PATH [N],\n"
+    "wait-hidden PATH [N], click PATH, click-at X Y, drag X1 Y1 X2 Y2 [N], back,\n"
+    "shot FILE, expect-shown PATH, expect-hidden PATH, quit (paths under the game\n"
+    "scene, points in the 1920 x 1080 view).\n"
+    "Exit codes: 0 done, 2 bad arguments or script, 3 no window, 4 a script step failed.\n";
 
 std::optional<platform::PointerScript> read_pointer_script(const std::string& path,
                                                            const char* mode) {
@@ -29,10 +38,17 @@ std::optional<platform::PointerScript> read_pointer_script(const std::string& pa
 }
 
 int play_windowed(platform::WindowedGame& game, platform::PointerScript* script, const char* mode) {
-    if (script) game.set_before_frame([script, &game] { script->before_frame(game); });
+    // A failed step ends the game: the script's outcome is known, and nobody
+    // may be there to close the window.
+    if (script)
+        game.set_before_frame([script, &game] {
+            script->before_frame(game);
+            if (script->failed()) game.window().request_quit();
+        });
     game.run();
     game.set_before_frame({});
     if (!script) return 0;
+    script->game_ended();
     if (script->failed()) {
         std::fprintf(stderr, "quandrel %s: script: %s\n", mode, script->failure().c_str());
         return 4;
@@ -44,6 +60,10 @@ int play_windowed(platform::WindowedGame& game, platform::PointerScript* script,
 
 int run_play(std::vector<std::string> words) {
     Args args(std::move(words));
+    if (args.take_flag("--help")) {
+        std::fputs(kPlayUsage, stdout);
+        return 0;
+    }
     const auto script_path = args.take("--script");
     const auto data_dir = args.take("--data-dir");
     const auto frames = args.take_int("--frames", 1, 100000000);
@@ -61,11 +81,8 @@ int run_play(std::vector<std::string> words) {
     platform::WindowedGameOptions options;
     options.roots = {QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR};
     if (data_dir) {
-        std::error_code ec;
-        std::filesystem::create_directories(*data_dir, ec);
-        if (!std::filesystem::is_directory(*data_dir)) {
-            std::fprintf(stderr, "quandrel play: --data-dir '%s' is not a folder\n",
-                         data_dir->c_str());
+        if (const std::string problem = platform::prepare_data_dir(*data_dir); !problem.empty()) {
+            std::fprintf(stderr, "quandrel play: %s\n", problem.c_str());
             return 2;
         }
         options.data_dir = *data_dir;

@@ -15,6 +15,7 @@
 #include "game/GameOptions.h"
 #include "game/ParticipantPresets.h"
 #include "game/RaceRunner.h"
+#include "platform/DataDir.h"
 #include "platform/sdl/PointerScript.h"
 #include "platform/sdl/WindowedGame.h"
 
@@ -76,8 +77,21 @@ struct TempFolder {
 
 }  // namespace
 
+const char* const kRaceUsage =
+    "usage: quandrel race [--track ID] [--preset 0-7 | --marbles CODE,CODE,...]\n"
+    "                     [--follow CODE] [--elim N] [--seed N] [--replays N] [--data-dir DIR]\n"
+    "                     [--window [--pause S] [--frames N] [--screenshot PNG] [--script FILE]]\n"
+    "One whole race, headless (or in a window at real speed), printed lap by lap.\n"
+    "Exit codes: 0 the final ranking was reached (or the race was left for the menu),\n"
+    "1 the window closed first, 2 bad arguments or an unusable --data-dir, 3 the race\n"
+    "stalled or no window could be opened, 4 a script step failed.\n";
+
 int run_race(std::vector<std::string> words) {
     Args args(std::move(words));
+    if (args.take_flag("--help")) {
+        std::fputs(kRaceUsage, stdout);
+        return 0;
+    }
     game::GameOptions options;
     const auto track = args.take_int("--track", 1, 1000000);
     const bool random_tracks = args.take_flag("--random-tracks");
@@ -142,10 +156,8 @@ int run_race(std::vector<std::string> words) {
     // The user data folder.
     TempFolder temp_data;
     if (data_dir) {
-        std::error_code ec;
-        std::filesystem::create_directories(*data_dir, ec);
-        if (!std::filesystem::is_directory(*data_dir))
-            return bad_arguments("--data-dir '" + *data_dir + "' is not a folder");
+        if (const std::string problem = platform::prepare_data_dir(*data_dir); !problem.empty())
+            return bad_arguments(problem);
         res.set_user_dir(*data_dir);
     } else {
         temp_data.path = fresh_temp_dir("race-data");

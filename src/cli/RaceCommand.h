@@ -19,8 +19,12 @@ namespace cli {
 // button into the normal game. --script plays a pointer script on the
 // window (see `quandrel play`); a failed step gives exit code 4.
 // Exit code 0 at the final ranking or when the player left the race for the
-// menu, 3 when the race stalled, 2 on bad arguments, 1 when the game scene
-// cannot race (or the window closed before the end).
+// menu, 3 when the race stalled (or no window could be opened), 2 on bad
+// arguments, options the content cannot race or an unusable --data-dir, 1
+// when the window closed before the end, 4 when a script step failed.
+// --help prints the usage, exit 0.
 int run_race(std::vector<std::string> args);
+// What `race --help` prints.
+extern const char* const kRaceUsage;
 
 }  // namespace cli

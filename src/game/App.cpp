@@ -13,6 +13,7 @@
 #include "engine/resources/PackedScene.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/ConfigFile.h"
+#include "engine/settings/FolderLock.h"
 #include "engine/time/Timer.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/BaseButton.h"
@@ -31,6 +32,7 @@
 #include "game/MapTemplate.h"
 #include "game/Mixer.h"
 #include "game/RaceRules.h"
+#include "game/SavedRace.h"
 #include "game/ServicesConfig.h"
 #include "game/ui/ModeSettings.h"
 #include "game/ui/Options.h"
@@ -140,9 +142,8 @@ void App::ready() {
         }
     }
     if (http_request)
-        http_request->request_completed.connect([this](HttpResult result, int code) {
-            probe_completed(result, code);
-        });
+        http_request->request_completed.connect(
+            [this](HttpResult result, int code) { probe_completed(result, code); });
     mixer = find_as<Mixer>("Mixer");
     map_template = find_as<MapTemplate>("MapTemplate");
     leaderboard = find_as<Leaderboard>("MapTemplate/Leaderboard");
@@ -422,69 +423,88 @@ void App::move_cam_to_track() {
 
 // ---- Settings and autosave.
 
-bool App::assign_field(const std::string& key, const engine::Variant& value) {
-    using namespace engine;
-    auto set_int = [&](int& field) {
-        if (auto v = as_int(value)) field = static_cast<int>(*v);
-    };
-    auto set_bool = [&](bool& field) {
-        if (auto v = as_bool(value)) field = *v;
-    };
-    auto set_real = [&](double& field) {
-        if (auto v = as_real(value)) field = *v;
-    };
-    auto set_list = [&](std::vector<std::string>& field) {
-        if (auto v = as_string_list(value)) field = std::move(*v);
-    };
-    if (key == "hearts")
-        set_int(hearts);
-    else if (key == "sel_country_iso") {
-        if (auto v = as_string(value)) sel_country_iso = *v;
-    } else if (key == "sel_track_id") {
-        if (auto v = as_string(value)) sel_track_id = *v;
-    } else if (key == "unlocked_tracks")
-        set_list(unlocked_tracks);
-    else if (key == "unlocked_states_isos")
-        set_list(unlocked_states_isos);
-    else if (key == "elim_per_lap")
-        set_int(elim_per_lap);
-    else if (key == "random_tracks") {
-        if (auto v = as_truth(value)) random_tracks = *v;
-    } else if (key == "highlight_country")
-        set_bool(highlight_country);
-    else if (key == "music_volume")
-        set_real(music_volume);
-    else if (key == "sfx_volume")
-        set_real(sfx_volume);
-    else if (key == "num_countries")
-        set_int(num_countries);
-    else if (key == "countries_left")
-        set_int(countries_left);
-    else if (key == "spots_left")
-        set_int(spots_left);
-    else if (key == "current_lap")
-        set_int(current_lap);
-    else if (key == "final_lap")
-        set_bool(final_lap);
-    else if (key == "race_ended")
-        set_bool(race_ended);
-    else if (key == "results") {
-        if (auto v = as_string_list_list(value)) results = std::move(*v);
-    } else if (key == "current_lap_order")
-        set_list(current_lap_order);
-    else if (key == "final_results")
-        set_list(final_results);
-    else if (key == "player_result")
-        set_int(player_result);
-    else if (key == "player_eliminated")
-        set_bool(player_eliminated);
-    else if (key == "http_req_count")
-        set_int(http_req_count);
-    else if (key == "http_req_success")
-        set_int(http_req_success);
-    else
+namespace {
+
+// Every key of settings.cfg that start-up assigns to a field, with the field
+// and its valid range ("version" and "language" are handled by
+// load_settings itself). Race progress is not among them: it comes from the
+// autosave only.
+struct SettingsKey {
+    std::string_view key;
+    void (*read)(App& app, const engine::Variant& value);
+};
+
+template <typename T>
+void set_if(T& field, std::optional<T> value) {
+    if (value) field = std::move(*value);
+}
+
+constexpr int kIntMax = std::numeric_limits<int>::max();
+
+const SettingsKey kSettingsKeys[] = {
+    {"hearts",
+     [](App& a, const auto& v) {
+         set_if(a.hearts, engine::as_int_clamped(v, 0, App::max_hearts));
+     }},
+    {"ob_presets_idx",
+     [](App& a, const auto& v) {
+         if (auto i = engine::as_int_clamped(v, 0, 8)) a.saved_presets_idx = *i;
+     }},
+    {"selected_isos",
+     [](App& a, const auto& v) {
+         if (auto l = engine::as_string_list(v)) a.saved_selected_isos = std::move(*l);
+     }},
+    {"sel_country_iso",
+     [](App& a, const auto& v) {
+         if (auto s = engine::as_string(v)) a.sel_country_iso = std::move(*s);
+     }},
+    {"sel_track_id", [](App& a, const auto& v) { set_if(a.sel_track_id, engine::as_string(v)); }},
+    {"unlocked_tracks",
+     [](App& a, const auto& v) { set_if(a.unlocked_tracks, engine::as_string_list(v)); }},
+    {"unlocked_states_isos",
+     [](App& a, const auto& v) { set_if(a.unlocked_states_isos, engine::as_string_list(v)); }},
+    // The upper end is the mode settings' slider's, applied with it.
+    {"elim_per_lap",
+     [](App& a, const auto& v) { set_if(a.elim_per_lap, engine::as_int_clamped(v, 1, kIntMax)); }},
+    {"random_tracks", [](App& a, const auto& v) { set_if(a.random_tracks, engine::as_truth(v)); }},
+    {"highlight_country",
+     [](App& a, const auto& v) { set_if(a.highlight_country, engine::as_bool(v)); }},
+    {"music_volume",
+     [](App& a, const auto& v) { set_if(a.music_volume, engine::as_real_clamped(v, 0, 100)); }},
+    {"sfx_volume",
+     [](App& a, const auto& v) { set_if(a.sfx_volume, engine::as_real_clamped(v, 0, 100)); }},
+};
+
+}  // namespace
+
+bool App::assign_setting(const std::string& key, const engine::Variant& value) {
+    for (const SettingsKey& k : kSettingsKeys) {
+        if (k.key != key) continue;
+        k.read(*this, value);
+        return true;
+    }
+    return false;
+}
+
+bool App::track_exists(const std::string& id) {
+    if (id.empty() ||
+        !std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
-    return true;
+    return engine::Resources::global().exists(std::string(kTracksDir) + "/" + id + "/track.scene");
+}
+
+std::vector<std::string> App::raceable_tracks() const {
+    std::vector<std::string> out;
+    for (const auto& id : unlocked_tracks)
+        if (track_exists(id) && std::find(out.begin(), out.end(), id) == out.end())
+            out.push_back(id);
+    return out;
+}
+
+std::string App::track_or_fallback(const std::string& id) const {
+    if (track_exists(id)) return id;
+    const auto tracks = raceable_tracks();
+    return tracks.empty() ? "1" : tracks.front();
 }
 
 std::string App::settings_path() {
@@ -498,30 +518,37 @@ void App::load_settings() {
     using engine::ConfigFile;
     bool language_stored = false;
     ConfigFile file;
-    if (const auto path = settings_path(); !path.empty() && file.load(path)) {
-        const auto section = ConfigFile::kSettingsSection;
-        for (const auto& key : file.section_keys(section)) {
-            const auto value = file.get_value(section, key);
-            if (!value) continue;
-            if (key == "version") continue;
-            if (key == "language") {
-                if (auto locale = engine::as_string(*value)) {
-                    language_stored = true;
-                    localisation.set_locale(*locale);
-                }
-                continue;
-            }
-            if (key == "ob_presets_idx") {
-                if (auto v = engine::as_int(*value)) saved_presets_idx = static_cast<int>(*v);
-                continue;
-            }
-            if (key == "selected_isos") {
-                if (auto v = engine::as_string_list(*value)) saved_selected_isos = std::move(*v);
-                continue;
-            }
-            assign_field(key, *value);
-        }
+    if (const auto path = settings_path(); !path.empty()) {
+        // A file that is there but yields nothing (unreadable, or not one
+        // line of it readable) is kept aside before start-up writes a new
+        // one; under the folder's lock, so that a file another process has
+        // just written is never the one moved.
+        const engine::FolderLock lock(path);
+        std::error_code ec;
+        const bool present = std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+        const bool read = file.load(path);
+        if (present && (!read || (file.skipped_lines() > 0 &&
+                                  file.section_keys(ConfigFile::kSettingsSection).empty())))
+            ConfigFile::set_aside(path);
     }
+    const auto section = ConfigFile::kSettingsSection;
+    for (const auto& key : file.section_keys(section)) {
+        const auto value = file.get_value(section, key);
+        if (!value || key == "version") continue;
+        if (key == "language") {
+            if (auto locale = engine::as_string(*value)) {
+                language_stored = true;
+                localisation.set_locale(*locale);
+            }
+            continue;
+        }
+        assign_setting(key, *value);
+    }
+    // Track ids without a scene are ignored; the selected track falls back
+    // to an unlocked one that exists.
+    unlocked_tracks = raceable_tracks();
+    if (unlocked_tracks.empty()) unlocked_tracks = {"1"};
+    sel_track_id = track_or_fallback(sel_track_id);
     // 2. The options' highlight toggle.
     if (!highlight_country && ui)
         if (auto* tb = ui->find_descendant<engine::BaseButton>("TB_Highlight"))
@@ -536,6 +563,9 @@ void App::load_settings() {
     }
     // 4 and 5. Mode settings.
     if (ui) {
+        if (auto* hs = ui->find_descendant<engine::Slider>("HS_Eliminations"))
+            elim_per_lap = static_cast<int>(
+                std::clamp<double>(elim_per_lap, hs->min_value(), hs->max_value()));
         if (auto* mode = ui->find_as<ModeSettings>("ModeSettings"))
             mode->set_eliminations(elim_per_lap);
         else if (auto* hs = ui->find_descendant<engine::Slider>("HS_Eliminations"))
@@ -571,53 +601,28 @@ void App::save_hearts() {
 }
 
 void App::autosave() {
-    const auto path = autosave_path();
-    if (path.empty()) return;
-    std::vector<std::pair<std::string, engine::Variant>> keys = {
-        {"current_lap", current_lap},
-        {"current_lap_order", current_lap_order},
-        {"num_countries", num_countries},
-        {"countries_left", countries_left},
-        {"spots_left", spots_left},
-        {"results", results},
-        {"final_results", final_results},
-        {"player_result", player_result},
-        {"player_eliminated", player_eliminated},
-        {"final_lap", final_lap},
-        {"race_ended", race_ended},
-        {"http_req_count", http_req_count},
-        {"http_req_success", http_req_success},
-    };
-    if (random_tracks) {
-        if (auto* lap_ended = find_lap_ended()) {
-            keys.emplace_back("track_ids", lap_ended->track_ids);
-            keys.emplace_back("current_track_id", lap_ended->current_track_id);
-        }
-    }
-    engine::ConfigFile::write_keys(path, keys);
+    if (const auto path = autosave_path(); !path.empty())
+        engine::ConfigFile::write_keys(path, SavedRace::of(*this).keys());
 }
 
-void App::load_autosave() {
+std::optional<SavedRace> App::read_autosave() {
     const auto path = autosave_path();
+    if (path.empty()) return std::nullopt;
+    const engine::FolderLock lock(path);
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return std::nullopt;
     engine::ConfigFile file;
-    if (path.empty() || !file.load(path)) return;
-    const auto section = engine::ConfigFile::kSettingsSection;
-    std::optional<std::vector<std::string>> bag;
-    std::optional<std::string> current_track;
-    for (const auto& key : file.section_keys(section)) {
-        const auto value = file.get_value(section, key);
-        if (!value) continue;
-        if (key == "track_ids")
-            bag = engine::as_string_list(*value);
-        else if (key == "current_track_id")
-            current_track = engine::as_string(*value);
-        else
-            assign_field(key, *value);
-    }
-    if (auto* lap_ended = find_lap_ended()) {
-        if (bag) lap_ended->track_ids = std::move(*bag);
-        if (current_track) lap_ended->current_track_id = std::move(*current_track);
-    }
+    std::optional<SavedRace> race;
+    if (file.load(path)) race = SavedRace::read(file);
+    if (!race) engine::ConfigFile::set_aside(path);
+    return race;
+}
+
+bool App::load_autosave() {
+    const auto race = read_autosave();
+    if (!race) return false;
+    race->apply_to(*this);
+    return true;
 }
 
 void App::delete_autosave() {
@@ -692,8 +697,7 @@ void App::check_internet() {
 }
 
 void App::probe_completed(HttpResult result, int response_code) {
-    if (result != HttpResult::Success || response_code != 200 ||
-        http_req_success >= http_req_count)
+    if (result != HttpResult::Success || response_code != 200 || http_req_success >= http_req_count)
         return;
     http_req_success += 1;
     AdService& ads = AdService::get();

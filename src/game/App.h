@@ -35,6 +35,7 @@ class LapEnded;
 class Leaderboard;
 class MapTemplate;
 class Mixer;
+struct SavedRace;
 
 // The root of the game scene. It owns every field of the game state (options,
 // selections, hearts, the progress of the running race); every other object
@@ -48,6 +49,9 @@ public:
     static constexpr int current_version = 9;
     // Shown in the credits.
     static constexpr const char* version_name = "1.4";
+    // The most hearts a settings file can hold: far more than a player
+    // earns, and room to add to without overflow.
+    static constexpr int max_hearts = 1'000'000;
 
     App();
     ~App() override;
@@ -57,20 +61,20 @@ public:
     static App* of(const engine::Node* node);
 
     // ---- Named children, found at ready().
-    engine::Control* ui = nullptr;          // UI
-    engine::Camera2D* cam = nullptr;        // Camera
-    AudioPlayer* asp_music = nullptr;       // ASP_Music
-    AudioPlayer* asp_sfx = nullptr;         // ASP_SFX
-    AudioPlayer* asp_sfx2 = nullptr;        // ASP_SFX2
-    AudioPlayer* asp_sfx3 = nullptr;        // ASP_SFX3
-    Mixer* mixer = nullptr;                 // Mixer
-    MapTemplate* map_template = nullptr;    // MapTemplate
-    engine::Node2D* marbles = nullptr;      // Marbles
-    engine::Tween* t_cam = nullptr;         // T_Cam
-    Leaderboard* leaderboard = nullptr;     // MapTemplate/Leaderboard
-    GameServices* game_services = nullptr;  // GameServices
-    HttpRequest* http_request = nullptr;    // HTTPRequest
-    Advertising* advertising = nullptr;     // Advertising
+    engine::Control* ui = nullptr;                  // UI
+    engine::Camera2D* cam = nullptr;                // Camera
+    AudioPlayer* asp_music = nullptr;               // ASP_Music
+    AudioPlayer* asp_sfx = nullptr;                 // ASP_SFX
+    AudioPlayer* asp_sfx2 = nullptr;                // ASP_SFX2
+    AudioPlayer* asp_sfx3 = nullptr;                // ASP_SFX3
+    Mixer* mixer = nullptr;                         // Mixer
+    MapTemplate* map_template = nullptr;            // MapTemplate
+    engine::Node2D* marbles = nullptr;              // Marbles
+    engine::Tween* t_cam = nullptr;                 // T_Cam
+    Leaderboard* leaderboard = nullptr;             // MapTemplate/Leaderboard
+    GameServices* game_services = nullptr;          // GameServices
+    HttpRequest* http_request = nullptr;            // HTTPRequest
+    Advertising* advertising = nullptr;             // Advertising
     engine::Timer* timer_check_internet = nullptr;  // Timer_CheckInternet
 
     // Packaged resources the scene uses.
@@ -114,9 +118,9 @@ public:
 
     // ---- Services.
     engine::Random rng;
-    int http_req_count = 0;    // connectivity probes started
-    int http_req_success = 0;  // probes answered with 200
-    std::string probe_url;     // from config/services.cfg
+    int http_req_count = 0;          // connectivity probes started
+    int http_req_success = 0;        // probes answered with 200
+    std::string probe_url;           // from config/services.cfg
     std::vector<std::string> songs;  // packaged paths of the playlist
     int song_idx = 0;
     double music_volume = 50;
@@ -164,7 +168,13 @@ public:
     void load_settings();
     void save_hearts();
     void autosave();
-    void load_autosave();
+    // The race in autosave.cfg when the file holds one that can run (see
+    // SavedRace::read). A file that is there but cannot be used is moved
+    // aside to "autosave.cfg.bad", and the game goes on as without one.
+    static std::optional<SavedRace> read_autosave();
+    // read_autosave() into the fields; false, changing nothing, without a
+    // usable saved race.
+    bool load_autosave();
     void delete_autosave();
     void translate_country_names();
     // Plays audio/sfx/<name>.wav on the first of ASP_SFX, ASP_SFX2 that is
@@ -200,9 +210,19 @@ public:
     static std::string settings_path();
     static std::string autosave_path();
 
-    // Assigns a stored value to the field of the same name; false when no
-    // field has that name. A value of the wrong type leaves the field alone.
-    bool assign_field(const std::string& key, const engine::Variant& value);
+    // Assigns a value of settings.cfg to the field its key names; false for
+    // any other key (race progress comes from the autosave only). A value of
+    // the wrong type leaves the field alone; a number out of the field's
+    // range is brought into it.
+    bool assign_setting(const std::string& key, const engine::Variant& value);
+    // Whether a track id names a packaged track scene.
+    static bool track_exists(const std::string& id);
+    // The unlocked tracks a race can run on: those with a scene, each once,
+    // in the order of unlocked_tracks.
+    std::vector<std::string> raceable_tracks() const;
+    // The track a race attaches when `id` has no scene: `id` itself when it
+    // has one, else the first raceable track, else "1".
+    std::string track_or_fallback(const std::string& id) const;
     // The volume handler without its label: bus volume from v (0..1) and
     // music_volume or sfx_volume = v * 100.
     void apply_volume(std::string_view bus, double v);

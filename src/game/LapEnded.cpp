@@ -106,7 +106,7 @@ void LapEnded::next_lap() {
     show(b_replay_lap_, false);
     if (a->ui) show(a->ui->find("B_Pause"), true);
 
-    if (a->random_tracks && a->unlocked_tracks.size() > 1) change_track();
+    if (a->random_tracks && a->raceable_tracks().size() > 1) change_track();
     a->autosave();
 }
 
@@ -120,9 +120,11 @@ void LapEnded::change_track() {
             old->queue_free();
         }
 
+    // Only tracks with a scene go into the bag, so every draw attaches one.
+    std::erase_if(track_ids, [](const std::string& id) { return !App::track_exists(id); });
     if (!track_ids.empty()) std::erase(track_ids, current_track_id);
     if (track_ids.empty()) {
-        track_ids = a->unlocked_tracks;
+        track_ids = a->raceable_tracks();
         // A fresh draw for every cycle; taken from the game's generator so that
         // a fixed seed still fixes the whole race.
         if (engine::SceneTree* t = tree()) {

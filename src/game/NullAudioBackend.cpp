@@ -4,7 +4,7 @@ namespace game {
 
 bool NullAudioBackend::play(int channel, const std::string& stream, std::string_view /*bus*/) {
     playing_[channel] = stream;
-    started.push_back(stream);
+    ++starts[stream];
     return true;
 }
 

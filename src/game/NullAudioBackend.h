@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "game/AudioBackend.h"
 
@@ -17,9 +18,16 @@ public:
     bool is_playing(int channel) const override;
     void set_bus_volume_db(std::string_view bus, double db) override;
 
-    // The last volume set per bus (dB), and every stream started, for tests.
+    // The last volume set per bus (dB), and how often each stream was
+    // started, for tests. Counts rather than a log, so that a long headless
+    // race (tens of thousands of sounds) keeps its memory flat.
     std::map<std::string, double, std::less<>> bus_volume_db;
-    std::vector<std::string> started;
+    std::map<std::string, std::size_t, std::less<>> starts;
+
+    std::size_t starts_of(std::string_view stream) const {
+        const auto it = starts.find(stream);
+        return it == starts.end() ? 0 : it->second;
+    }
 
 private:
     std::map<int, std::string> playing_;

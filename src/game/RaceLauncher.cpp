@@ -107,16 +107,25 @@ void RaceLauncher::start_race(App& app, const std::vector<std::string>& selected
     if (app.mixer) app.mixer->release_marbles();
 }
 
-void RaceLauncher::continue_race(App& app) {
+bool RaceLauncher::continue_race(App& app) {
+    // Without a saved race that can run there is nothing to continue: the
+    // caller goes on as if there were none.
+    if (!app.load_autosave()) return false;
     if (app.ui)
         if (engine::Node* screen = app.ui->find("PlayOptions")) screen->set_visible(false);
     enter_race_mode(app);
-    app.load_autosave();
     if (app.marbles)
         for (const auto& child : app.marbles->children()) child->queue_free();
-    std::string track_id = app.sel_track_id;
-    if (app.random_tracks)
-        if (auto* lap_ended = app.find_lap_ended()) track_id = lap_ended->current_track_id;
+    LapEnded* lap_ended = app.find_lap_ended();
+    std::string track_id;
+    if (app.random_tracks && lap_ended) {
+        // A saved track without a scene gives way to one that exists, which
+        // the bag then treats as the lap's.
+        track_id = app.track_or_fallback(lap_ended->current_track_id);
+        lap_ended->current_track_id = track_id;
+    } else {
+        track_id = app.track_or_fallback(app.sel_track_id);
+    }
     attach_track(app, track_id);
     if (app.leaderboard) {
         app.leaderboard->update_lap_info();
@@ -125,6 +134,7 @@ void RaceLauncher::continue_race(App& app) {
     app.move_cam_to_track();
     if (app.mixer) app.mixer->move_cam = true;
     app.spawn_marbles_continue_race();
+    return true;
 }
 
 }  // namespace game

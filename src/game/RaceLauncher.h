@@ -24,8 +24,10 @@ public:
     // Starts a new race with these participants (codes; subdivision codes join
     // the world here), on App's sel_track_id, following App's sel_country_iso.
     static void start_race(App& app, const std::vector<std::string>& selected_isos);
-    // Continues the race saved in autosave.cfg at the start of its latest lap.
-    static void continue_race(App& app);
+    // Continues the race saved in autosave.cfg at the start of its latest
+    // lap. False, with nothing started, when the file holds no race that can
+    // run (it is then kept aside, see App::read_autosave).
+    static bool continue_race(App& app);
     // Attaches the track `id` to MapTemplate as `Track`; nullptr when the
     // track or the map is missing.
     static engine::Node* attach_track(App& app, const std::string& id);

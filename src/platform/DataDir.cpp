@@ -1,6 +1,10 @@
 #include "platform/DataDir.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <SDL.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -10,6 +14,19 @@ std::string user_data_dir() {
     std::string result(path);
     SDL_free(path);
     return result;
+}
+
+std::string prepare_data_dir(const std::string& path) {
+    const std::string what = "--data-dir '" + path + "'";
+    if (path.empty()) return what + ": no folder given";
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec) return what + ": " + ec.message();
+    if (!std::filesystem::is_directory(path, ec))
+        return what + ": " + (ec ? ec.message() : "not a folder");
+    if (::access(path.c_str(), W_OK | X_OK) != 0)
+        return what + ": " + std::error_code(errno, std::generic_category()).message();
+    return {};
 }
 
 }  // namespace platform

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/resources_fixture.h"
-#include "engine/settings/AtomicFile.h"
 #include "engine/settings/ConfigFile.h"
 #include "engine/settings/Variant.h"
 
@@ -109,6 +113,20 @@ TEST(ConfigFileTest, UnreadableLinesAreSkippedAlone) {
         {"repeated key keeps first place", "[Settings]\na=1\nb=2\na=3", {"a", "b"}},
         {"repeated section merges", "[Settings]\na=1\n[X]\nq=0\n[Settings]\nb=2", {"a", "b"}},
         {"binary garbage", std::string("\0\xff\xfe[\x01=\n=\n[]\n", 11), {}},
+        {"nested deeper than the limit",
+         "[Settings]\na=1\nx=" + std::string(50000, '[') + std::string(50000, ']') + "\nb=2",
+         {"a", "b"}},
+        {"nested as deep as the limit",
+         "[Settings]\nx=" + std::string(ConfigFile::kMaxNesting, '[') +
+             std::string(ConfigFile::kMaxNesting, ']'),
+         {"x"}},
+        {"brackets in a string do not nest",
+         "[Settings]\nx=\"" + std::string(100, '[') + "\"",
+         {"x"}},
+        {"a real too large", "[Settings]\nx=1e999\ny=[1,-1e400]\nz=1e300", {"z"}},
+        {"byte-order mark", "\xEF\xBB\xBF[Settings]\nhearts=3\n", {"hearts"}},
+        {"CR-only lines", "[Settings]\rhearts=3\r\rversion=9\r", {"hearts", "version"}},
+        {"mixed line ends", "[Settings]\r\na=1\rb=2\nc=3", {"a", "b", "c"}},
         {"empty file", "", {}},
     };
     for (const auto& c : cases) {
@@ -119,6 +137,23 @@ TEST(ConfigFileTest, UnreadableLinesAreSkippedAlone) {
     ConfigFile f;
     f.parse("[Settings]\na=1\nb=2\na=3");
     EXPECT_EQ(f.get_value("Settings", "a"), 3);
+    EXPECT_EQ(f.skipped_lines(), 0u);
+    f.parse("[Settings]\n%%\na=1\nb=\n[Bad\nc=2");
+    EXPECT_EQ(f.skipped_lines(), 4u);
+}
+
+TEST(ConfigFileTest, ValuesThatCannotBeWrittenBackAreRefused) {
+    Variant deep = Variant::array();
+    for (int i = 0; i < ConfigFile::kMaxNesting; ++i) deep = Variant::array({std::move(deep)});
+    ConfigFile c;
+    EXPECT_FALSE(c.set_value("Settings", "deep", deep));  // one level too many
+    EXPECT_TRUE(c.set_value("Settings", "ok", deep[0]));
+    EXPECT_FALSE(c.set_value("Settings", "inf", std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(c.set_value("Settings", "nan", Variant::array({std::nan("")})));
+    EXPECT_EQ(c.section_keys("Settings"), Keys{"ok"});
+    ConfigFile back;
+    back.parse(c.to_text());
+    EXPECT_EQ(back.to_text(), c.to_text());
 }
 
 TEST(ConfigFileTest, MissingFileLoadsNothing) {
@@ -182,6 +217,15 @@ private:
     void (*old_handler_)(int) = nullptr;
 };
 
+// The names in a folder, sorted.
+Keys folder_names(const TempDir& dir) {
+    Keys names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST(AtomicWriteTest, FailedWriteLeavesTheOldFile) {
     TempDir dir;
     const std::string path = dir.file("settings.cfg");
@@ -189,39 +233,70 @@ TEST(AtomicWriteTest, FailedWriteLeavesTheOldFile) {
     ConfigFile big;
     big.set_value("Settings", "selected_isos", std::string(64 * 1024, 'x'));
 
-    struct Case {
-        const char* name;
-        void (*fault)(const std::string& path);
-    };
-    const Case cases[] = {
-        // The temporary file cannot even be created.
-        {"temporary path taken by a folder",
-         [](const std::string& p) {
-             std::filesystem::create_directory(engine::AtomicFile::temp_path(p));
-         }},
-        // The temporary file breaks off part way through.
-        {"write stops part way", nullptr},
-    };
-    for (const auto& c : cases) {
-        dir.write("settings.cfg", old_text);
-        if (c.fault) {
-            c.fault(path);
-            EXPECT_FALSE(big.save(path)) << c.name;
-            std::filesystem::remove(engine::AtomicFile::temp_path(path));
-        } else {
-            FileSizeLimit limit(4096);
-            EXPECT_FALSE(big.save(path)) << c.name;
-            EXPECT_FALSE(std::filesystem::exists(engine::AtomicFile::temp_path(path))) << c.name;
-        }
-        EXPECT_EQ(dir.read("settings.cfg"), old_text) << c.name;
+    dir.write("settings.cfg", old_text);
+    {
+        FileSizeLimit limit(4096);  // the temporary file breaks off part way through
+        EXPECT_FALSE(big.save(path));
     }
+    EXPECT_EQ(dir.read("settings.cfg"), old_text);
+    EXPECT_EQ(folder_names(dir), Keys{"settings.cfg"});  // no temporary file left
 
     EXPECT_FALSE(big.save(dir.file("no/such/folder/settings.cfg")));
     ASSERT_TRUE(big.save(path));
-    EXPECT_FALSE(std::filesystem::exists(engine::AtomicFile::temp_path(path)));
+    EXPECT_EQ(folder_names(dir), Keys{"settings.cfg"});
     ConfigFile back;
     ASSERT_TRUE(back.load(path));
     EXPECT_EQ(back.get_value("Settings", "selected_isos"), std::string(64 * 1024, 'x'));
+}
+
+// Several processes on one data folder, each writing keys of its own through
+// write_keys while another reads the file over and over: every key of every
+// writer is there at the end, and no read ever finds the file empty.
+TEST(WriteKeysTest, ConcurrentWritersLoseNoKeyAndReadersNeverSeeAnEmptyFile) {
+    TempDir dir;
+    const std::string path = dir.file("settings.cfg");
+    constexpr int kWriters = 4;
+    constexpr int kKeysEach = 40;
+    ASSERT_TRUE(ConfigFile::write_keys(path, {{"version", 9}}));
+
+    std::vector<pid_t> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            bool ok = true;
+            for (int k = 0; k < kKeysEach; ++k) {
+                std::string key = std::to_string(w);
+                key.append("_").append(std::to_string(k));
+                ok = ConfigFile::write_keys(path, {{key, k}}) && ok;
+            }
+            ::_exit(ok ? 0 : 1);
+        }
+        writers.push_back(pid);
+    }
+    const pid_t reader = ::fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+        // Reads until the writers are done (the parent ends it).
+        for (;;) {
+            ConfigFile c;
+            if (!c.load(path) || !c.has_section_key("Settings", "version")) ::_exit(3);
+        }
+    }
+    for (const pid_t pid : writers) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    ::kill(reader, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(reader, &status, 0), reader);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "a reader found the file empty or unreadable";
+
+    ConfigFile c;
+    ASSERT_TRUE(c.load(path));
+    EXPECT_EQ(c.section_keys("Settings").size(), 1u + kWriters * kKeysEach);
+    EXPECT_EQ(folder_names(dir), Keys{"settings.cfg"});
 }
 
 TEST(WriteKeysTest, WritersKeepEachOthersKeys) {

@@ -29,11 +29,7 @@ struct Booking : race_test::GameScene {
     static game::NullAudioBackend& audio() {
         return dynamic_cast<game::NullAudioBackend&>(game::AudioBackend::current());
     }
-    std::size_t pops() const {
-        std::size_t n = 0;
-        for (const auto& s : audio().started) n += s == "audio/sfx/pop.wav";
-        return n;
-    }
+    std::size_t pops() const { return audio().starts_of("audio/sfx/pop.wav"); }
 };
 
 TEST(AppBooking, The180thQualifiesAndThe181stIsEliminated) {

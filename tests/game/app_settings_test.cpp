@@ -1,9 +1,11 @@
 #include <filesystem>
+#include <limits>
 
 #include "engine/settings/ConfigFile.h"
 #include "game/AudioBackend.h"
 #include "game/LapEnded.h"
 #include "game/NullAudioBackend.h"
+#include "game/SavedRace.h"
 #include "race_fixture.h"
 
 namespace {
@@ -65,6 +67,7 @@ TEST(AppSettings, ADeviceLocaleOtherThanEnglishIsStoredOnce) {
 
 TEST(AppSettings, StoredValuesComeBackIntoTheFields) {
     race_test::Content content;
+    content.add_track_scenes({"3"});
     ConfigFile::write_keys(game::App::settings_path(),
                            {{"hearts", 7},
                             {"sel_country_iso", "FRA"},
@@ -129,61 +132,205 @@ TEST(AppSettings, SaveHeartsKeepsTheOtherKeys) {
 }
 
 TEST(AppSettings, AutosaveRoundTripWithTheTrackBag) {
-    race_test::GameScene scene;
+    race_test::GameScene scene(race_test::GameScene::Unstarted{});
+    scene.add_track_scenes({"3"});
+    scene.start(7);
     game::App& app = *scene.app;
     auto* lap_ended = app.find_lap_ended();
-    app.current_lap = 3;
-    app.current_lap_order = {"FRA", "DEU", "ITA"};
-    app.num_countries = 197;
-    app.countries_left = 160;
-    app.spots_left = 140;
-    app.results = {{"AAA"}, {"BBB", "CCC"}, {}};
+    ASSERT_NE(lap_ended, nullptr);
+    const game::SavedRace race = race_test::saved_race(3, 40, 20);
+    race.apply_to(app);
     app.player_eliminated = true;
     app.http_req_count = 5;
     app.http_req_success = 4;
     app.random_tracks = true;
-    if (lap_ended) {
-        lap_ended->track_ids = {"3", "1"};
-        lap_ended->current_track_id = "3";
-    }
+    lap_ended->track_ids = {"3", "1"};
+    lap_ended->current_track_id = "3";
     app.autosave();
 
     const auto file = read(game::App::autosave_path());
     const std::vector<std::string> keys = {
-        "current_lap", "current_lap_order", "num_countries",   "countries_left",    "spots_left",
-        "results",     "final_results",     "player_result",   "player_eliminated", "final_lap",
-        "race_ended",  "http_req_count",    "http_req_success"};
-    auto stored = file.section_keys(kSection);
-    ASSERT_GE(stored.size(), keys.size());
-    EXPECT_EQ(std::vector<std::string>(stored.begin(), stored.begin() + keys.size()), keys);
-    EXPECT_EQ(file.get_value(kSection, "results"), Variant::parse(R"([["AAA"],["BBB","CCC"],[]])"));
-    if (lap_ended) {
-        EXPECT_EQ(file.get_value(kSection, "current_track_id"), Variant("3"));
-    }
+        "current_lap",       "current_lap_order", "num_countries",   "countries_left",
+        "spots_left",        "results",           "final_results",   "player_result",
+        "player_eliminated", "final_lap",         "race_ended",      "http_req_count",
+        "http_req_success",  "track_ids",         "current_track_id"};
+    EXPECT_EQ(file.section_keys(kSection), keys);
+    EXPECT_EQ(file.get_value(kSection, "results"), Variant(race.results));
+    EXPECT_EQ(file.get_value(kSection, "current_track_id"), Variant("3"));
 
     // A fresh scene reads it back.
     scene.start(8);
     game::App& again = *scene.app;
     EXPECT_EQ(again.current_lap, 1);
-    again.load_autosave();
+    ASSERT_TRUE(again.load_autosave());
     EXPECT_EQ(again.current_lap, 3);
-    EXPECT_EQ(again.current_lap_order, (std::vector<std::string>{"FRA", "DEU", "ITA"}));
-    EXPECT_EQ(again.countries_left, 160);
-    EXPECT_EQ(again.spots_left, 140);
-    EXPECT_EQ(again.results, (std::vector<std::vector<std::string>>{{"AAA"}, {"BBB", "CCC"}, {}}));
+    EXPECT_EQ(again.current_lap_order, race.current_lap_order);
+    EXPECT_EQ(again.countries_left, 20);
+    EXPECT_EQ(again.spots_left, 19);
+    EXPECT_EQ(again.results, race.results);
     EXPECT_TRUE(again.player_eliminated);
     EXPECT_EQ(again.http_req_count, 5);
-    if (auto* le = again.find_lap_ended()) {
-        EXPECT_EQ(le->track_ids, (std::vector<std::string>{"3", "1"}));
-        EXPECT_EQ(le->current_track_id, "3");
-    }
+    EXPECT_EQ(again.http_req_success, 4);
+    auto* le = again.find_lap_ended();
+    ASSERT_NE(le, nullptr);
+    EXPECT_EQ(le->track_ids, (std::vector<std::string>{"3", "1"}));
+    EXPECT_EQ(le->current_track_id, "3");
 
     again.delete_autosave();
     EXPECT_FALSE(std::filesystem::exists(game::App::autosave_path()));
     again.delete_autosave();  // nothing to delete: nothing happens
     again.current_lap = 9;
-    again.load_autosave();  // no file: no change
+    EXPECT_FALSE(again.load_autosave());  // no file: no change
     EXPECT_EQ(again.current_lap, 9);
+    EXPECT_FALSE(std::filesystem::exists(game::App::autosave_path() + ".bad"));
+}
+
+// Counts that do not shape the race are clamped; track ids without a scene
+// leave the bag.
+TEST(AppSettings, AutosaveClampsSideCountsAndDropsUnknownTracks) {
+    race_test::GameScene scene;
+    race_test::write_saved_race(race_test::saved_race(2, 10, 5),
+                                {{"player_result", -3},
+                                 {"http_req_count", 4294967295ull},
+                                 {"http_req_success", 7},
+                                 {"track_ids", Variant::array({"99", "1", "abc"})}});
+    game::App& app = *scene.app;
+    ASSERT_TRUE(app.load_autosave());
+    EXPECT_EQ(app.player_result, 0);
+    EXPECT_EQ(app.http_req_count, std::numeric_limits<int>::max());
+    EXPECT_EQ(app.http_req_success, 7);
+    EXPECT_EQ(app.find_lap_ended()->track_ids, std::vector<std::string>{"1"});
+
+    // A value nested 50,000 deep is one garbled line: the race around it loads.
+    const std::string saved = race_test::Content::read_file(game::App::autosave_path());
+    scene.data.write("autosave.cfg",
+                     saved + "x=" + std::string(50000, '[') + std::string(50000, ']') + "\n");
+    app.current_lap = 1;
+    ASSERT_TRUE(app.load_autosave());
+    EXPECT_EQ(app.current_lap, 2);
+}
+
+// Text written by other editors: a byte-order mark, CRLF or CR-only lines.
+TEST(AppSettings, ByteOrderMarkAndEveryLineEndRead) {
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(end)));
+        race_test::GameScene scene(race_test::GameScene::Unstarted{});
+        std::string text = "\xEF\xBB\xBF[Settings]";
+        for (const char* line : {"hearts=6", "music_volume=20.0", "language=\"fr\""})
+            text += std::string(end) + line;
+        scene.data.write("settings.cfg", text + end);
+        scene.start(7);
+        EXPECT_EQ(scene.app->hearts, 6);
+        EXPECT_DOUBLE_EQ(scene.app->music_volume, 20.0);
+        EXPECT_EQ(scene.app->localisation.locale(), "fr");
+        const auto file = read(game::App::settings_path());
+        EXPECT_EQ(file.get_value(kSection, "hearts"), Variant(6));
+        EXPECT_EQ(file.get_value(kSection, "language"), Variant("fr"));
+    }
+}
+
+// A settings file the game cannot use at all is moved aside before the
+// defaults are written over it; a file that is merely partly damaged is not.
+TEST(AppSettings, AnUnusableSettingsFileIsKeptAsideBeforeTheDefaultsAreWritten) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool set_aside;
+    };
+    const Case cases[] = {
+        {"random bytes", std::string("\x89PNG\x00\x01\x02\xff=\n[\x10]\nhe", 17), true},
+        {"no section", "hearts=5\nlanguage=\"de\"\n", true},
+        {"a header cut off", "[Setti", true},
+        {"one good line among garbage", "[Settings]\n%%%\nhearts=5\n\x01\x02\n", false},
+        {"empty", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        race_test::GameScene scene(race_test::GameScene::Unstarted{});
+        scene.data.write("settings.cfg", c.text);
+        scene.start(7);
+        const std::string bad = game::App::settings_path() + ".bad";
+        EXPECT_EQ(std::filesystem::exists(bad), c.set_aside);
+        if (c.set_aside) {
+            EXPECT_EQ(race_test::Content::read_file(bad), c.text);
+        }
+        EXPECT_EQ(read(game::App::settings_path()).get_value(kSection, "version"), Variant(9));
+    }
+
+    // A folder in the file's place is moved aside the same way.
+    race_test::GameScene scene(race_test::GameScene::Unstarted{});
+    std::filesystem::create_directories(scene.data.path() / "settings.cfg" / "inner");
+    scene.start(7);
+    EXPECT_TRUE(std::filesystem::is_directory(game::App::settings_path() + ".bad/inner"));
+    EXPECT_EQ(read(game::App::settings_path()).get_value(kSection, "version"), Variant(9));
+}
+
+// settings.cfg assigns settings only: race progress in it is not taken into
+// a new race. Five marbles, one out per lap, is four laps whatever it says.
+TEST(AppSettings, RaceProgressInTheSettingsFileIsIgnored) {
+    race_test::Content content;
+    ConfigFile::write_keys(game::App::settings_path(),
+                           {{"current_lap", 9},
+                            {"final_lap", true},
+                            {"race_ended", true},
+                            {"countries_left", 2},
+                            {"spots_left", 0},
+                            {"num_countries", 2},
+                            {"results", Variant::parse(R"([["FRA"]])")},
+                            {"final_results", Variant::array({"DEU"})}});
+    game::GameOptions options;
+    options.participants = race_test::catalogue_codes(5);
+    options.elim_per_lap = 1;
+    options.seed = 4;
+    game::RaceRunner runner(options);
+    ASSERT_TRUE(runner.launch()) << runner.error();
+    EXPECT_EQ(runner.app()->current_lap, 1);
+    EXPECT_FALSE(runner.app()->final_lap);
+    const auto outcome = runner.run();
+    EXPECT_TRUE(outcome.completed) << outcome.note;
+    EXPECT_EQ(outcome.laps.size(), 4u);
+    EXPECT_EQ(outcome.ranking.size(), 5u);
+}
+
+// Numbers out of range are brought into range as they are read.
+TEST(AppSettings, NumbersOutOfRangeAreClamped) {
+    race_test::Content content;
+    ConfigFile::write_keys(game::App::settings_path(), {{"hearts", 4294967295ull},
+                                                        {"elim_per_lap", -7},
+                                                        {"music_volume", 250.0},
+                                                        {"sfx_volume", -1},
+                                                        {"ob_presets_idx", 99}});
+    game::App::set_fixed_seed(3);
+    engine::SceneTree tree;
+    tree.set_current_scene(game::App::instantiate_scene());
+    const auto* app = dynamic_cast<game::App*>(tree.current_scene());
+    EXPECT_EQ(app->hearts, game::App::max_hearts);
+    EXPECT_EQ(app->elim_per_lap, 1);
+    EXPECT_DOUBLE_EQ(app->music_volume, 100.0);
+    EXPECT_DOUBLE_EQ(app->sfx_volume, 0.0);
+    EXPECT_EQ(app->saved_presets_idx, std::optional<int>(8));
+
+    ConfigFile::write_keys(game::App::settings_path(), {{"hearts", -4}, {"elim_per_lap", 100000}});
+    engine::SceneTree again;
+    again.set_current_scene(game::App::instantiate_scene());
+    const auto* app2 = dynamic_cast<game::App*>(again.current_scene());
+    EXPECT_EQ(app2->hearts, 0);
+    EXPECT_EQ(app2->elim_per_lap, 100);  // the mode settings' slider ends there
+}
+
+// Track ids without a scene are ignored wherever they are read.
+TEST(AppSettings, TrackIdsWithoutAScene) {
+    race_test::Content content;
+    ConfigFile::write_keys(
+        game::App::settings_path(),
+        {{"unlocked_tracks", Variant::array({"1", "99", "abc", "1", ""})}, {"sel_track_id", "99"}});
+    game::App::set_fixed_seed(3);
+    engine::SceneTree tree;
+    tree.set_current_scene(game::App::instantiate_scene());
+    const auto* app = dynamic_cast<game::App*>(tree.current_scene());
+    EXPECT_EQ(app->unlocked_tracks, std::vector<std::string>{"1"});
+    EXPECT_EQ(app->sel_track_id, "1");
+    EXPECT_EQ(read(game::App::settings_path()).get_value(kSection, "sel_track_id"), Variant("1"));
 }
 
 }  // namespace

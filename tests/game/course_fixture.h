@@ -32,9 +32,7 @@ struct Course : race_test::GameScene {
     engine::Vec2 p_marbles_tp() const { return map()->p_marblestp->global_position(); }
     static std::size_t sounds(const std::string& name) {
         const auto& audio = dynamic_cast<game::NullAudioBackend&>(game::AudioBackend::current());
-        std::size_t n = 0;
-        for (const auto& s : audio.started) n += s == "audio/sfx/" + name + ".wav";
-        return n;
+        return audio.starts_of("audio/sfx/" + name + ".wav");
     }
     void run_seconds(double s) { tree.run_steps(static_cast<std::int64_t>(s * 60 + 0.5)); }
 };

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
-#include "services_fixture.h"
 #include "game/GameServices.h"
+#include "services_fixture.h"
 
 namespace {
 
@@ -102,6 +102,7 @@ std::vector<std::string> tracks_over(GameScene& g, int laps) {
 
 TEST(LapEndedTrackBag, TwoTracksAlternateAndLapTwoLeavesLapOnesTrack) {
     GameScene g;
+    g.add_track_scenes({"3"});
     g.app->random_tracks = true;
     g.app->unlocked_tracks = {"1", "3"};
     g.app->sel_track_id = "3";
@@ -120,6 +121,7 @@ TEST(LapEndedTrackBag, TwoTracksAlternateAndLapTwoLeavesLapOnesTrack) {
 
 TEST(LapEndedTrackBag, EveryTrackOncePerCycleNeverTwiceInARow) {
     GameScene g;
+    g.add_track_scenes({"2", "3", "4"});
     g.app->random_tracks = true;
     g.app->unlocked_tracks = {"1", "2", "3", "4"};
     g.app->sel_track_id = "2";
@@ -341,9 +343,8 @@ TEST(LapEndedFinale, MenuShowsTheRankingWithMedalsThenReloads) {
     EXPECT_TRUE(g.ui("LapEnded/Reward")->visible());
     EXPECT_TRUE(g.ui("LapEnded/B_Menu2")->is_visible_in_tree());
     // Second place of 197: the widening bounds in order, then the medal.
-    EXPECT_EQ(
-        games.unlocked_names(),
-        (std::vector<std::string>{"a_quandrel", "a_top100", "a_top50", "a_top10", "a_silver"}));
+    EXPECT_EQ(games.unlocked_names(), (std::vector<std::string>{"a_quandrel", "a_top100", "a_top50",
+                                                                "a_top10", "a_silver"}));
 
     g.seconds(0.25 * 6 + 0.1);
     const auto rows = g.rows();

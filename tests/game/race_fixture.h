@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,10 +12,12 @@
 #include "engine/core/SceneTree.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources_fixture.h"
+#include "engine/settings/ConfigFile.h"
 #include "engine/ui/BaseButton.h"
 #include "game/App.h"
 #include "game/GameTypes.h"
 #include "game/RaceRunner.h"
+#include "game/SavedRace.h"
 
 namespace race_test {
 
@@ -32,6 +36,21 @@ struct Content {
         game::register_game_types();
         game::App::set_device_locale("en");
     }
+    // Packaged stand-ins for tracks this build may not have, so that the
+    // game takes their ids as tracks that exist.
+    void add_track_scenes(const std::vector<std::string>& ids) const {
+        for (const auto& id : ids)
+            extra.write("scenes/tracks/" + id + "/track.scene",
+                        R"({"root": {"type": "Node2D", "name": "StandInTrack"}})");
+    }
+
+    // A whole file's bytes; "<missing>" when it cannot be read.
+    static std::string read_file(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return "<missing>";
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
     ~Content() {
         game::App::set_fixed_seed(std::nullopt);
         game::App::set_device_locale("en");
@@ -89,6 +108,36 @@ inline std::vector<std::string> catalogue_codes(std::size_t n) {
         if (f.ends_with(".scene")) out.push_back(f.substr(0, f.size() - 6));
     }
     return out;
+}
+
+// A consistent saved race of the first `started` catalogue marbles at the
+// start of lap `lap`, `left` of them still racing (the first ones, in
+// order); of the others lap 1 eliminated all but one per later lap.
+inline game::SavedRace saved_race(int lap, int started, int left, bool final_lap = false) {
+    const auto codes = catalogue_codes(static_cast<std::size_t>(started));
+    game::SavedRace r;
+    r.current_lap = lap;
+    r.num_countries = started;
+    r.countries_left = left;
+    r.spots_left = final_lap ? left : left - 1;
+    r.final_lap = r.race_ended = final_lap;
+    r.current_lap_order.assign(codes.begin(), codes.begin() + left);
+    r.results.resize(static_cast<std::size_t>(lap));
+    for (int i = left; i < started; ++i) {
+        const int later = started - i;  // one each for laps lap-1 .. 2
+        r.results[later < lap - 1 ? static_cast<std::size_t>(lap - 1 - later) : 0].push_back(
+            codes[static_cast<std::size_t>(i)]);
+    }
+    return r;
+}
+
+// Writes a saved race to autosave.cfg, then `extra` keys over it.
+inline void write_saved_race(
+    const game::SavedRace& race,
+    const std::vector<std::pair<std::string, engine::Variant>>& extra = {}) {
+    auto keys = race.keys();
+    keys.insert(keys.end(), extra.begin(), extra.end());
+    engine::ConfigFile::write_keys(game::App::autosave_path(), keys);
 }
 
 }  // namespace race_test

@@ -47,7 +47,9 @@ TEST(RaceRandomTracks, TheTrackChangesEveryLapAndTheSeedFixesTheDraw) {
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(tracks[i] == "1" || tracks[i] == "11" || tracks[i] == "12");
-        if (i > 0) EXPECT_NE(tracks[i], tracks[i - 1]);
+        if (i > 0) {
+            EXPECT_NE(tracks[i], tracks[i - 1]);
+        }
     }
     EXPECT_EQ(lap_tracks(4, &completed), tracks);
 }

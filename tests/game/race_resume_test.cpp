@@ -6,6 +6,7 @@
 #include "game/CountryMarble.h"
 #include "game/LapEnded.h"
 #include "game/RaceLauncher.h"
+#include "game/SavedRace.h"
 #include "race_fixture.h"
 
 namespace {
@@ -41,12 +42,13 @@ TEST(RaceResume, AutosaveAtEveryNextLapAndARaceContinuedFromIt) {
     ASSERT_EQ(outcome.laps.size(), 3u) << outcome.note;
     EXPECT_EQ(saved_laps, (std::vector<int>{2, 3}));
 
-    // The file describes the start of lap 3.
-    game::App probe;
+    // The file describes the start of lap 3, and a consistent one.
     ConfigFile file;
     ASSERT_TRUE(file.load(game::App::autosave_path()));
-    for (const auto& key : file.section_keys(ConfigFile::kSettingsSection))
-        probe.assign_field(key, *file.get_value(ConfigFile::kSettingsSection, key));
+    std::string why;
+    const auto saved = game::SavedRace::read(file, &why);
+    ASSERT_TRUE(saved) << why;
+    const game::SavedRace& probe = *saved;
     EXPECT_EQ(probe.current_lap, 3);
     EXPECT_EQ(probe.num_countries, 40);
     EXPECT_EQ(probe.countries_left, 20);
@@ -64,7 +66,7 @@ TEST(RaceResume, AutosaveAtEveryNextLapAndARaceContinuedFromIt) {
     tree.set_current_scene(game::App::instantiate_scene());
     auto* app = dynamic_cast<game::App*>(tree.current_scene());
     ASSERT_NE(app, nullptr);
-    game::RaceLauncher::continue_race(*app);
+    ASSERT_TRUE(game::RaceLauncher::continue_race(*app));
     EXPECT_TRUE(app->race_started);
     EXPECT_EQ(app->current_lap, 3);
     tree.step();
@@ -89,6 +91,59 @@ TEST(RaceResume, AutosaveAtEveryNextLapAndARaceContinuedFromIt) {
     EXPECT_EQ(screen->countries_left_backup, 20);
     EXPECT_EQ(screen->spots_left_backup, 10);
     EXPECT_EQ(app->results[2].size(), 10u);
+}
+
+// With random tracks on, unlocked ids without a track scene (and an id
+// listed twice) are ignored: every lap has a course and the race ends, and
+// neither the bag nor the autosave ever names them.
+TEST(RaceResume, RandomTracksIgnoreUnlockedIdsWithoutAScene) {
+    race_test::Content content;
+    ConfigFile::write_keys(
+        game::App::settings_path(),
+        {{"random_tracks", true}, {"unlocked_tracks", Variant::array({"1", "99", "abc", "1"})}});
+    game::GameOptions options;
+    options.participants = race_test::catalogue_codes(5);
+    options.elim_per_lap = 1;
+    options.seed = 9;
+    options.stall_seconds = 60;
+    game::RaceRunner runner(options);
+    ASSERT_TRUE(runner.launch()) << runner.error();
+    std::vector<std::string> saved_tracks;
+    const auto outcome = runner.run([&](const game::RaceRunner::Lap&) {
+        EXPECT_NE(runner.app()->find("MapTemplate/Track"), nullptr);
+        ConfigFile file;
+        if (file.load(game::App::autosave_path()))
+            for (const char* key : {"track_ids", "current_track_id"})
+                if (auto v = file.get_value(ConfigFile::kSettingsSection, key))
+                    saved_tracks.push_back(v->dump());
+        return true;
+    });
+    EXPECT_TRUE(outcome.completed) << outcome.note;
+    EXPECT_EQ(outcome.laps.size(), 4u);
+    for (const auto& t : saved_tracks) {
+        EXPECT_EQ(t.find("99"), std::string::npos) << t;
+        EXPECT_EQ(t.find("abc"), std::string::npos) << t;
+    }
+}
+
+// A continued race whose saved track has no scene runs on the first
+// unlocked track that exists.
+TEST(RaceResume, AContinuedRaceOnATrackWithoutASceneFallsBack) {
+    race_test::GameScene scene(race_test::GameScene::Unstarted{});
+    ConfigFile::write_keys(
+        game::App::settings_path(),
+        {{"random_tracks", 1}, {"unlocked_tracks", Variant::array({"99", "1"})}});
+    race_test::write_saved_race(
+        race_test::saved_race(2, 5, 4),
+        {{"track_ids", Variant::array({"99", "abc", "1"})}, {"current_track_id", "99"}});
+    scene.start(5);
+    game::App& app = *scene.app;
+    ASSERT_TRUE(game::RaceLauncher::continue_race(app));
+    const engine::Node* track = app.find("MapTemplate/Track");
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(track->scene_path(), "scenes/tracks/1/track.scene");
+    EXPECT_EQ(app.find_lap_ended()->current_track_id, "1");
+    EXPECT_EQ(app.find_lap_ended()->track_ids, std::vector<std::string>{"1"});
 }
 
 }  // namespace

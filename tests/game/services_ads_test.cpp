@@ -131,6 +131,7 @@ TEST(ServicesProbe, WithoutNetworkProbesCountAsStartedOnly) {
 
 TEST(ServicesProbe, ContinuedRaceTakesTheSavedCounters) {
     AdsScene s;
+    race_test::saved_race(2, 10, 5).apply_to(*s.app);
     s.app->http_req_count = 4;
     s.app->http_req_success = 4;
     s.app->autosave();
@@ -156,8 +157,8 @@ TEST(ServicesChest, ShownAtTheNextProbeAfterLoadingAndNeverOnceARaceStarted) {
     AdsScene s;
     s.http->answer(HttpResult::Success, 200);
     s.ads.complete_initialisation();
-    EXPECT_EQ(s.ads.calls, (std::vector<std::string>{"initialize", "request_user_consent",
-                                                     "load_rewarded_ad"}));
+    EXPECT_EQ(s.ads.calls,
+              (std::vector<std::string>{"initialize", "request_user_consent", "load_rewarded_ad"}));
     s.ads.finish_loading();
     EXPECT_FALSE(s.shown("TB_Chest"));  // only at the next load_ads
     s.probe(HttpResult::Success, 200);
@@ -233,7 +234,7 @@ TEST(ServicesConsole, EveryAdvertisingEventPrintsItsLine) {
     e.rewarded_ad_opened();
     e.rewarded_ad_closed();
     e.initialization_complete(1, "adapter");  // silent
-    e.user_earned_reward("coins", 1);          // silent
+    e.user_earned_reward("coins", 1);         // silent
     EXPECT_EQ(s.console.lines, (std::vector<std::string>{
                                    "banner_loaded",
                                    "banner_failed_to_load, error_code 3",
@@ -249,8 +250,7 @@ TEST(ServicesConsole, EveryAdvertisingEventPrintsItsLine) {
                                    "rewarded_ad_closed",
                                }));
     EXPECT_EQ(s.ads.calls, (std::vector<std::string>{"destroy_banner", "load_rewarded_ad",
-                                                     "request_user_consent",
-                                                     "load_rewarded_ad"}));
+                                                     "request_user_consent", "load_rewarded_ad"}));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiInput.h"
 #include "game/LapEnded.h"
+#include "game/RaceLauncher.h"
 #include "game/ui/ParticipantSelection.h"
 #include "game/ui/Texts.h"
 #include "race_fixture.h"
@@ -96,40 +97,86 @@ TEST(SetupPlayOptions, PlayWithoutASavedRaceOpensTheModeSettingsAndBackLeadsToTh
     EXPECT_FALSE(g.shown("B_Back"));
 }
 
-TEST(SetupPlayOptions, ASavedRaceShowsItsLapAndMarblesAsStored) {
+TEST(SetupPlayOptions, ASavedRaceShowsItsLapAndMarblesLeft) {
+    Game g;
+    g.start();
+    race_test::write_saved_race(race_test::saved_race(3, 197, 140));
+    ASSERT_TRUE(g.press("MainMenu/P_Buttons/B_Play"));
+    EXPECT_TRUE(g.shown("PlayOptions"));
+    EXPECT_FALSE(g.shown("ModeSettings"));
+    EXPECT_EQ(g.label("PlayOptions/L_LastRaceInfo"), "Lap 3\nMarbles: 140");
+}
+
+// A damaged or inconsistent autosave is not offered: play goes on as without
+// one, and the file is kept aside as autosave.cfg.bad.
+TEST(SetupPlayOptions, AnAutosaveThatCannotRunIsKeptAsideAndNotOffered) {
+    using Keys = std::vector<std::pair<std::string, Variant>>;
+    const auto codes = [] {
+        race_test::Content content;
+        return race_test::catalogue_codes(12);
+    }();
+    ASSERT_EQ(codes.size(), 12u);
     struct Case {
         const char* name;
-        std::string file;  // autosave.cfg as written
-        std::string info;  // L_LastRaceInfo
+        std::string text;  // the whole file, when not the race below with `over` set
+        Keys over;
     };
     const Case cases[] = {
-        {"lap 3, 140 marbles", "[Settings]\ncurrent_lap=3\ncountries_left=140\n",
-         "Lap 3\nMarbles: 140"},
-        {"a key missing", "[Settings]\ncurrent_lap=2\n", "Lap 2\nMarbles: "},
-        {"unreadable", "this is not a settings file\n\x01\x02", "Lap \nMarbles: "},
+        {"random bytes", std::string("\x93\x01[Se\xfftings\n\x00=\x02", 13), {}},
+        {"empty", "", {}},
+        {"truncated", "[Settings]\ncurrent_lap=3\ncurrent_lap_order=[\"", {}},
+        {"a lap of another type", {}, {{"current_lap", "3"}}},
+        {"a negative lap", {}, {{"current_lap", -5}}},
+        {"negative marbles", {}, {{"countries_left", -1}}},
+        {"a huge count", {}, {{"num_countries", 4294967295ull}}},
+        {"more spots than marbles", {}, {{"spots_left", 40}}},
+        {"an order shorter than the marbles left",
+         {},
+         {{"current_lap_order",
+           Variant(std::vector<std::string>(codes.begin(), codes.begin() + 2))}}},
+        {"one list too few in results", {}, {{"results", Variant::parse(R"([["X"],[]])")}}},
+        {"unknown marble codes",
+         {},
+         {{"current_lap_order", Variant::array({codes[0], "ZZZ", "QQQ"})}}},
+        {"a marble twice",
+         {},
+         {{"current_lap_order", Variant::array({codes[0], codes[0], codes[1]})}}},
+        {"the running lap with eliminations",
+         {},
+         {{"results", Variant::array({Variant::array({codes[3], codes[4], codes[5], codes[6],
+                                                      codes[7], codes[8], codes[9]}),
+                                      Variant::array({codes[10]}), Variant::array({codes[11]})})}}},
+        {"the bag of another type", {}, {{"track_ids", "1"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Game g;
         g.start();
-        {
+        std::string text = c.text;
+        if (!c.over.empty()) {
+            race_test::write_saved_race(race_test::saved_race(3, 12, 3), c.over);
+            text = race_test::Content::read_file(game::App::autosave_path());
+        } else {
             std::FILE* f = std::fopen(game::App::autosave_path().c_str(), "wb");
             ASSERT_NE(f, nullptr);
-            std::fwrite(c.file.data(), 1, c.file.size(), f);
+            std::fwrite(text.data(), 1, text.size(), f);
             std::fclose(f);
         }
         ASSERT_TRUE(g.press("MainMenu/P_Buttons/B_Play"));
-        EXPECT_TRUE(g.shown("PlayOptions"));
-        EXPECT_FALSE(g.shown("ModeSettings"));
-        EXPECT_EQ(g.label("PlayOptions/L_LastRaceInfo"), c.info);
+        EXPECT_FALSE(g.shown("PlayOptions"));
+        EXPECT_TRUE(g.shown("ModeSettings"));
+        EXPECT_FALSE(std::filesystem::exists(game::App::autosave_path()));
+        EXPECT_EQ(race_test::Content::read_file(game::App::autosave_path() + ".bad"), text);
+        // Continuing by hand finds nothing to continue either.
+        EXPECT_FALSE(game::RaceLauncher::continue_race(*g.app));
+        EXPECT_FALSE(g.app->race_started);
     }
 }
 
 TEST(SetupPlayOptions, TheInfoFollowsTheLanguage) {
     Game g;
     ConfigFile::write_keys(game::App::settings_path(), {{"language", "de"}});
-    ConfigFile::write_keys(game::App::autosave_path(),
-                           {{"current_lap", 3}, {"countries_left", 140}});
+    race_test::write_saved_race(race_test::saved_race(3, 197, 140));
     g.start();
     ASSERT_TRUE(g.press("MainMenu/P_Buttons/B_Play"));
     EXPECT_EQ(g.label("PlayOptions/L_LastRaceInfo"), "Runde 3\nMurmeln: 140");
@@ -138,8 +185,7 @@ TEST(SetupPlayOptions, TheInfoFollowsTheLanguage) {
 TEST(SetupPlayOptions, NewRaceDeletesTheSavedRaceAndOpensTheModeSettings) {
     Game g;
     g.start();
-    ConfigFile::write_keys(game::App::autosave_path(),
-                           {{"current_lap", 3}, {"countries_left", 140}});
+    race_test::write_saved_race(race_test::saved_race(3, 197, 140));
     ASSERT_TRUE(g.press("MainMenu/P_Buttons/B_Play"));
     ASSERT_TRUE(g.press("PlayOptions/B_NewRace"));
     EXPECT_FALSE(g.shown("PlayOptions"));
@@ -181,15 +227,9 @@ TEST(SetupPlayOptions, ContinueResumesTheSavedLapOnTheRightTrack) {
                                {{"sel_track_id", "1"},
                                 {"random_tracks", c.random_tracks ? 1 : 0},
                                 {"sel_country_iso", order[1]}});
-        ConfigFile::write_keys(game::App::autosave_path(),
-                               {{"current_lap", 3},
-                                {"current_lap_order", order},
-                                {"num_countries", 12},
-                                {"countries_left", 3},
-                                {"spots_left", 1},
-                                {"results", Variant::parse(R"([["A"],["B"],[]])")},
-                                {"track_ids", Variant::array({"2", "1"})},
-                                {"current_track_id", "2"}});
+        race_test::write_saved_race(
+            race_test::saved_race(3, 12, 3),
+            {{"track_ids", Variant::array({"2", "1"})}, {"current_track_id", "2"}});
         g.start();
         const std::size_t mixer_marbles = g.app->marbles->child_count();
         ASSERT_GT(mixer_marbles, 3u);

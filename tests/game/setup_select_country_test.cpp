@@ -474,7 +474,12 @@ TEST(SelectCountryLeave, FixesTheMarblesAndTheFirstLapsSpots) {
 
 TEST(SelectCountryLeave, SavesTheSelectionAndKeepsOtherKeys) {
     Screen g;
-    g.start({{"hearts", 4}, {"sel_track_id", "3"}, {"ob_presets_idx", 6}, {"elim_per_lap", 2}});
+    g.add_track_scenes({"3"});
+    g.start({{"hearts", 4},
+             {"sel_track_id", "3"},
+             {"unlocked_tracks", engine::Variant::array({"1", "3"})},
+             {"ob_presets_idx", 6},
+             {"elim_per_lap", 2}});
     engine::Node* select_track = g.app->ui->find("SelectTrack");
     ASSERT_NE(select_track, nullptr);
     ASSERT_FALSE(select_track->visible());

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/physics/PhysicsBody.h"
 #include "engine/settings/ConfigFile.h"
 #include "engine/ui/Control.h"
@@ -22,6 +24,7 @@
 #include "game/App.h"
 #include "game/MapTemplate.h"
 #include "game/RaceRules.h"
+#include "game/SavedRace.h"
 #include "platform/sdl/PointerScript.h"
 #include "platform/sdl/WindowedGame.h"
 
@@ -37,7 +40,10 @@ struct SetupByPointer : ::testing::Test {
 
     void SetUp() override {
         if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-        dir = fs::path(::testing::TempDir()) / "quandrel_setup_pointer";
+        // A folder of this process: other checkouts on the machine run the
+        // same test at the same time.
+        dir = fs::path(::testing::TempDir()) /
+              ("quandrel_setup_pointer-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         options.roots = {QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR};
@@ -48,9 +54,27 @@ struct SetupByPointer : ::testing::Test {
         options.vsync = false;
         options.seed = 11;
         options.locale = "en";
-        // A race left in lap 3, so that play opens the play options.
-        engine::ConfigFile::write_keys((dir / "autosave.cfg").string(),
-                                       {{"current_lap", 3}, {"countries_left", 140}});
+        // A race of 142 marbles left in lap 3 with 140 of them still in it, so
+        // that play opens the play options.
+        std::vector<std::string> codes;
+        for (const auto& e :
+             fs::directory_iterator(fs::path(QUANDREL_ASSETS_DIR) / "scenes/countries"))
+            if (e.path().extension() == ".scene") codes.push_back(e.path().stem().string());
+        std::sort(codes.begin(), codes.end());
+        codes.resize(142);
+        game::SavedRace race;
+        race.current_lap = 3;
+        race.num_countries = 142;
+        race.countries_left = 140;
+        race.spots_left = 139;
+        race.current_lap_order.assign(codes.begin(), codes.begin() + 140);
+        race.results = {{codes[140]}, {codes[141]}, {}};
+        engine::ConfigFile::write_keys((dir / "autosave.cfg").string(), race.keys());
+    }
+    // The screenshots stay for a look when the test failed.
+    void TearDown() override {
+        std::error_code ec;
+        if (!HasFailure()) fs::remove_all(dir, ec);
     }
 
     std::string shot(const char* name) const { return (dir / name).string(); }

@@ -2,13 +2,18 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
 namespace {
+
+// mkstemp replaces the X's with a name no other file in the folder has.
+constexpr std::string_view kTempSuffix = ".tmp-XXXXXX";
 
 bool write_all(int fd, std::string_view data) {
     while (!data.empty()) {
@@ -35,16 +40,14 @@ void sync_folder(const std::string& path) {
 
 }  // namespace
 
-std::string AtomicFile::temp_path(const std::string& path) {
-    return path + ".tmp";
-}
-
 bool AtomicFile::write(const std::string& path, std::string_view contents) {
     if (path.empty()) return false;
-    const std::string tmp = temp_path(path);
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string tmp = path;
+    tmp += kTempSuffix;
+    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) return false;
-    bool ok = write_all(fd, contents);
+    bool ok = ::fchmod(fd, 0644) == 0;
+    ok = ok && write_all(fd, contents);
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     ok = ok && std::rename(tmp.c_str(), path.c_str()) == 0;

@@ -1,15 +1,18 @@
 #include "engine/settings/ConfigFile.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/settings/AtomicFile.h"
+#include "engine/settings/FolderLock.h"
 
 namespace engine {
 namespace {
 
 constexpr std::string_view kSpace = " \t";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view trim(std::string_view s) {
     const auto b = s.find_first_not_of(kSpace);
@@ -24,7 +27,96 @@ bool has_control_char(std::string_view s) {
     return false;
 }
 
+// Whether the brackets of a JSON literal nest deeper than `limit`, counted
+// on the text before anything is built (strings are stepped over).
+bool nests_deeper_than(std::string_view literal, int limit) {
+    int depth = 0;
+    bool in_string = false;
+    for (std::size_t i = 0; i < literal.size(); ++i) {
+        const char c = literal[i];
+        if (in_string) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+bool storable_at(const Variant& v, int depth) {
+    if (v.is_discarded()) return false;
+    if (v.is_number_float()) return std::isfinite(v.get<double>());
+    if (!v.is_structured()) return true;
+    if (depth >= ConfigFile::kMaxNesting) return false;
+    for (const auto& element : v)
+        if (!storable_at(element, depth + 1)) return false;
+    return true;
+}
+
+// The next line of `text` (without its end), which is advanced past it. A
+// line ends at LF, CRLF or a lone CR.
+std::string_view next_line(std::string_view& text) {
+    const auto end = text.find_first_of("\r\n");
+    if (end == std::string_view::npos) {
+        const std::string_view line = text;
+        text = {};
+        return line;
+    }
+    const std::string_view line = text.substr(0, end);
+    const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    text.remove_prefix(end + (crlf ? 2 : 1));
+    return line;
+}
+
 }  // namespace
+
+// ---- Sections.
+
+const Variant* ConfigFile::Section::find(std::string_view key) const {
+    const auto it = index.find(key);
+    return it == index.end() ? nullptr : &entries[it->second].second;
+}
+
+void ConfigFile::Section::set(std::string_view key, Variant value) {
+    if (const auto it = index.find(key); it != index.end()) {
+        entries[it->second].second = std::move(value);
+        return;
+    }
+    index.emplace(std::string(key), entries.size());
+    entries.emplace_back(std::string(key), std::move(value));
+}
+
+void ConfigFile::Section::erase(std::string_view key) {
+    const auto it = index.find(key);
+    if (it == index.end()) return;
+    const std::size_t at = it->second;
+    index.erase(it);
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(at));
+    for (auto& [name, i] : index)
+        if (i > at) --i;
+}
+
+const ConfigFile::Section* ConfigFile::find_section(std::string_view name) const {
+    const auto it = section_index_.find(name);
+    return it == section_index_.end() ? nullptr : &sections_[it->second];
+}
+
+ConfigFile::Section& ConfigFile::section(std::string_view name) {
+    if (const auto it = section_index_.find(name); it != section_index_.end())
+        return sections_[it->second];
+    section_index_.emplace(std::string(name), sections_.size());
+    sections_.push_back(Section{std::string(name), {}, {}});
+    return sections_.back();
+}
+
+// ---- Names and values.
 
 bool ConfigFile::valid_section_name(std::string_view name) {
     return !name.empty() && trim(name) == name && !has_control_char(name) &&
@@ -37,6 +129,12 @@ bool ConfigFile::valid_key(std::string_view key) {
     const char first = key.front();
     return first != '[' && first != ';' && first != '#';
 }
+
+bool ConfigFile::storable(const Variant& value) {
+    return storable_at(value, 0);
+}
+
+// ---- Reading and writing.
 
 bool ConfigFile::load(const std::string& path) {
     clear();
@@ -53,48 +151,59 @@ bool ConfigFile::load(const std::string& path) {
 
 void ConfigFile::parse(std::string_view text) {
     clear();
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     // Keys under a header that cannot be read are dropped rather than filed
-    // under the section before it.
-    Variant* section = nullptr;
+    // under the section before it. Sections are held by index: adding one
+    // may move the others.
+    constexpr std::size_t kNoSection = static_cast<std::size_t>(-1);
+    std::size_t current = kNoSection;
     while (!text.empty()) {
-        const auto nl = text.find('\n');
-        std::string_view line = text.substr(0, nl);
-        text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
-        line = trim(line);
-        if (!line.empty() && line.back() == '\r') line = trim(line.substr(0, line.size() - 1));
+        const std::string_view line = trim(next_line(text));
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
 
         if (line.front() == '[') {
-            section = nullptr;
-            if (line.back() != ']') continue;
-            const std::string_view name = trim(line.substr(1, line.size() - 2));
-            if (!valid_section_name(name)) continue;
-            section = &data_[std::string(name)];
-            if (!section->is_object()) *section = Variant::object();
+            current = kNoSection;
+            const std::string_view name =
+                line.back() == ']' ? trim(line.substr(1, line.size() - 2)) : std::string_view{};
+            if (!valid_section_name(name)) {
+                ++skipped_lines_;
+                continue;
+            }
+            section(name);
+            current = section_index_.find(name)->second;
             continue;
         }
 
-        if (!section) continue;
         const auto eq = line.find('=');
-        if (eq == std::string_view::npos) continue;
-        const std::string_view key = trim(line.substr(0, eq));
-        if (!valid_key(key)) continue;
-        Variant value = Variant::parse(line.substr(eq + 1), nullptr, /*allow_exceptions=*/false);
-        if (value.is_discarded()) continue;
-        (*section)[std::string(key)] = std::move(value);
+        const std::string_view key = eq == std::string_view::npos ? "" : trim(line.substr(0, eq));
+        if (current == kNoSection || !valid_key(key)) {
+            ++skipped_lines_;
+            continue;
+        }
+        const std::string_view literal = line.substr(eq + 1);
+        if (nests_deeper_than(literal, kMaxNesting)) {
+            ++skipped_lines_;
+            continue;
+        }
+        Variant value = Variant::parse(literal, nullptr, /*allow_exceptions=*/false);
+        if (!storable(value)) {
+            ++skipped_lines_;
+            continue;
+        }
+        sections_[current].set(key, std::move(value));
     }
 }
 
 std::string ConfigFile::to_text() const {
     std::string out;
     bool first = true;
-    for (const auto& [name, keys] : data_.items()) {
+    for (const Section& s : sections_) {
         if (!first) out += '\n';
         first = false;
         out += '[';
-        out += name;
+        out += s.name;
         out += "]\n";
-        for (const auto& [key, value] : keys.items()) {
+        for (const auto& [key, value] : s.entries) {
             out += key;
             out += '=';
             // Invalid UTF-8 in a string is replaced rather than thrown on.
@@ -109,12 +218,13 @@ bool ConfigFile::save(const std::string& path) const {
     return AtomicFile::write(path, to_text());
 }
 
+// ---- Keys.
+
 std::optional<Variant> ConfigFile::get_value(std::string_view section, std::string_view key) const {
-    const auto s = data_.find(section);
-    if (s == data_.end()) return std::nullopt;
-    const auto k = s->find(key);
-    if (k == s->end()) return std::nullopt;
-    return *k;
+    const Section* s = find_section(section);
+    const Variant* v = s ? s->find(key) : nullptr;
+    if (!v) return std::nullopt;
+    return *v;
 }
 
 Variant ConfigFile::get_value(std::string_view section, std::string_view key,
@@ -123,53 +233,72 @@ Variant ConfigFile::get_value(std::string_view section, std::string_view key,
     return v ? std::move(*v) : std::move(fallback);
 }
 
-bool ConfigFile::set_value(std::string_view section, std::string_view key, Variant value) {
-    if (!valid_section_name(section) || !valid_key(key) || value.is_discarded()) return false;
-    Variant& s = data_[std::string(section)];
-    if (!s.is_object()) s = Variant::object();
-    s[std::string(key)] = std::move(value);
+bool ConfigFile::set_value(std::string_view section_name, std::string_view key, Variant value) {
+    if (!valid_section_name(section_name) || !valid_key(key) || !storable(value)) return false;
+    section(section_name).set(key, std::move(value));
     return true;
 }
 
 bool ConfigFile::has_section(std::string_view section) const {
-    return data_.find(section) != data_.end();
+    return find_section(section) != nullptr;
 }
 
 bool ConfigFile::has_section_key(std::string_view section, std::string_view key) const {
-    const auto s = data_.find(section);
-    return s != data_.end() && s->find(key) != s->end();
+    const Section* s = find_section(section);
+    return s && s->find(key);
 }
 
 std::vector<std::string> ConfigFile::sections() const {
     std::vector<std::string> out;
-    for (const auto& [name, keys] : data_.items()) out.push_back(name);
+    out.reserve(sections_.size());
+    for (const Section& s : sections_) out.push_back(s.name);
     return out;
 }
 
 std::vector<std::string> ConfigFile::section_keys(std::string_view section) const {
     std::vector<std::string> out;
-    const auto s = data_.find(section);
-    if (s == data_.end()) return out;
-    for (const auto& [key, value] : s->items()) out.push_back(key);
+    const Section* s = find_section(section);
+    if (!s) return out;
+    out.reserve(s->entries.size());
+    for (const auto& [key, value] : s->entries) out.push_back(key);
     return out;
 }
 
 void ConfigFile::erase_section_key(std::string_view section, std::string_view key) {
-    const auto s = data_.find(section);
-    if (s != data_.end()) s->erase(std::string(key));
+    if (const auto it = section_index_.find(section); it != section_index_.end())
+        sections_[it->second].erase(key);
 }
 
 void ConfigFile::erase_section(std::string_view section) {
-    data_.erase(std::string(section));
+    const auto it = section_index_.find(section);
+    if (it == section_index_.end()) return;
+    const std::size_t at = it->second;
+    section_index_.erase(it);
+    sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(at));
+    for (auto& [name, i] : section_index_)
+        if (i > at) --i;
+}
+
+void ConfigFile::clear() {
+    sections_.clear();
+    section_index_.clear();
+    skipped_lines_ = 0;
 }
 
 bool ConfigFile::write_keys(const std::string& path,
                             const std::vector<std::pair<std::string, Variant>>& values,
                             std::string_view section) {
+    const FolderLock lock(path);
     ConfigFile store;
     store.load(path);
     for (const auto& [key, value] : values) store.set_value(section, key, value);
     return store.save(path);
+}
+
+bool ConfigFile::set_aside(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::rename(path, path + std::string(kSetAsideSuffix), ec);
+    return !ec;
 }
 
 }  // namespace engine

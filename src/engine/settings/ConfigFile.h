@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,16 +23,23 @@ namespace engine {
 //
 // Each value is one JSON literal, so integers, reals, booleans, strings and
 // nested lists read back with their types. Reading never fails hard: a line
-// that cannot be read is skipped, and what it held is simply absent.
+// that cannot be read is skipped, and what it held is simply absent. Reading,
+// setting and writing take time linear in the number of keys.
 class ConfigFile {
 public:
     // The section every game file uses.
     static constexpr std::string_view kSettingsSection = "Settings";
+    // Lists nest at most this deep in a value; a deeper value is a garbled
+    // line (the game's own values nest two deep).
+    static constexpr int kMaxNesting = 32;
+    // The name a file that cannot be used is moved to, beside it.
+    static constexpr std::string_view kSetAsideSuffix = ".bad";
 
     // Replaces the content with the file's. False when the file cannot be
     // opened or read (the store is then empty); garbled lines are skipped.
     bool load(const std::string& path);
-    // Replaces the content with parsed text; garbled lines are skipped.
+    // Replaces the content with parsed text; garbled lines are skipped. A
+    // leading UTF-8 byte-order mark is skipped; lines end in LF, CRLF or CR.
     void parse(std::string_view text);
     // Writes the whole store to `path`, replacing the file atomically.
     bool save(const std::string& path) const;
@@ -41,7 +51,9 @@ public:
     Variant get_value(std::string_view section, std::string_view key, Variant fallback) const;
     // Sets a key (an existing key keeps its place, a new one goes last).
     // False, and nothing stored, when the section or key name cannot be
-    // written (empty, a line break, '=' in a key, ']' in a section, ...).
+    // written (empty, a line break, '=' in a key, ']' in a section, ...) or
+    // the value cannot be (nested deeper than kMaxNesting, a real that is
+    // not finite).
     bool set_value(std::string_view section, std::string_view key, Variant value);
 
     bool has_section(std::string_view section) const;
@@ -51,21 +63,57 @@ public:
     std::vector<std::string> section_keys(std::string_view section) const;
     void erase_section_key(std::string_view section, std::string_view key);
     void erase_section(std::string_view section);
-    void clear() { data_ = Variant::object(); }
+    void clear();
 
-    // The one way every writer updates a file: read it into a fresh store (a
-    // missing or unreadable file gives an empty one), set `values` in
-    // `section`, write the whole store back. Keys set by other writers keep
-    // their values. False when the write fails.
+    // Lines of the last parse or load that were neither blank, a comment, a
+    // header nor a readable entry.
+    std::size_t skipped_lines() const { return skipped_lines_; }
+
+    // The one way every writer updates a file: under the lock of the file's
+    // folder (FolderLock), read it into a fresh store (a missing or
+    // unreadable file gives an empty one), set `values` in `section`, write
+    // the whole store back. Keys set by other writers, in this process or
+    // another, keep their values. False when the write fails.
     static bool write_keys(const std::string& path,
                            const std::vector<std::pair<std::string, Variant>>& values,
                            std::string_view section = kSettingsSection);
+    // Renames `path` to "<path>.bad" (replacing an older one), so that a file
+    // the game cannot use is kept rather than overwritten. False when the
+    // rename fails.
+    static bool set_aside(const std::string& path);
 
     static bool valid_section_name(std::string_view name);
     static bool valid_key(std::string_view key);
+    // Whether a value can be stored and read back the same: lists and
+    // objects nested at most kMaxNesting deep, reals finite.
+    static bool storable(const Variant& value);
 
 private:
-    Variant data_ = Variant::object();  // section -> (key -> value), ordered
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>>;
+
+    // One section's entries in order, and where each key stands among them.
+    struct Section {
+        std::string name;
+        std::vector<std::pair<std::string, Variant>> entries;
+        NameIndex index;
+
+        const Variant* find(std::string_view key) const;
+        void set(std::string_view key, Variant value);
+        void erase(std::string_view key);
+    };
+
+    const Section* find_section(std::string_view name) const;
+    Section& section(std::string_view name);  // created when absent
+
+    std::vector<Section> sections_;
+    NameIndex section_index_;
+    std::size_t skipped_lines_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/settings/Variant.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace engine {
@@ -12,6 +13,21 @@ std::optional<std::int64_t> as_int(const Variant& v) {
         return static_cast<std::int64_t>(u);
     }
     if (v.is_number_integer()) return v.get<std::int64_t>();
+    return std::nullopt;
+}
+
+std::optional<int> as_int_clamped(const Variant& v, int lo, int hi) {
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        if (hi < 0 || u > static_cast<std::uint64_t>(hi)) return hi;
+        return std::max(lo, static_cast<int>(u));
+    }
+    if (!v.is_number_integer()) return std::nullopt;
+    return static_cast<int>(std::clamp<std::int64_t>(v.get<std::int64_t>(), lo, hi));
+}
+
+std::optional<double> as_real_clamped(const Variant& v, double lo, double hi) {
+    if (auto r = as_real(v)) return std::clamp(*r, lo, hi);
     return std::nullopt;
 }
 

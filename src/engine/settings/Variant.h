@@ -30,4 +30,10 @@ std::optional<std::vector<std::string>> as_string_list(const Variant& v);
 // A list of lists of strings.
 std::optional<std::vector<std::vector<std::string>>> as_string_list_list(const Variant& v);
 
+// An integer brought into [lo, hi] (a huge stored number becomes hi, never
+// a wrapped-around int).
+std::optional<int> as_int_clamped(const Variant& v, int lo, int hi);
+// Any number brought into [lo, hi].
+std::optional<double> as_real_clamped(const Variant& v, double lo, double hi);
+
 }  // namespace engine

@@ -1,34 +1,14 @@
 #include "game/ui/PlayOptions.h"
 
-#include <filesystem>
-#include <system_error>
-
-#include "engine/settings/ConfigFile.h"
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/Label.h"
 #include "game/App.h"
 #include "game/RaceLauncher.h"
+#include "game/SavedRace.h"
 #include "game/ui/Texts.h"
 
 namespace game {
-namespace {
-
-bool autosave_exists() {
-    const std::string path = App::autosave_path();
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(path, ec);
-}
-
-// A stored value the way the screen shows it: strings as they are, anything
-// else in its file form; "" when the key is absent.
-std::string value_text(const engine::ConfigFile& file, std::string_view key) {
-    const auto value = file.get_value(engine::ConfigFile::kSettingsSection, key);
-    if (!value) return {};
-    if (auto s = engine::as_string(*value)) return *s;
-    return value->dump();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 PlayOptions::PlayOptions(std::string name) : engine::Control(std::move(name)) {
     set_mouse_filter(engine::MouseFilter::Ignore);
@@ -49,17 +29,27 @@ void PlayOptions::set_visible(bool on) {
 }
 
 std::string PlayOptions::last_race_info() const {
-    engine::ConfigFile file;
-    file.load(App::autosave_path());  // unreadable: both values stay empty
-    return Texts::tr(this, "MAP_L") + " " + value_text(file, "current_lap") + "\n" +
-           Texts::tr(this, "MARBLES_M") + ": " + value_text(file, "countries_left");
+    return last_race_info(App::read_autosave());
+}
+
+std::string PlayOptions::last_race_info(const std::optional<SavedRace>& race) const {
+    const std::string lap = race ? std::to_string(race->current_lap) : "";
+    const std::string marbles = race ? std::to_string(race->countries_left) : "";
+    return Texts::tr(this, "MAP_L") + " " + lap + "\n" + Texts::tr(this, "MARBLES_M") + ": " +
+           marbles;
 }
 
 void PlayOptions::visibility_changed() {
-    if (autosave_exists()) {
-        if (last_race_info_) last_race_info_->set_text(last_race_info());
+    // Only a saved race that can run is offered; anything else in the file
+    // has been kept aside by reading it.
+    if (const auto race = App::read_autosave()) {
+        if (last_race_info_) last_race_info_->set_text(last_race_info(race));
         return;
     }
+    pass_to_mode_settings();
+}
+
+void PlayOptions::pass_to_mode_settings() {
     if (visible()) set_visible(false);
     if (parent())
         if (engine::Node* mode_settings = parent()->find("ModeSettings"))
@@ -67,14 +57,13 @@ void PlayOptions::visibility_changed() {
 }
 
 void PlayOptions::continue_race() {
-    if (App* app = App::of(this)) RaceLauncher::continue_race(*app);
+    App* app = App::of(this);
+    // The file may have changed since the screen was shown.
+    if (app && !RaceLauncher::continue_race(*app)) pass_to_mode_settings();
 }
 
 void PlayOptions::new_race() {
-    set_visible(false);
-    if (parent())
-        if (engine::Node* mode_settings = parent()->find("ModeSettings"))
-            mode_settings->set_visible(true);
+    pass_to_mode_settings();
     if (App* app = App::of(this)) app->delete_autosave();
 }
 

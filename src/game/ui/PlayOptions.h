@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/ui/Control.h"
@@ -9,6 +10,8 @@ class Label;
 }  // namespace engine
 
 namespace game {
+
+struct SavedRace;
 
 // The play options screen (a child of UI), opened by the main menu's play
 // button. With a saved race (autosave.cfg) it shows that race's lap and
@@ -20,8 +23,8 @@ public:
     std::string_view type_name() const override { return "PlayOptions"; }
 
     // The two lines of L_LastRaceInfo for a saved race: "<MAP_L> <lap>" and
-    // "<MARBLES_M>: <marbles left>", each value as stored in autosave.cfg
-    // (empty when the key is missing or the file cannot be read).
+    // "<MARBLES_M>: <marbles left>", from autosave.cfg (both values empty
+    // when it holds no race that can run).
     std::string last_race_info() const;
 
     // B_ContinueRace released: the saved race resumes at the start of its lap.
@@ -35,7 +38,10 @@ public:
     void ready() override;
 
 private:
+    std::string last_race_info(const std::optional<SavedRace>& race) const;
     void visibility_changed();
+    // Hides this screen and opens the mode settings, as with no saved race.
+    void pass_to_mode_settings();
     engine::Label* last_race_info_ = nullptr;
 };
 

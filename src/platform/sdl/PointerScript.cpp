@@ -290,14 +290,19 @@ void PointerScript::before_frame(WindowedGame& game) {
     }
 }
 
+void PointerScript::game_ended() {
+    // A quit step, and whatever follows it, cannot run in a game that is over;
+    // the step asked for exactly this ending.
+    if (!finished() && steps_[next_].op == Op::Quit && phase_ > 0) next_ = steps_.size();
+}
+
 bool PointerScript::run(WindowedGame& game, int max_frames, double frame_seconds) {
     game.set_before_frame([this, &game] { before_frame(game); });
     bool ended = false;
     for (int i = 0; i < max_frames && !finished() && !ended; ++i)
         ended = !game.frame(frame_seconds);
     game.set_before_frame({});
-    // A script that asked the game to quit has ended with it.
-    if (!finished() && steps_[next_].op == Op::Quit && phase_ > 0) next_ = steps_.size();
+    if (ended) game_ended();
     if (!finished() && !failed())
         failure_ = ended
                        ? "the game ended before the script"

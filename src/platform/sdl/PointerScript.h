@@ -83,6 +83,9 @@ public:
     // every step ran and every check held.
     bool run(WindowedGame& game, int max_frames = 100000, double frame_seconds = 1.0 / 60);
 
+    // Tells the script that the game has ended: a quit step it was playing
+    // has then done its part, so a script that ends with quit is finished.
+    void game_ended();
     bool finished() const { return next_ >= steps_.size(); }
     bool failed() const { return !failure_.empty(); }
     // Why the script stopped early ("line 3: UI/Credits is not shown").
