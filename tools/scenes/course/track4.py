@@ -25,7 +25,9 @@ HOPPER_MOUTH_Y = 165           # the slopes' feet at the mouth
 HOPPER_THICKNESS = 25
 HOPPER_SLOPE = 0.7             # drop per px across
 PEG_RADIUS = 12
-PEG_ROWS = [(540, (-72, 72)), (630, (0,))]   # (y, x offsets from the pivot): bumpers below the arm
+# Bumpers below the arm, rows of (y, x offsets from the pivot); none straight
+# below the pivot, where stuck marbles are dropped.
+PEG_ROWS = [(545, (-70, 70)), (635, (-35, 75))]
 SLOPE_TOP_Y = 740              # the bin's slopes meet the column's walls here
 BIN_HALF, BIN_TOP = 60, 850    # the teleport between the slopes' feet
 STICK_MASS = 1000              # pinned at its centre; the joint barely has to hold it
