@@ -11,15 +11,20 @@ LEFT, RIGHT = 420, 1420        # inner faces of the outer walls
 TOP, FLOOR = 20, 905           # ceiling underside, bin floor
 COLUMN_WIDTH = 290
 DIVIDER = 65
-DIVIDER_TOP = 200              # the dividers' apexes: above them the columns share one chamber
+DIVIDER_TOP = 260              # the dividers' apexes: above them the columns share one chamber
 DIVIDER_SHOULDER = 40          # how far below its apex a divider reaches its full width
 HOPPERS = False
-COLUMNS = [LEFT + COLUMN_WIDTH / 2 + k * (COLUMN_WIDTH + DIVIDER) for k in range(3)]
+COLUMN_X = [LEFT + COLUMN_WIDTH / 2 + p * (COLUMN_WIDTH + DIVIDER) for p in range(3)]
+# The stages run from right to left, against the arms' turn: an arm bats the
+# marbles on its rising (left) side up and to the right, so those that clear
+# a divider land a stage back and run it again.
+STAGE_COLUMN = [2, 1, 0]
+COLUMNS = [COLUMN_X[p] for p in STAGE_COLUMN]   # the centre of each stage's column
 
 ARM_LENGTH, ARM_WIDTH = 236, 20
 PIVOT_Y = 330
 DROP_Y = 45                    # where marbles arrive, above the arm
-DROP_DX = 55                   # the two arrival points either side of the pivot
+DROP_DX = 100                  # the two arrival points either side of the pivot
 HOPPER_MOUTH = (-100, -10)     # x from the pivot: the mouth opens over the arm's rising side
 HOPPER_MOUTH_Y = 165           # the slopes' feet at the mouth
 HOPPER_THICKNESS = 25
@@ -59,8 +64,8 @@ def frame():
         ("poly", rect_pts(400, 0, 1440, TOP)),
         ("poly", rect_pts(400, FLOOR, 1440, 925)),
     ]
-    for k in range(2):
-        x = column_x(k)[1]
+    for p in range(2):
+        x = COLUMN_X[p] + COLUMN_WIDTH / 2
         shoulder = DIVIDER_TOP + DIVIDER_SHOULDER
         pieces.append(("poly", [(x + DIVIDER / 2, DIVIDER_TOP), (x + DIVIDER, shoulder),
                                 (x + DIVIDER, FLOOR), (x, FLOOR), (x, shoulder)]))
@@ -100,12 +105,13 @@ def unstuck_shapes(k):
     has driven into a wall reaches them (half of a divider each side)."""
     x0, x1 = column_x(k)
     inset = UNSTUCK_INSET
-    left = x0 - DIVIDER / 2 if k > 0 else 400
-    right = x1 + DIVIDER / 2 if k < 2 else 1440
+    p = STAGE_COLUMN[k]
+    left = x0 - DIVIDER / 2 if p > 0 else 400
+    right = x1 + DIVIDER / 2 if p < 2 else 1440
     shoulder = DIVIDER_TOP + DIVIDER_SHOULDER + inset
     return [
-        rect_shape("Left", left, TOP if k == 0 else shoulder, x0 - inset, FLOOR),
-        rect_shape("Right", x1 + inset, TOP if k == 2 else shoulder, right, FLOOR),
+        rect_shape("Left", left, TOP if p == 0 else shoulder, x0 - inset, FLOOR),
+        rect_shape("Right", x1 + inset, TOP if p == 2 else shoulder, right, FLOOR),
         rect_shape("Ceiling", x0, 0, x1, TOP - inset),
     ]
 
