@@ -24,9 +24,11 @@ namespace game {
 // code of the last marble through it on its label until its timer runs out.
 //
 // Each arm (a spinner's Stick1) is a dynamic body pinned to the world at its
-// centre, given a huge moment of inertia and its speed again every step: the
-// light marbles that hit it are flung while the arm keeps turning, and
-// contacts see a body with the arm's real velocity and inertia.
+// centre, given a huge moment of inertia and its speed again every step. A
+// dynamic arm rather than a kinematic one: the collision solver then works
+// with the arm's own inertia, so a marble hitting it barely slows it within
+// the step (and the speed set next step restores it), while a kinematic arm
+// would ignore the inertia altogether.
 class Track_4 : public Track {
 public:
     static constexpr int kSpinners = 3;
