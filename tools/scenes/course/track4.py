@@ -1,7 +1,9 @@
 """Track 4: three columns side by side, each with a spinning arm above a
-teleport bin. Marbles drop onto the first arm, its bin sends them to the top
-of the second column, that one's to the third, whose bin finishes; a label
-beside each bin shows the code of the last marble through it."""
+teleport bin. Marbles drop onto the first arm (right), its bin sends them to
+the top of the second column (middle), that one's to the third (left), whose
+bin finishes; a label beside each bin shows the code of the last marble
+through it. Above the dividers the columns share one chamber, so a marble an
+arm bats high may land in a neighbour."""
 
 from .common import *  # noqa: F401,F403  (the shared scene vocabulary)
 
@@ -13,7 +15,6 @@ COLUMN_WIDTH = 290
 DIVIDER = 65
 DIVIDER_TOP = 260              # the dividers' apexes: above them the columns share one chamber
 DIVIDER_SHOULDER = 40          # how far below its apex a divider reaches its full width
-HOPPERS = False
 COLUMN_X = [LEFT + COLUMN_WIDTH / 2 + p * (COLUMN_WIDTH + DIVIDER) for p in range(3)]
 # The stages run from right to left, against the arms' turn: an arm bats the
 # marbles on its rising (left) side up and to the right, so those that clear
@@ -25,10 +26,6 @@ ARM_LENGTH, ARM_WIDTH = 236, 20
 PIVOT_Y = 330
 DROP_Y = 45                    # where marbles arrive, above the arm
 DROP_DX = 100                  # the two arrival points either side of the pivot
-HOPPER_MOUTH = (-100, -10)     # x from the pivot: the mouth opens over the arm's rising side
-HOPPER_MOUTH_Y = 165           # the slopes' feet at the mouth
-HOPPER_THICKNESS = 25
-HOPPER_SLOPE = 0.7             # drop per px across
 PEG_RADIUS = 12
 # Bumpers below the arm, rows of (y, x offsets from the pivot); none straight
 # below the pivot, where stuck marbles are dropped.
@@ -38,10 +35,13 @@ BIN_HALF, BIN_TOP = 60, 850    # the teleport between the slopes' feet
 STICK_MASS = 1000              # pinned at its centre; the joint barely has to hold it
 UNSTUCK_INSET = 10             # a marble whose centre is past a wall's face reaches its area
 LABEL_TIMEOUT = 2.5            # s a label keeps the last code
-COURSE_GRAVITY = 280           # px/s^2 inside the columns (the world's is 980)
+# px/s^2 inside the columns (the world's is 980): the batted marbles fly in
+# long arcs a viewer can follow, and a lap of 197 lasts about 45 s.
+COURSE_GRAVITY = 280
 
 
 def column_x(k):
+    """The inner faces of stage k's column."""
     c = COLUMNS[k]
     return c - COLUMN_WIDTH / 2, c + COLUMN_WIDTH / 2
 
@@ -76,22 +76,7 @@ def frame():
                                 (c - BIN_HALF, FLOOR), (x0, FLOOR)]))
         pieces.append(("poly", [(c + BIN_HALF, BIN_TOP), (x1, SLOPE_TOP_Y),
                                 (x1, FLOOR), (c + BIN_HALF, FLOOR)]))
-        if HOPPERS:
-            pieces += hopper(k)
     return pieces
-
-
-def hopper(k):
-    """Two slabs over the arm whose mouth drops marbles onto its rising side,
-    which bats most of them back up into the hopper."""
-    x0, x1 = column_x(k)
-    c = COLUMNS[k]
-    m0, m1 = c + HOPPER_MOUTH[0], c + HOPPER_MOUTH[1]
-    y, t = HOPPER_MOUTH_Y, HOPPER_THICKNESS
-    y0 = y - (m0 - x0) * HOPPER_SLOPE
-    y1 = y - (x1 - m1) * HOPPER_SLOPE
-    return [("poly", [(x0, y0), (m0, y), (m0, y + t), (x0, y0 + t)]),
-            ("poly", [(m1, y), (x1, y1), (x1, y1 + t), (m1, y + t)])]
 
 
 def bumpers():
