@@ -28,7 +28,8 @@ std::vector<std::string> Track_4::required_nodes() const {
         nodes.push_back("L_ISO" + n);
         nodes.push_back("Timer" + n);
     }
-    for (int p = 1; p <= 6; ++p) nodes.push_back("TP_Positions/" + std::to_string(p));
+    // A pair of arrival points above each arm.
+    for (int p = 1; p <= 2 * kSpinners; ++p) nodes.push_back("TP_Positions/" + std::to_string(p));
     return nodes;
 }
 

@@ -82,7 +82,8 @@ private:
     static void set_tint(Teleport& tp, bool lime);
 
     std::array<engine::RigidBody*, kSpinners> arms_{};
-    std::array<Teleport, 3> teleports_{};
+    // Teleport k + 1 lies below arm k + 1.
+    std::array<Teleport, kSpinners> teleports_{};
     engine::Node2D* positions_ = nullptr;
 };
 
