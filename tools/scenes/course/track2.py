@@ -25,13 +25,13 @@ DIVIDER_FOOT = (660, 625)          # y of its underside at its left and right fa
 COLUMN_RIGHT = 1240
 FINISH_LEFT = COLUMN_RIGHT + DIVIDER
 COLUMN_FLOOR = ((COLUMN_LEFT, 790), (COLUMN_RIGHT, 880))
-CEILING = ((COLUMN_LEFT, 260), (FINISH_LEFT, 40))   # rises towards the finish shaft
+CEILING = ((COLUMN_LEFT, 330), (FINISH_LEFT, 40))   # rises towards the finish shaft
 RIGHT_DIVIDER_TOP = 200
 UPDRAFT_TOP = 720                  # the gravity-up zone: from here down to the floor
 
 # Nine gravity-down zones sweep to and fro in a 3 x 3 grid over the column.
-ZONE_ROWS = (320, 470, 620)
-ZONE_RADIUS = 26
+ZONE_ROWS = (370, 505, 640)
+ZONE_RADIUS = 16
 
 # Finish shaft: a gap that only marbles passing through each other can use,
 # then the split onto the two end teleports.
