@@ -16,7 +16,7 @@ TOP, FLOOR = 20, 905               # ceiling underside, floor top
 SHAFT_RIGHT = 540                  # left face of the divider between shaft and column
 DIVIDER = 20                       # wall thickness
 COLUMN_LEFT = SHAFT_RIGHT + DIVIDER
-SHAFT_FLOOR = ((LEFT, 650), (COLUMN_LEFT, 790))
+SHAFT_FLOOR = ((LEFT, 640), (COLUMN_LEFT, 780))
 # The divider's underside rises towards the column, so that a marble rising
 # under it slides into the column rather than into the shaft.
 DIVIDER_FOOT = (660, 625)          # y of its underside at its left and right face
@@ -24,7 +24,7 @@ DIVIDER_FOOT = (660, 625)          # y of its underside at its left and right fa
 # The updraft column and the gallery above it, the finish shaft on the right.
 COLUMN_RIGHT = 1240
 FINISH_LEFT = COLUMN_RIGHT + DIVIDER
-COLUMN_FLOOR = ((COLUMN_LEFT, 790), (COLUMN_RIGHT, 880))
+COLUMN_FLOOR = ((COLUMN_LEFT, 780), (COLUMN_RIGHT, 860))
 CEILING = ((COLUMN_LEFT, 330), (FINISH_LEFT, 40))   # rises towards the finish shaft
 RIGHT_DIVIDER_TOP = 200
 UPDRAFT_TOP = 720                  # the gravity-up zone: from here down to the floor
@@ -71,14 +71,16 @@ def frame():
         ("poly", rect_pts(RIGHT, 0, 1440, FLOOR)),
         ("poly", rect_pts(400, 0, 1440, TOP)),
         ("poly", rect_pts(400, FLOOR, 1440, 925)),
-        # entry shaft floor and the wedge beneath it
-        ("poly", [SHAFT_FLOOR[0], SHAFT_FLOOR[1], (COLUMN_LEFT, FLOOR), (LEFT, FLOOR)]),
+        # entry shaft floor and the wedge beneath it; the floors reach down
+        # into the frame, so that a marble pressed into one by the crowd above
+        # is pushed back out on top
+        ("poly", [SHAFT_FLOOR[0], SHAFT_FLOOR[1], (COLUMN_LEFT, 925), (LEFT, 925)]),
         # the divider between the entry shaft and the column
         ("poly", [(SHAFT_RIGHT, TOP), (COLUMN_LEFT, TOP), (COLUMN_LEFT, DIVIDER_FOOT[1]),
                   (SHAFT_RIGHT, DIVIDER_FOOT[0])]),
         # column floor, sloping down towards the finish shaft's divider
-        ("poly", [COLUMN_FLOOR[0], COLUMN_FLOOR[1], (COLUMN_RIGHT, FLOOR),
-                  (COLUMN_LEFT, FLOOR)]),
+        ("poly", [COLUMN_FLOOR[0], COLUMN_FLOOR[1], (COLUMN_RIGHT, 925),
+                  (COLUMN_LEFT, 925)]),
         # the gallery's ceiling
         ("poly", [(COLUMN_LEFT, TOP), (FINISH_LEFT, TOP), CEILING[1], CEILING[0]]),
         # the divider between the column and the finish shaft, pointed on top
@@ -173,8 +175,12 @@ def scene():
         # The entry shaft is all normal gravity, so that a marble rising out of
         # the column under the divider falls back instead of rising up the shaft.
         area("A_GravityDownShaft", [rect_shape("Shape", LEFT, TOP, SHAFT_RIGHT, FLOOR)]),
-        area("A_GravityDownExit", [rect_shape("Shape", COLUMN_RIGHT, TOP, RIGHT,
-                                              RIGHT_DIVIDER_TOP - 20)], None,
+        # Normal gravity again above the column's divider, where the gallery
+        # ends, and all down the finish shaft (also for a marble that the
+        # crowd in the column presses through the divider).
+        area("A_GravityDownExit", [
+            rect_shape("Shape", COLUMN_RIGHT, TOP, RIGHT, RIGHT_DIVIDER_TOP - 20),
+            rect_shape("Shaft", FINISH_LEFT, RIGHT_DIVIDER_TOP - 20, RIGHT, FLOOR)], None,
              [drawing("Zone", rect_pts(FINISH_LEFT, TOP, RIGHT, RIGHT_DIVIDER_TOP - 20),
                       DOWN_COLOUR)]),
         area("A_NoSelfCollision", [rect_shape("Shape", FINISH_LEFT, 210, RIGHT, 260)], None,
