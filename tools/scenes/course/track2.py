@@ -26,7 +26,13 @@ COLUMN_RIGHT = 1240
 FINISH_LEFT = COLUMN_RIGHT + DIVIDER
 COLUMN_FLOOR = ((COLUMN_LEFT, 780), (COLUMN_RIGHT, 860))
 CEILING = ((COLUMN_LEFT, 330), (FINISH_LEFT, 40))   # rises towards the finish shaft
-RIGHT_DIVIDER_TOP = 200
+# The divider's top leans over the column as a ramp: the gallery ends above
+# it, over a width the crowd under the ceiling can pour through, and what
+# falls there rolls into the finish shaft.
+RAMP_TIP = (1150, 205)
+RAMP_FOOT = (FINISH_LEFT, 270)
+RAMP_THICKNESS = 22
+EXIT_LEFT = 1165                   # the exit zone starts right of the tip
 UPDRAFT_TOP = 720                  # the gravity-up zone: from here down to the floor
 
 # Nine gravity-down zones sweep to and fro in a 3 x 3 grid over the column.
@@ -35,7 +41,8 @@ ZONE_RADIUS = 16
 
 # Finish shaft: a gap that only marbles passing through each other can use,
 # then the split onto the two end teleports.
-FUNNEL_TOP, FUNNEL_BOTTOM = 300, 420
+FUNNEL_TOP, FUNNEL_BOTTOM = 345, 450
+GHOST_BAND = (285, 330)           # A_NoSelfCollision, across the shaft
 GAP = 36
 SPLIT_X = (FINISH_LEFT + RIGHT) / 2
 SPLIT_TOP = 720                    # the splitter's point
@@ -45,7 +52,9 @@ TELEPORT_TOP = 790
 
 UPDRAFT_COLOUR = [0.35, 0.8, 1, 0.3]
 AIR_COLOUR = [0.35, 0.8, 1, 0.08]
-DOWN_COLOUR = [1, 0.55, 0.2, 0.32]
+DOWN_COLOUR = [1, 0.5, 0.15, 0.3]
+MOVING_ZONE_COLOUR = [1, 0.5, 0.15, 0.6]
+MOVING_ZONE_RIM = [1, 0.75, 0.35, 1]
 GHOST_COLOUR = [0.75, 0.45, 1, 0.3]
 CALM_COLOUR = [1, 1, 1, 0.15]
 SWEEPER_COLOUR = "ffd23f"
@@ -83,10 +92,9 @@ def frame():
                   (COLUMN_LEFT, 925)]),
         # the gallery's ceiling
         ("poly", [(COLUMN_LEFT, TOP), (FINISH_LEFT, TOP), CEILING[1], CEILING[0]]),
-        # the divider between the column and the finish shaft, pointed on top
-        ("poly", [(COLUMN_RIGHT, RIGHT_DIVIDER_TOP), (COLUMN_RIGHT + DIVIDER / 2,
-                  RIGHT_DIVIDER_TOP - 15), (FINISH_LEFT, RIGHT_DIVIDER_TOP),
-                  (FINISH_LEFT, FLOOR), (COLUMN_RIGHT, FLOOR)]),
+        # the divider between the column and the finish shaft, and its ramp
+        ("poly", rect_pts(COLUMN_RIGHT, RAMP_FOOT[1], FINISH_LEFT, 925)),
+        ("poly", thick_segment(RAMP_TIP, RAMP_FOOT, RAMP_THICKNESS, side=-1)),
         # the wall between the two end teleports (its moving point is below Unstuck)
         ("poly", rect_pts(SPLIT_X - 10, SPLIT_TOP + 40, SPLIT_X + 10, FLOOR)),
     ] + funnel()
@@ -115,8 +123,11 @@ def gravity_down_paths():
             x1 = COLUMN_LEFT + cell * (c + 1) - ZONE_RADIUS
             zone = area("A_GravityDown", [circle_shape("Shape", 0, 0, ZONE_RADIUS)],
                         {"layer": 2, "mask": 2}, [
-                            drawing("Zone", disc(0, 0, ZONE_RADIUS), DOWN_COLOUR),
-                            drawing("Arrow", arrow(0, 3, 10, True), [1, 0.7, 0.4, 0.9])])
+                            drawing("Zone", disc(0, 0, ZONE_RADIUS), MOVING_ZONE_COLOUR),
+                            node("Line2D", "Rim", {"points": pts(disc(0, 0, ZONE_RADIUS)),
+                                                   "closed": True, "width": 2,
+                                                   "color": MOVING_ZONE_RIM}),
+                            drawing("Arrow", arrow(0, 3, 9, True), [1, 0.9, 0.7, 1])])
             follower = node("PathFollower", "Follower", {"rotate": False, "loop": False},
                             [zone])
             paths.append(node("Path", str(row * 3 + c + 1), {"points": pts([(x0, y), (x1, y)])},
@@ -155,6 +166,17 @@ def end_teleport(name, x0, x1):
                 [drawing("Tint", outline, [1, 1, 1, 0.6])])
 
 
+def calm_band():
+    """A_RandVel, just below the gap."""
+    return rect_pts(SPLIT_X - 40, FUNNEL_BOTTOM + 25, SPLIT_X + 40, FUNNEL_BOTTOM + 55)
+
+
+def exit_zone():
+    """Above the ramp, from the tip's right to the outer wall."""
+    return [(EXIT_LEFT, TOP), (RIGHT, TOP), (RIGHT, RAMP_FOOT[1]), RAMP_FOOT,
+            (EXIT_LEFT, y_on((RAMP_TIP, RAMP_FOOT), EXIT_LEFT))]
+
+
 def scene():
     column_floor_left = COLUMN_FLOOR[0][1]
     updraft = [(COLUMN_LEFT, UPDRAFT_TOP), (COLUMN_RIGHT, UPDRAFT_TOP), (COLUMN_RIGHT, FLOOR),
@@ -179,18 +201,18 @@ def scene():
         # ends, and all down the finish shaft (also for a marble that the
         # crowd in the column presses through the divider).
         area("A_GravityDownExit", [
-            rect_shape("Shape", COLUMN_RIGHT, TOP, RIGHT, RIGHT_DIVIDER_TOP - 20),
-            rect_shape("Shaft", FINISH_LEFT, RIGHT_DIVIDER_TOP - 20, RIGHT, FLOOR)], None,
-             [drawing("Zone", rect_pts(FINISH_LEFT, TOP, RIGHT, RIGHT_DIVIDER_TOP - 20),
-                      DOWN_COLOUR)]),
-        area("A_NoSelfCollision", [rect_shape("Shape", FINISH_LEFT, 210, RIGHT, 260)], None,
-             [drawing("Zone", rect_pts(FINISH_LEFT, 210, RIGHT, 260), GHOST_COLOUR),
+            polygon_shape("Shape", exit_zone()),
+            rect_shape("Shaft", FINISH_LEFT, RAMP_FOOT[1], RIGHT, FLOOR)], None,
+             [drawing("Zone", exit_zone(), DOWN_COLOUR)]),
+        area("A_NoSelfCollision", [rect_shape("Shape", FINISH_LEFT, GHOST_BAND[0], RIGHT,
+                                              GHOST_BAND[1])], None,
+             [drawing("Zone", rect_pts(FINISH_LEFT, GHOST_BAND[0], RIGHT, GHOST_BAND[1]),
+                      GHOST_COLOUR),
               drawing("Ghosts", rect_pts(SPLIT_X - GAP / 2, FUNNEL_BOTTOM - 30,
                                          SPLIT_X + GAP / 2, FUNNEL_BOTTOM + 10),
                       GHOST_COLOUR)]),
-        area("A_RandVel", [rect_shape("Shape", SPLIT_X - 40, 450, SPLIT_X + 40, 480)],
-             {"layer": MARBLE_BITS}, [drawing("Zone", rect_pts(SPLIT_X - 40, 450, SPLIT_X + 40,
-                                                                480), CALM_COLOUR)]),
+        area("A_RandVel", [rect_shape("Shape", *calm_band()[0], *calm_band()[2])],
+             {"layer": MARBLE_BITS}, [drawing("Zone", calm_band(), CALM_COLOUR)]),
         end_teleport("A_EndTP", FINISH_LEFT, SPLIT_X - 10),
         end_teleport("A_EndTP2", SPLIT_X + 10, RIGHT),
         gravity_down_paths(),
