@@ -128,9 +128,11 @@ def gravity_down_paths():
                                                    "closed": True, "width": 2,
                                                    "color": MOVING_ZONE_RIM}),
                             drawing("Arrow", arrow(0, 3, 9, True), [1, 0.9, 0.7, 1])])
-            follower = node("PathFollower", "Follower", {"rotate": False, "loop": False},
-                            [zone])
-            paths.append(node("Path", str(row * 3 + c + 1), {"points": pts([(x0, y), (x1, y)])},
+            # Drawn where its animation starts: odd paths at 0, even at 1.
+            n = row * 3 + c + 1
+            follower = node("PathFollower", "Follower", {
+                "rotate": False, "loop": False, "unit_offset": 0 if n % 2 else 1}, [zone])
+            paths.append(node("Path", str(n), {"points": pts([(x0, y), (x1, y)])},
                               [follower]))
     return node("Node2D", "GravityDownPaths", None, paths)
 
