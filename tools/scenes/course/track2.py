@@ -226,4 +226,17 @@ def scene():
 
 
 def icon_svg():
-    return icon_from_scene(scene())
+    """The scene's own drawings, each follower placed where its path starts it
+    (in the game the path places it)."""
+    picture = scene()
+
+    def place_followers(n):
+        for child in n.get("children", []):
+            if n["type"] == "Path" and child["type"] == "PathFollower":
+                points = n["props"]["points"]
+                at = points[-1] if child["props"].get("unit_offset", 0) == 1 else points[0]
+                child["props"] = dict(child["props"], position=at)
+            place_followers(child)
+
+    place_followers(picture["root"])
+    return icon_from_scene(picture)
