@@ -57,7 +57,7 @@ void Track_2::ready() {
     connect("A_GravityUp", &Track_2::on_updraft);
     for (const char* zone : kStaticGravityDownZones) connect(zone, &Track_2::on_gravity_down);
     connect("A_NoSelfCollision", &Track_2::on_no_self_collision);
-    connect("A_RandVel", &Track_2::on_calm);
+    connect("A_RandVel", &Track_2::on_random_nudge);
     start_animations();
     // The scene is drawn in its enabled arrangement; this makes it so whatever
     // the file says.
@@ -140,7 +140,7 @@ void Track_2::on_no_self_collision(engine::PhysicsBody* body) {
     body->set_friction(0);
 }
 
-void Track_2::on_calm(engine::PhysicsBody* body) {
+void Track_2::on_random_nudge(engine::PhysicsBody* body) {
     if (!tree()) return;
     engine::Random& rng = tree()->random();
     const bool leftwards = rng.randf() < 0.5;

@@ -38,7 +38,8 @@ public:
     static constexpr double kMovingZonePeriod = 4.0;
     static constexpr double kSweeperStroke = 1.0;
 
-    // Static gravity-down zones besides the nine moving ones.
+    // Static gravity-down zones besides the nine moving ones: the entry shaft,
+    // and the gallery's end with the finish shaft.
     static constexpr std::array<const char*, 2> kStaticGravityDownZones{"A_GravityDownShaft",
                                                                         "A_GravityDownExit"};
 
@@ -60,8 +61,9 @@ private:
     void on_updraft(engine::PhysicsBody* body);
     void on_gravity_down(engine::PhysicsBody* body);
     void on_no_self_collision(engine::PhysicsBody* body);
-    void on_calm(engine::PhysicsBody* body);
-    // Starts the nine moving zones and the sweepers on their paths.
+    void on_random_nudge(engine::PhysicsBody* body);
+    // Starts the nine moving zones and the Unstuck followers (the splitter) on
+    // their paths.
     void start_animations();
     void connect(const char* area, void (Track_2::*handler)(engine::PhysicsBody*));
 
