@@ -13,6 +13,7 @@
 #include "game/MapTemplate.h"
 #include "game/Mixer.h"
 #include "game/tracks/Track_1.h"
+#include "game/tracks/Track_2.h"
 #include "game/tracks/Track_4.h"
 #include "game/ui/Credits.h"
 #include "game/ui/GridMarbleButton.h"
@@ -57,6 +58,7 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<SelectTrack>("SelectTrack");
     registry.add<Shop>("Shop");
     registry.add<Track_1>("Track_1");
+    registry.add<Track_2>("Track_2");
     registry.add<Track_4>("Track_4");
     registry.add<UiLayer>("UiLayer");
 }
