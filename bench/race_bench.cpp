@@ -128,13 +128,13 @@ void BM_TrackStepRatio(benchmark::State& state) {
 
 }  // namespace
 
-// Track ids 1, 2, ... as long as a packaged folder exists for them.
+// Every packaged track, by id.
 void packaged_tracks(benchmark::internal::Benchmark* bench) {
-    for (int id = 1;
-         std::filesystem::is_regular_file(std::filesystem::path(QUANDREL_ASSETS_DIR) /
-                                          "scenes/tracks" / std::to_string(id) / "track.scene");
-         ++id)
-        bench->Arg(id);
+    const std::filesystem::path tracks =
+        std::filesystem::path(QUANDREL_ASSETS_DIR) / "scenes/tracks";
+    for (int id = 1; id <= 99; ++id)
+        if (std::filesystem::is_regular_file(tracks / std::to_string(id) / "track.scene"))
+            bench->Arg(id);
 }
 
 BENCHMARK(BM_Race197)->Apply(packaged_tracks)->Iterations(1)->Unit(benchmark::kSecond);
