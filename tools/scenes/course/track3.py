@@ -1,0 +1,152 @@
+"""Track 3: a left and a right bank of paddle ramps turning towards the
+middle, and five teleport bins along the floor that sort the marbles by the
+side they land on or the way they travel; the middle bin finishes."""
+
+from .common import *  # noqa: F401,F403  (the shared scene vocabulary)
+
+TRACK_ID = "3"
+
+LEFT, RIGHT = 420, 1420            # inner walls
+TOP, FLOOR = 20, 905               # ceiling underside, bin floor
+MIDDLE = (LEFT + RIGHT) / 2
+
+# A ramp: a motor bar pinned to the world at its centre, a stick hung by its
+# top end from each end of the bar. Its reach (half the bar plus a stick) is
+# the circle nothing else may enter.
+MOTOR_LENGTH, MOTOR_THICKNESS = 120, 16
+STICK_LENGTH, STICK_THICKNESS = 50, 12
+REACH = MOTOR_LENGTH / 2 + STICK_LENGTH
+# The moving parts touch marbles only (layer 4, mask 1): not each other, not
+# the walls, not the areas.
+PART_LAYER, PART_MASK = 8, 1
+
+# Pivots of the left bank, top to bottom; the right bank is their mirror image.
+LEFT_RAMPS = [(560, 190), (740, 420), (560, 650)]
+
+# Bins along the floor, left to right: (teleport, x0, x1). Teleport "1" spans
+# x 1110, where it sends marbles back up the left or the right bank.
+BIN_TOP = 868
+DIVIDER_APEX, DIVIDER_HALF_BASE = 840, 14
+BINS = [("3", LEFT, 580), ("2", 580, 760), ("5", 760, 1080), ("1", 1080, 1260),
+        ("4", 1260, RIGHT)]
+# Each teleport's tint while the track is enabled and once it eliminates.
+TINTS = {"1": ("ff0000", "ff0000"), "2": ("00ffff", "ff0000"), "3": ("00ffff", "ff0000"),
+         "4": ("00ffff", "ff0000"), "5": ("00ff00", "ff0000")}
+
+# Routing targets: "1" and "8" above the top ramps; "k" (2 to 4) on the right
+# and "9 - k" on the left, lower for a higher k.
+ENTRY_Y = 50
+
+
+def mirror(x):
+    return 2 * MIDDLE - x
+
+
+def tp_positions():
+    left = {"1": (LEFT_RAMPS[0][0], ENTRY_Y),
+            "7": (LEFT_RAMPS[0][0] + 70, ENTRY_Y),
+            "6": (LEFT_RAMPS[1][0], LEFT_RAMPS[1][1] - REACH - 25),
+            "5": (LEFT_RAMPS[2][0] + 30, LEFT_RAMPS[2][1] - REACH - 25)}
+    mirrored = {"1": "8", "7": "2", "6": "3", "5": "4"}
+    points = dict(left)
+    for name, (x, y) in left.items():
+        points[mirrored[name]] = (mirror(x), y)
+    return points
+
+
+def right_ramps():
+    return [(mirror(x), y) for x, y in LEFT_RAMPS]
+
+
+def frame_pieces():
+    pieces = [
+        ("poly", rect_pts(400, -40, LEFT, 925)),
+        ("poly", rect_pts(RIGHT, 0, 1440, 925)),
+        ("poly", rect_pts(400, 0, 1440, TOP)),
+        ("poly", rect_pts(400, FLOOR, 1440, 925)),
+    ]
+    for _, x0, _ in BINS[1:]:
+        pieces.append(("poly", [(x0, DIVIDER_APEX), (x0 + DIVIDER_HALF_BASE, FLOOR),
+                                (x0 - DIVIDER_HALF_BASE, FLOOR)]))
+    return pieces
+
+
+def divider_half_width(y):
+    return DIVIDER_HALF_BASE * (y - DIVIDER_APEX) / (FLOOR - DIVIDER_APEX)
+
+
+def bin_outline(x0, x1, top):
+    """A bin between its dividers (or walls), from y `top` to the floor."""
+    inset = 1
+    lt = x0 + (divider_half_width(top) + inset if x0 > LEFT else 0)
+    lb = x0 + (DIVIDER_HALF_BASE + inset if x0 > LEFT else 0)
+    rt = x1 - (divider_half_width(top) + inset if x1 < RIGHT else 0)
+    rb = x1 - (DIVIDER_HALF_BASE + inset if x1 < RIGHT else 0)
+    return [(lt, top), (rt, top), (rb, FLOOR), (lb, FLOOR)]
+
+
+def part(name, position, size, colour):
+    """A ramp's rigid body: one rectangle and its drawing, about its centre."""
+    w, h = size
+    outline = rect_pts(-w / 2, -h / 2, w / 2, h / 2)
+    return node("RigidBody", name, {
+        "position": [r(position[0]), r(position[1])], "mass": 10,
+        "layer": PART_LAYER, "mask": PART_MASK, "friction": 0.4, "bounce": 0.3,
+        "can_sleep": False}, [
+        node("CollisionShape", "Shape", {"shape": {"kind": "rectangle", "size": [r(w), r(h)]}}),
+        drawing("Draw", outline, colour)])
+
+
+def pin(name, position, a, b=None):
+    props = {"position": [r(position[0]), r(position[1])], "node_a": a}
+    if b:
+        props["node_b"] = b
+    return node("PinJoint", name, props)
+
+
+def ramp(name, pivot, motor_colour, stick_colour):
+    """A ramp about its pivot: the motor bar, and a stick hung from each end."""
+    end = MOTOR_LENGTH / 2
+    hang = STICK_LENGTH / 2
+    return node("Node2D", name, {"position": [r(pivot[0]), r(pivot[1])]}, [
+        part("Motor", (0, 0), (MOTOR_LENGTH, MOTOR_THICKNESS), motor_colour),
+        part("Stick1", (-end, hang), (STICK_THICKNESS, STICK_LENGTH), stick_colour),
+        part("Stick2", (end, hang), (STICK_THICKNESS, STICK_LENGTH), stick_colour),
+        pin("PinMotor", (0, 0), "../Motor"),
+        pin("Pin1", (-end, 0), "../Stick1", "../Motor"),
+        pin("Pin2", (end, 0), "../Stick2", "../Motor"),
+        drawing("Hub", circle_pts(0, 0, 6, 12), WALL_EDGE),
+    ])
+
+
+def teleport(name, x0, x1):
+    enabled, eliminating = TINTS[name]
+    outline = bin_outline(x0, x1, BIN_TOP)
+    return area(name, [
+        node("CollisionShape", "ColShape", {
+            "shape": {"kind": "polygon", "points": pts(outline)},
+            "modulate": enabled, "self_modulate": eliminating})], {"modulate": enabled}, [
+        drawing("Tint", bin_outline(x0, x1, DIVIDER_APEX), [1, 1, 1, 0.6])])
+
+
+def scene():
+    children = [
+        static_body("SB_Frame", frame_pieces(), WALL, bounce=0.3, friction=0.4),
+        node("Node2D", "Ramps_Left", None, [
+            ramp(f"Ramp{k + 1}", p, SECTION_COLOURS[1], SECTION_COLOURS[2])
+            for k, p in enumerate(LEFT_RAMPS)]),
+        node("Node2D", "Ramps_Right", None, [
+            ramp(f"Ramp{k + 1}", p, SECTION_COLOURS[0], SECTION_COLOURS[2])
+            for k, p in enumerate(right_ramps())]),
+        node("Node2D", "TP_Positions", None, [
+            node("Node2D", name, {"position": [r(x), r(y)]})
+            for name, (x, y) in sorted(tp_positions().items())]),
+        node("Node2D", "Teleports", None, [
+            teleport(name, x0, x1) for name, x0, x1 in sorted(BINS)]),
+        area("A_TrackTP", [rect_shape("Shape", 200, -40, 380, 60)]),
+    ]
+    return {"root": node("Node2D", "Track", None, children, behaviour="Track_3")}
+
+
+def icon_svg():
+    return icon_from_scene(scene())
