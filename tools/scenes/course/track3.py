@@ -13,29 +13,31 @@ MIDDLE = (LEFT + RIGHT) / 2
 # A ramp: a motor bar pinned to the world at its centre, a stick hung by its
 # top end from each end of the bar. Its reach (half the bar plus a stick) is
 # the circle nothing else may enter.
-MOTOR_LENGTH, MOTOR_THICKNESS = 120, 16
-STICK_LENGTH, STICK_THICKNESS = 50, 12
+MOTOR_LENGTH, MOTOR_THICKNESS = 160, 20
+STICK_LENGTH, STICK_THICKNESS = 60, 14
 REACH = MOTOR_LENGTH / 2 + STICK_LENGTH
 # The moving parts touch marbles only (layer 4, mask 1): not each other, not
 # the walls, not the areas.
 PART_LAYER, PART_MASK = 8, 1
 
 # Pivots of the left bank, top to bottom; the right bank is their mirror image.
-LEFT_RAMPS = [(560, 190), (740, 420), (560, 650)]
+LEFT_RAMPS = [(590, 180), (760, 435), (590, 690)]
 
 # Bins along the floor, left to right: (teleport, x0, x1). Teleport "1" spans
 # x 1110, where it sends marbles back up the left or the right bank.
 BIN_TOP = 868
 DIVIDER_APEX, DIVIDER_HALF_BASE = 840, 14
-BINS = [("3", LEFT, 580), ("2", 580, 760), ("5", 760, 1080), ("1", 1080, 1260),
-        ("4", 1260, RIGHT)]
+BINS = [("3", LEFT, 610), ("2", 610, 840), ("5", 840, 1000), ("1", 1000, 1230),
+        ("4", 1230, RIGHT)]
 # Each teleport's tint while the track is enabled and once it eliminates.
 TINTS = {"1": ("ff0000", "ff0000"), "2": ("00ffff", "ff0000"), "3": ("00ffff", "ff0000"),
          "4": ("00ffff", "ff0000"), "5": ("00ff00", "ff0000")}
 
 # Routing targets: "1" and "8" above the top ramps; "k" (2 to 4) on the right
 # and "9 - k" on the left, lower for a higher k.
-ENTRY_Y = 50
+# A softer pull than the world's over the course: the ramps' throws fly
+# longer and read better at real speed.
+COURSE_GRAVITY = 600               # px/s^2
 
 
 def mirror(x):
@@ -43,10 +45,7 @@ def mirror(x):
 
 
 def tp_positions():
-    left = {"1": (LEFT_RAMPS[0][0], ENTRY_Y),
-            "7": (LEFT_RAMPS[0][0] + 70, ENTRY_Y),
-            "6": (LEFT_RAMPS[1][0], LEFT_RAMPS[1][1] - REACH - 25),
-            "5": (LEFT_RAMPS[2][0] + 30, LEFT_RAMPS[2][1] - REACH - 25)}
+    left = {"1": (470, 75), "7": (700, 75), "6": (830, 270), "5": (560, 530)}
     mirrored = {"1": "8", "7": "2", "6": "3", "5": "4"}
     points = dict(left)
     for name, (x, y) in left.items():
@@ -62,7 +61,9 @@ def frame_pieces():
     pieces = [
         ("poly", rect_pts(400, -40, LEFT, 925)),
         ("poly", rect_pts(RIGHT, 0, 1440, 925)),
-        ("poly", rect_pts(400, 0, 1440, TOP)),
+        # Thick: marbles piling onto an entry point push each other apart,
+        # and none may be pushed out through the top.
+        ("poly", rect_pts(400, -80, 1440, TOP)),
         ("poly", rect_pts(400, FLOOR, 1440, 925)),
     ]
     for _, x0, _ in BINS[1:]:
@@ -144,6 +145,8 @@ def scene():
         node("Node2D", "Teleports", None, [
             teleport(name, x0, x1) for name, x0, x1 in sorted(BINS)]),
         area("A_TrackTP", [rect_shape("Shape", 200, -40, 380, 60)]),
+        area("A_CourseGravity", [rect_shape("Shape", LEFT, TOP, RIGHT, FLOOR)],
+             {"gravity": [0, COURSE_GRAVITY], "gravity_override": True}),
     ]
     return {"root": node("Node2D", "Track", None, children, behaviour="Track_3")}
 
