@@ -27,7 +27,7 @@ LEFT_RAMPS = [(590, 180), (760, 435), (590, 690)]
 # x 1110, where it sends marbles back up the left or the right bank.
 BIN_TOP = 868
 DIVIDER_APEX, DIVIDER_HALF_BASE = 840, 14
-BINS = [("3", LEFT, 610), ("2", 610, 840), ("5", 840, 1000), ("1", 1000, 1230),
+BINS = [("3", LEFT, 610), ("2", 610, 830), ("5", 830, 1010), ("1", 1010, 1230),
         ("4", 1230, RIGHT)]
 # Each teleport's tint while the track is enabled and once it eliminates.
 TINTS = {"1": ("ff0000", "ff0000"), "2": ("00ffff", "ff0000"), "3": ("00ffff", "ff0000"),
@@ -45,11 +45,16 @@ def mirror(x):
 
 
 def tp_positions():
-    left = {"1": (470, 75), "7": (700, 75), "6": (830, 270), "5": (560, 530)}
+    left = {"1": (470, 75), "7": (700, 75), "6": (850, 270), "5": (690, 575)}
     mirrored = {"1": "8", "7": "2", "6": "3", "5": "4"}
     points = dict(left)
     for name, (x, y) in left.items():
         points[mirrored[name]] = (mirror(x), y)
+    # A marble dropped at rest falls straight down when no ramp meets it:
+    # above a divider's tip it would balance there for good.
+    for name, (x, _) in points.items():
+        for _, x0, _ in BINS[1:]:
+            assert abs(x - x0) > 2 * MARBLE_RADIUS, f"point {name} is above a divider"
     return points
 
 
