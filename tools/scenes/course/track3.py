@@ -13,8 +13,8 @@ MIDDLE = (LEFT + RIGHT) / 2
 # A ramp: a motor bar pinned to the world at its centre, a stick hung by its
 # top end from each end of the bar. Its reach (half the bar plus a stick) is
 # the circle nothing else may enter.
-MOTOR_LENGTH, MOTOR_THICKNESS = 160, 20
-STICK_LENGTH, STICK_THICKNESS = 60, 14
+MOTOR_LENGTH, MOTOR_THICKNESS = 160, 24
+STICK_LENGTH, STICK_THICKNESS = 60, 16
 REACH = MOTOR_LENGTH / 2 + STICK_LENGTH
 # The moving parts touch marbles only (layer 4, mask 1): not each other, not
 # the walls, not the areas.
@@ -27,7 +27,7 @@ LEFT_RAMPS = [(590, 180), (760, 435), (590, 690)]
 # x 1110, where it sends marbles back up the left or the right bank.
 BIN_TOP = 868
 DIVIDER_APEX, DIVIDER_HALF_BASE = 840, 14
-BINS = [("3", LEFT, 610), ("2", 610, 830), ("5", 830, 1010), ("1", 1010, 1230),
+BINS = [("3", LEFT, 610), ("2", 610, 840), ("5", 840, 1000), ("1", 1000, 1230),
         ("4", 1230, RIGHT)]
 # Each teleport's tint while the track is enabled and once it eliminates.
 TINTS = {"1": ("ff0000", "ff0000"), "2": ("00ffff", "ff0000"), "3": ("00ffff", "ff0000"),
@@ -37,7 +37,7 @@ TINTS = {"1": ("ff0000", "ff0000"), "2": ("00ffff", "ff0000"), "3": ("00ffff", "
 # and "9 - k" on the left, lower for a higher k.
 # A softer pull than the world's over the course: the ramps' throws fly
 # longer and read better at real speed.
-COURSE_GRAVITY = 600               # px/s^2
+COURSE_GRAVITY = 480               # px/s^2
 
 
 def mirror(x):
@@ -45,7 +45,7 @@ def mirror(x):
 
 
 def tp_positions():
-    left = {"1": (470, 75), "7": (700, 75), "6": (850, 270), "5": (690, 575)}
+    left = {"1": (470, 75), "7": (700, 75), "6": (866, 270), "5": (690, 575)}
     mirrored = {"1": "8", "7": "2", "6": "3", "5": "4"}
     points = dict(left)
     for name, (x, y) in left.items():
@@ -135,6 +135,38 @@ def teleport(name, x0, x1):
         drawing("Tint", bin_outline(x0, x1, DIVIDER_APEX), [1, 1, 1, 0.6])])
 
 
+MARK = [1, 1, 1, 0.75]
+
+
+def triangle(cx, cy, size, direction):
+    """A small arrowhead pointing (dx, dy), one of the four axis directions."""
+    dx, dy = direction
+    tip = (cx + dx * size, cy + dy * size)
+    back = (cx - dx * size * 0.6, cy - dy * size * 0.6)
+    side = (-dy * size * 0.8, dx * size * 0.8)
+    return [tip, (back[0] + side[0], back[1] + side[1]), (back[0] - side[0], back[1] - side[1])]
+
+
+def bin_marks():
+    """What each bin does, drawn over its tint: the routing bins sort by the
+    way a marble travels (left or right), bin "1" by the side of x 1110
+    (back up either bank), the finish has none."""
+    marks = []
+    y = (DIVIDER_APEX + FLOOR) / 2 + 6
+    for name, x0, x1 in BINS:
+        cx = (x0 + x1) / 2
+        if name in ("2", "3", "4"):
+            marks.append(drawing(f"Left{name}", triangle(cx - 16, y, 11, (-1, 0)), MARK))
+            marks.append(drawing(f"Right{name}", triangle(cx + 16, y, 11, (1, 0)), MARK))
+        elif name == "1":
+            split = 1110
+            marks.append(drawing("Split", rect_pts(split - 2, DIVIDER_APEX + 8, split + 2, FLOOR),
+                                 MARK))
+            marks.append(drawing("UpLeft", triangle(split - 30, y, 11, (0, -1)), MARK))
+            marks.append(drawing("UpRight", triangle(split + 30, y, 11, (0, -1)), MARK))
+    return node("Node2D", "BinMarks", None, marks)
+
+
 def scene():
     children = [
         static_body("SB_Frame", frame_pieces(), WALL, bounce=0.3, friction=0.4),
@@ -145,10 +177,12 @@ def scene():
             ramp(f"Ramp{k + 1}", p, SECTION_COLOURS[0], SECTION_COLOURS[2])
             for k, p in enumerate(right_ramps())]),
         node("Node2D", "TP_Positions", None, [
-            node("Node2D", name, {"position": [r(x), r(y)]})
+            node("Node2D", name, {"position": [r(x), r(y)]}, [
+                drawing("Dot", circle_pts(0, 0, 4, 10), [1, 1, 1, 0.5])])
             for name, (x, y) in sorted(tp_positions().items())]),
         node("Node2D", "Teleports", None, [
             teleport(name, x0, x1) for name, x0, x1 in sorted(BINS)]),
+        bin_marks(),
         area("A_TrackTP", [rect_shape("Shape", 200, -40, 380, 60)]),
         area("A_CourseGravity", [rect_shape("Shape", LEFT, TOP, RIGHT, FLOOR)],
              {"gravity": [0, COURSE_GRAVITY], "gravity_override": True}),
