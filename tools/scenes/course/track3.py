@@ -2,6 +2,8 @@
 middle, and five teleport bins along the floor that sort the marbles by the
 side they land on or the way they travel; the middle bin finishes."""
 
+import math
+
 from .common import *  # noqa: F401,F403  (the shared scene vocabulary)
 
 TRACK_ID = "3"
@@ -13,15 +15,18 @@ MIDDLE = (LEFT + RIGHT) / 2
 # A ramp: a motor bar pinned to the world at its centre, a stick hung by its
 # top end from each end of the bar. Its reach (half the bar plus a stick) is
 # the circle nothing else may enter.
-MOTOR_LENGTH, MOTOR_THICKNESS = 160, 24
-STICK_LENGTH, STICK_THICKNESS = 60, 16
-REACH = MOTOR_LENGTH / 2 + STICK_LENGTH
+MOTOR_LENGTH, MOTOR_THICKNESS = 140, 24
+STICK_LENGTH, STICK_THICKNESS = 50, 16
+REACH = MOTOR_LENGTH / 2 + math.hypot(STICK_LENGTH, STICK_THICKNESS / 2)
+# Free space between a ramp's reach and any wall: more than two marbles, so
+# that a stick's tip never squeezes one against a wall.
+CLEARANCE = 45
 # The moving parts touch marbles only (layer 4, mask 1): not each other, not
 # the walls, not the areas.
 PART_LAYER, PART_MASK = 8, 1
 
 # Pivots of the left bank, top to bottom; the right bank is their mirror image.
-LEFT_RAMPS = [(590, 180), (760, 435), (590, 690)]
+LEFT_RAMPS = [(590, 190), (750, 430), (590, 670)]
 
 # Bins along the floor, left to right: (teleport, x0, x1). Teleport "1" spans
 # x 1110, where it sends marbles back up the left or the right bank.
@@ -45,11 +50,15 @@ def mirror(x):
 
 
 def tp_positions():
-    left = {"1": (470, 75), "7": (700, 75), "6": (866, 270), "5": (690, 575)}
+    left = {"1": (470, 75), "7": (700, 75), "6": (866, 270), "5": (700, 560)}
     mirrored = {"1": "8", "7": "2", "6": "3", "5": "4"}
     points = dict(left)
     for name, (x, y) in left.items():
         points[mirrored[name]] = (mirror(x), y)
+    # Dropped where no ramp reaches, so that arrivals never land on a stick.
+    for name, (x, y) in points.items():
+        for px, py in LEFT_RAMPS + right_ramps():
+            assert math.hypot(x - px, y - py) > REACH + MARBLE_RADIUS, f"point {name} in a ramp"
     # A marble dropped at rest falls straight down when no ramp meets it:
     # above a divider's tip it would balance there for good.
     for name, (x, _) in points.items():
@@ -62,14 +71,21 @@ def right_ramps():
     return [(mirror(x), y) for x, y in LEFT_RAMPS]
 
 
+def check_clearance():
+    """Every ramp's reach keeps CLEARANCE from the frame and the dividers' tips."""
+    for x, y in LEFT_RAMPS + right_ramps():
+        assert x - REACH - LEFT >= CLEARANCE and RIGHT - x - REACH >= CLEARANCE, (x, y)
+        assert y - REACH - TOP >= CLEARANCE and DIVIDER_APEX - y - REACH >= CLEARANCE, (x, y)
+
+
 def frame_pieces():
     pieces = [
         ("poly", rect_pts(400, -40, LEFT, 925)),
-        ("poly", rect_pts(RIGHT, 0, 1440, 925)),
+        ("poly", rect_pts(RIGHT, -80, 1460, 940)),
         # Thick: marbles piling onto an entry point push each other apart,
         # and none may be pushed out through the top.
         ("poly", rect_pts(400, -80, 1440, TOP)),
-        ("poly", rect_pts(400, FLOOR, 1440, 925)),
+        ("poly", rect_pts(400, FLOOR, 1440, 940)),
     ]
     for _, x0, _ in BINS[1:]:
         pieces.append(("poly", [(x0, DIVIDER_APEX), (x0 + DIVIDER_HALF_BASE, FLOOR),
@@ -168,6 +184,7 @@ def bin_marks():
 
 
 def scene():
+    check_clearance()
     children = [
         static_body("SB_Frame", frame_pieces(), WALL, bounce=0.3, friction=0.4),
         node("Node2D", "Ramps_Left", None, [
