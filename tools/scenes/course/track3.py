@@ -15,22 +15,30 @@ MIDDLE = (LEFT + RIGHT) / 2
 # A ramp: a motor bar pinned to the world at its centre, a stick hung by its
 # top end from each end of the bar. Its reach (half the bar plus a stick) is
 # the circle nothing else may enter.
-MOTOR_LENGTH, MOTOR_THICKNESS = 140, 24
-STICK_LENGTH, STICK_THICKNESS = 50, 16
+MOTOR_LENGTH, MOTOR_THICKNESS = 120, 22
+STICK_LENGTH, STICK_THICKNESS = 45, 14
 REACH = MOTOR_LENGTH / 2 + math.hypot(STICK_LENGTH, STICK_THICKNESS / 2)
-# Free space between a ramp's reach and any wall: more than two marbles, so
-# that a stick's tip never squeezes one against a wall.
-CLEARANCE = 45
+# Free space between a ramp's reach and the walls: a channel five marbles
+# wide, so that marbles thrown against a wall fall down it instead of
+# packing there for a stick to squeeze them into the wall. Above the bins'
+# dividers two marbles' width is enough: what the ramps push there drops
+# into a teleport.
+WALL_CLEARANCE = 90
+DIVIDER_CLEARANCE = 45
 # The moving parts touch marbles only (layer 4, mask 1): not each other, not
 # the walls, not the areas.
 PART_LAYER, PART_MASK = 8, 1
 
 # Pivots of the left bank, top to bottom; the right bank is their mirror image.
-LEFT_RAMPS = [(590, 190), (750, 430), (590, 670)]
+LEFT_RAMPS = [(620, 220), (770, 455), (620, 688)]
 
 # Bins along the floor, left to right: (teleport, x0, x1). Teleport "1" spans
 # x 1110, where it sends marbles back up the left or the right bank.
-BIN_TOP = 868
+# The teleports reach from the dividers' tips into the floor: a marble
+# driven down fast by the ones above it cannot skip one in a step, nor rest
+# inside the floor unseen.
+BIN_TOP = 840
+BIN_BOTTOM = 935
 DIVIDER_APEX, DIVIDER_HALF_BASE = 840, 14
 BINS = [("3", LEFT, 610), ("2", 610, 840), ("5", 840, 1000), ("1", 1000, 1230),
         ("4", 1230, RIGHT)]
@@ -38,8 +46,9 @@ BINS = [("3", LEFT, 610), ("2", 610, 840), ("5", 840, 1000), ("1", 1000, 1230),
 TINTS = {"1": ("ff0000", "ff0000"), "2": ("00ffff", "ff0000"), "3": ("00ffff", "ff0000"),
          "4": ("00ffff", "ff0000"), "5": ("00ff00", "ff0000")}
 
-# Routing targets: "1" and "8" above the top ramps; "k" (2 to 4) on the right
-# and "9 - k" on the left, lower for a higher k.
+# Routing targets, each above a ramp and just clear of its reach, so that
+# the ramp meets what drops there: "1" and "8" above the top ramps; "k" (2 to
+# 4) on the right and "9 - k" on the left, lower for a higher k.
 # A softer pull than the world's over the course: the ramps' throws fly
 # longer and read better at real speed.
 COURSE_GRAVITY = 480               # px/s^2
@@ -50,7 +59,7 @@ def mirror(x):
 
 
 def tp_positions():
-    left = {"1": (470, 75), "7": (700, 75), "6": (866, 270), "5": (700, 560)}
+    left = {"1": (585, 80), "7": (660, 80), "6": (805, 330), "5": (650, 565)}
     mirrored = {"1": "8", "7": "2", "6": "3", "5": "4"}
     points = dict(left)
     for name, (x, y) in left.items():
@@ -72,10 +81,10 @@ def right_ramps():
 
 
 def check_clearance():
-    """Every ramp's reach keeps CLEARANCE from the frame and the dividers' tips."""
+    """Every ramp's reach keeps clear of the frame and the dividers' tips."""
     for x, y in LEFT_RAMPS + right_ramps():
-        assert x - REACH - LEFT >= CLEARANCE and RIGHT - x - REACH >= CLEARANCE, (x, y)
-        assert y - REACH - TOP >= CLEARANCE and DIVIDER_APEX - y - REACH >= CLEARANCE, (x, y)
+        assert min(x - REACH - LEFT, RIGHT - x - REACH, y - REACH - TOP) >= WALL_CLEARANCE, (x, y)
+        assert DIVIDER_APEX - y - REACH >= DIVIDER_CLEARANCE, (x, y)
 
 
 def frame_pieces():
@@ -97,14 +106,15 @@ def divider_half_width(y):
     return DIVIDER_HALF_BASE * (y - DIVIDER_APEX) / (FLOOR - DIVIDER_APEX)
 
 
-def bin_outline(x0, x1, top):
-    """A bin between its dividers (or walls), from y `top` to the floor."""
+def bin_outline(x0, x1, top, bottom=FLOOR):
+    """A bin between its dividers (or walls), from y `top` to the floor (or
+    on into it, to `bottom`)."""
     inset = 1
     lt = x0 + (divider_half_width(top) + inset if x0 > LEFT else 0)
     lb = x0 + (DIVIDER_HALF_BASE + inset if x0 > LEFT else 0)
     rt = x1 - (divider_half_width(top) + inset if x1 < RIGHT else 0)
     rb = x1 - (DIVIDER_HALF_BASE + inset if x1 < RIGHT else 0)
-    return [(lt, top), (rt, top), (rb, FLOOR), (lb, FLOOR)]
+    return [(lt, top), (rt, top), (rb, FLOOR), (rb, bottom), (lb, bottom), (lb, FLOOR)]
 
 
 def part(name, position, size, colour):
@@ -143,7 +153,7 @@ def ramp(name, pivot, motor_colour, stick_colour):
 
 def teleport(name, x0, x1):
     enabled, eliminating = TINTS[name]
-    outline = bin_outline(x0, x1, BIN_TOP)
+    outline = bin_outline(x0, x1, BIN_TOP, BIN_BOTTOM)
     return area(name, [
         node("CollisionShape", "ColShape", {
             "shape": {"kind": "polygon", "points": pts(outline)},
