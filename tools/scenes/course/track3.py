@@ -40,7 +40,7 @@ LEFT_RAMPS = [(620, 220), (770, 455), (620, 688)]
 BIN_TOP = 840
 BIN_BOTTOM = 935
 DIVIDER_APEX, DIVIDER_HALF_BASE = 840, 14
-BINS = [("3", LEFT, 610), ("2", 610, 840), ("5", 840, 1000), ("1", 1000, 1230),
+BINS = [("3", LEFT, 610), ("2", 610, 830), ("5", 830, 1010), ("1", 1010, 1230),
         ("4", 1230, RIGHT)]
 # Each teleport's tint while the track is enabled and once it eliminates.
 TINTS = {"1": ("ff0000", "ff0000"), "2": ("00ffff", "ff0000"), "3": ("00ffff", "ff0000"),
