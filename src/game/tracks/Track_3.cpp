@@ -67,8 +67,7 @@ void Track_3::add_ramps(const std::string& bank, float speed) {
         if (!motor) continue;
         motor->set_inertia(kMotorInertia);
         for (const char* part : kRampParts)
-            if (auto* body = ramp->find_as<engine::RigidBody>(part))
-                body->set_mass(kRampPartMass);
+            if (auto* body = ramp->find_as<engine::RigidBody>(part)) body->set_mass(kRampPartMass);
         ramps_.push_back({motor, speed});
     }
 }
