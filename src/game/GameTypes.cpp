@@ -14,6 +14,7 @@
 #include "game/Mixer.h"
 #include "game/tracks/Track_1.h"
 #include "game/tracks/Track_2.h"
+#include "game/tracks/Track_3.h"
 #include "game/tracks/Track_4.h"
 #include "game/ui/Credits.h"
 #include "game/ui/GridMarbleButton.h"
@@ -59,6 +60,7 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<Shop>("Shop");
     registry.add<Track_1>("Track_1");
     registry.add<Track_2>("Track_2");
+    registry.add<Track_3>("Track_3");
     registry.add<Track_4>("Track_4");
     registry.add<UiLayer>("UiLayer");
 }

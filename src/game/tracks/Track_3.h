@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/tracks/Track.h"
+
+namespace engine {
+class Area;
+class CollisionShape;
+class PhysicsBody;
+class RigidBody;
+}  // namespace engine
+
+namespace game {
+
+// Track 3: a left and a right bank of paddle ramps (a motor pinned to the
+// world with two sticks hung from it) turning towards the middle and knocking
+// the light marbles about, and teleports that sort them: "1" by the side of
+// the course a marble is on, "2" to "4" by the direction it travels, "5"
+// finishes. Each teleport keeps its two tints in its ColShape child: the
+// shape's modulate while the track is enabled, its self_modulate once the
+// lap's spots are gone.
+class Track_3 : public Track {
+public:
+    // Set on attachment: the motors all but ignore what hits them.
+    static constexpr float kMotorInertia = 10000000;  // mass * px^2
+    static constexpr float kRampPartMass = 10;
+    // The left bank turns clockwise on screen, the right bank the other way.
+    static constexpr float kLeftMotorSpeed = 3.265f;  // rad/s
+    // Marbles run the course this light, so the ramps fling them.
+    static constexpr float kCourseMarbleMass = 1;
+    // Teleport "1" sends a marble left of this world x to point "1", else to "8".
+    static constexpr float kSideSplitX = 1110;  // px
+    // Chance that enabling the track swaps the side of the next entry.
+    static constexpr double kSwapEntryChance = 0.5;
+    static constexpr int kTeleports = 5;
+
+    // What a teleport does to a body entering it: its own route (routing for
+    // "1" to "4", the finish for "5") or, once disabled, the finish.
+    enum class Route { None, Own, Finish };
+
+    // The next marble through the entry goes to point "1" (true) or "8".
+    bool tp_alternate = true;
+
+    void enable_teleports(bool enable = true, bool final_lap = false) override;
+
+    // Teleport n, 1 to 5, and its route.
+    engine::Area* teleport(int n) const { return teleports_.at(index(n)).area; }
+    Route route(int n) const { return teleports_.at(index(n)).route; }
+    // Where teleport n's own route sends a body with world x `x` and
+    // horizontal velocity `vx`: the name of a point of TP_Positions ("5"
+    // finishes, and gives "").
+    static std::string own_target(int n, float x, float vx);
+
+    std::vector<std::string> required_nodes() const override;
+    void ready() override;
+    void physics_process(double dt) override;
+
+private:
+    struct Teleport {
+        engine::Area* area = nullptr;
+        engine::CollisionShape* col_shape = nullptr;
+        Route route = Route::None;
+    };
+    struct Ramp {
+        engine::RigidBody* motor = nullptr;
+        float speed = 0;  // rad/s
+    };
+    static std::size_t index(int n) { return static_cast<std::size_t>(n - 1); }
+    void add_ramps(const std::string& bank, float speed);
+    // The enabled arrangement: every teleport on its own route, in its first tint.
+    void set_own_routes();
+    void on_entry(engine::PhysicsBody* body);
+    void on_teleport(int n, engine::PhysicsBody* body);
+    void send_to(engine::PhysicsBody* body, const std::string& point) const;
+
+    std::vector<Ramp> ramps_;
+    std::array<Teleport, kTeleports> teleports_{};
+    engine::Node2D* tp_positions_ = nullptr;
+};
+
+}  // namespace game
