@@ -12,6 +12,7 @@
 #include "game/MapTemplate.h"
 #include "game/Mixer.h"
 #include "game/tracks/Track_1.h"
+#include "game/tracks/Track_6.h"
 #include "game/Leaderboard.h"
 #include "game/ui/Credits.h"
 #include "game/ui/GridMarbleButton.h"
@@ -56,6 +57,7 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<SelectTrack>("SelectTrack");
     registry.add<Shop>("Shop");
     registry.add<Track_1>("Track_1");
+    registry.add<Track_6>("Track_6");
     registry.add<UiLayer>("UiLayer");
 }
 
