@@ -12,6 +12,7 @@
 #include "game/MapTemplate.h"
 #include "game/Mixer.h"
 #include "game/tracks/Track_1.h"
+#include "game/tracks/Track_5.h"
 #include "game/tracks/Track_6.h"
 #include "game/tracks/Track_7.h"
 #include "game/Leaderboard.h"
@@ -58,6 +59,7 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<SelectTrack>("SelectTrack");
     registry.add<Shop>("Shop");
     registry.add<Track_1>("Track_1");
+    registry.add<Track_5>("Track_5");
     registry.add<Track_6>("Track_6");
     registry.add<Track_7>("Track_7");
     registry.add<UiLayer>("UiLayer");
