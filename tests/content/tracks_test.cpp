@@ -39,8 +39,9 @@ TEST(ContentTracks, EveryPackagedTrackHasTheNodesItsBehaviourNeeds) {
             if (auto* tween = dynamic_cast<engine::Tween*>(n))
                 for (const auto& target : tween->unresolved_targets())
                     ADD_FAILURE() << n->path() << " animates nothing at " << target;
-            if (auto* pin = dynamic_cast<engine::PinJoint*>(n))
+            if (auto* pin = dynamic_cast<engine::PinJoint*>(n)) {
                 EXPECT_TRUE(pin->connected()) << n->path() << " holds nothing";
+            }
         });
         course.tree.step();
         track->set_name("-");
