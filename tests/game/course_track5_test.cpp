@@ -62,7 +62,9 @@ TEST(CourseTrack5, RoutesByGravityKeepTheMarblesSpeed) {
         game::CountryMarble* m = t.marble_with(i++, c.gravity);
         t.teleport(c.teleport)->body_entered.emit(m);
         EXPECT_EQ(m->teleport, c.point != nullptr);
-        if (c.point) EXPECT_EQ(m->teleport_pos, t.point(c.point));
+        if (c.point) {
+            EXPECT_EQ(m->teleport_pos, t.point(c.point));
+        }
         EXPECT_NEAR(m->linear_velocity().x, 120, 0.01);
         EXPECT_NEAR(m->linear_velocity().y, -340, 0.01);
         EXPECT_EQ(m->gravity_scale(), c.gravity);
