@@ -23,7 +23,8 @@ TOP, BOTTOM = 20, 915        # ceiling underside, pit bottoms
 DIVIDER = (880, 920)         # x of the wall between the columns
 DIVIDER_FOOT = (629, 620)    # its underside, left and right: it rises to the right
 FOOT_TIP = (780, 650)        # the underside reaches back over the left column's end
-FOOT_TOP = (880, 560)        # where the foot's steep top meets the divider
+FOOT_TOP = (880, 540)        # where the foot's steep top meets the divider
+FOOT_TIP_HEIGHT = 20         # the foot's blunt tip, thick enough that nothing passes it
 CHIMNEY = (1160, 1180, 170)  # the wall between "4" and the finish's chimney: x, x, foot
 RAMP_END = (1010, 560)       # the underside ramp into the inverted column
 FLOOR = ((420, 700), (1360, 860))   # the floor's top line, falling to the end pit
@@ -33,7 +34,7 @@ TUNNEL_EXIT = (290, 1010)    # in the start area's gravity changer (map px)
 CHANNEL_TELEPORT = (200, 560, 380, 640)  # teleport "2", across the left channel
 
 SPINNER_ARM = (120, 12)
-SPINNERS = (((560, 260), False), ((760, 260), True), ((1200, 480), True))  # (centre, reversed)
+SPINNERS = (((650, 260), False), ((1200, 480), True))  # (centre, reversed)
 MOVERS = {  # container: [(path points, bar angle)]
     "PathsUp": [([(500, 450), (800, 450)], 10)],
     "PathsDown": [([(1000, 320), (1340, 320)], -12)],
@@ -67,7 +68,8 @@ def frame():
         # Under the divider the flip zone has a roof that rises to the right:
         # a marble turned upside down there falls up along it into the
         # right column, never back into the left one.
-        ("poly", [FOOT_TIP, FOOT_TOP, (dl, DIVIDER_FOOT[0])]),
+        ("poly", [FOOT_TIP, (FOOT_TIP[0], FOOT_TIP[1] - FOOT_TIP_HEIGHT), FOOT_TOP,
+                  (dl, DIVIDER_FOOT[0])]),
         # The finish's chimney: once in it, a marble can only rise into "6".
         ("poly", rect_pts(CHIMNEY[0], TOP, CHIMNEY[1], CHIMNEY[2])),
         ("poly", thick_segment((dr, DIVIDER_FOOT[1]), RAMP_END, 16, side=1)),
