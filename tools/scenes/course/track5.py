@@ -168,8 +168,12 @@ def movers(container, start):
         body = node("KinematicBody", "Mover", {
             "layer": MARBLE_BITS, "mask": MARBLE_BITS, "bounce": 0.3, "friction": 0.5}, [
             polygon_shape("Shape", shape), drawing("Draw", shape, "c0c8ff")])
+        # The follower's position is the path's own at its start offset (the
+        # path sets it; given here for the icon).
+        at = points[0] if start == 0 else points[-1]
         follower = node("PathFollower", "Follower", {
-            "unit_offset": start, "loop": False, "rotate": False}, [body])
+            "position": [r(at[0]), r(at[1])], "unit_offset": start, "loop": False,
+            "rotate": False}, [body])
         rail = node("Line2D", "Rail", {"points": pts(points), "width": 2,
                                        "color": [1, 1, 1, 0.25]})
         paths.append(node("Path", f"Path{k + 1}", {"points": pts(points)}, [rail, follower]))
