@@ -16,6 +16,9 @@
 #include "game/tracks/Track_2.h"
 #include "game/tracks/Track_3.h"
 #include "game/tracks/Track_4.h"
+#include "game/tracks/Track_5.h"
+#include "game/tracks/Track_6.h"
+#include "game/tracks/Track_7.h"
 #include "game/ui/Credits.h"
 #include "game/ui/GridMarbleButton.h"
 #include "game/ui/LockedTrackInfo.h"
@@ -62,6 +65,9 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<Track_2>("Track_2");
     registry.add<Track_3>("Track_3");
     registry.add<Track_4>("Track_4");
+    registry.add<Track_5>("Track_5");
+    registry.add<Track_6>("Track_6");
+    registry.add<Track_7>("Track_7");
     registry.add<UiLayer>("UiLayer");
 }
 

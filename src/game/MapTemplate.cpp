@@ -121,6 +121,9 @@ engine::Task MapTemplate::start_lap(double delay) {
     constant_vel = false;
     a_monitor_rate = kRateRacing;
     marble_in_tunnel = 0;
+    // Only this lap's outflow closes the barrier: a marble that a track sent
+    // up the exit channel after it closed must not close it early now.
+    marble_out_tunnel = 0;
     set_push_half_width(kPushHalfWidthRacing);
     if (App* a = app()) a->play_sfx("go");
 }

@@ -46,7 +46,7 @@ public:
     static constexpr int inc_vel = 100;
     // Bodies counted by A_MarbleCounter since the last lap start ran.
     int marble_in_tunnel = 0;
-    // Bodies counted by A_MarbleOutCounter since the barrier last closed.
+    // Bodies counted by A_MarbleOutCounter since the barrier last opened.
     int marble_out_tunnel = 0;
     // Physics steps since the last pulse.
     int delta_time = 0;

@@ -147,10 +147,12 @@ TEST(CourseMap, ExitCounterClosesTheOpenBarrierOnly) {
     EXPECT_EQ(map->marble_out_tunnel, 3);
     EXPECT_TRUE(map->sb_startbarrier->visible());
 
+    // Opening the barrier starts the lap's own count: the marbles counted
+    // while it was closed (sent up the exit channel by a track) do not close it.
     map->start_lap(0.0);
     c.tree.step();
     ASSERT_FALSE(map->sb_startbarrier->visible());
-    map->marble_out_tunnel = 0;
+    EXPECT_EQ(map->marble_out_tunnel, 0);
     out->body_entered.emit(c.marble(0));
     EXPECT_FALSE(map->sb_startbarrier->visible());
     out->body_entered.emit(c.marble(1));

@@ -1,0 +1,75 @@
+#include "game/tracks/Track_6.h"
+
+#include "engine/physics/Area.h"
+#include "engine/physics/RigidBody.h"
+#include "game/tracks/Teleporting.h"
+
+namespace game {
+
+std::vector<std::string> Track_6::required_nodes() const {
+    return {"Positions", "Teleports", "Teleports/1", "A_TrackTP"};
+}
+
+void Track_6::ready() {
+    check_required_nodes();
+    positions_ = find_as<engine::Node2D>("Positions");
+    if (auto* entry = find_as<engine::Area>("A_TrackTP"))
+        entry->body_entered.connect([this](engine::PhysicsBody* b) { on_entry(b); });
+    teleports_.clear();
+    for (engine::Area* area : areas_in("Teleports")) {
+        const std::size_t i = teleports_.size();
+        teleports_.push_back({area, Route::None});
+        area->body_entered.connect([this, i](engine::PhysicsBody* b) { on_teleport(i, b); });
+    }
+    enable_teleports();
+}
+
+void Track_6::enable_teleports(bool enable, bool final_lap) {
+    if (enable) {
+        disabled_tps = false;
+        for (Teleport& tp : teleports_) {
+            const bool finish = tp.area->name() == "1";
+            tp.route = finish ? Route::Finish : Route::Return;
+            tp.area->set_modulate(finish ? engine::colors::kLime : engine::colors::kRed);
+        }
+        return;
+    }
+    disabled_tps = true;
+    for (Teleport& tp : teleports_) {
+        if (tp.route == Route::Finish && !final_lap) tp.area->set_modulate(engine::colors::kRed);
+        if (tp.route == Route::Return) {
+            tp.route = Route::Finish;
+            if (final_lap) tp.area->set_modulate(engine::colors::kLime);
+        }
+    }
+}
+
+void Track_6::send_to_next_entry(engine::PhysicsBody* body) {
+    if (positions_) {
+        if (auto* p = positions_->find_as<engine::Node2D>(std::to_string(tp_alternate)))
+            Teleporting::to(body, p->global_position());
+    }
+    tp_alternate = tp_alternate % kEntryPoints + 1;
+}
+
+void Track_6::on_entry(engine::PhysicsBody* body) {
+    body->set_friction(0);
+    if (auto* rb = dynamic_cast<engine::RigidBody*>(body)) rb->set_gravity_scale(1);
+    send_to_next_entry(body);
+}
+
+void Track_6::on_teleport(std::size_t i, engine::PhysicsBody* body) {
+    switch (teleports_.at(i).route) {
+        case Route::Return:
+            send_to_next_entry(body);
+            break;
+        case Route::Finish:
+            body->set_friction(kMarbleFriction);
+            finish(body);
+            break;
+        case Route::None:
+            break;
+    }
+}
+
+}  // namespace game

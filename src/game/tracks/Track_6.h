@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "game/tracks/Track.h"
+
+namespace engine {
+class Area;
+class PhysicsBody;
+}  // namespace engine
+
+namespace game {
+
+// Track 6: eight entry points along the top and a row of gates at the
+// bottom; the gate named "1" finishes, every other one sends a marble back to
+// the next entry point in turn. Arrivals and returns share one counter, so
+// returning marbles take their turn among the points with the arriving ones.
+class Track_6 : public Track {
+public:
+    // What a teleport does to a body entering it.
+    enum class Route { None, Finish, Return };
+    static constexpr int kEntryPoints = 8;
+
+    // The next entry point, 1 to kEntryPoints; kept for the track's life.
+    int tp_alternate = 1;
+
+    void enable_teleports(bool enable = true, bool final_lap = false) override;
+
+    Route route(std::size_t i) const { return teleports_.at(i).route; }
+    engine::Area* teleport(std::size_t i) const { return teleports_.at(i).area; }
+    std::size_t teleport_count() const { return teleports_.size(); }
+
+    std::vector<std::string> required_nodes() const override;
+    void ready() override;
+
+private:
+    struct Teleport {
+        engine::Area* area = nullptr;
+        Route route = Route::None;
+    };
+    void on_teleport(std::size_t i, engine::PhysicsBody* body);
+    void on_entry(engine::PhysicsBody* body);
+    // Sends the body with zero velocity to the next entry point and advances the count.
+    void send_to_next_entry(engine::PhysicsBody* body);
+
+    engine::Node2D* positions_ = nullptr;
+    std::vector<Teleport> teleports_;
+};
+
+}  // namespace game

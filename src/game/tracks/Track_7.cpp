@@ -1,0 +1,112 @@
+#include "game/tracks/Track_7.h"
+
+#include <cstdlib>
+
+#include "engine/physics/Area.h"
+#include "engine/physics/RigidBody.h"
+#include "game/tracks/Teleporting.h"
+
+namespace game {
+
+std::vector<std::string> Track_7::required_nodes() const {
+    return {"Spinners", "Positions", "Teleports", "Teleports/1", "A_SlowDown", "A_TrackTP"};
+}
+
+float Track_7::spin_of(std::size_t i, int s) {
+    const bool odd_bank = (i / kBank) % 2 == 0;  // banks counted from 1
+    return static_cast<float>(odd_bank ? s : -s);
+}
+
+void Track_7::ready() {
+    check_required_nodes();
+    positions_ = find_as<engine::Node2D>("Positions");
+    slow_down_ = find_as<engine::Area>("A_SlowDown");
+    if (slow_down_ && slow_down_->gravity().length() > 0)
+        pull_direction_ = slow_down_->gravity().normalized();
+    if (auto* entry = find_as<engine::Area>("A_TrackTP"))
+        entry->body_entered.connect([this](engine::PhysicsBody* b) { on_entry(b); });
+    sticks_.clear();
+    if (const engine::Node* spinners = find("Spinners"))
+        for (const auto& spinner : spinners->children())
+            if (auto* stick = spinner->find_as<engine::RigidBody>("Stick1")) {
+                stick->set_inertia(kStickInertia);
+                stick->set_mass(kStickMass);
+                stick->set_collision_layer(0);
+                sticks_.push_back(stick);
+            }
+    teleports_.clear();
+    for (engine::Area* area : areas_in("Teleports")) {
+        const std::size_t i = teleports_.size();
+        teleports_.push_back({area, Route::None});
+        area->body_entered.connect([this, i](engine::PhysicsBody* b) { on_teleport(i, b); });
+    }
+    set_physics_processing(true);
+    enable_teleports();
+}
+
+void Track_7::physics_process(double /*dt*/) {
+    const int s = std::abs(spinner_vel);
+    for (std::size_t i = 0; i < sticks_.size(); ++i)
+        sticks_[i]->set_angular_velocity(spin_of(i, s));
+}
+
+void Track_7::set_pace(int spinner_speed, float pull) {
+    spinner_vel = spinner_vel2 = spinner_speed;
+    if (slow_down_) slow_down_->set_gravity(pull_direction_ * pull);
+}
+
+void Track_7::enable_teleports(bool enable, bool final_lap) {
+    if (enable) {
+        disabled_tps = false;
+        for (Teleport& tp : teleports_) {
+            const bool finish = tp.area->name() == "1";
+            tp.route = finish ? Route::Finish : Route::Return;
+            tp.area->set_modulate(finish ? engine::colors::kLime : engine::colors::kRed);
+        }
+        set_pace(kFastSpinners, kGentlePull);
+        return;
+    }
+    set_pace(kSlowSpinners, kStrongPull);
+    disabled_tps = true;
+    for (Teleport& tp : teleports_) {
+        if (tp.route == Route::Finish && !final_lap) tp.area->set_modulate(engine::colors::kRed);
+        if (tp.route == Route::Return) {
+            tp.route = Route::Finish;
+            if (final_lap) tp.area->set_modulate(engine::colors::kLime);
+        }
+    }
+}
+
+void Track_7::send_to_next_entry(engine::PhysicsBody* body) {
+    if (positions_) {
+        if (auto* p = positions_->find_as<engine::Node2D>(std::to_string(tp_alternate)))
+            Teleporting::to(body, p->global_position());
+    }
+    tp_alternate = tp_alternate % kEntryPoints + 1;
+}
+
+void Track_7::on_entry(engine::PhysicsBody* body) {
+    if (auto* rb = dynamic_cast<engine::RigidBody*>(body)) {
+        rb->set_mass(1);
+        rb->set_gravity_scale(1);
+    }
+    send_to_next_entry(body);
+}
+
+void Track_7::on_teleport(std::size_t i, engine::PhysicsBody* body) {
+    switch (teleports_.at(i).route) {
+        case Route::Return:
+            // A red gate sends the marble round again, as a viewer expects of it.
+            send_to_next_entry(body);
+            break;
+        case Route::Finish:
+            if (auto* rb = dynamic_cast<engine::RigidBody*>(body)) rb->set_mass(kMarbleMass);
+            body->set_friction(kMarbleFriction);
+            finish(body);
+            break;
+        case Route::None:
+            break;
+    }
+}
+
+}  // namespace game

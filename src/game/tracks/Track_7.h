@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Vec2.h"
+#include "game/tracks/Track.h"
+
+namespace engine {
+class Area;
+class PhysicsBody;
+class RigidBody;
+}  // namespace engine
+
+namespace game {
+
+// Track 7: a forest of pinned spinners turning in banks of ten, bank by bank
+// in alternate directions, over a slow-down zone with a gravity of its own,
+// and a row of gates: "1" finishes, every other one sends a marble back to
+// the next of the 31 entry points in turn (the entry's own counter). Once a
+// lap's spots are gone the spinners slow down and the zone pulls ten times
+// harder, so that the last marbles hurry to the gates.
+class Track_7 : public Track {
+public:
+    enum class Route { None, Finish, Return };
+    static constexpr int kEntryPoints = 31;
+    static constexpr int kBank = 10;  // spinners per bank
+    // Spinner speeds (rad/s) and the slow-down zone's pull (px/s^2).
+    static constexpr int kFastSpinners = 5;
+    static constexpr int kSlowSpinners = 1;
+    static constexpr float kGentlePull = 98;
+    static constexpr float kStrongPull = 980;
+    // Every spinner's arm: mass, and an inertia (mass * px^2) that no marble moves.
+    static constexpr float kStickMass = 10;
+    static constexpr float kStickInertia = 1e10f;
+
+    // The next entry point, 1 to kEntryPoints; kept for the track's life.
+    int tp_alternate = 1;
+    // The spinners' speed (rad/s); the two are always equal.
+    int spinner_vel = kFastSpinners;
+    int spinner_vel2 = kFastSpinners;
+
+    void enable_teleports(bool enable = true, bool final_lap = false) override;
+
+    Route route(std::size_t i) const { return teleports_.at(i).route; }
+    engine::Area* teleport(std::size_t i) const { return teleports_.at(i).area; }
+    std::size_t teleport_count() const { return teleports_.size(); }
+    const std::vector<engine::RigidBody*>& sticks() const { return sticks_; }
+    // Angular velocity (rad/s, clockwise positive) of the spinner at position
+    // i in Spinners, at speed s: + for banks 1, 3, ..., - for banks 2, 4, ...
+    static float spin_of(std::size_t i, int s);
+
+    std::vector<std::string> required_nodes() const override;
+    void ready() override;
+    void physics_process(double dt) override;
+
+private:
+    struct Teleport {
+        engine::Area* area = nullptr;
+        Route route = Route::None;
+    };
+    void on_teleport(std::size_t i, engine::PhysicsBody* body);
+    void on_entry(engine::PhysicsBody* body);
+    void send_to_next_entry(engine::PhysicsBody* body);
+    void set_pace(int spinner_speed, float pull);
+
+    engine::Node2D* positions_ = nullptr;
+    engine::Area* slow_down_ = nullptr;
+    engine::Vec2 pull_direction_{0, 1};  // of the slow-down zone, as the scene gives it
+    std::vector<engine::RigidBody*> sticks_;
+    std::vector<Teleport> teleports_;
+};
+
+}  // namespace game

@@ -1,0 +1,127 @@
+// Track 6: one lime finish among red gates, the eight entry points that
+// arrivals and returns share in turn, the switch to the eliminating and final
+// arrangements, and short seeded races that must finish.
+#include <gtest/gtest.h>
+
+#include "course_fixture.h"
+#include "game/RaceLauncher.h"
+#include "game/tracks/Track_6.h"
+
+namespace {
+
+using engine::Vec2;
+using game::Track_6;
+using Route = Track_6::Route;
+
+struct Track6 : course_test::Course {
+    Track_6* track = nullptr;
+    Track6() {
+        track = dynamic_cast<Track_6*>(game::RaceLauncher::attach_track(*app, "6"));
+        mixer()->move_cam = true;  // keep the drum from reseeding marbles under the test
+    }
+    Vec2 entry(int n) const {
+        return track->find_as<engine::Node2D>("Positions/" + std::to_string(n))->global_position();
+    }
+    engine::Area* gate(const std::string& name) const {
+        return track->find_as<engine::Area>("Teleports/" + name);
+    }
+    // Every gate: the finish "1" gets `finish_tint`, the others `other` with `other_tint`.
+    void expect_gates(engine::Color finish_tint, Route other, engine::Color other_tint) const {
+        for (std::size_t i = 0; i < track->teleport_count(); ++i) {
+            const bool finish = track->teleport(i)->name() == "1";
+            SCOPED_TRACE(track->teleport(i)->name());
+            EXPECT_EQ(track->route(i), finish ? Route::Finish : other);
+            EXPECT_EQ(track->teleport(i)->modulate(), finish ? finish_tint : other_tint);
+        }
+    }
+};
+
+TEST(CourseTrack6, OneLimeFinishAmongRedGatesThenEveryGateFinishes) {
+    struct Case {
+        const char* what;
+        bool final_lap;
+        int spots;  // before the finish
+        engine::Color tint;
+    };
+    for (const Case& c :
+         {Case{"the last spot of a normal lap", false, 1, engine::colors::kRed},
+          Case{"the final lap's second to last finish", true, 2, engine::colors::kLime}}) {
+        SCOPED_TRACE(c.what);
+        Track6 t;
+        ASSERT_NE(t.track, nullptr);
+        ASSERT_GE(t.track->teleport_count(), 3u);
+        t.expect_gates(engine::colors::kLime, Route::Return, engine::colors::kRed);
+        EXPECT_FALSE(t.track->disabled_tps);
+
+        t.app->num_countries = t.app->countries_left = 10;
+        t.app->final_lap = c.final_lap;
+        t.app->spots_left = c.spots;
+        game::CountryMarble* m = t.marble(0);
+        m->set_friction(0);
+        t.gate("1")->body_entered.emit(m);
+        EXPECT_EQ(t.app->spots_left, c.spots - 1);
+        EXPECT_EQ(m->friction(), 1);
+        EXPECT_TRUE(t.track->disabled_tps);
+        t.expect_gates(c.tint, Route::Finish, c.tint);
+
+        // The next lap (or a replay) starts from the enabled arrangement.
+        t.track->enable_teleports();
+        EXPECT_FALSE(t.track->disabled_tps);
+        t.expect_gates(engine::colors::kLime, Route::Return, engine::colors::kRed);
+    }
+}
+
+TEST(CourseTrack6, ArrivalsAndReturnsTakeTheEightPointsInTurnAcrossLaps) {
+    Track6 t;
+    auto* entry = t.track->find_as<engine::Area>("A_TrackTP");
+    ASSERT_NE(entry, nullptr);
+    const int spots = t.app->spots_left;
+    // Arrivals and returns alternate; each takes the next point.
+    for (int k = 0; k < 12; ++k) {
+        SCOPED_TRACE(k);
+        game::CountryMarble* m = t.marble(static_cast<std::size_t>(k));
+        m->set_gravity_scale(-1);
+        m->set_friction(1);
+        m->set_linear_velocity({40, -300});
+        if (k % 2 == 0) {
+            entry->body_entered.emit(m);
+            EXPECT_EQ(m->gravity_scale(), 1);
+            EXPECT_EQ(m->friction(), 0);
+        } else {
+            t.gate(k % 4 == 1 ? "2" : "9")->body_entered.emit(m);
+            EXPECT_EQ(m->gravity_scale(), -1);  // a return leaves the gravity alone
+        }
+        EXPECT_TRUE(m->teleport);
+        EXPECT_EQ(m->teleport_pos, t.entry(k % 8 + 1));
+        EXPECT_EQ(m->linear_velocity(), (Vec2{0, 0}));
+        if (k == 5) t.track->enable_teleports();  // a new lap keeps the count
+    }
+    EXPECT_EQ(t.track->tp_alternate, 12 % 8 + 1);
+    EXPECT_EQ(t.app->spots_left, spots);
+}
+
+// Short seeded races on the track: the small fields of a final from the first
+// lap, and a field that loses all but one runner in its first lap.
+TEST(CourseTrack6, ShortSeededRacesFinish) {
+    struct Case {
+        int marbles, elim;
+        std::uint64_t seed;
+    };
+    for (const Case& c : {Case{2, 1, 3}, Case{21, 20, 4}}) {
+        SCOPED_TRACE(::testing::Message() << c.marbles << " marbles, seed " << c.seed);
+        race_test::Content content;
+        game::GameOptions options;
+        options.track = "6";
+        options.participants = race_test::catalogue_codes(c.marbles);
+        options.elim_per_lap = c.elim;
+        options.seed = c.seed;
+        game::RaceRunner runner(options);
+        ASSERT_TRUE(runner.launch()) << runner.error();
+        const auto outcome = runner.run();
+        EXPECT_FALSE(outcome.stalled) << outcome.note;
+        EXPECT_TRUE(outcome.completed) << outcome.note;
+        EXPECT_EQ(outcome.ranking.size(), static_cast<std::size_t>(c.marbles));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// Track 7: the spinner banks in alternate directions and their speeds, the
+// slow-down zone's pull per arrangement, the 31 entry points that arrivals and
+// returns share in turn, the finish's body changes, and short seeded races
+// that must finish.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "course_fixture.h"
+#include "engine/physics/RigidBody.h"
+#include "game/RaceLauncher.h"
+#include "game/tracks/Track_7.h"
+
+namespace {
+
+using engine::Vec2;
+using game::Track_7;
+using Route = Track_7::Route;
+
+struct Track7 : course_test::Course {
+    Track_7* track = nullptr;
+    Track7() {
+        track = dynamic_cast<Track_7*>(game::RaceLauncher::attach_track(*app, "7"));
+        mixer()->move_cam = true;  // keep the drum from reseeding marbles under the test
+    }
+    Vec2 entry(int n) const {
+        return track->find_as<engine::Node2D>("Positions/" + std::to_string(n))->global_position();
+    }
+    engine::Area* gate(const std::string& name) const {
+        return track->find_as<engine::Area>("Teleports/" + name);
+    }
+    engine::Area* slow_down() const { return track->find_as<engine::Area>("A_SlowDown"); }
+    void expect_gates(engine::Color finish_tint, Route other, engine::Color other_tint) const {
+        for (std::size_t i = 0; i < track->teleport_count(); ++i) {
+            const bool finish = track->teleport(i)->name() == "1";
+            SCOPED_TRACE(track->teleport(i)->name());
+            EXPECT_EQ(track->route(i), finish ? Route::Finish : other);
+            EXPECT_EQ(track->teleport(i)->modulate(), finish ? finish_tint : other_tint);
+        }
+    }
+    // After a step, every spinner turns as its bank does at speed s.
+    void expect_spinners(int s) {
+        tree.step();
+        const auto& sticks = track->sticks();
+        for (std::size_t i = 0; i < sticks.size(); ++i)
+            EXPECT_NEAR(sticks[i]->angular_velocity(), Track_7::spin_of(i, s), 1e-3) << i;
+    }
+};
+
+TEST(CourseTrack7, BanksOfTenTurnInAlternateDirections) {
+    struct Case {
+        std::size_t spinner;  // position among the spinners, from 0
+        int speed;
+        float spin;
+    };
+    // 25 spinners: the first ten and the last five turn one way, 11 to 20 the other.
+    const Case cases[] = {{0, 5, 5},  {9, 5, 5}, {10, 5, -5}, {19, 5, -5}, {20, 5, 5},
+                          {24, 5, 5}, {0, 1, 1}, {10, 1, -1}, {24, 1, 1},  {30, 5, -5}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Track_7::spin_of(c.spinner, c.speed), c.spin) << c.spinner << " at " << c.speed;
+}
+
+TEST(CourseTrack7, SpinnersArePinnedHeavyArmsThatNoLayerSees) {
+    Track7 t;
+    ASSERT_NE(t.track, nullptr);
+    const auto& sticks = t.track->sticks();
+    ASSERT_EQ(sticks.size(), 30u);
+    for (const engine::RigidBody* stick : sticks) {
+        EXPECT_EQ(stick->inertia(), Track_7::kStickInertia);
+        EXPECT_EQ(stick->mass(), Track_7::kStickMass);
+        EXPECT_EQ(stick->collision_layer(), 0u);
+    }
+    const Vec2 pivot = sticks[0]->global_position();
+    t.run_seconds(1);
+    t.expect_spinners(5);
+    EXPECT_LT(sticks[0]->global_position().distance_to(pivot), 1.0f);  // held by its pin
+}
+
+TEST(CourseTrack7, SpotsGoneSlowTheSpinnersAndStrengthenThePull) {
+    struct Case {
+        const char* what;
+        bool final_lap;
+        int spots;  // before the finish
+        engine::Color tint;
+    };
+    for (const Case& c :
+         {Case{"the last spot of a normal lap", false, 1, engine::colors::kRed},
+          Case{"the final lap's second to last finish", true, 2, engine::colors::kLime}}) {
+        SCOPED_TRACE(c.what);
+        Track7 t;
+        t.expect_gates(engine::colors::kLime, Route::Return, engine::colors::kRed);
+        EXPECT_EQ(t.slow_down()->gravity(), (Vec2{0, Track_7::kGentlePull}));
+        EXPECT_TRUE(t.slow_down()->gravity_override());
+
+        t.app->num_countries = t.app->countries_left = 10;
+        t.app->final_lap = c.final_lap;
+        t.app->spots_left = c.spots;
+        game::CountryMarble* m = t.marble(0);
+        m->set_mass(1);
+        m->set_friction(0);
+        t.gate("1")->body_entered.emit(m);
+        EXPECT_EQ(t.app->spots_left, c.spots - 1);
+        EXPECT_EQ(m->mass(), game::Track::kMarbleMass);
+        EXPECT_EQ(m->friction(), 1);
+        EXPECT_TRUE(t.track->disabled_tps);
+        t.expect_gates(c.tint, Route::Finish, c.tint);
+        EXPECT_EQ(t.track->spinner_vel, Track_7::kSlowSpinners);
+        EXPECT_EQ(t.track->spinner_vel2, Track_7::kSlowSpinners);
+        EXPECT_EQ(t.slow_down()->gravity(), (Vec2{0, Track_7::kStrongPull}));
+        t.expect_spinners(1);
+
+        t.track->enable_teleports();
+        t.expect_gates(engine::colors::kLime, Route::Return, engine::colors::kRed);
+        EXPECT_EQ(t.slow_down()->gravity(), (Vec2{0, Track_7::kGentlePull}));
+        t.expect_spinners(5);
+    }
+}
+
+TEST(CourseTrack7, ArrivalsAndReturnsTakeTheEntryPointsInTurn) {
+    Track7 t;
+    auto* entry = t.track->find_as<engine::Area>("A_TrackTP");
+    ASSERT_NE(entry, nullptr);
+    const int spots = t.app->spots_left;
+    for (int k = 0; k < Track_7::kEntryPoints + 3; ++k) {
+        SCOPED_TRACE(k);
+        game::CountryMarble* m = t.marble(static_cast<std::size_t>(k));
+        m->set_gravity_scale(-1);
+        m->set_linear_velocity({40, -300});
+        if (k % 3 != 2) {
+            entry->body_entered.emit(m);
+            EXPECT_EQ(m->gravity_scale(), 1);
+            EXPECT_EQ(m->mass(), 1);
+        } else {
+            t.gate(k % 2 ? "2" : "9")->body_entered.emit(m);  // a red gate sends it round again
+        }
+        EXPECT_TRUE(m->teleport);
+        EXPECT_EQ(m->teleport_pos, t.entry(k % Track_7::kEntryPoints + 1));
+        EXPECT_EQ(m->linear_velocity(), (Vec2{0, 0}));
+        if (k == 10) t.track->enable_teleports();  // a new lap keeps the count
+    }
+    EXPECT_EQ(t.app->spots_left, spots);
+}
+
+TEST(CourseTrack7, ShortSeededRacesFinish) {
+    struct Case {
+        int marbles, elim;
+        std::uint64_t seed;
+    };
+    for (const Case& c : {Case{2, 1, 3}, Case{21, 20, 4}}) {
+        SCOPED_TRACE(::testing::Message() << c.marbles << " marbles, seed " << c.seed);
+        race_test::Content content;
+        game::GameOptions options;
+        options.track = "7";
+        options.participants = race_test::catalogue_codes(c.marbles);
+        options.elim_per_lap = c.elim;
+        options.seed = c.seed;
+        game::RaceRunner runner(options);
+        ASSERT_TRUE(runner.launch()) << runner.error();
+        const auto outcome = runner.run();
+        EXPECT_FALSE(outcome.stalled) << outcome.note;
+        EXPECT_TRUE(outcome.completed) << outcome.note;
+        EXPECT_EQ(outcome.ranking.size(), static_cast<std::size_t>(c.marbles));
+    }
+}
+
+}  // namespace
