@@ -244,12 +244,13 @@ TEST_F(GameScreenshot, BetweenLapsShowsThePanelItsButtonAndTheLapsRows) {
     EXPECT_GT(count(600, 260, 604, 820, near({0x6b, 0x5b, 0xd6})), 4 * 560 * 9 / 10)
         << "the panel's left border";
     // The next-lap button (720..1120 x 420..516): orange, with its label in
-    // white across the middle.
+    // dark ink across the middle.
     const auto orange = [](Rgb p) { return p.r > 200 && p.g > 100 && p.g < 200 && p.b < 90; };
     EXPECT_GT(count(720, 420, 1120, 516, orange), 400 * 96 / 2);
+    const auto ink = [](Rgb p) { return p.r < 60 && p.g < 60 && p.b < 90; };
     const auto white = [](Rgb p) { return p.r > 220 && p.g > 220 && p.b > 220; };
-    EXPECT_GT(count(820, 440, 1020, 500, white), 800) << "the button's label";
-    EXPECT_EQ(count(720, 440, 780, 500, white), 0) << "the label is centred";
+    EXPECT_GT(count(820, 440, 1020, 500, ink), 800) << "the button's label";
+    EXPECT_EQ(count(750, 440, 800, 500, ink), 0) << "the label is centred";
     // The pause button is gone while the screen shows.
     EXPECT_EQ(count(1740, 30, 1890, 110, orange), 0);
 
