@@ -183,7 +183,7 @@ TEST(ShellCredits, OpenFilledInTheCurrentLocaleAndClose) {
     ASSERT_NE(text, nullptr);
     const std::string plain = text->plain_text();
     for (const char* part :
-         {"A game by\nthe Quandrel team\n\n» Visit our website «\n\nMusic\n", "Quandrel - Tumbling Drum\n",
+         {"A game by\nTessivo\n\n» Visit our website «\n\nMusic\n", "Quandrel - Tumbling Drum\n",
           "\nSound effects\n- Race start - Quandrel\n", "\nQuandrel v1.4\n\nAll rights reserved."})
         EXPECT_NE(plain.find(part), std::string::npos) << part << "\nin:\n" << plain;
     EXPECT_TRUE(text->text().starts_with("[center]"));

@@ -26,7 +26,9 @@ Rect2 Button::icon_rect() const {
     const float face = face_height();
     const float h = std::min(face - kPadding, static_cast<float>(tex->height()));
     const float w = h * static_cast<float>(tex->width()) / static_cast<float>(tex->height());
-    return {{g.position.x + kPadding, g.position.y + (face - h) * 0.5f}, {w, h}};
+    const float x = icon_align_ == HAlign::Center ? g.position.x + (g.size.x - w) * 0.5f
+                                                  : g.position.x + kPadding;
+    return {{x, g.position.y + (face - h) * 0.5f}, {w, h}};
 }
 
 Rect2 Button::text_rect() const {
@@ -49,6 +51,8 @@ void Button::apply_properties(const nlohmann::json& props) {
     BaseButton::apply_properties(props);
     if (auto it = props.find("text"); it != props.end()) text_ = it->get<std::string>();
     if (auto it = props.find("icon"); it != props.end()) icon_ = it->get<std::string>();
+    if (auto it = props.find("icon_align"); it != props.end())
+        icon_align_ = Label::parse_halign(it->get<std::string>());
     if (auto it = props.find("align"); it != props.end())
         align_ = Label::parse_halign(it->get<std::string>());
     if (auto it = props.find("font_size"); it != props.end()) font_size_ = it->get<int>();

@@ -19,6 +19,10 @@ public:
     // Packaged path of an icon drawn beside the text; empty for none.
     const std::string& icon() const { return icon_; }
     void set_icon(std::string path) { icon_ = std::move(path); }
+    // Left: at the face's left edge, before the text. Center: in the middle
+    // of the face (a button that shows only its icon).
+    HAlign icon_align() const { return icon_align_; }
+    void set_icon_align(HAlign a) { icon_align_ = a; }
     HAlign align() const { return align_; }
     void set_align(HAlign a) { align_ = a; }
     // Font size, px.
@@ -44,6 +48,7 @@ private:
     std::string text_;
     std::string icon_;
     HAlign align_ = HAlign::Center;
+    HAlign icon_align_ = HAlign::Left;
     int font_size_ = 32;
     // Dark ink: the theme's faces are light (orange), and white on them
     // reads poorly.
