@@ -395,6 +395,7 @@ void SelectCountry::fill_states_grid() {
         else if (is_participant(code))
             b->add_marker(GridMarbleButton::added_marker);
     }
+    show_hints();
 }
 
 // ---- Phases.

@@ -162,7 +162,6 @@ void Shop::fill_states_grid() {
             if (const auto scene = engine::Resources::global().load_scene(path))
                 button->texture_normal = App::round_flag_texture(*scene);
             button->expand = true;
-            button->set_action_mode(engine::ActionMode::Press);
             button->set_size({kButtonSize, kButtonSize});
             button->set_custom_minimum_size({kButtonSize, kButtonSize});
             engine::TextureButton* raw = gc_states_->add(std::move(button));
