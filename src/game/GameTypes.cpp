@@ -9,10 +9,11 @@
 #include "game/GameServices.h"
 #include "game/HttpRequest.h"
 #include "game/LapEnded.h"
+#include "game/Leaderboard.h"
 #include "game/MapTemplate.h"
 #include "game/Mixer.h"
 #include "game/tracks/Track_1.h"
-#include "game/Leaderboard.h"
+#include "game/ui/Achievements.h"
 #include "game/ui/Credits.h"
 #include "game/ui/GridMarbleButton.h"
 #include "game/ui/LockedTrackInfo.h"
@@ -38,6 +39,7 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<BootScreen>("BootScreen");
     registry.add<CountryMarble>("CountryMarble");
     registry.add<Credits>("Credits");
+    registry.add<Achievements>("Achievements");
     registry.add<GameServices>("GameServices");
     registry.add<GridMarbleButton>("GridMarbleButton");
     registry.add<HttpRequest>("HttpRequest");

@@ -164,8 +164,9 @@ TEST_F(GameScreenshot, RaceMidLapShowsTeleportsAndTheBoardRows) {
         << "the codes are written in white";
     // The screen layer under App is drawn in view space: the pause button
     // stays at the top right while the camera shows the map.
-    EXPECT_GT(count(1740, 30, 1890, 110, [](Rgb p) { return p.r > 200 && p.g > 100 && p.b < 90; }),
-              3000);
+    // It sits right of the board (1824..1912 x 24..112).
+    EXPECT_GT(count(1830, 30, 1906, 100, [](Rgb p) { return p.r > 200 && p.g > 100 && p.b < 90; }),
+              2500);
 }
 
 TEST_F(GameScreenshot, DraggingTheBoardScrollsItsList) {

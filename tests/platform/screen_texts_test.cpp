@@ -330,7 +330,13 @@ TEST_P(ScreenTexts, EveryTextFitsItsControlAndStandsOut) {
             {"P_Background/B_Menu", {"BUTTON_M"}},
             {"P_Lap/L_Lap", {"MAP_FL", "MAP_RR", "MAP_L"}},
             {"P_Lap/L_Countries", {"MARBLES_M"}},
-            {"Printer/L_SpotsLeft", {"MAP_SL"}}};
+            {"Printer/L_SpotsLeft", {"MAP_SL"}},
+            {"Buttons/L_MinHint", {"MARBLES_HINT_MIN"}},
+            {"SelectCountry/L_StatesHint", {"MARBLES_HINT_UNLOCK"}},
+            {"Top/L_MoreHearts", {"SHOP_EARN_HEARTS", "SHOP_MORE_HEARTS"}},
+            {"L_Title", {"(an achievement's title)"}},
+            {"L_State", {"ACH_UNLOCKED", "ACH_LOCKED"}},
+            {"L_Description", {"(an achievement's description)"}}};
 
     solo({"MainMenu"});
     check("main menu");
@@ -340,6 +346,14 @@ TEST_P(ScreenTexts, EveryTextFitsItsControlAndStandsOut) {
     check("options, language list");
     solo({"MainMenu", "Credits"});
     check("credits");
+    // The local achievements, the collector's count and every date shown.
+    engine::ConfigFile::write_keys(game::App::settings_path(),
+                                   {{"a_odds_unlocked", true},
+                                    {"a_odds_when", "2026-12-30 23:59"},
+                                    {"a_collector_count", 134}},
+                                   "Achievements");
+    solo({"MainMenu", "Achievements"});
+    check("achievements");
 
     solo({"Shop", "B_Back"});
     auto* shop = dynamic_cast<game::Shop*>(ui().find("Shop"));
@@ -347,6 +361,10 @@ TEST_P(ScreenTexts, EveryTextFitsItsControlAndStandsOut) {
     check("shop");
     shop->show_counter_only();
     check("shop, too few hearts");
+    ui().find("TB_Chest")->set_visible(true);  // a reward offered: the chest hint
+    shop->process(0);
+    check("shop, too few hearts, chest");
+    ui().find("TB_Chest")->set_visible(false);
     ASSERT_TRUE(game.press("B_Back"));
     ASSERT_TRUE(game.press("Shop/Categories/B_States"));
     check("shop, countries");
@@ -371,6 +389,18 @@ TEST_P(ScreenTexts, EveryTextFitsItsControlAndStandsOut) {
         countries.push_back(app.country_names[i] + " (XXX)");
     check_each("marble selection", "SelectCountry/L_CountryNameISO", widest(countries, 40));
     check_each("marble selection", "SelectCountry/L_Countries", {tr("MARBLES_M") + ": 256"});
+    ASSERT_TRUE(game.press("SelectCountry/OptionButtons/TB_CheckAll"));  // all
+    ASSERT_TRUE(game.press("SelectCountry/OptionButtons/TB_CheckAll"));  // none: too few
+    check_each("marble selection, too few", "SelectCountry/Buttons/L_MinHint",
+               {tr("MARBLES_HINT_MIN") + " 255"});
+    ASSERT_TRUE(
+        dynamic_cast<engine::OptionButton*>(ui().find("SelectCountry/OptionButtons/OB_Type"))
+            ->pick(1));
+    check("marble selection, no subdivisions unlocked");
+    ASSERT_TRUE(
+        dynamic_cast<engine::OptionButton*>(ui().find("SelectCountry/OptionButtons/OB_Type"))
+            ->pick(0));
+    ASSERT_TRUE(game.press("SelectCountry/OptionButtons/TB_CheckAll"));  // all again
     ASSERT_TRUE(game.press("SelectCountry/Buttons/B_Continue"));
     check("marble selection, followed marble");
 
