@@ -16,6 +16,8 @@
 #include "engine/core/SceneTree.h"
 #include "engine/render/Camera2D.h"
 #include "engine/resources/Resources.h"
+#include "engine/settings/ConfigFile.h"
+#include "engine/ui/BaseButton.h"
 #include "engine/ui/ScrollContainer.h"
 #include "engine/ui/UiInput.h"
 #include "game/App.h"
@@ -121,6 +123,38 @@ TEST_F(GameScreenshot, StartUpShowsTheMixerFullOfFlags) {
     EXPECT_GT(flagged, 520 * 200 / 10);
     EXPECT_EQ(count(40, 40, 400, 260, [](Rgb p) { return !background(p); }), 0)
         << "trigger areas without a tint stay unseen";
+}
+
+// The back button's arrow is an image: in Arabic, whose texts read right
+// to left, it still points left, back along the setup chain.
+TEST_F(GameScreenshot, TheBackArrowPointsBackInArabic) {
+    game::register_game_types();
+    engine::ConfigFile::write_keys((dir_ / "user" / "settings.cfg").string(), {{"language", "ar"}});
+    game::App::set_fixed_seed(7);
+    engine::SceneTree tree;
+    tree.set_current_scene(game::App::instantiate_scene());
+    game::App::set_fixed_seed(std::nullopt);
+    auto* app = dynamic_cast<game::App*>(tree.current_scene());
+    ASSERT_NE(app, nullptr);
+    ASSERT_EQ(app->localisation.locale(), "ar");
+    auto* shop = app->find_as<engine::BaseButton>("UI/MainMenu/P_Buttons/B_Shop");
+    ASSERT_TRUE(shop && shop->press());
+    tree.step();
+    platform::GameView view(tree, *renderer_);
+    shoot(view, "back_ar.png");
+
+    // B_Back is 24..184 x 24..120; its face is 88 px high. The arrow's ink:
+    // its tip, on the middle row, lies left of its arms, above and below.
+    const auto ink = [](Rgb p) { return p.r < 60 && p.g < 60 && p.b < 90; };
+    const auto leftmost = [&](int y) {
+        for (int x = 60; x < 150; ++x)
+            if (ink(at(x, y))) return x;
+        return 1000;
+    };
+    const int mid = 24 + 44;
+    EXPECT_LT(leftmost(mid), 1000) << "no arrow drawn";
+    EXPECT_LT(leftmost(mid) + 10, leftmost(mid - 18));
+    EXPECT_LT(leftmost(mid) + 10, leftmost(mid + 18));
 }
 
 TEST_F(GameScreenshot, RaceMidLapShowsTeleportsAndTheBoardRows) {
