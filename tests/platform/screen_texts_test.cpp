@@ -39,6 +39,9 @@ using engine::Rect2;
 using engine::Vec2;
 
 constexpr double kMinContrast = 4.5;
+// The renderer's ink (dark text) and list selection colours.
+constexpr Color kInk = Color::rgb8(0x16, 0x1a, 0x33);
+constexpr Color kTeal = Color::rgb8(0x22, 0xc3, 0xa6);
 // What the view shows behind screens that paint nothing (the renderer's clear).
 constexpr Color kViewBackground = Color::rgb8(0x0e, 0x12, 0x30);
 
@@ -206,10 +209,17 @@ private:
                     check_contrast(*r, run.text, tinted(run.color, m), behind(drawn));
                 }
         } else if (const auto* il = dynamic_cast<const engine::ItemList*>(&c)) {
+            // The renderer's list: ink at 60 % under white items, the
+            // selected one teal under ink.
+            const Color list = over(kInk.with_alpha(0.6f), behind(il->global_rect()));
             for (int i = 0; i < il->item_count(); ++i) {
                 const Rect2 item = il->item_rect(i);
                 const float w = engine::TextMetrics::measure(il->item_text(i), il->font_size()).x;
                 if (w + 16 > item.size.x) report(*il, il->item_text(i), "item wider than the list");
+                if (il->is_selected(i))
+                    check_contrast(*il, il->item_text(i), kInk, kTeal);
+                else
+                    check_contrast(*il, il->item_text(i), engine::colors::kWhite, list);
             }
         }
     }

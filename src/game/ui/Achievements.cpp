@@ -84,19 +84,19 @@ void Achievements::fill_list() {
         row->add(std::move(medal));
 
         const std::string key = title_key(name);
-        add_label(*row, "L_Title", {{136, 10}, {660, 56}}, 38, kTitleColour, engine::HAlign::Left,
+        add_label(*row, "L_Title", {{136, 10}, {640, 56}}, 38, kTitleColour, engine::HAlign::Left,
                   false)
             ->set_text(Texts::tr(this, key));
         std::string state = e.unlocked ? Texts::tr(this, "ACH_UNLOCKED") + " " + e.when
                                        : Texts::tr(this, "ACH_LOCKED");
-        add_label(*row, "L_State", {{800, 10}, {364, 56}}, 30,
+        add_label(*row, "L_State", {{776, 10}, {364, 56}}, 30,
                   e.unlocked ? kTextColour : kLockedColour, engine::HAlign::Right, false)
             ->set_text(state);
         std::string description = Texts::tr(this, key + "_D");
         if (std::string_view(name) == "a_collector")
             description += "\n" + Texts::tr(this, "ACH_COUNT") + " " + std::to_string(e.count) +
                            (goal > 0 ? " / " + std::to_string(goal) : "");
-        add_label(*row, "L_Description", {{136, 66}, {1028, 78}}, 28, kTextColour,
+        add_label(*row, "L_Description", {{136, 66}, {1004, 78}}, 28, kTextColour,
                   engine::HAlign::Left, true)
             ->set_text(description);
         list_->add(std::move(row));

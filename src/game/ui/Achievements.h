@@ -15,8 +15,8 @@ namespace game {
 // is shown.
 class Achievements : public engine::Control {
 public:
-    // Size of a row, px.
-    static constexpr engine::Vec2 kRowSize{1180, 150};
+    // Size of a row, px: the list's width less its scroll bar.
+    static constexpr engine::Vec2 kRowSize{1156, 150};
 
     explicit Achievements(std::string name = "Achievements");
     std::string_view type_name() const override { return "Achievements"; }

@@ -351,7 +351,11 @@ void UiRenderer::draw_item_list(engine::ItemList& l, const Affine& xf, Color m) 
             canvas_.fill_rect(xf.apply(r), mul(kTeal, m));
         else if (i % 2)
             canvas_.fill_rect(xf.apply(r), mul({1, 1, 1, 0.04f}, m));
-        const Color c = mul(l.item(i).disabled ? kGreyText : engine::colors::kWhite, m);
+        // Ink on the light selection, white (grey when disabled) on the dark list.
+        const Color ink = l.is_selected(i)     ? kInk
+                          : l.item(i).disabled ? kGreyText
+                                               : engine::colors::kWhite;
+        const Color c = mul(ink, m);
         text_line(l.item_text(i), l.font_size(), xf,
                   {r.position.x + 16, r.position.y + (r.size.y - lh) * 0.5f}, c);
     }
@@ -367,9 +371,10 @@ void UiRenderer::draw_popup(engine::PopupList& p, const Affine& xf, Color m) {
     for (int i = 0; i < static_cast<int>(p.items().size()); ++i) {
         const Rect2 r = p.item_rect(i);
         const auto& item = p.items()[static_cast<std::size_t>(i)];
-        if (i == p.highlighted() && !item.disabled)
-            canvas_.fill_rect(xf.apply(r), mul(kOrange.with_alpha(0.85f), m));
-        const Color c = mul(item.disabled ? kGreyText : engine::colors::kWhite, m);
+        const bool lit = i == p.highlighted() && !item.disabled;
+        if (lit) canvas_.fill_rect(xf.apply(r), mul(kOrange, m));
+        // Ink on the orange highlight, as on the buttons.
+        const Color c = mul(lit ? kInk : item.disabled ? kGreyText : engine::colors::kWhite, m);
         text_line(item.text, size, xf, {r.position.x + 16, r.position.y + (r.size.y - lh) * 0.5f},
                   c);
     }
