@@ -1,5 +1,7 @@
 #include "game/GameServices.h"
 
+#include "game/AchievementRecord.h"
+#include "game/App.h"
 #include "game/Console.h"
 #include "game/ServicesConfig.h"
 
@@ -75,10 +77,23 @@ void GameServices::show_achievements() {
 
 void GameServices::unlock_achievement(const std::string& achievement) {
     if (service) service->unlock_achievement(achievement);
+    if (const std::string name = constant_name(achievement); !name.empty())
+        AchievementRecord::unlock(App::settings_path(), name);
 }
 
 void GameServices::increment_achievement(const std::string& achievement, int step) {
     if (service) service->increment_achievement(achievement, step);
+    if (const std::string name = constant_name(achievement); !name.empty())
+        AchievementRecord::increment(App::settings_path(), name, step, collector_goal());
+}
+
+int GameServices::collector_goal() const {
+    // Every subdivision marble of the catalogue.
+    const App* app = App::of(this);
+    if (!app) return 0;
+    int n = 0;
+    for (const auto& [folder, files] : app->state_scene_files) n += static_cast<int>(files.size());
+    return n;
 }
 
 void GameServices::sign_in_succeeded(const std::string& /*account_id*/) {

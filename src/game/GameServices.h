@@ -9,8 +9,10 @@ namespace game {
 
 // The achievements wrapper of the game scene (a child of App): signs the
 // player in when the scene is built and passes every report on to the
-// platform's games service at once, keeping no record. Without a games
-// service every operation does nothing.
+// platform's games service at once. Every report is also kept on this
+// device (AchievementRecord, in the settings file), so that the game can
+// list the achievements itself when no games service is installed; without
+// one, the service side of every operation does nothing.
 class GameServices : public engine::Node, public GamesListener {
 public:
     explicit GameServices(std::string name = "GameServices");
@@ -33,6 +35,8 @@ public:
     void show_achievements();
     void unlock_achievement(const std::string& achievement);
     void increment_achievement(const std::string& achievement, int step);
+    // Steps that complete a_collector on this device: every subdivision marble.
+    int collector_goal() const;
 
     void sign_in_succeeded(const std::string& account_id) override;
     void sign_in_failed(int error_code) override;

@@ -19,6 +19,7 @@
 #include "game/tracks/Track_5.h"
 #include "game/tracks/Track_6.h"
 #include "game/tracks/Track_7.h"
+#include "game/ui/Achievements.h"
 #include "game/ui/Credits.h"
 #include "game/ui/GridMarbleButton.h"
 #include "game/ui/LockedTrackInfo.h"
@@ -44,6 +45,7 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<BootScreen>("BootScreen");
     registry.add<CountryMarble>("CountryMarble");
     registry.add<Credits>("Credits");
+    registry.add<Achievements>("Achievements");
     registry.add<GameServices>("GameServices");
     registry.add<GridMarbleButton>("GridMarbleButton");
     registry.add<HttpRequest>("HttpRequest");

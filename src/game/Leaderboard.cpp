@@ -83,13 +83,25 @@ void Leaderboard::physics_process(double /*dt*/) {
     if (results_ && results_->child_count() != measured_rows_) measure_results();
     if (!manual_scrolling) {
         if (sc_results_ && !list_at_end_) {
+            // 2 px a step, but never so slow that the newest booked row
+            // leaves the bottom of the list's view, however fast marbles
+            // finish. Back from a drag, the list glides to it instead.
             const float before = sc_results_->scroll().y;
-            sc_results_->scroll_by({0, scroll_per_step});
+            const float behind = newest_row_bottom() - sc_results_->size().y - before;
+            float step = scroll_per_step;
+            if (behind <= 0)
+                returning_from_drag_ = false;
+            else
+                step = std::max(step, returning_from_drag_ ? behind * catch_up_share : behind);
+            sc_results_->set_scroll_vertical(before + step);
             list_at_end_ = sc_results_->scroll().y == before;
         }
     } else {
         list_at_end_ = false;
-        if (click_released_) manual_scrolling = false;
+        if (click_released_) {
+            manual_scrolling = false;
+            returning_from_drag_ = true;
+        }
     }
     click_released_ = false;
     if (lap_ended) {
@@ -188,8 +200,25 @@ void Leaderboard::add_result(int position, const std::string& flag, const std::s
             if (printer_iso_) printer_iso_->set_text(code);
         }
     }
-    results_->add_child(std::move(row));
+    engine::Control* added = results_->add(std::move(row));
     measure_results();
+    if (!blank) newest_row_ = added;
+}
+
+float Leaderboard::newest_row_bottom() {
+    if (!newest_row_ || !results_) return 0;
+    if (newest_row_->is_queued_for_deletion()) {
+        newest_row_ = nullptr;
+        measured_newest_ = nullptr;
+        return 0;
+    }
+    // Rows above it never change height: lay the list out once per new row.
+    if (newest_row_ != measured_newest_) {
+        results_->update_layout();
+        newest_bottom_ = results_->position().y + newest_row_->rect().end().y;
+        measured_newest_ = newest_row_;
+    }
+    return newest_bottom_;
 }
 
 void Leaderboard::update_labels() {
@@ -239,6 +268,8 @@ engine::Task Leaderboard::end_lap_later() {
 void Leaderboard::clear_list() {
     if (!results_) return;
     list_at_end_ = false;
+    newest_row_ = nullptr;
+    measured_newest_ = nullptr;
     for (std::size_t i = 1; i < results_->child_count(); ++i) results_->child(i)->queue_free();
 }
 

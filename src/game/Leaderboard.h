@@ -35,8 +35,11 @@ public:
     static constexpr const char* silver_medal_texture = "textures/silver-medal.png";
     static constexpr const char* bronze_medal_texture = "textures/bronze-medal.png";
 
-    // Automatic scroll of the list per physics step, px (120 px/s).
+    // Automatic scroll of the list per physics step, px (120 px/s), faster
+    // whenever the newest booked row would leave the view.
     static constexpr float scroll_per_step = 2.0f;
+    // Back from a drag, the share of the way to the newest row scrolled per step.
+    static constexpr float catch_up_share = 0.1f;
     // Delay between the lap's last booking and the end of the lap, s.
     static constexpr double lap_end_delay = 1.0;
 
@@ -101,6 +104,8 @@ private:
     engine::Task end_lap_later();
     // Measures the list again (see results_extent_).
     void measure_results();
+    // Where the newest booked (not blank) row ends, in the scrolled content, px.
+    float newest_row_bottom();
 
     engine::ScrollContainer* sc_results_ = nullptr;
     engine::Control* results_ = nullptr;
@@ -123,7 +128,11 @@ private:
     // The automatic scroll reached the end of the list and no row came or went
     // since: the list's extent need not be measured again every step.
     bool list_at_end_ = false;
-    float pointer_y_ = 0;  // last pointer height while dragging, px
+    float pointer_y_ = 0;                    // last pointer height while dragging, px
+    engine::Control* newest_row_ = nullptr;  // the last row add_result booked
+    const engine::Control* measured_newest_ = nullptr;
+    float newest_bottom_ = 0;  // newest_row_bottom() of measured_newest_, px
+    bool returning_from_drag_ = false;
 };
 
 }  // namespace game

@@ -188,40 +188,76 @@ TEST(Board, EndOfLapIsRaisedOnceOneSecondAfterTheLastBooking) {
     EXPECT_EQ(openings, 1);
 }
 
-// The list scrolls 2 px per step by itself; a drag moves it with the pointer
-// and holds the automatic scroll until the step after the release.
-TEST(Board, AutoScrollAndManualDrag) {
+// How far the newest booked row's bottom lies below the list's view, px
+// (0 or less: in view).
+float newest_row_below_view(game::Leaderboard& board) {
+    auto* sc = board.sc_results();
+    engine::Control::update_layout_tree(*sc);
+    const auto& rows = board.results()->children();
+    const auto* newest = dynamic_cast<const engine::Control*>(rows.back().get());
+    return newest->global_rect().end().y - sc->global_rect().end().y;
+}
+
+// Rows booked as fast as a 197-marble lap books them (7.5 a second, one every
+// 8 steps) never run out of view; rows booked slowly leave the list at its 2
+// px a step.
+TEST(Board, AutoScrollKeepsTheNewestRowInView) {
+    GameScene g;
+    auto* sc = g.board().sc_results();
+    float worst = -1e9f;
+    for (int i = 1; i <= 60; ++i) {
+        g.board().add_result(i, "", "QMA", "up");
+        g.tree.run_steps(8);
+        worst = std::max(worst, newest_row_below_view(g.board()));
+    }
+    EXPECT_LE(worst, 0.5f) << "the newest row left the view by " << worst << " px";
+    EXPECT_FLOAT_EQ(sc->scroll_vertical(), sc->max_scroll().y);
+
+    // Once it is in view the list goes on at 2 px a step.
+    g.board().clear_list();
+    g.tree.step();
+    for (int i = 1; i <= 40; ++i) g.board().add_result(i, "", "QMA", "up");
+    g.tree.step();
+    ASSERT_LE(newest_row_below_view(g.board()), 0.5f);
+    for (int i = 0; i < 12; ++i) g.board().add_result(0, "", "", "", true);  // blank rows
+    const float before = sc->scroll_vertical();
+    g.tree.run_steps(10);
+    EXPECT_FLOAT_EQ(sc->scroll_vertical(), before + 20);
+}
+
+// A drag moves the list with the pointer and holds the automatic scroll
+// until the step after the release; then the list glides back to the newest
+// row, and once it is there goes on at 2 px a step.
+TEST(Board, AutoScrollYieldsToADrag) {
     GameScene g;
     for (int i = 1; i <= 40; ++i) g.board().add_result(i, "", "QMA", "up");
     auto* sc = g.board().sc_results();
     ASSERT_GT(sc->max_scroll().y, 400);
     EXPECT_EQ(sc->scrollbar_modulate().a, 0);
-
-    const float start = sc->scroll_vertical();
-    g.tree.run_steps(10);
-    EXPECT_FLOAT_EQ(sc->scroll_vertical(), start + 20);
+    g.tree.step();
+    const float end = sc->max_scroll().y;
+    EXPECT_FLOAT_EQ(sc->scroll_vertical(), end);  // 40 rows at once: straight to the newest
 
     // The board is drawn in the world: feed it world coordinates.
     engine::UiInput input(&g.board());
-    const engine::Vec2 at = sc->global_rect().position + engine::Vec2{100, 300};
+    const engine::Vec2 at = sc->global_rect().position + engine::Vec2{100, 100};
     input.dispatch(engine::PointerEvent::down(at));
-    input.dispatch(engine::PointerEvent::motion(at + engine::Vec2{0, -30}));
-    input.dispatch(engine::PointerEvent::motion(at + engine::Vec2{0, -50}));
+    input.dispatch(engine::PointerEvent::motion(at + engine::Vec2{0, 30}));
+    input.dispatch(engine::PointerEvent::motion(at + engine::Vec2{0, 300}));
     EXPECT_TRUE(g.board().manual_scrolling);
-    const float dragged = start + 20 + 50;
+    const float dragged = end - 300;
     EXPECT_FLOAT_EQ(sc->scroll_vertical(), dragged);
-    input.dispatch(
-        engine::PointerEvent::motion(at + engine::Vec2{0, -40}));  // the finger goes back down
-    EXPECT_FLOAT_EQ(sc->scroll_vertical(), dragged - 10);
+    input.dispatch(engine::PointerEvent::motion(at + engine::Vec2{0, 290}));  // back up a little
+    EXPECT_FLOAT_EQ(sc->scroll_vertical(), dragged + 10);
 
     g.tree.run_steps(5);  // held: no automatic scroll
-    EXPECT_FLOAT_EQ(sc->scroll_vertical(), dragged - 10);
-    input.dispatch(engine::PointerEvent::up(at + engine::Vec2{0, -40}));
+    EXPECT_FLOAT_EQ(sc->scroll_vertical(), dragged + 10);
+    input.dispatch(engine::PointerEvent::up(at + engine::Vec2{0, 290}));
     g.tree.step();  // the release is noticed
     EXPECT_FALSE(g.board().manual_scrolling);
-    EXPECT_FLOAT_EQ(sc->scroll_vertical(), dragged - 10);
-    g.tree.step();
-    EXPECT_FLOAT_EQ(sc->scroll_vertical(), dragged - 8);
+    EXPECT_FLOAT_EQ(sc->scroll_vertical(), dragged + 10);
+    g.tree.step();  // a tenth of the way back
+    EXPECT_FLOAT_EQ(sc->scroll_vertical(), dragged + 10 + 29);
 
     // The scroll stops at the end of the list.
     g.tree.run_steps(2000);

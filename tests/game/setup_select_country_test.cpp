@@ -13,9 +13,12 @@
 #include "engine/settings/ConfigFile.h"
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/GridContainer.h"
+#include "engine/ui/ItemList.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/OptionButton.h"
+#include "engine/ui/ScrollContainer.h"
 #include "engine/ui/TextureRect.h"
+#include "engine/ui/UiInput.h"
 #include "game/App.h"
 #include "game/Leaderboard.h"
 #include "game/Mixer.h"
@@ -89,7 +92,7 @@ struct Screen : race_test::Content {
     GridMarbleButton* state(const std::string& code) const {
         return node<GridMarbleButton>(std::string(kStates) + "/" + code);
     }
-    // Touches a flag (a grid button acts on touch-down).
+    // Taps a flag.
     bool touch(const std::string& code) const {
         GridMarbleButton* b = flag(code);
         if (!b) b = state(code);
@@ -150,7 +153,7 @@ TEST(SelectCountryStartUp, BuildsTheChoosersAndOneFlagPerCountry) {
     EXPECT_EQ(g.sc->country_isos[static_cast<std::size_t>(fra->id)], "FRA");
     EXPECT_EQ(fra->full_name, "France");
     EXPECT_EQ(fra->texture_normal, "textures/flags/round/FRA.png");
-    EXPECT_EQ(fra->action_mode(), engine::ActionMode::Press);
+    EXPECT_EQ(fra->action_mode(), engine::ActionMode::Release);  // on a tap
     // Catalogue order: the ids count up through the grid.
     const auto& kids = g.node(kCountries)->children();
     for (std::size_t i = 0; i < kids.size(); ++i)
@@ -586,3 +589,119 @@ TEST(SelectCountryLanguage, AStoredLanguageTextsTheChoosersFromTheStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// The player's change of language: the options screen's list, one click on
+// the language's name.
+void choose_language(Screen& g, const std::string& name) {
+    g.app->find("UI/Options")->set_visible(true);
+    ASSERT_TRUE(g.app->find_as<engine::BaseButton>("UI/Options/OB_Language")->press());
+    auto* list = g.app->find_as<engine::ItemList>("UI/Options/IL_Language");
+    ASSERT_NE(list, nullptr);
+    engine::Control::update_layout_tree(*g.app->ui);
+    for (int i = 0; i < list->item_count(); ++i)
+        if (list->item_text(i) == name) {
+            engine::UiInput input(g.app->ui);
+            const engine::Vec2 at = list->item_rect(i).center();
+            input.dispatch(engine::PointerEvent::down(at));
+            input.dispatch(engine::PointerEvent::up(at));
+            g.app->find("UI/Options")->set_visible(false);
+            return;
+        }
+    FAIL() << "no language " << name;
+}
+
+}  // namespace
+
+// The count and the touched marble's name follow a change of language at
+// once, in both phases.
+TEST(SelectCountryLanguage, ALanguageChangeReTextsTheCountAndTheTouchedMarble) {
+    Screen g;
+    g.start();
+    ASSERT_TRUE(g.touch("DEU"));
+    ASSERT_EQ(g.text("L_CountryNameISO"), "Germany (DEU)");
+    choose_language(g, "Français");
+    EXPECT_EQ(g.text("L_Countries"), "Billes: " + std::to_string(g.sc->selected_isos.size()));
+    EXPECT_EQ(g.text("L_CountryNameISO"), "Allemagne (DEU)");
+
+    ASSERT_TRUE(g.press("Buttons/B_Continue"));
+    ASSERT_TRUE(g.touch("FRA"));  // followed
+    ASSERT_EQ(g.text("L_CountryNameISO"), "France (FRA)");
+    choose_language(g, "Deutsch");
+    EXPECT_EQ(g.text("L_Countries"), "Wähle deine Murmel");
+    EXPECT_EQ(g.text("L_CountryNameISO"), "Frankreich (FRA)");
+}
+
+// Where the screen cannot go on, or shows nothing, a line says why: too few
+// participants for the continue button (with the number needed), and an
+// empty subdivision grid (nothing unlocked in the shop yet).
+TEST(SelectCountryHints, DeadEndsSayWhy) {
+    Screen g;
+    g.start();
+    EXPECT_FALSE(g.shown("Buttons/L_MinHint"));
+    EXPECT_FALSE(g.shown("L_StatesHint"));
+
+    ASSERT_TRUE(g.press("OptionButtons/TB_CheckAll"));  // all
+    ASSERT_TRUE(g.press("OptionButtons/TB_CheckAll"));  // none
+    EXPECT_FALSE(g.shown("Buttons/B_Continue"));
+    EXPECT_TRUE(g.shown("Buttons/L_MinHint"));
+    EXPECT_EQ(g.text("Buttons/L_MinHint"), "Too few marbles to go on. Needed: 20");
+    g.app->elim_per_lap = 1;
+    g.sc->check_min_countries();
+    EXPECT_EQ(g.text("Buttons/L_MinHint"), "Too few marbles to go on. Needed: 2");
+    for (const char* code : {"FRA", "DEU"}) ASSERT_TRUE(g.touch(code));
+    EXPECT_TRUE(g.shown("Buttons/B_Continue"));
+    EXPECT_FALSE(g.shown("Buttons/L_MinHint"));
+
+    ASSERT_TRUE(g.pick("OB_Type", 1));  // the subdivisions: none unlocked
+    EXPECT_EQ(g.count(kStates), 0);
+    EXPECT_TRUE(g.shown("L_StatesHint"));
+    EXPECT_EQ(g.text("L_StatesHint"),
+              "None unlocked yet: unlock states, provinces and counties in the shop.");
+    g.app->unlocked_states_isos = {"CA-QC"};
+    ASSERT_TRUE(g.pick("OB_StatesCountries", 0));
+    EXPECT_EQ(g.count(kStates), 1);
+    EXPECT_FALSE(g.shown("L_StatesHint"));
+    ASSERT_TRUE(g.pick("OB_StatesCountries", 2));  // USA: none unlocked
+    EXPECT_TRUE(g.shown("L_StatesHint"));
+
+    // Phase 2 shows the participants only: no hint there.
+    ASSERT_TRUE(g.press("Buttons/B_Continue"));
+    EXPECT_FALSE(g.shown("L_StatesHint"));
+    EXPECT_FALSE(g.shown("Buttons/L_MinHint"));
+}
+
+// A flag acts on a tap; a drag that scrolls the grid touches no flag and
+// leaves the preset as it was.
+TEST(SelectCountryGrid, ADragScrollsTheGridAndTouchesNoFlag) {
+    Screen g;
+    g.start();
+    engine::Control::update_layout_tree(*g.app->ui);
+    auto* grid = g.node<engine::ScrollContainer>("SC_Countries");
+    GridMarbleButton* flag = g.flag(g.sc->country_isos[8]);  // second row
+    ASSERT_NE(flag, nullptr);
+    const bool was_added = flag->has_marker(GridMarbleButton::added_marker);
+    const auto participants = g.sc->selected_isos;
+    const int preset = g.sc->ob_presets_idx;
+
+    engine::UiInput input(g.app->ui);
+    const engine::Vec2 at = flag->global_rect().center();
+    input.dispatch(engine::PointerEvent::down(at));
+    for (int dy = 10; dy <= 120; dy += 10)
+        input.dispatch(engine::PointerEvent::motion(at + engine::Vec2{0, -float(dy)}));
+    input.dispatch(engine::PointerEvent::up(at + engine::Vec2{0, -120}));
+    EXPECT_GT(grid->scroll_vertical(), 90) << "the grid follows the finger";
+    EXPECT_EQ(flag->has_marker(GridMarbleButton::added_marker), was_added);
+    EXPECT_EQ(g.sc->selected_isos, participants);
+    EXPECT_EQ(g.sc->ob_presets_idx, preset);
+
+    // A tap with a finger that trembles less than the threshold acts.
+    engine::Control::update_layout_tree(*g.app->ui);
+    const engine::Vec2 tap = flag->global_rect().center();
+    input.dispatch(engine::PointerEvent::down(tap));
+    input.dispatch(engine::PointerEvent::motion(tap + engine::Vec2{4, -6}));
+    input.dispatch(engine::PointerEvent::up(tap + engine::Vec2{4, -6}));
+    EXPECT_NE(flag->has_marker(GridMarbleButton::added_marker), was_added);
+    EXPECT_EQ(g.sc->ob_presets_idx, game::ParticipantPresets::kCustom);
+}

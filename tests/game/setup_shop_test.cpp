@@ -240,3 +240,36 @@ TEST(SetupShop, CounterFollowsTheHeartsEarnedElsewhere) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string hint(const ShopScene& g) {
+    return g.app->find_as<engine::Label>("UI/Shop/Top/L_MoreHearts")->text();
+}
+
+}  // namespace
+
+// The counter alone says how hearts are earned: the chest only while one is
+// offered (before a race, with an advertisement loaded), the long races
+// otherwise, also when a replay inside a race finds too few hearts.
+TEST(SetupShop, TooFewHeartsSaysHowHeartsAreEarned) {
+    ShopScene g;
+    g.app->hearts = 0;
+    g.open_page("TB_USA");
+    ASSERT_TRUE(g.press("Shop/States/B_Unlock"));  // refused: the counter alone
+    g.tree.step();
+    ASSERT_TRUE(g.shown("Shop/Top/L_MoreHearts"));
+    EXPECT_EQ(hint(g), "Not enough hearts. Finish a race of ten laps or more to earn one!");
+
+    g.ui("TB_Chest")->set_visible(true);  // an advertisement is ready
+    g.tree.step();
+    EXPECT_EQ(hint(g), g.app->localisation.translate("SHOP_MORE_HEARTS"));
+
+    // In a race there is no chest; the counter-only view still explains.
+    g.ui("TB_Chest")->set_visible(false);
+    g.app->race_started = true;
+    ASSERT_TRUE(g.press("B_Back"));
+    g.shop()->show_counter_only();
+    EXPECT_TRUE(g.shown("Shop/Top/L_MoreHearts"));
+    EXPECT_EQ(hint(g), "Not enough hearts. Finish a race of ten laps or more to earn one!");
+}

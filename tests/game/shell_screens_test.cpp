@@ -1,22 +1,25 @@
 // The shell screens in the real game scene: the main menu at start, its
 // buttons, pausing and leaving a race through the pause screen, the credits.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/physics/PhysicsBody.h"
+#include "engine/render/Camera2D.h"
 #include "engine/settings/ConfigFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/UiInput.h"
 #include "game/GameServices.h"
+#include "game/Leaderboard.h"
 #include "game/RaceLauncher.h"
 #include "game/ui/Texts.h"
 #include "race_fixture.h"
-#include "shell_fixture.h"
 #include "services_fixture.h"
+#include "shell_fixture.h"
 
 namespace {
 
@@ -58,7 +61,7 @@ TEST(ShellMainMenu, ButtonsOpenTheirScreens) {
     };
     const Case cases[] = {
         {"B_Play", "ModeSettings", false, true, {}},  // no saved race: play options pass on
-        {"B_Play", "ModeSettings", false, true, {"PlayOptions"}},  // a layer without them
+        {"B_Play", "ModeSettings", false, true, {"PlayOptions"}},      // a layer without them
         {"B_Play", "", true, false, {"PlayOptions", "ModeSettings"}},  // nothing happens
         {"B_Shop", "Shop", false, true, {}},
         {"B_Shop", "", true, false, {"Shop"}},
@@ -131,6 +134,38 @@ TEST(ShellPause, FreezesTheWorldWhileThePauseScreenWorks) {
     EXPECT_NE(marble_positions(*g.app), frozen);
 }
 
+// Over the map the pause button keeps clear of the results board: every
+// panel and text of it stays uncovered.
+TEST(ShellPause, ThePauseButtonCoversNothingOfTheBoard) {
+    Shell g;
+    game::RaceLauncher::start_race(*g.app, race_test::first_codes(*g.app, 12));
+    g.app->move_cam_to_track();
+    g.tree.run_steps(200);  // the 3 s glide up to the map
+    ASSERT_TRUE(g.shown("B_Pause"));
+    auto* pause = dynamic_cast<engine::Control*>(g.ui("B_Pause"));
+    ASSERT_NE(pause, nullptr);
+    engine::Control::update_layout_tree(*g.app->ui);
+    const engine::Rect2 button = pause->global_rect();
+    ASSERT_NE(g.app->leaderboard, nullptr);
+    engine::Control::update_layout_tree(*g.app->leaderboard);
+    int parts = 0;
+    const std::function<void(const engine::Node&)> check = [&](const engine::Node& n) {
+        if (!n.visible()) return;
+        if (const auto* c = dynamic_cast<const engine::Control*>(&n)) {
+            const engine::Rect2 w = c->global_rect();
+            const engine::Vec2 a = g.app->cam->world_to_view(w.position);
+            const engine::Vec2 b = g.app->cam->world_to_view(w.end());
+            const bool apart = b.x <= button.position.x || a.x >= button.end().x ||
+                               b.y <= button.position.y || a.y >= button.end().y;
+            EXPECT_TRUE(apart) << n.name() << " is under the pause button";
+            ++parts;
+        }
+        for (const auto& child : n.children()) check(*child);
+    };
+    for (const auto& child : g.app->leaderboard->children()) check(*child);
+    EXPECT_GT(parts, 5);
+}
+
 TEST(ShellPause, MenuButtonResumesAndReloadsTheGameScene) {
     Shell g;
     game::RaceLauncher::start_race(*g.app, race_test::first_codes(*g.app, 12));
@@ -183,7 +218,7 @@ TEST(ShellCredits, OpenFilledInTheCurrentLocaleAndClose) {
     ASSERT_NE(text, nullptr);
     const std::string plain = text->plain_text();
     for (const char* part :
-         {"A game by\nthe Quandrel team\n\n» Visit our website «\n\nMusic\n", "Quandrel - Tumbling Drum\n",
+         {"A game by\nTessivo\n\n» Visit our website «\n\nMusic\n", "Quandrel - Tumbling Drum\n",
           "\nSound effects\n- Race start - Quandrel\n", "\nQuandrel v1.4\n\nAll rights reserved."})
         EXPECT_NE(plain.find(part), std::string::npos) << part << "\nin:\n" << plain;
     EXPECT_TRUE(text->text().starts_with("[center]"));

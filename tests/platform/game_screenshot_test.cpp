@@ -16,6 +16,8 @@
 #include "engine/core/SceneTree.h"
 #include "engine/render/Camera2D.h"
 #include "engine/resources/Resources.h"
+#include "engine/settings/ConfigFile.h"
+#include "engine/ui/BaseButton.h"
 #include "engine/ui/ScrollContainer.h"
 #include "engine/ui/UiInput.h"
 #include "game/App.h"
@@ -123,6 +125,38 @@ TEST_F(GameScreenshot, StartUpShowsTheMixerFullOfFlags) {
         << "trigger areas without a tint stay unseen";
 }
 
+// The back button's arrow is an image: in Arabic, whose texts read right
+// to left, it still points left, back along the setup chain.
+TEST_F(GameScreenshot, TheBackArrowPointsBackInArabic) {
+    game::register_game_types();
+    engine::ConfigFile::write_keys((dir_ / "user" / "settings.cfg").string(), {{"language", "ar"}});
+    game::App::set_fixed_seed(7);
+    engine::SceneTree tree;
+    tree.set_current_scene(game::App::instantiate_scene());
+    game::App::set_fixed_seed(std::nullopt);
+    auto* app = dynamic_cast<game::App*>(tree.current_scene());
+    ASSERT_NE(app, nullptr);
+    ASSERT_EQ(app->localisation.locale(), "ar");
+    auto* shop = app->find_as<engine::BaseButton>("UI/MainMenu/P_Buttons/B_Shop");
+    ASSERT_TRUE(shop && shop->press());
+    tree.step();
+    platform::GameView view(tree, *renderer_);
+    shoot(view, "back_ar.png");
+
+    // B_Back is 24..184 x 24..120; its face is 88 px high. The arrow's ink:
+    // its tip, on the middle row, lies left of its arms, above and below.
+    const auto ink = [](Rgb p) { return p.r < 60 && p.g < 60 && p.b < 90; };
+    const auto leftmost = [&](int y) {
+        for (int x = 60; x < 150; ++x)
+            if (ink(at(x, y))) return x;
+        return 1000;
+    };
+    const int mid = 24 + 44;
+    EXPECT_LT(leftmost(mid), 1000) << "no arrow drawn";
+    EXPECT_LT(leftmost(mid) + 10, leftmost(mid - 18));
+    EXPECT_LT(leftmost(mid) + 10, leftmost(mid + 18));
+}
+
 TEST_F(GameScreenshot, RaceMidLapShowsTeleportsAndTheBoardRows) {
     game::GameOptions options;
     auto codes = game::ParticipantPresets::preset_codes(0);
@@ -164,8 +198,9 @@ TEST_F(GameScreenshot, RaceMidLapShowsTeleportsAndTheBoardRows) {
         << "the codes are written in white";
     // The screen layer under App is drawn in view space: the pause button
     // stays at the top right while the camera shows the map.
-    EXPECT_GT(count(1740, 30, 1890, 110, [](Rgb p) { return p.r > 200 && p.g > 100 && p.b < 90; }),
-              3000);
+    // It sits right of the board (1824..1912 x 24..112).
+    EXPECT_GT(count(1830, 30, 1906, 100, [](Rgb p) { return p.r > 200 && p.g > 100 && p.b < 90; }),
+              2500);
 }
 
 TEST_F(GameScreenshot, DraggingTheBoardScrollsItsList) {
@@ -244,12 +279,13 @@ TEST_F(GameScreenshot, BetweenLapsShowsThePanelItsButtonAndTheLapsRows) {
     EXPECT_GT(count(600, 260, 604, 820, near({0x6b, 0x5b, 0xd6})), 4 * 560 * 9 / 10)
         << "the panel's left border";
     // The next-lap button (720..1120 x 420..516): orange, with its label in
-    // white across the middle.
+    // dark ink across the middle.
     const auto orange = [](Rgb p) { return p.r > 200 && p.g > 100 && p.g < 200 && p.b < 90; };
     EXPECT_GT(count(720, 420, 1120, 516, orange), 400 * 96 / 2);
+    const auto ink = [](Rgb p) { return p.r < 60 && p.g < 60 && p.b < 90; };
     const auto white = [](Rgb p) { return p.r > 220 && p.g > 220 && p.b > 220; };
-    EXPECT_GT(count(820, 440, 1020, 500, white), 800) << "the button's label";
-    EXPECT_EQ(count(720, 440, 780, 500, white), 0) << "the label is centred";
+    EXPECT_GT(count(820, 440, 1020, 500, ink), 800) << "the button's label";
+    EXPECT_EQ(count(750, 440, 800, 500, ink), 0) << "the label is centred";
     // The pause button is gone while the screen shows.
     EXPECT_EQ(count(1740, 30, 1890, 110, orange), 0);
 

@@ -189,12 +189,12 @@ TEST_F(Screenshot, WorldAndUiNodesLandWhereTheyBelong) {
 
     EXPECT_RGB_NEAR(at(1502, 600), 255, 255, 0, 2);  // panel border
     EXPECT_RGB_NEAR(at(1650, 600), 0, 160, 0, 2);    // panel face
-    // The button's 9-slice face is orange; its label is white with a dark edge.
+    // The button's 9-slice face is orange; its label is dark ink on it.
     const Rgb face = at(1530, 840);
     EXPECT_GT(face.r, 200);
     EXPECT_TRUE(face.g > 110 && face.g < 200 && face.b < 90) << face.g << " " << face.b;
-    EXPECT_GT(count({{1600, 810}, {100, 70}}, {255, 255, 255}, 30), 40) << "the button's text";
-    EXPECT_GT(count({{1600, 810}, {100, 70}}, {0x16, 0x1a, 0x33}, 30), 20) << "its outline";
+    EXPECT_GT(count({{1600, 810}, {100, 70}}, {0x16, 0x1a, 0x33}, 30), 40) << "the button's text";
+    EXPECT_EQ(count({{1600, 810}, {100, 70}}, {255, 255, 255}, 30), 0) << "no white on the face";
 }
 
 TEST_F(Screenshot, TheViewIsLetterboxedIntoAnyOutput) {

@@ -165,6 +165,14 @@ def triangles():
     add("objects/right-triangle.png", 64, 64, f'<path d="{right}" fill="#ffffff"/>')
 
 
+def back_arrow():
+    # The back button's arrow, in the ink of button texts. An image rather
+    # than a "<" so that no text direction can mirror it.
+    d = ("M40,10 Q44,6 48,10 Q52,14 48,18 L28,32 L48,46 Q52,50 48,54 Q44,58 40,54 "
+         "L14,36 Q9,32 14,28 Z")
+    add("ui/back_arrow.png", 64, 64, f'<path d="{d}" fill="{INK}"/>')
+
+
 def heart_path(cx, top, w):
     """A heart of width w whose notch is at (cx, top)."""
     s = w / 100.0
@@ -383,6 +391,7 @@ def main():
     medal("silver-medal.png", "#ffffff", "#c9d1de", "#7d8799", ("#2a62d8", "#e8204c"))
     medal("bronze-medal.png", "#ffd9b0", "#d68a4c", "#8a4a1c", ("#22a06b", "#e8204c"))
     triangles()
+    back_arrow()
     heart()
     chest()
     logo()

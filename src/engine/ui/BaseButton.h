@@ -7,8 +7,9 @@ namespace engine {
 
 // When a button acts.
 enum class ActionMode {
-    Press,    // on touch-down (grid buttons)
-    Release,  // on release over the button (every other button)
+    Press,    // on touch-down
+    Release,  // on release over the button, unless a scroll drag took the press
+
 };
 
 // The behaviour shared by Button and TextureButton: press tracking, the

@@ -15,6 +15,10 @@ Vec2 Label::minimum_size() const {
     return TextMetrics::measure(text_, font_size_);
 }
 
+const TextLayout& Label::text_layout() const {
+    return layout_.get(text_, size(), font_size_, autowrap_);
+}
+
 HAlign Label::parse_halign(const std::string& s) {
     if (s == "center" || s == "centre") return HAlign::Center;
     if (s == "right") return HAlign::Right;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Control.h"
+#include "engine/ui/TextLayoutCache.h"
 
 namespace engine {
 
@@ -31,6 +32,9 @@ public:
     Color font_color() const { return font_color_; }
     void set_font_color(Color c) { font_color_ = c; }
 
+    // The text set in the rect: shrunk and wrapped to fit (what is drawn).
+    const TextLayout& text_layout() const;
+
     // One line's measured size when not wrapping; zero width when wrapping.
     Vec2 minimum_size() const override;
     void apply_properties(const nlohmann::json& props) override;
@@ -46,6 +50,7 @@ private:
     bool autowrap_ = false;
     int font_size_ = 32;
     Color font_color_ = colors::kWhite;
+    mutable TextLayoutCache layout_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/OptionButton.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -14,6 +16,21 @@ OptionButton::OptionButton(std::string name) : Button(std::move(name)) {
         select(i);
         item_selected.emit(i);
     });
+}
+
+Rect2 OptionButton::arrow_rect() const {
+    constexpr float kPadding = 16;  // px, as the button's
+    const Rect2 g = global_rect();
+    const float face = face_height();
+    const float side = std::min(28.0f, face * 0.4f);
+    return {{g.end().x - kPadding - side, g.position.y + (face - side) * 0.5f}, {side, side}};
+}
+
+Rect2 OptionButton::text_rect() const {
+    constexpr float kGap = 8;  // px between the text and the arrow
+    Rect2 r = Button::text_rect();
+    r.size.x = std::max(0.0f, arrow_rect().position.x - kGap - r.position.x);
+    return r;
 }
 
 void OptionButton::add_item(std::string text, int id) {
@@ -64,7 +81,9 @@ void OptionButton::select(int index) {
     set_text(item_text(index));
 }
 
-int OptionButton::selected_id() const { return item_id(selected_); }
+int OptionButton::selected_id() const {
+    return item_id(selected_);
+}
 
 void OptionButton::on_activated() {
     const Rect2 r = global_rect();

@@ -46,6 +46,11 @@ public:
     // leaves the list open).
     bool pick(int index);
 
+    // The arrow that says the button opens a list, in global coordinates.
+    Rect2 arrow_rect() const;
+    // The face left of the arrow.
+    Rect2 text_rect() const override;
+
     void apply_properties(const nlohmann::json& props) override;
 
 protected:

@@ -20,8 +20,22 @@ Vec2 TextMetrics::measure(std::string_view text, int font_size) {
     return m ? m(text, font_size) : estimate(text, font_size);
 }
 
-float TextMetrics::line_height(int font_size) { return measure("Ag", font_size).y; }
+float TextMetrics::line_height(int font_size) {
+    return measure("Ag", font_size).y;
+}
 
-void TextMetrics::set_measure(Measure m) { current() = std::move(m); }
+unsigned& TextMetrics::generation_counter() {
+    static unsigned n = 0;
+    return n;
+}
+
+unsigned TextMetrics::generation() {
+    return generation_counter();
+}
+
+void TextMetrics::set_measure(Measure m) {
+    current() = std::move(m);
+    ++generation_counter();
+}
 
 }  // namespace engine

@@ -20,12 +20,16 @@ public:
     static float line_height(int font_size);
     // Replaces the measure; an empty function restores the estimate.
     static void set_measure(Measure m);
+    // Counts the measures installed, so a layout cached under an older one
+    // (other fonts) is set again.
+    static unsigned generation();
     // The headless estimate: 0.5 x font size per character (UTF-8 code
     // point), 1.25 x font size per line.
     static Vec2 estimate(std::string_view text, int font_size);
 
 private:
     static Measure& current();
+    static unsigned& generation_counter();
 };
 
 }  // namespace engine

@@ -7,7 +7,8 @@
 namespace engine {
 
 // A button drawn with images, one per state (packaged texture paths). Grid
-// buttons are TextureButtons in ActionMode::Press.
+// buttons are TextureButtons acting on a tap (ActionMode::Release), which a
+// scroll drag cancels.
 class TextureButton : public BaseButton {
 public:
     using BaseButton::BaseButton;

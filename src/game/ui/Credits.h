@@ -20,7 +20,7 @@ namespace game {
 class Credits : public engine::Control {
 public:
     static constexpr const char* config_path = "config/credits.cfg";
-    static constexpr const char* maker = "the Quandrel team";
+    static constexpr const char* maker = "Tessivo";
     // The only link target of the text.
     static constexpr const char* open_link_target = "open_link";
 

@@ -20,7 +20,8 @@ engine::Color marker_tint(const char* name) {
 }  // namespace
 
 GridMarbleButton::GridMarbleButton(std::string name) : engine::TextureButton(std::move(name)) {
-    set_action_mode(engine::ActionMode::Press);
+    // A tap, so that a drag that scrolls the grid touches no flag.
+    set_action_mode(engine::ActionMode::Release);
     expand = true;
 }
 

@@ -11,9 +11,10 @@ class TextureRect;
 namespace game {
 
 // One marble in a selection grid (scenes/ui/TB_GridMarble.scene): named by
-// the marble code, its face the marble's round flag. It acts on touch-down
-// (ActionMode::Press). Its state is shown by marker images with fixed names:
-// TR_Added (a participant) and TR_Selected (the followed marble), each
+// the marble code, its face the marble's round flag. It acts on a tap (press
+// and release over it, ActionMode::Release): a drag past the scroll
+// container's threshold takes the press away and only scrolls. Its state is shown by marker images
+// with fixed names: TR_Added (a participant) and TR_Selected (the followed marble), each
 // textures/item_selected.png stretched to 150 x 150 px from the top-left.
 class GridMarbleButton : public engine::TextureButton {
 public:

@@ -54,8 +54,14 @@ void MainMenu::credits() {
 }
 
 void MainMenu::achievements() {
-    if (App* app = App::of(this); app && app->game_services)
+    App* app = App::of(this);
+    if (app && app->game_services && app->game_services->service) {
         app->game_services->show_achievements();
+        return;
+    }
+    // No games service: the game's own list, over the menu.
+    if (parent())
+        if (engine::Node* screen = parent()->find("Achievements")) screen->set_visible(true);
 }
 
 }  // namespace game

@@ -63,6 +63,8 @@ void SelectCountry::ready() {
     tb_check_all_ = find_as<engine::BaseButton>("OptionButtons/TB_CheckAll");
     b_continue_ = find_as<engine::BaseButton>("Buttons/B_Continue");
     b_continue2_ = find_as<engine::BaseButton>("Buttons/B_Continue2");
+    l_min_hint_ = find_as<engine::Label>("Buttons/L_MinHint");
+    l_states_hint_ = find_as<engine::Label>("L_StatesHint");
 
     if (ob_presets_) ob_presets_->item_selected.connect([this](int i) { apply_preset(i); });
     if (ob_type_) ob_type_->item_selected.connect([this](int i) { category_chosen(i); });
@@ -182,8 +184,43 @@ void SelectCountry::show_custom_preset() {
     if (ob_presets_) ob_presets_->set_text(tr("MARBLES_CU"));
 }
 
-void SelectCountry::show_name(const std::string& name, const std::string& code) {
-    if (l_country_name_iso_) l_country_name_iso_->set_text(name + " (" + code + ")");
+void SelectCountry::show_name(const GridMarbleButton& button, bool country) {
+    named_ = NamedMarble{button.name(), button.id, country, button.full_name};
+    show_named();
+}
+
+void SelectCountry::clear_name() {
+    named_.reset();
+    if (l_country_name_iso_) l_country_name_iso_->set_text("");
+}
+
+void SelectCountry::show_named() {
+    if (!named_ || !l_country_name_iso_ || !app_) return;
+    // A country by its translated name; a subdivision by its scene's name.
+    const auto id = static_cast<std::size_t>(std::max(named_->id, 0));
+    std::string name = named_->full_name;
+    std::string code = named_->code;
+    if (named_->country) {
+        if (id < country_isos.size()) code = country_isos[id];
+        if (id < app_->country_names.size()) name = app_->country_names[id];
+    }
+    l_country_name_iso_->set_text(name + " (" + code + ")");
+}
+
+void SelectCountry::show_hints() {
+    const bool phase1 = !choosing_followed();
+    if (l_min_hint_) {
+        // Why the continue button is missing: too few participants.
+        const int needed = std::max(2, app_ ? app_->elim_per_lap : 2);
+        l_min_hint_->set_text(tr("MARBLES_HINT_MIN") + " " + std::to_string(needed));
+        l_min_hint_->set_visible(phase1 && b_continue_ && !b_continue_->visible());
+    }
+    if (l_states_hint_) {
+        // An empty subdivision grid: none of that country is unlocked yet.
+        l_states_hint_->set_text(tr("MARBLES_HINT_UNLOCK"));
+        l_states_hint_->set_visible(phase1 && current_category_ == kStates &&
+                                    buttons(gc_states_).empty());
+    }
 }
 
 void SelectCountry::mark_country_participants() {
@@ -203,7 +240,7 @@ void SelectCountry::apply_preset(int index) {
         selected_isos = ParticipantPresets::preset_codes(index);
     mark_country_participants();
     show_count();
-    if (l_country_name_iso_) l_country_name_iso_->set_text("");
+    clear_name();
     check_min_countries();
 }
 
@@ -225,7 +262,7 @@ void SelectCountry::check_all(bool on) {
         for (auto* b : buttons(gc_states_)) b->remove_marker(GridMarbleButton::added_marker);
     }
     show_count();
-    if (l_country_name_iso_) l_country_name_iso_->set_text("");
+    clear_name();
     check_min_countries();
     ob_presets_idx = ParticipantPresets::kCustom;
     show_custom_preset();
@@ -235,6 +272,7 @@ void SelectCountry::check_min_countries() {
     if (!b_continue_ || !app_) return;
     const auto n = static_cast<int>(selected_isos.size());
     b_continue_->set_visible(n >= app_->elim_per_lap && n >= 2);
+    show_hints();
 }
 
 // ---- Grid buttons.
@@ -274,11 +312,7 @@ void SelectCountry::choose_participant(GridMarbleButton& button, bool country) {
     ob_presets_idx = ParticipantPresets::kCustom;
     show_custom_preset();
     show_count();
-    std::string name = button.full_name;
-    if (country && app_ && button.id >= 0 &&
-        static_cast<std::size_t>(button.id) < app_->country_names.size())
-        name = app_->country_names[static_cast<std::size_t>(button.id)];
-    show_name(name, code);
+    show_name(button, country);
     check_min_countries();
 }
 
@@ -295,21 +329,15 @@ void SelectCountry::choose_followed(GridMarbleButton& button, bool country) {
     }
     const auto id = static_cast<std::size_t>(std::max(button.id, 0));
     std::string code = button.name();
-    std::string name = button.full_name;
     if (country) {
         if (id < country_isos.size()) code = country_isos[id];
-        if (id < app_->country_names.size()) name = app_->country_names[id];
-    } else {
-        if (const auto* codes = folder_list(state_isos, states_country);
-            codes && id < codes->size())
-            code = (*codes)[id];
-        if (const auto* names = folder_list(state_names, states_country);
-            names && id < names->size())
-            name = (*names)[id];
+    } else if (const auto* codes = folder_list(state_isos, states_country);
+               codes && id < codes->size()) {
+        code = (*codes)[id];
     }
     app_->sel_country_id = button.id;
     app_->sel_country_iso = code;
-    show_name(name, code);
+    show_name(button, country);
 }
 
 // ---- Categories and the subdivision grid.
@@ -321,6 +349,7 @@ void SelectCountry::category_chosen(int index) {
         show(ob_states_countries_, false);
         show(sc_states_, false);
         show(sc_countries_, true);
+        show_hints();
     } else if (index == 1) {
         current_category_ = kStates;
         show(ob_presets_, false);
@@ -348,7 +377,10 @@ void SelectCountry::fill_states_grid() {
         b->queue_free();
     }
     const auto* codes = folder_list(state_isos, states_country);
-    if (!codes || !app_) return;
+    if (!codes || !app_) {
+        show_hints();
+        return;
+    }
     const bool phase2 = choosing_followed();
     const auto& unlocked = app_->unlocked_states_isos;
     for (std::size_t j = 0; j < codes->size(); ++j) {
@@ -363,6 +395,7 @@ void SelectCountry::fill_states_grid() {
         else if (is_participant(code))
             b->add_marker(GridMarbleButton::added_marker);
     }
+    show_hints();
 }
 
 // ---- Phases.
@@ -370,7 +403,7 @@ void SelectCountry::fill_states_grid() {
 void SelectCountry::show_added_countries(bool show_added) {
     if (show_added) {
         show_count();
-        if (l_country_name_iso_) l_country_name_iso_->set_text("");
+        clear_name();
         for (auto* b : buttons(gc_countries_)) {
             b->set_visible(true);
             b->show_marker(GridMarbleButton::added_marker, true);
@@ -452,6 +485,14 @@ void SelectCountry::update_option_button_texts() {
         // The caption of a hand-made selection is no item: re-text it too.
         if (ob_presets_idx == ParticipantPresets::kCustom) show_custom_preset();
     }
+    // The count (or the phase-2 prompt), the touched marble's name, the hints.
+    if (choosing_followed()) {
+        if (l_countries_) l_countries_->set_text(tr("MARBLES_SYM"));
+    } else if (started_up_) {
+        show_count();
+    }
+    show_named();
+    show_hints();
 }
 
 void SelectCountry::set_visible(bool visible) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,8 +95,24 @@ private:
     bool is_participant(const std::string& code) const;
     void show_count();
     void show_custom_preset();
-    void show_name(const std::string& name, const std::string& code);
+    // L_CountryNameISO: the touched marble's name and code, kept so that a
+    // change of language can re-text it.
+    void show_name(const GridMarbleButton& button, bool country);
+    void clear_name();
+    void show_named();
+    // The one-line hints where the screen would otherwise end in silence:
+    // too few participants for B_Continue, an empty subdivision grid.
+    void show_hints();
     std::string tr(const char* key) const;
+
+    // The marble L_CountryNameISO names.
+    struct NamedMarble {
+        std::string code;
+        int id = 0;
+        bool country = true;
+        std::string full_name;
+    };
+    std::optional<NamedMarble> named_;
 
     App* app_ = nullptr;
     std::string current_category_ = "countries";
@@ -113,6 +130,8 @@ private:
     engine::BaseButton* tb_check_all_ = nullptr;
     engine::BaseButton* b_continue_ = nullptr;
     engine::BaseButton* b_continue2_ = nullptr;
+    engine::Label* l_min_hint_ = nullptr;
+    engine::Label* l_states_hint_ = nullptr;
 };
 
 }  // namespace game

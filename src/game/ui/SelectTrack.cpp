@@ -58,7 +58,6 @@ void SelectTrack::start_up() {
         auto button = std::make_unique<engine::TextureButton>(id);
         button->texture_normal = icon_path(id);
         button->expand = true;
-        button->set_action_mode(engine::ActionMode::Press);
         button->set_size({kButtonSize, kButtonSize});
         button->set_custom_minimum_size({kButtonSize, kButtonSize});
         const bool locked = std::find(app->unlocked_tracks.begin(), app->unlocked_tracks.end(),

@@ -36,7 +36,7 @@ public:
     engine::GridContainer* gc_tracks = nullptr;  // ScrollContainer/GC_Tracks
     engine::BaseButton* b_startrace = nullptr;   // Buttons/B_StartRace
 
-    // With select (a press on a track button, on touch-down): a locked track
+    // With select (a tap on a track button): a locked track
     // opens the unlock dialog, a track already marked changes nothing, any
     // other becomes the selected one. Ignored while a track unlocks. Without
     // select: removes the button's outline, if it has one.

@@ -14,6 +14,7 @@
 #include "engine/ui/TextureRect.h"
 #include "game/App.h"
 #include "game/GameServices.h"
+#include "game/ui/Texts.h"
 
 namespace game {
 namespace {
@@ -33,7 +34,7 @@ Shop::Shop(std::string name) : engine::Control(std::move(name)) {}
 
 void Shop::ready() {
     l_amount_ = find_as<engine::Label>("Top/Hearts/L_Amount");
-    l_more_hearts_ = find_as<engine::Control>("Top/L_MoreHearts");
+    l_more_hearts_ = find_as<engine::Label>("Top/L_MoreHearts");
     categories_ = find("Categories");
     states_countries_ = find("StatesCountries");
     states_ = find("States");
@@ -89,12 +90,18 @@ void Shop::set_visible(bool visible) {
 }
 
 void Shop::process(double /*dt*/) {
-    // The hint shows with the counter alone, however that view was reached;
-    // the chest it points at is only offered before a race.
+    // The counter alone says how to earn hearts, however that view was
+    // reached: the chest where one is offered, the long races otherwise (no
+    // advertising service, none loaded, or inside a race).
     if (!l_more_hearts_) return;
+    const bool counter_only = !shown(categories_) && !shown(states_countries_) && !shown(states_);
+    l_more_hearts_->set_visible(counter_only);
+    if (!counter_only) return;
     const App* app = App::of(this);
-    l_more_hearts_->set_visible(app && !app->race_started && !shown(categories_) &&
-                                !shown(states_countries_) && !shown(states_));
+    const bool chest = app && app->ui && shown(app->ui->find("TB_Chest"));
+    const char* key = chest ? "SHOP_MORE_HEARTS" : "SHOP_EARN_HEARTS";
+    l_more_hearts_->set_text_key(key);  // a change of language keeps the right one
+    l_more_hearts_->set_text(Texts::tr(this, key));
 }
 
 void Shop::update_hearts_label() {
@@ -155,7 +162,6 @@ void Shop::fill_states_grid() {
             if (const auto scene = engine::Resources::global().load_scene(path))
                 button->texture_normal = App::round_flag_texture(*scene);
             button->expand = true;
-            button->set_action_mode(engine::ActionMode::Press);
             button->set_size({kButtonSize, kButtonSize});
             button->set_custom_minimum_size({kButtonSize, kButtonSize});
             engine::TextureButton* raw = gc_states_->add(std::move(button));

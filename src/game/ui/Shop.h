@@ -22,7 +22,8 @@ namespace game {
 // (StatesCountries: TB_USA, TB_CAN, TB_ENG), the page of one country's locked
 // subdivisions (States: SC_States/GC_States and B_Unlock), and the counter
 // alone, which other screens open when hearts are too few; then a hint
-// (Top/L_MoreHearts) points at the reward chest. At start-up it gives the
+// (Top/L_MoreHearts) says how to earn hearts: the reward chest when one is
+// offered, a long race otherwise. At start-up it gives the
 // marble selection screen its subdivision name and code lists.
 class Shop : public engine::Control, public HeartsCounter {
 public:
@@ -76,7 +77,7 @@ private:
     void select_first_next_frame();
 
     engine::Label* l_amount_ = nullptr;
-    engine::Control* l_more_hearts_ = nullptr;
+    engine::Label* l_more_hearts_ = nullptr;
     engine::Node* categories_ = nullptr;
     engine::Node* states_countries_ = nullptr;
     engine::Node* states_ = nullptr;

@@ -442,8 +442,12 @@ void Canvas::nine_slice(SDL_Texture* tex, Vec2 ts, SliceMargins m, Rect2 dst, Co
         t *= f;
         b *= f;
     }
-    const float xs[4] = {dst.position.x, dst.position.x + l, dst.end().x - r, dst.end().x};
-    const float ys[4] = {dst.position.y, dst.position.y + t, dst.end().y - b, dst.end().y};
+    // Piece edges on whole output pixels: two pieces meeting inside a pixel
+    // each cover part of it, and the seam shows as a line across the face.
+    const float xs[4] = {std::round(dst.position.x), std::round(dst.position.x + l),
+                         std::round(dst.end().x - r), std::round(dst.end().x)};
+    const float ys[4] = {std::round(dst.position.y), std::round(dst.position.y + t),
+                         std::round(dst.end().y - b), std::round(dst.end().y)};
     const float us[4] = {0, m.left / ts.x, 1 - m.right / ts.x, 1};
     const float vs[4] = {0, m.top / ts.y, 1 - m.bottom / ts.y, 1};
     for (int row = 0; row < 3; ++row)

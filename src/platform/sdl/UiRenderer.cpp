@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "engine/core/Node2D.h"
 #include "engine/resources/Texture.h"
@@ -51,7 +50,6 @@ constexpr Color kOrange = Color::rgb8(0xff, 0x9a, 0x1f);
 constexpr Color kTeal = Color::rgb8(0x22, 0xc3, 0xa6);
 constexpr Color kGreyText = Color::rgb8(0x8a, 0x8f, 0xa8);
 constexpr float kPressedShift = 6;  // px the pressed button face sits lower
-constexpr float kLabelOutline = 2;  // px of the dark edge under button text
 
 Color mul(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
@@ -59,40 +57,6 @@ Color mul(Color a, Color b) {
 
 int px_size(int size, float k) {
     return std::max(1, static_cast<int>(std::lround(size * k)));
-}
-
-std::vector<std::string> split_lines(const std::string& s) {
-    std::vector<std::string> out;
-    std::string cur;
-    for (char c : s) {
-        if (c == '\n') {
-            out.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    out.push_back(cur);
-    return out;
-}
-
-// Breaks a line at spaces so that each piece fits `width` (a word longer
-// than the width stays whole).
-std::vector<std::string> wrap(const std::string& line, float width, int size, FontChain& fonts) {
-    std::vector<std::string> out;
-    std::istringstream words(line);
-    std::string word, cur;
-    while (words >> word) {
-        const std::string trial = cur.empty() ? word : cur + " " + word;
-        if (!cur.empty() && fonts.measure(trial, size).x > width) {
-            out.push_back(cur);
-            cur = word;
-        } else {
-            cur = trial;
-        }
-    }
-    out.push_back(cur);
-    return out;
 }
 
 bool is_world_parent(const engine::Node* n) {
@@ -221,74 +185,49 @@ void UiRenderer::draw_button(engine::Button& b, const Affine& xf, Color m) {
     if (b.style() != "flat") sliced(tex, xf.apply(g), m, xf.k);
 
     const bool down = mode == Mode::Pressed || mode == Mode::HoverPressed;
-    const float shift = down ? kPressedShift : 0;
-    // The face is the texture without its 8 px lip: centre the text on it.
-    const float face_h = g.size.y * (88.0f / 96.0f);
-    float left = g.position.x + 16, right = g.end().x - 16;
-    if (!b.icon().empty()) {
-        auto icon = canvas_.texture(b.icon());
-        if (SDL_Texture* t = canvas_.upload(icon)) {
-            const float ih = std::min(face_h - 16, static_cast<float>(icon->height()));
-            const float iw =
-                ih * static_cast<float>(icon->width()) / static_cast<float>(icon->height());
-            const Rect2 dst{{left, g.position.y + shift + (face_h - ih) * 0.5f}, {iw, ih}};
-            canvas_.image(t, xf.apply(dst), {{0, 0}, {1, 1}}, m);
-            left += iw + 8;
+    const Vec2 shift{0, down ? kPressedShift : 0};
+    if (const Rect2 icon = b.icon_rect(); icon.size.x > 0)
+        if (SDL_Texture* t = canvas_.upload(canvas_.texture(b.icon())))
+            canvas_.image(t, xf.apply(Rect2{icon.position + shift, icon.size}), {{0, 0}, {1, 1}},
+                          m);
+    if (auto* ob = dynamic_cast<engine::OptionButton*>(&b))
+        if (SDL_Texture* t = canvas_.upload(canvas_.texture("textures/objects/up-triangle.png"))) {
+            const Rect2 arrow = ob->arrow_rect();
+            canvas_.image(t, xf.apply(Rect2{arrow.position + shift, arrow.size}), {{0, 1}, {1, -1}},
+                          m);
         }
-    }
-    if (dynamic_cast<engine::OptionButton*>(&b)) {
-        auto arrow = canvas_.texture("textures/objects/up-triangle.png");
-        if (SDL_Texture* t = canvas_.upload(arrow)) {
-            const float s = std::min(28.0f, face_h * 0.4f);
-            const Rect2 dst{{right - s, g.position.y + shift + (face_h - s) * 0.5f}, {s, s}};
-            canvas_.image(t, xf.apply(dst), {{0, 1}, {1, -1}}, m);
-            right -= s + 8;
-        }
-    }
     if (b.text().empty()) return;
-    FontChain& fonts = canvas_.fonts();
-    const Vec2 ts = fonts.measure(b.text(), b.font_size());
-    float x = left;
-    if (b.align() == engine::HAlign::Center)
-        x = left + (right - left - ts.x) * 0.5f;
-    else if (b.align() == engine::HAlign::Right)
-        x = right - ts.x;
-    const float y = g.position.y + shift + (face_h - ts.y) * 0.5f;
     Color fc = mul(b.font_color(), m);
     if (b.disabled()) fc = mul(fc, {0.8f, 0.8f, 0.8f, 0.8f});
-    text_line(b.text(), b.font_size(), xf, {x, y}, fc, static_cast<int>(kLabelOutline));
+    const Rect2 box = b.text_rect();
+    draw_text(b.text_layout(), {box.position + shift, box.size}, b.align(), engine::VAlign::Center,
+              xf, fc);
+}
+
+void UiRenderer::draw_text(const engine::TextLayout& t, Rect2 box, engine::HAlign align,
+                           engine::VAlign valign, const Affine& xf, Color c) {
+    FontChain& fonts = canvas_.fonts();
+    const float lh = fonts.line_height(t.font_size);
+    float y = box.position.y;
+    if (valign == engine::VAlign::Center)
+        y += (box.size.y - t.size.y) * 0.5f;
+    else if (valign == engine::VAlign::Bottom)
+        y += box.size.y - t.size.y;
+    for (const auto& line : t.lines) {
+        const float w = fonts.measure(line, t.font_size).x;
+        float x = box.position.x;
+        if (align == engine::HAlign::Center)
+            x += (box.size.x - w) * 0.5f;
+        else if (align == engine::HAlign::Right)
+            x += box.size.x - w;
+        text_line(line, t.font_size, xf, {x, y}, c);
+        y += lh;
+    }
 }
 
 void UiRenderer::draw_label(engine::Label& l, const Affine& xf, Color m) {
     if (l.text().empty()) return;
-    FontChain& fonts = canvas_.fonts();
-    const Rect2 g = l.global_rect();
-    std::vector<std::string> lines;
-    for (const auto& line : split_lines(l.text())) {
-        if (l.autowrap() && g.size.x > 0) {
-            for (auto& piece : wrap(line, g.size.x, l.font_size(), fonts)) lines.push_back(piece);
-        } else {
-            lines.push_back(line);
-        }
-    }
-    const float lh = fonts.line_height(l.font_size());
-    const float total = lh * static_cast<float>(lines.size());
-    float y = g.position.y;
-    if (l.valign() == engine::VAlign::Center)
-        y += (g.size.y - total) * 0.5f;
-    else if (l.valign() == engine::VAlign::Bottom)
-        y += g.size.y - total;
-    const Color c = mul(l.font_color(), m);
-    for (const auto& line : lines) {
-        const float w = fonts.measure(line, l.font_size()).x;
-        float x = g.position.x;
-        if (l.align() == engine::HAlign::Center)
-            x += (g.size.x - w) * 0.5f;
-        else if (l.align() == engine::HAlign::Right)
-            x += g.size.x - w;
-        text_line(line, l.font_size(), xf, {x, y}, c);
-        y += lh;
-    }
+    draw_text(l.text_layout(), l.global_rect(), l.align(), l.valign(), xf, mul(l.font_color(), m));
 }
 
 void UiRenderer::draw_rich(engine::RichTextLabel& l, const Affine& xf, Color m) {
@@ -412,7 +351,11 @@ void UiRenderer::draw_item_list(engine::ItemList& l, const Affine& xf, Color m) 
             canvas_.fill_rect(xf.apply(r), mul(kTeal, m));
         else if (i % 2)
             canvas_.fill_rect(xf.apply(r), mul({1, 1, 1, 0.04f}, m));
-        const Color c = mul(l.item(i).disabled ? kGreyText : engine::colors::kWhite, m);
+        // Ink on the light selection, white (grey when disabled) on the dark list.
+        const Color ink = l.is_selected(i)     ? kInk
+                          : l.item(i).disabled ? kGreyText
+                                               : engine::colors::kWhite;
+        const Color c = mul(ink, m);
         text_line(l.item_text(i), l.font_size(), xf,
                   {r.position.x + 16, r.position.y + (r.size.y - lh) * 0.5f}, c);
     }
@@ -428,9 +371,10 @@ void UiRenderer::draw_popup(engine::PopupList& p, const Affine& xf, Color m) {
     for (int i = 0; i < static_cast<int>(p.items().size()); ++i) {
         const Rect2 r = p.item_rect(i);
         const auto& item = p.items()[static_cast<std::size_t>(i)];
-        if (i == p.highlighted() && !item.disabled)
-            canvas_.fill_rect(xf.apply(r), mul(kOrange.with_alpha(0.85f), m));
-        const Color c = mul(item.disabled ? kGreyText : engine::colors::kWhite, m);
+        const bool lit = i == p.highlighted() && !item.disabled;
+        if (lit) canvas_.fill_rect(xf.apply(r), mul(kOrange, m));
+        // Ink on the orange highlight, as on the buttons.
+        const Color c = mul(lit ? kInk : item.disabled ? kGreyText : engine::colors::kWhite, m);
         text_line(item.text, size, xf, {r.position.x + 16, r.position.y + (r.size.y - lh) * 0.5f},
                   c);
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/ui/Label.h"
 #include "platform/sdl/Affine.h"
 #include "platform/sdl/Canvas.h"
 
@@ -12,7 +13,6 @@ class Node;
 class Texture;
 class Control;
 class Button;
-class Label;
 class RichTextLabel;
 class Slider;
 class TextureRect;
@@ -50,6 +50,9 @@ private:
     void draw_self(engine::Control& c, const Affine& xf, engine::Color m);
     void draw_button(engine::Button& b, const Affine& xf, engine::Color m);
     void draw_label(engine::Label& l, const Affine& xf, engine::Color m);
+    // A text set by TextLayout, aligned inside `box` (view px).
+    void draw_text(const engine::TextLayout& t, engine::Rect2 box, engine::HAlign align,
+                   engine::VAlign valign, const Affine& xf, engine::Color c);
     void draw_rich(engine::RichTextLabel& l, const Affine& xf, engine::Color m);
     void draw_texture_rect(engine::TextureRect& t, const Affine& xf, engine::Color m);
     void draw_slider(engine::Slider& s, const Affine& xf, engine::Color m);
