@@ -9,10 +9,11 @@
 #include "game/GameServices.h"
 #include "game/HttpRequest.h"
 #include "game/LapEnded.h"
+#include "game/Leaderboard.h"
 #include "game/MapTemplate.h"
 #include "game/Mixer.h"
 #include "game/tracks/Track_1.h"
-#include "game/Leaderboard.h"
+#include "game/tracks/Track_9.h"
 #include "game/ui/Credits.h"
 #include "game/ui/GridMarbleButton.h"
 #include "game/ui/LockedTrackInfo.h"
@@ -56,6 +57,7 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<SelectTrack>("SelectTrack");
     registry.add<Shop>("Shop");
     registry.add<Track_1>("Track_1");
+    registry.add<Track_9>("Track_9");
     registry.add<UiLayer>("UiLayer");
 }
 
