@@ -15,6 +15,7 @@ TOP, FLOOR = 20, 905               # ceiling underside, floor
 HUB = (920, 450)                   # the rings' common centre
 RING_THICKNESS = 16
 GAP = 100                          # px of arc: over five marble diameters
+SAG = 3                            # px: how far a straight piece leaves the circle
 # Ring name, radius of its middle line (px), gaps, angle of its first gap
 # (degrees) and colour. Inner rings turn faster (the behaviour sets the speeds).
 RINGS = [
@@ -38,7 +39,9 @@ def ring_pieces(radius, gaps, first_gap_degrees):
     for g in range(gaps):
         start = math.radians(first_gap_degrees) + g * pitch + gap / 2
         span = pitch - gap
-        n = max(1, math.ceil(span * radius / 40))   # about 40 px a piece
+        # Straight pieces bowing at most SAG px from the circle: few fixtures
+        # to move every step, and a surface that still reads as round.
+        n = max(1, math.ceil(span / (2 * math.acos(1 - SAG / radius))))
         for k in range(n):
             a0, a1 = start + span * k / n, start + span * (k + 1) / n
             pieces.append([(inner * math.cos(a0), inner * math.sin(a0)),
