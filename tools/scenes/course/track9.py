@@ -14,16 +14,16 @@ LEFT, RIGHT = 420, 1420            # inner walls
 TOP, FLOOR = 20, 905               # ceiling underside, floor
 HUB = (920, 450)                   # the rings' common centre
 RING_THICKNESS = 16
-GAP = 100                          # px of arc: over five marble diameters
+GAP = 130                          # px of arc: over seven marble diameters
 SAG = 3                            # px: how far a straight piece leaves the circle
 # Ring name, radius of its middle line (px), gaps, angle of its first gap
 # (degrees) and colour. Inner rings turn faster (the behaviour sets the speeds).
 RINGS = [
-    ("1", 115, 2, 90, "ff5a5f"),
-    ("2", 185, 2, 10, "ffd23f"),
-    ("3", 255, 3, 200, "22c3a6"),
-    ("4", 325, 3, 130, "4ea8ff"),
-    ("5", 395, 4, 300, "c77dff"),
+    ("1", 115, 1, 90, "ff5a5f"),
+    ("2", 185, 1, 10, "ffd23f"),
+    ("3", 255, 2, 200, "22c3a6"),
+    ("4", 325, 2, 130, "4ea8ff"),
+    ("5", 395, 3, 300, "c77dff"),
 ]
 TELEPORT_TOP = 868                 # below the outer ring's lowest point (853)
 TELEPORT_XS = [LEFT, 753, 1087, RIGHT]
