@@ -67,7 +67,7 @@ def frame():
 def zone(name, kind, rects, props=None):
     """A gravity or velocity area of one or more rectangles, faintly drawn."""
     shapes = [rect_shape(f"Shape{i}", *rc) for i, rc in enumerate(rects)]
-    draws = [drawing(f"Draw{i}", rect_pts(*rc), [1, 1, 1, 0.12]) for i, rc in enumerate(rects)]
+    draws = [drawing(f"Draw{i}", rect_pts(*rc), [1, 1, 1, 0.2]) for i, rc in enumerate(rects)]
     p = {"modulate": ZONE_COLOURS.get(kind, PAD_COLOUR)}
     p.update(props or {})
     return area(name, shapes, p, draws)
