@@ -13,7 +13,7 @@ namespace game {
 std::vector<std::string> Track_10::required_nodes() const {
     std::vector<std::string> nodes = {
         "Teleports/1/Shape2", "Teleports/2", "A_Gravity_Right", "A_Gravity_Left", "A_Gravity_Up",
-        "A_Gravity_Down",     "A_Vel_Right", "A_Vel_Left",      "A_Vel_Up",      "A_Vel_Up2",
+        "A_Gravity_Down",     "A_Vel_Right", "A_Vel_Left",      "A_Vel_Up",       "A_Vel_Up2",
         "FixStuck",           "FixStuck2",   "A_TrackTP"};
     for (int n = 1; n <= kObstacles; ++n) nodes.push_back("Intermittent/" + std::to_string(n));
     return nodes;
