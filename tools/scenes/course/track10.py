@@ -1,9 +1,9 @@
 """Track 10: a world whose gravity turns in zones. Marbles fall sideways to
 the right along the bottom band, fall upward in the right shaft, sideways to
-the left along the top band and down the left shaft, are launched across the
-middle onto a row of fifteen obstacles with a gap that travels along it, and
-drop through the gap to the finish. Every zone that ends a sideways run is a
-down or up zone, so no marble reaches a teleport with its sideways force."""
+the left along the top band and down the left shaft onto a row of fifteen
+obstacles with a gap that travels along it, and drop through the gap to the
+finish. Every zone that ends a sideways run is a down or up zone, so no
+marble reaches a teleport with its sideways force."""
 
 from .common import *  # noqa: F401,F403  (the shared scene vocabulary)
 
@@ -13,7 +13,8 @@ LEFT, RIGHT = 420, 1420            # inner walls
 TOP, FLOOR = 20, 905               # ceiling underside, floor
 SHAFT_X = 1320                     # the right shaft: x 1320..1420, bottom to top
 INNER_RIGHT = 1300                 # the middle band's right wall (x 1300..1320)
-DROP_X = 520                       # the left shaft: x 420..520 through the top band's floor
+DROP = (440, 540)                  # the left shaft through the top band's floor, x
+LEDGE_Y = 496                      # where the wall left of the shaft ends, above the row
 TOP_BAND = (TOP, 200)              # sideways left, y
 MIDDLE = (225, 700)                # the row's band, y
 BOTTOM_BAND = (720, FLOOR)         # sideways right, y (the entry)
@@ -47,14 +48,21 @@ def frame():
         ("poly", rect_pts(RIGHT, 0, 1440, 925)),
         ("poly", rect_pts(400, 0, 1440, TOP)),
         ("poly", rect_pts(400, FLOOR, 1440, 925)),
-        # The top band's floor, falling towards the left shaft so that a marble
-        # bouncing back from the left wall rolls into it.
-        ("poly", rect_pts(700, 200, SHAFT_X, 225)),
-        ("poly", [(DROP_X, 214), (700, 200), (700, 225), (DROP_X, 234)]),
+        # The top band's floor, falling all the way to the left shaft: a
+        # marble that bounces back out of the down zone rolls into it.
+        ("poly", [(DROP[1], 232), (800, 200), (800, 225), (DROP[1], 252)]),
+        ("poly", [(800, 200), (SHAFT_X, 170), (SHAFT_X, 225), (800, 225)]),
+        # The top band ends in a slope that turns marbles down into the left
+        # shaft instead of stopping them head-on at the wall.
+        ("poly", [(LEFT, TOP), (640, TOP), (DROP[0], 232), (LEFT, 232)]),
+        # Left of the shaft a wall down to just above the row, so that the
+        # corner below it is reached only along the row, from the right.
+        ("poly", rect_pts(LEFT, 232, DROP[0], LEDGE_Y)),
         # The middle band's right wall, between it and the shaft.
-        ("poly", rect_pts(INNER_RIGHT, 225, SHAFT_X, 720)),
-        # The bottom band's ceiling.
-        ("poly", rect_pts(LEFT, 700, SHAFT_X, 720)),
+        ("poly", rect_pts(INNER_RIGHT, 225, SHAFT_X, 700)),
+        # The bottom band's ceiling, rising to the right shaft: a marble that
+        # falls upward back out of the up zone rolls along it into the shaft.
+        ("poly", [(LEFT, 700), (SHAFT_X, 700), (SHAFT_X, 712), (LEFT, 745)]),
         # Under the row: a floor falling from both walls to the finish.
         ("poly", thick_segment((LEFT, 600), (FINISH_X[0], FINISH_Y + 12), 20, side=-1)),
         ("poly", thick_segment((FINISH_X[1], FINISH_Y + 12), (INNER_RIGHT, 600), 20, side=-1)),
@@ -100,7 +108,7 @@ def teleports():
         [drawing("Tint", main, [1, 1, 1, 0.7], TELEPORT1)])
     # Opened with the eliminating arrangement: the left shaft, just below the
     # down zone, finishes every marble falling into it.
-    shortcut = rect_pts(LEFT, 250, DROP_X, 280)
+    shortcut = rect_pts(DROP[0], 262, DROP[1], 292)
     two = area("2", [polygon_shape("Shape", shortcut)],
                {"modulate": "00ff00", "visible": False, "mask": 0},
                [drawing("Tint", shortcut, [1, 1, 1, 0.7])])
@@ -120,14 +128,14 @@ def scene():
              {"position": [480, 812]}),
         zone("A_Gravity_Up", "up", [(SHAFT_X, BOTTOM_BAND[0], RIGHT, FLOOR)]),
         zone("A_Gravity_Left", "left", [(SHAFT_X, TOP, RIGHT, 200)]),
-        zone("A_Gravity_Down", "down", [(LEFT, TOP, 600, 200)]),
-        # Velocity areas: pads in the bands, a launcher across the middle.
+        zone("A_Gravity_Down", "down", [(LEFT, TOP, 600, 258)]),
+        # Velocity areas: pads that hop marbles in the bands, boosts along them.
         zone("A_Vel_Up", "pad", [(790, 880, 850, FLOOR), (1010, 880, 1070, FLOOR)]),
         zone("A_Vel_Up2", "pad", [(760, 176, 820, 200), (1000, 176, 1060, 200)]),
         zone("A_Vel_Left", "pad", [(SHAFT_X, 120, RIGHT, 200)]),
-        zone("A_Vel_Right", "pad", [(LEFT, 320, DROP_X, 360)]),
+        zone("A_Vel_Right", "pad", [(560, BOTTOM_BAND[0] + 30, 600, FLOOR)]),
         # A marble perched on the lip of the top band's floor drops off it.
-        area("FixStuck2", [rect_shape("Shape", DROP_X - 14, 196, DROP_X + 10, 216)]),
+        area("FixStuck2", [rect_shape("Shape", DROP[1] - 14, 214, DROP[1] + 10, 234)]),
         # The bottom-left corner behind the entry: sent back to the start.
         area("FixStuck", [rect_shape("Shape", LEFT, 885, 436, FLOOR)]),
         # Marbles rising out of the left channel start at the entry zone.
