@@ -37,9 +37,11 @@ PAD_COLOUR = "ff5a5f"
 
 
 def pegs(y0, y1, xs):
-    """One peg per column, high and low in turn, across a band."""
-    high, low = y0 + (y1 - y0) * 0.33, y0 + (y1 - y0) * 0.67
-    return [("circle", x, high if k % 2 == 0 else low, 11) for k, x in enumerate(xs)]
+    """One peg per column at a quarter, half and three quarters of the band
+    in turn: a marble falling sideways through them is knocked about, and
+    beside every peg the way is more than five marbles wide."""
+    levels = [0.25, 0.5, 0.75]
+    return [("circle", x, y0 + (y1 - y0) * levels[k % 3], 11) for k, x in enumerate(xs)]
 
 
 def frame():
@@ -116,8 +118,8 @@ def teleports():
 
 
 def scene():
-    bottom_pegs = pegs(*BOTTOM_BAND, [640 + 110 * k for k in range(6)])
-    top_pegs = pegs(*TOP_BAND, [1200 - 110 * k for k in range(5)])
+    bottom_pegs = pegs(745, FLOOR, [640 + 70 * k for k in range(9)])
+    top_pegs = pegs(TOP, 180, [1240 - 70 * k for k in range(8)])
     children = [
         static_body("SB_Frame", frame(), WALL, bounce=0.3, friction=0.4),
         static_body("SB_Pegs", bottom_pegs + top_pegs, PEG_COLOUR, bounce=0.5, friction=0.3),
