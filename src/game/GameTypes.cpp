@@ -14,6 +14,7 @@
 #include "game/Mixer.h"
 #include "game/tracks/Track_1.h"
 #include "game/tracks/Track_10.h"
+#include "game/tracks/Track_8.h"
 #include "game/tracks/Track_9.h"
 #include "game/ui/Credits.h"
 #include "game/ui/GridMarbleButton.h"
@@ -58,6 +59,7 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<SelectTrack>("SelectTrack");
     registry.add<Shop>("Shop");
     registry.add<Track_1>("Track_1");
+    registry.add<Track_8>("Track_8");
     registry.add<Track_9>("Track_9");
     registry.add<Track_10>("Track_10");
     registry.add<UiLayer>("UiLayer");
