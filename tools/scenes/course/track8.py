@@ -1,10 +1,10 @@
 """Track 8: a staircase of twelve elevators climbing from the bottom left to
 the top right, each rising and falling on its own closed path half a turn
 from its neighbours, so that marbles are handed up from step to step past
-three spinners. At the top a jump ramp ends in a pad that fires marbles over
-a lip into the upper finish; the others drop down a shaft past a pad that
-fires them back up, and along ledges with pads that push them on to the
-lower finish. Once the spots are gone the jump pads themselves finish."""
+four spinners. At the top a jump ramp ends in a pad that fires marbles over
+a lip into the upper finish; the others drop down a shaft and along ledges
+with pads that push them on, or fire them up and back, to the lower finish.
+Once the spots are gone the jump pads themselves finish."""
 
 from .common import *  # noqa: F401,F403  (the shared scene vocabulary)
 
@@ -90,14 +90,19 @@ def frame():
     tower = (HOLE[1], BASIN_FLOOR, RIGHT, LEDGE1_Y)
     return [
         ("poly", rect_pts(400, -40, LEFT, 925)),
-        ("poly", rect_pts(RIGHT, 0, 1440, 925)),
+        ("poly", rect_pts(RIGHT, 0, 1460, 925)),
         ("poly", rect_pts(400, 0, 1440, TOP)),
         ("poly", rect_pts(400, FLOOR, 1440, 925)),
+        # Above the first step, a slope off the wall: nothing lands on the
+        # step's edge by the wall, where a marble could be wedged into the
+        # gap as the step falls away.
+        ("poly", [(LEFT, 480), (452, step_y(1) - STROKE - 25), (LEFT, step_y(1) - STROKE - 25)]),
         # Under the ramp down to the top step's housing; the tower right of
         # the shaft, with the lip that a jump has to clear.
         ("poly", rect_pts(1168, RAMP[3][1], HOLE[0], housing_bottom(STEPS))),
         ("poly", rect_pts(*tower)),
-        ("poly", rect_pts(HOLE[1], LIP_TOP, HOLE[1] + 16, BASIN_FLOOR)),
+        ("poly", [(HOLE[1], LIP_TOP), (HOLE[1] + 16, LIP_TOP + 10), (HOLE[1] + 16, BASIN_FLOOR),
+                  (HOLE[1], BASIN_FLOOR)]),
         # Ledges: the first falls to the left below the shaft, the second
         # to the right, the floor to the right into the lower finish.
         ("poly", thick_segment((HOLE[1], LEDGE1_Y), (1150, LEDGE1_Y + 30), 18, side=1)),
@@ -141,7 +146,7 @@ def scene():
         jump_ramp(),
         node("Node2D", "JumpAreas", None, [
             pad("A_Jump_Right", 1205, 150, HOLE[0], 183, PAD_COLOUR),
-            pad("A_Jump_High", 1240, LEDGE1_Y - 40, HOLE[1], LEDGE1_Y + 6, PAD_COLOUR),
+            pad("A_Jump_High", 1140, 840, 1190, 884, PAD_COLOUR),
             pad("A_Jump_Left", 1220, 850, 1270, 888, PAD_COLOUR),
         ]),
         node("Node2D", "GoLeftAreas", None, [pad("A_GoLeft1", 1160, LEDGE1_Y - 10, 1230, LEDGE1_Y + 26, GO_COLOUR)]),
@@ -165,10 +170,9 @@ def scene():
         area("A_GravityChanger", [rect_shape("Shape", -50, -40, 50, 40)],
              {"position": [470, 65]}),
         # Light and passing through one another while they ride the steps,
-        # so that the staircase never jams; solid again on the first ledge,
-        # past the pad that may fire them back up.
-        area("A_MassChanger", [rect_shape("Shape", 540, TOP, 600, 200)]),
-        area("A_SelfCollision", [rect_shape("Shape", 1150, LEDGE1_Y - 30, 1236, LEDGE1_Y + 30)],
+        # so that the staircase never jams; solid again on the first ledge.
+        area("A_MassChanger", [rect_shape("Shape", LEFT, TOP, 620, 300)]),
+        area("A_SelfCollision", [rect_shape("Shape", 1150, LEDGE1_Y - 30, HOLE[1], LEDGE1_Y + 30)],
              {"layer": 1}),
         # A pocket below the sixth step's housing, out of the way.
         area("FixStuck", [rect_shape("Shape", 736, 846, 790, 866)], {"layer": 1}),
