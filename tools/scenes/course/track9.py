@@ -15,7 +15,7 @@ TOP, FLOOR = 20, 905               # ceiling underside, floor
 HUB = (920, 450)                   # the rings' common centre
 RING_THICKNESS = 16
 GAP = 130                          # px of arc: over seven marble diameters
-SAG = 3                            # px: how far a straight piece leaves the circle
+SAG = 5                            # px: how far a straight piece leaves the circle
 # Ring name, radius of its middle line (px), gaps, angle of its first gap
 # (degrees) and colour. Inner rings turn faster (the behaviour sets the speeds).
 RINGS = [
