@@ -36,11 +36,13 @@ TEST(ContentTracks, EveryPackagedTrackHasTheNodesItsBehaviourNeeds) {
         EXPECT_EQ(game::Track::id_of_scene(track->scene_path()), id);
         for (const std::string& path : track->missing_nodes()) ADD_FAILURE() << "missing " << path;
         each_node(track, [](engine::Node* n) {
-            if (auto* tween = dynamic_cast<engine::Tween*>(n))
+            if (auto* tween = dynamic_cast<engine::Tween*>(n)) {
                 for (const auto& target : tween->unresolved_targets())
                     ADD_FAILURE() << n->path() << " animates nothing at " << target;
-            if (auto* pin = dynamic_cast<engine::PinJoint*>(n))
+            }
+            if (auto* pin = dynamic_cast<engine::PinJoint*>(n)) {
                 EXPECT_TRUE(pin->connected()) << n->path() << " holds nothing";
+            }
         });
         course.tree.step();
         track->set_name("-");
