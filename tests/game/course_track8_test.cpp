@@ -77,8 +77,8 @@ TEST(CourseTrack8, NeighbouringElevatorsRunHalfATurnApart) {
     for (int steps : {15, 45, 75}) {
         t.tree.run_steps(steps == 15 ? 15 : 30);
         for (int n = 1; n < 12; ++n) {
-            SCOPED_TRACE(::testing::Message() << "step " << steps << ", elevators " << n << " and "
-                                              << n + 1);
+            SCOPED_TRACE(::testing::Message()
+                         << "step " << steps << ", elevators " << n << " and " << n + 1);
             const float a = t.elevator(n)->linear_velocity().y;
             const float b = t.elevator(n + 1)->linear_velocity().y;
             EXPECT_GT(std::abs(a), 50.0f);
@@ -86,8 +86,8 @@ TEST(CourseTrack8, NeighbouringElevatorsRunHalfATurnApart) {
         }
     }
     // One whole turn of the path each run of 2 s, over and over.
-    const float start = t.track->find_as<engine::PathFollower>("PathElevators/1/Follower")
-                            ->unit_offset();
+    const float start =
+        t.track->find_as<engine::PathFollower>("PathElevators/1/Follower")->unit_offset();
     t.tree.run_steps(240);
     EXPECT_NEAR(t.track->find_as<engine::PathFollower>("PathElevators/1/Follower")->unit_offset(),
                 start, 1e-3f);
