@@ -13,12 +13,15 @@
 #include "game/MapTemplate.h"
 #include "game/Mixer.h"
 #include "game/tracks/Track_1.h"
+#include "game/tracks/Track_10.h"
 #include "game/tracks/Track_2.h"
 #include "game/tracks/Track_3.h"
 #include "game/tracks/Track_4.h"
 #include "game/tracks/Track_5.h"
 #include "game/tracks/Track_6.h"
 #include "game/tracks/Track_7.h"
+#include "game/tracks/Track_8.h"
+#include "game/tracks/Track_9.h"
 #include "game/ui/Achievements.h"
 #include "game/ui/Credits.h"
 #include "game/ui/GridMarbleButton.h"
@@ -70,6 +73,9 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<Track_5>("Track_5");
     registry.add<Track_6>("Track_6");
     registry.add<Track_7>("Track_7");
+    registry.add<Track_8>("Track_8");
+    registry.add<Track_9>("Track_9");
+    registry.add<Track_10>("Track_10");
     registry.add<UiLayer>("UiLayer");
 }
 

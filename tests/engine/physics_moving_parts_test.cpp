@@ -163,6 +163,24 @@ TEST_F(PhysicsTest, AnAnimatedBodyJumpsAtRestWhenItsPoseJumps) {
     EXPECT_EQ(mover->linear_velocity(), Vec2{});
 }
 
+// A ring turning 360 to 0 degrees over and over: each time the animation
+// starts over its pose jumps by a whole turn, which is no motion at all, so
+// the ring keeps its speed through the wrap instead of stopping for a step.
+TEST_F(PhysicsTest, ALoopingRotationKeepsTurningThroughItsWrap) {
+    auto* ring = add_body<engine::KinematicBody>({0, 0}, engine::Shape2D::rectangle({200, 10}));
+    ring->set_animated(true);
+    auto* tween = root->add(std::make_unique<engine::Tween>("T_Turn"));
+    tween->set_repeat(engine::Repeat::Loop);
+    tween->interpolate_rotation_degrees(ring, 360, 0, 1.0);
+    tween->start();
+    const float speed = -2 * std::numbers::pi_v<float>;  // rad/s: a turn a second
+    for (int i = 0; i < 150; ++i) {
+        tree.step();
+        if (i == 0) continue;
+        EXPECT_NEAR(ring->angular_velocity(), speed, 0.01f) << "step " << i;
+    }
+}
+
 // An area and a ring carried by path followers: the follower's offset is
 // animated by a tween declared in the scene; the area goes along and reports
 // the marble it reaches, the kinematic ring is moved by velocity.

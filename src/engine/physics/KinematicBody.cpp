@@ -1,6 +1,7 @@
 #include "engine/physics/KinematicBody.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/physics/PhysicsUnits.h"
 
@@ -14,7 +15,9 @@ void KinematicBody::follow_node(double dt) {
     const Vec2 target = global_position();
     const float angle = global_rotation();
     const Vec2 offset = target - from_b2(b->GetPosition());
-    const float turn = angle - b->GetAngle();
+    // A whole turn is no motion: a rotation that loops (360 back to 0) keeps
+    // turning by velocity instead of stopping for a step.
+    const float turn = std::remainder(angle - b->GetAngle(), 2 * std::numbers::pi_v<float>);
     if (offset.length() > kMaxFollowDistance || std::abs(turn) > kMaxFollowTurn) {
         b->SetTransform(to_b2(target), angle);
         b->SetLinearVelocity(b2Vec2_zero);

@@ -1,0 +1,119 @@
+#include "game/tracks/Track_10.h"
+
+#include "engine/core/SceneTree.h"
+#include "engine/physics/Area.h"
+#include "engine/physics/CollisionShape.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/StaticBody.h"
+#include "game/tracks/Teleporting.h"
+
+namespace game {
+
+std::vector<std::string> Track_10::required_nodes() const {
+    std::vector<std::string> nodes = {
+        "Teleports/1/Shape2", "Teleports/2", "A_Gravity_Right", "A_Gravity_Left", "A_Gravity_Up",
+        "A_Gravity_Down",     "A_Vel_Right", "A_Vel_Left",      "A_Vel_Up",       "A_Vel_Up2",
+        "FixStuck",           "FixStuck2",   "A_TrackTP"};
+    for (int n = 1; n <= kObstacles; ++n) nodes.push_back("Intermittent/" + std::to_string(n));
+    return nodes;
+}
+
+engine::StaticBody* Track_10::obstacle(int n) const {
+    return find_as<engine::StaticBody>("Intermittent/" + std::to_string(n));
+}
+
+void Track_10::ready() {
+    check_required_nodes();
+    a_gravity_right_ = find_as<engine::Area>("A_Gravity_Right");
+    second_shape_ = find_as<engine::CollisionShape>("Teleports/1/Shape2");
+    teleport2_ = find_as<engine::Area>("Teleports/2");
+    auto on = [this](const char* name, auto handler) {
+        if (auto* a = find_as<engine::Area>(name)) a->body_entered.connect(handler);
+    };
+    on("A_Gravity_Right", [this](engine::PhysicsBody* b) { on_gravity(b, 0, 1); });
+    on("A_Gravity_Left", [this](engine::PhysicsBody* b) { on_gravity(b, 0, -1); });
+    on("A_Gravity_Down", [this](engine::PhysicsBody* b) { on_gravity(b, 1, 0); });
+    on("A_Gravity_Up", [this](engine::PhysicsBody* b) { on_gravity(b, -1, 0); });
+    on("A_Vel_Right", [this](engine::PhysicsBody* b) {
+        b->set_linear_velocity({draw(kLaunch), b->linear_velocity().y});
+    });
+    on("A_Vel_Left", [this](engine::PhysicsBody* b) {
+        b->set_linear_velocity({-draw(kLaunch), b->linear_velocity().y});
+    });
+    on("A_Vel_Up", [this](engine::PhysicsBody* b) {
+        b->set_linear_velocity({b->linear_velocity().x, -draw(kLaunch)});
+    });
+    on("A_Vel_Up2", [this](engine::PhysicsBody* b) {
+        const engine::Vec2 v = b->linear_velocity();
+        b->set_linear_velocity({v.x, v.y - draw(kHop)});
+    });
+    on("FixStuck", [this](engine::PhysicsBody* b) { Teleporting::to(b, start()); });
+    on("FixStuck2", [](engine::PhysicsBody* b) {
+        Teleporting::to(b, b->global_position() + engine::Vec2{0, kDrop});
+    });
+    on("A_TrackTP", [this](engine::PhysicsBody* b) { on_arrival(b); });
+    teleports_ = areas_in("Teleports");
+    for (engine::Area* tp : teleports_)
+        tp->body_entered.connect([this](engine::PhysicsBody* b) { finish(b); });
+    set_physics_processing(true);
+    enable_teleports();
+}
+
+void Track_10::physics_process(double /*dt*/) {
+    delta_time += 1;
+    if (delta_time < kGapSteps) return;
+    delta_time = 0;
+    set_obstacle(obj_to_hide, false);
+    set_obstacle(obj_to_hide == 1 ? kObstacles : obj_to_hide - 1, true);
+    obj_to_hide = obj_to_hide % kObstacles + 1;
+}
+
+void Track_10::set_obstacle(int n, bool present) {
+    engine::StaticBody* body = obstacle(n);
+    if (!body) return;
+    body->set_visible(present);
+    body->set_collision_layer(present ? kObstacleBits : 0);
+    body->set_collision_mask(present ? kObstacleBits : 0);
+}
+
+void Track_10::enable_teleports(bool enable, bool final_lap) {
+    disabled_tps = !enable;
+    if (enable || !final_lap)
+        for (engine::Area* tp : teleports_)
+            tp->set_modulate(enable ? engine::colors::kLime : engine::colors::kRed);
+    if (second_shape_) {
+        second_shape_->set_position(enable ? kSecondShapeAt : kStripAt);
+        second_shape_->set_scale(enable ? kSecondShapeScale : kStripScale);
+    }
+    if (teleport2_) {
+        teleport2_->set_visible(!enable);
+        teleport2_->set_collision_mask(enable ? 0 : kOpenMask);
+    }
+}
+
+void Track_10::on_gravity(engine::PhysicsBody* body, float gravity_scale, float sideways) {
+    auto* rb = dynamic_cast<engine::RigidBody*>(body);
+    if (!rb) return;
+    // Read now: the world's gravity is a setting of the physics.
+    const float g = tree() ? tree()->physics().gravity().length() : 0;
+    rb->set_gravity_scale(gravity_scale);
+    rb->set_applied_force({sideways * g * kMarbleMass, 0});
+}
+
+void Track_10::on_arrival(engine::PhysicsBody* body) {
+    const float dy = kEntrySpread * static_cast<float>(next_spot_ - kEntrySpots / 2);
+    next_spot_ = (next_spot_ + 1) % kEntrySpots;
+    Teleporting::to(body, start() + engine::Vec2{0, dy});
+}
+
+float Track_10::draw(SpeedRange range) const {
+    if (!tree()) return range.lo;
+    return static_cast<float>(tree()->random().randf_range(range.lo, range.hi));
+}
+
+engine::Vec2 Track_10::start() const {
+    return a_gravity_right_ ? a_gravity_right_->global_position() : global_position();
+}
+
+}  // namespace game

@@ -1,0 +1,206 @@
+#include "game/tracks/Track_8.h"
+
+#include "engine/core/SceneTree.h"
+#include "engine/physics/Area.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/StaticBody.h"
+#include "engine/time/PathFollower.h"
+#include "engine/time/Tween.h"
+#include "game/tracks/Teleporting.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kPaths = 12;
+
+// The first path follower below `path`, if any.
+engine::PathFollower* follower_of(const engine::Node* path) {
+    for (const auto& child : path->children())
+        if (auto* f = dynamic_cast<engine::PathFollower*>(child.get())) return f;
+    return nullptr;
+}
+
+}  // namespace
+
+Track_8::Run Track_8::elevator_run(int n) {
+    const bool odd = n % 2 == 1;
+    if (n <= kPaths / 2) return odd ? Run{0.25f, 1.25f} : Run{0.75f, 1.75f};
+    return odd ? Run{1.25f, 0.25f} : Run{1.75f, 0.75f};
+}
+
+std::vector<std::string> Track_8::required_nodes() const {
+    std::vector<std::string> nodes = {"Spinners",
+                                      "JumpAreas/A_Jump_Right",
+                                      "JumpAreas/A_Jump_Left",
+                                      "JumpAreas/A_Jump_High",
+                                      "GoRightAreas",
+                                      "GoLeftAreas",
+                                      "SB_Jump",
+                                      "Teleports",
+                                      "A_GravityChanger",
+                                      "A_MassChanger",
+                                      "A_SelfCollision",
+                                      "FixStuck",
+                                      "T_Elevators",
+                                      "A_TrackTP"};
+    for (int n = 1; n <= kPaths; ++n) nodes.push_back("PathElevators/" + std::to_string(n));
+    return nodes;
+}
+
+void Track_8::ready() {
+    check_required_nodes();
+    a_gravity_changer_ = find_as<engine::Area>("A_GravityChanger");
+    sb_jump_ = find_as<engine::StaticBody>("SB_Jump");
+
+    spinners_.clear();
+    if (engine::Node* spinners = find("Spinners"))
+        for (const auto& spinner : spinners->children()) {
+            for (const char* part : {"Stick1", "RB_Elevator1", "RB_Elevator2"})
+                if (auto* body = spinner->find_as<engine::RigidBody>(part))
+                    body->set_inertia(kSpinnerInertia);
+            if (auto* stick = spinner->find_as<engine::RigidBody>("Stick1"))
+                spinners_.push_back({stick, spinner->name().find("Right") != std::string::npos});
+        }
+
+    if (auto* tween = find_as<engine::Tween>("T_Elevators")) {
+        for (int n = 1; n <= kPaths; ++n)
+            if (const engine::Node* path = find("PathElevators/" + std::to_string(n)))
+                if (engine::PathFollower* f = follower_of(path)) {
+                    const Run run = elevator_run(n);
+                    tween->interpolate_unit_offset(f, run.from, run.to, kElevatorSeconds);
+                }
+        tween->start();
+    }
+
+    pulsed_.clear();
+    jump_areas_.clear();
+    for (engine::Area* a : areas_in("JumpAreas")) {
+        const std::size_t i = jump_areas_.size();
+        jump_areas_.push_back({a, Route::None});
+        a->body_entered.connect([this, i](engine::PhysicsBody* b) { on_jump_area(i, b); });
+        pulsed_.push_back(a);
+    }
+    for (engine::Area* a : areas_in("GoRightAreas")) {
+        a->body_entered.connect([this](engine::PhysicsBody* b) {
+            b->set_linear_velocity({draw(kGoRight), b->linear_velocity().y});
+        });
+        pulsed_.push_back(a);
+    }
+    for (engine::Area* a : areas_in("GoLeftAreas")) {
+        a->body_entered.connect([this](engine::PhysicsBody* b) {
+            b->set_linear_velocity({-draw(kGoLeft), b->linear_velocity().y});
+        });
+        pulsed_.push_back(a);
+    }
+
+    if (auto* entry = find_as<engine::Area>("A_TrackTP"))
+        entry->body_entered.connect([this](engine::PhysicsBody* b) {
+            if (a_gravity_changer_) Teleporting::to(b, a_gravity_changer_->global_position());
+        });
+    if (a_gravity_changer_)
+        a_gravity_changer_->body_entered.connect([](engine::PhysicsBody* b) {
+            if (auto* rb = dynamic_cast<engine::RigidBody*>(b)) rb->set_gravity_scale(1);
+            b->set_linear_velocity({kEntrySpeed, b->linear_velocity().y});
+        });
+    if (auto* a = find_as<engine::Area>("A_MassChanger"))
+        a->body_entered.connect([](engine::PhysicsBody* b) {
+            if (auto* rb = dynamic_cast<engine::RigidBody*>(b)) rb->set_mass(kRidingMass);
+            b->set_collision_layer(0);
+        });
+    if (auto* a = find_as<engine::Area>("A_SelfCollision"))
+        a->body_entered.connect(
+            [](engine::PhysicsBody* b) { b->set_collision_layer(kMarbleBits); });
+    if (auto* a = find_as<engine::Area>("FixStuck"))
+        a->body_entered.connect([this](engine::PhysicsBody* b) {
+            if (a_gravity_changer_) Teleporting::to(b, a_gravity_changer_->global_position());
+        });
+    teleports_ = areas_in("Teleports");
+    for (engine::Area* tp : teleports_)
+        tp->body_entered.connect([this](engine::PhysicsBody* b) { finish_route(b); });
+
+    set_physics_processing(true);
+    enable_teleports();
+}
+
+void Track_8::physics_process(double /*dt*/) {
+    for (const Spinner& s : spinners_)
+        s.stick->set_angular_velocity(s.clockwise ? kSpinnerSpeed : -kSpinnerSpeed);
+    delta_time += 1;
+    if (delta_time > kPulseSteps) {
+        delta_time = 0;
+        pulse();
+    }
+}
+
+void Track_8::pulse() {
+    for (engine::Area* a : pulsed_) {
+        const std::uint32_t bits = a->collision_layer() == kPulseBits ? 0 : kPulseBits;
+        a->set_collision_layer(bits);
+        a->set_collision_mask(bits);
+    }
+}
+
+Track_8::Route Track_8::route(std::string_view jump_area) const {
+    for (const JumpArea& j : jump_areas_)
+        if (j.area && j.area->name() == jump_area) return j.route;
+    return Route::None;
+}
+
+void Track_8::enable_teleports(bool enable, bool final_lap) {
+    if (enable) {
+        disabled_tps = false;
+        for (JumpArea& j : jump_areas_) {
+            const std::string& name = j.area->name();
+            const bool jumps =
+                name == "A_Jump_Right" || name == "A_Jump_Left" || name == "A_Jump_High";
+            j.route = jumps ? Route::Jump : Route::None;
+        }
+        for (engine::Area* tp : teleports_) tp->set_modulate(engine::colors::kLime);
+        if (sb_jump_) sb_jump_->set_modulate(engine::colors::kCyan);
+        return;
+    }
+    disabled_tps = true;
+    if (!final_lap)
+        for (engine::Area* tp : teleports_) tp->set_modulate(engine::colors::kRed);
+    if (sb_jump_) sb_jump_->set_modulate(final_lap ? engine::colors::kLime : engine::colors::kRed);
+    for (JumpArea& j : jump_areas_) j.route = Route::Finish;
+}
+
+void Track_8::on_jump_area(std::size_t i, engine::PhysicsBody* body) {
+    if (i >= jump_areas_.size()) return;
+    switch (jump_areas_[i].route) {
+        case Route::Jump:
+            jump(jump_areas_[i].area->name(), body);
+            break;
+        case Route::Finish:
+            finish_route(body);
+            break;
+        case Route::None:
+            break;
+    }
+}
+
+void Track_8::jump(const std::string& name, engine::PhysicsBody* body) {
+    const engine::Vec2 v = body->linear_velocity();
+    if (name == "A_Jump_Right")
+        body->set_linear_velocity({draw(kJumpAcross), -draw(kJumpUp)});
+    else if (name == "A_Jump_Left")
+        body->set_linear_velocity({-draw(kJumpAcross), -draw(kJumpUp)});
+    else if (name == "A_Jump_High")
+        body->set_linear_velocity({v.x, -kJumpHigh});
+}
+
+void Track_8::finish_route(engine::PhysicsBody* body) {
+    if (auto* rb = dynamic_cast<engine::RigidBody*>(body)) rb->set_mass(kMarbleMass);
+    body->set_collision_layer(kMarbleBits);
+    body->set_friction(kMarbleFriction);
+    finish(body);
+}
+
+float Track_8::draw(SpeedRange range) const {
+    if (!tree()) return range.lo;
+    return static_cast<float>(tree()->random().randf_range(range.lo, range.hi));
+}
+
+}  // namespace game

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/tracks/Track.h"
+
+namespace engine {
+class Area;
+class PathFollower;
+class PhysicsBody;
+class RigidBody;
+class StaticBody;
+class Tween;
+}  // namespace engine
+
+namespace game {
+
+// Track 8: twelve elevators on closed paths, neighbours half a turn apart,
+// hand marbles up a staircase past spinners; jump, go-left and go-right areas
+// pulse every 6 steps. Every teleport is a finish; once the spots are gone
+// the jump areas finish too, and the jump ramp's tint shows the arrangement.
+class Track_8 : public Track {
+public:
+    // Moment of inertia of the spinners' bodies (mass * px^2): so large that
+    // no marble slows them.
+    static constexpr float kSpinnerInertia = 1e10f;
+    // rad/s; spinners whose name contains "Right" turn clockwise.
+    static constexpr float kSpinnerSpeed = 3;
+    // The pulsing areas switch when delta_time passes this (every 6th step).
+    static constexpr int kPulseSteps = 5;
+    static constexpr std::uint32_t kPulseBits = 4;
+    // One run of an elevator: a whole turn of its path, from and to as
+    // fractions of the path's length, in seconds.
+    struct Run {
+        float from, to;
+    };
+    static constexpr double kElevatorSeconds = 2.0;
+    // The run of path number n (1 to 12): odd and even paths half a turn
+    // apart, the second six the other way round.
+    static Run elevator_run(int n);
+    // Speeds drawn by the areas, px/s.
+    struct SpeedRange {
+        float lo, hi;
+    };
+    static constexpr SpeedRange kJumpAcross{100, 400};  // A_Jump_Right, A_Jump_Left
+    static constexpr SpeedRange kJumpUp{300, 600};
+    static constexpr float kJumpHigh = 1400;
+    static constexpr SpeedRange kGoRight{200, 400};
+    static constexpr SpeedRange kGoLeft{100, 400};
+    static constexpr float kEntrySpeed = 500;
+    // Mass of a marble riding the elevators (it passes through the others).
+    static constexpr float kRidingMass = 1;
+
+    // What a jump area does to a marble entering it.
+    enum class Route { None, Jump, Finish };
+
+    // Steps since the pulsing areas last switched.
+    int delta_time = 0;
+
+    void enable_teleports(bool enable = true, bool final_lap = false) override;
+
+    std::vector<std::string> required_nodes() const override;
+    void ready() override;
+    void physics_process(double dt) override;
+
+    Route route(std::string_view jump_area) const;
+    const std::vector<engine::Area*>& teleports() const { return teleports_; }
+
+private:
+    struct JumpArea {
+        engine::Area* area = nullptr;
+        Route route = Route::None;
+    };
+    struct Spinner {
+        engine::RigidBody* stick = nullptr;
+        bool clockwise = false;
+    };
+    void on_jump_area(std::size_t i, engine::PhysicsBody* body);
+    void jump(const std::string& name, engine::PhysicsBody* body);
+    void finish_route(engine::PhysicsBody* body);
+    void pulse();
+    float draw(SpeedRange range) const;
+
+    engine::Area* a_gravity_changer_ = nullptr;
+    engine::StaticBody* sb_jump_ = nullptr;
+    std::vector<Spinner> spinners_;
+    std::vector<JumpArea> jump_areas_;
+    std::vector<engine::Area*> pulsed_;
+    std::vector<engine::Area*> teleports_;
+};
+
+}  // namespace game
