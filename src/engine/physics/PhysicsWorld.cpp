@@ -1,7 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include <box2d/b2_contact.h>
@@ -9,6 +8,7 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
+#include "engine/core/BitCast.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsCallbacks.h"
 #include "engine/physics/PhysicsUnits.h"
@@ -74,7 +74,8 @@ void PhysicsWorld::remove_object(CollisionObject* object) {
         if (e.area == as_area || e.body == as_body) e.area = nullptr;
     for (auto& r : reports_)
         if (r.area == as_area || r.body == as_body) r.area = nullptr;
-    if (as_body) std::replace(wake_.begin(), wake_.end(), as_body, static_cast<PhysicsBody*>(nullptr));
+    if (as_body)
+        std::replace(wake_.begin(), wake_.end(), as_body, static_cast<PhysicsBody*>(nullptr));
     for (auto& d : deferred_)
         if (d.object == object) d.object = nullptr;
 }
@@ -253,7 +254,7 @@ void PhysicsWorld::deliver_reports() {
 std::uint64_t PhysicsWorld::transform_hash() const {
     std::uint64_t h = 1469598103934665603ull;
     auto mix = [&h](float v) {
-        const auto bits = std::bit_cast<std::uint32_t>(v);
+        const auto bits = engine::bit_cast<std::uint32_t>(v);
         for (int i = 0; i < 4; ++i) {
             h ^= (bits >> (8 * i)) & 0xFFu;
             h *= 1099511628211ull;

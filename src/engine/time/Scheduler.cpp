@@ -15,7 +15,9 @@ bool runs_while_paused(const Node* owner) {
 }
 }  // namespace
 
-Scheduler::~Scheduler() { clear(); }
+Scheduler::~Scheduler() {
+    clear();
+}
 
 Scheduler::Id Scheduler::add(Entry entry, double seconds) {
     entry.id = next_id_++;
@@ -91,8 +93,8 @@ bool Scheduler::pending(Id id) const {
 }
 
 std::size_t Scheduler::size() const {
-    return static_cast<std::size_t>(std::count_if(
-        entries_.begin(), entries_.end(), [](const Entry& e) { return e.id != 0; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.id != 0; }));
 }
 
 void Scheduler::advance(double dt, bool paused) {
@@ -110,7 +112,7 @@ void Scheduler::advance(double dt, bool paused) {
 
     for (const auto& [when, id] : due) {
         auto it = std::find_if(entries_.begin(), entries_.end(),
-                               [id](const Entry& e) { return e.id == id; });
+                               [id = id](const Entry& e) { return e.id == id; });
         if (it == entries_.end()) continue;  // cancelled by an earlier entry
         if (it->period > 0) {
             it->due += it->period;
@@ -119,8 +121,10 @@ void Scheduler::advance(double dt, bool paused) {
         } else {
             Entry entry = std::move(*it);
             it->id = 0;
-            if (entry.handle) entry.handle.resume();
-            else if (entry.fn) entry.fn();
+            if (entry.handle)
+                entry.handle.resume();
+            else if (entry.fn)
+                entry.fn();
         }
     }
     std::erase_if(entries_, [](const Entry& e) { return e.id == 0; });

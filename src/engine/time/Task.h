@@ -1,8 +1,8 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 
+#include "engine/core/Coroutine.h"
 #include "engine/time/Scheduler.h"
 
 namespace engine {
@@ -41,6 +41,8 @@ struct Wait {
 // Outside a tree it does not wait.
 Wait wait(Node* owner, double seconds);
 // Waits until the next step.
-inline Wait next_frame(Node* owner) { return wait(owner, 0); }
+inline Wait next_frame(Node* owner) {
+    return wait(owner, 0);
+}
 
 }  // namespace engine

@@ -1,0 +1,113 @@
+// The page as a player on a phone meets it: served from 127.0.0.1, the main
+// menu, the options (music to 20 %, saved), a reload that keeps the setting,
+// and Play through the setup to a running race, all with touch events on a
+// phone-sized viewport. Screenshots go to $QUANDREL_WEB_SHOTS (default
+// build-web/shots/).
+"use strict";
+const assert = require("node:assert/strict");
+const fs = require("fs");
+const path = require("path");
+const { test, before, after } = require("node:test");
+const { start } = require("./serve");
+const { launch, Game } = require("./browser");
+
+const ROOT = path.join(__dirname, "..", "..");
+const PAGE_DIR = process.env.QUANDREL_WEB_PAGE || path.join(ROOT, "build-web", "page");
+const SHOTS = process.env.QUANDREL_WEB_SHOTS || path.join(ROOT, "build-web", "shots");
+// A phone held sideways (CSS px), as the game is played; the menu is also shot upright.
+const PHONE = { width: 844, height: 390 };
+
+let server;
+let browser;
+
+before(async () => {
+  assert.ok(fs.existsSync(path.join(PAGE_DIR, "quandrel.html")), `no page in ${PAGE_DIR}`);
+  fs.mkdirSync(SHOTS, { recursive: true });
+  server = await start({ dir: PAGE_DIR });
+  browser = await launch(PHONE);
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) await server.close();
+});
+
+async function shot(page, name) {
+  await page.screenshot({ path: path.join(SHOTS, name) });
+}
+
+test("a phone plays the page: options kept over a reload, then the setup to a race", async () => {
+  const { page, problems } = browser;
+  const game = new Game(page);
+  await game.open(server.url + "?seed=5");
+  await game.waitShown("UI/MainMenu");
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById("canvas").getBoundingClientRect();
+    return { width: c.width, height: c.height };
+  });
+  assert.deepEqual(canvas, PHONE, "the canvas fills the page");
+  await page.waitForTimeout(1500);  // marbles tumbling behind the menu
+  await shot(page, "1-menu.png");
+
+  // Options: the music slider drawn to a fifth of its track, then saved.
+  await game.tap("UI/MainMenu/P_Buttons/B_Options");
+  await game.waitShown("UI/Options");
+  const slider = await game.rect("UI/Options/HS_MusicVolume");
+  assert.ok(slider, "the music slider is shown");
+  const y = slider.y + slider.height / 2;
+  await game.drag({ x: slider.x + slider.width / 2, y }, { x: slider.x + slider.width * 0.2, y });
+  const volume = await game.text("UI/Options/L_MusicVolume");
+  assert.match(volume, /^Music volume: (19|20|21)%$/);
+  await shot(page, "2-options.png");
+  await game.tap("UI/Options/B_Save");
+  await game.waitHidden("UI/Options");
+  await game.waitShown("UI/MainMenu");
+
+  // The browser kept the data folder: after a reload the options show the same.
+  await page.waitForFunction(() => !Module.quandrelStorage.busy && !Module.quandrelStorage.queued);
+  await game.open(server.url + "?seed=5");
+  await game.waitShown("UI/MainMenu");
+  await game.tap("UI/MainMenu/P_Buttons/B_Options");
+  await game.waitShown("UI/Options");
+  assert.equal(await game.text("UI/Options/L_MusicVolume"), volume);
+  await game.tap("UI/Options/B_Save");
+  await game.waitShown("UI/MainMenu");
+
+  // Play: no saved race, so the mode settings, then every country, the
+  // first flag as the followed marble, and track 1.
+  await game.tap("UI/MainMenu/P_Buttons/B_Play");
+  await game.waitShown("UI/ModeSettings");
+  await shot(page, "3-mode-settings.png");
+  await game.tap("UI/ModeSettings/B_Continue");
+  await game.waitShown("UI/SelectCountry");
+  await game.tap("UI/SelectCountry/OptionButtons/TB_CheckAll");
+  await page.waitForTimeout(200);
+  assert.match(await game.text("UI/SelectCountry/L_Countries"), /^Marbles: [1-9]\d*$/);
+  await shot(page, "4-select-countries.png");
+  await game.tap("UI/SelectCountry/Buttons/B_Continue");
+  await game.waitShown("UI/SelectCountry/Buttons/B_Continue2");
+  const grid = "UI/SelectCountry/SC_Countries/GC_Countries";
+  const first = await game.text(grid, 0);
+  assert.notEqual(first, "", "the grid has flags");
+  await game.tap(`${grid}/${first}`);
+  await game.tap("UI/SelectCountry/Buttons/B_Continue2");
+  await game.waitShown("UI/SelectTrack");
+  await shot(page, "5-select-track.png");
+  await game.tap("UI/SelectTrack/Buttons/B_StartRace");
+  await game.waitShown("UI/B_Pause", 30000);
+  await page.waitForTimeout(4000);  // the marbles leave the start area
+  await shot(page, "6-race.png");
+  assert.ok(await game.shown("UI/B_Pause"), "the race runs");
+
+  // The same menu held upright: the letterbox keeps the whole view.
+  await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
+  await game.open(server.url + "?seed=5");
+  await game.waitShown("UI/MainMenu");
+  await page.waitForTimeout(500);
+  await shot(page, "7-menu-upright.png");
+  const upright = await game.rect("UI/MainMenu/P_Buttons/B_Play");
+  assert.ok(upright && upright.x >= 0 && upright.x + upright.width <= PHONE.height,
+    "Play fits across the upright screen");
+
+  assert.deepEqual(problems, [], "no script error on the page");
+});
