@@ -74,8 +74,7 @@ void PhysicsWorld::remove_object(CollisionObject* object) {
         if (e.area == as_area || e.body == as_body) e.area = nullptr;
     for (auto& r : reports_)
         if (r.area == as_area || r.body == as_body) r.area = nullptr;
-    if (as_body)
-        std::replace(wake_.begin(), wake_.end(), as_body, static_cast<PhysicsBody*>(nullptr));
+    if (as_body) std::replace(wake_.begin(), wake_.end(), as_body, static_cast<PhysicsBody*>(nullptr));
     for (auto& d : deferred_)
         if (d.object == object) d.object = nullptr;
 }

@@ -15,9 +15,7 @@ bool runs_while_paused(const Node* owner) {
 }
 }  // namespace
 
-Scheduler::~Scheduler() {
-    clear();
-}
+Scheduler::~Scheduler() { clear(); }
 
 Scheduler::Id Scheduler::add(Entry entry, double seconds) {
     entry.id = next_id_++;
@@ -57,7 +55,7 @@ Scheduler::Id Scheduler::resume_after(Node* owner, double seconds, std::coroutin
 }
 
 void Scheduler::cancel(Id id) {
-    drop_if([id](const Entry& e) { return e.id == id; });
+    drop_if([id = id](const Entry& e) { return e.id == id; });
 }
 
 void Scheduler::cancel_owner(const Node* owner) {
@@ -89,12 +87,12 @@ void Scheduler::clear() {
 
 bool Scheduler::pending(Id id) const {
     return id != 0 && std::any_of(entries_.begin(), entries_.end(),
-                                  [id](const Entry& e) { return e.id == id; });
+                                  [id = id](const Entry& e) { return e.id == id; });
 }
 
 std::size_t Scheduler::size() const {
-    return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.id != 0; }));
+    return static_cast<std::size_t>(std::count_if(
+        entries_.begin(), entries_.end(), [](const Entry& e) { return e.id != 0; }));
 }
 
 void Scheduler::advance(double dt, bool paused) {
@@ -121,10 +119,8 @@ void Scheduler::advance(double dt, bool paused) {
         } else {
             Entry entry = std::move(*it);
             it->id = 0;
-            if (entry.handle)
-                entry.handle.resume();
-            else if (entry.fn)
-                entry.fn();
+            if (entry.handle) entry.handle.resume();
+            else if (entry.fn) entry.fn();
         }
     }
     std::erase_if(entries_, [](const Entry& e) { return e.id == 0; });

@@ -41,8 +41,6 @@ struct Wait {
 // Outside a tree it does not wait.
 Wait wait(Node* owner, double seconds);
 // Waits until the next step.
-inline Wait next_frame(Node* owner) {
-    return wait(owner, 0);
-}
+inline Wait next_frame(Node* owner) { return wait(owner, 0); }
 
 }  // namespace engine
