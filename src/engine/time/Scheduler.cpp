@@ -55,7 +55,7 @@ Scheduler::Id Scheduler::resume_after(Node* owner, double seconds, std::coroutin
 }
 
 void Scheduler::cancel(Id id) {
-    drop_if([id = id](const Entry& e) { return e.id == id; });
+    drop_if([id](const Entry& e) { return e.id == id; });
 }
 
 void Scheduler::cancel_owner(const Node* owner) {
@@ -87,7 +87,7 @@ void Scheduler::clear() {
 
 bool Scheduler::pending(Id id) const {
     return id != 0 && std::any_of(entries_.begin(), entries_.end(),
-                                  [id = id](const Entry& e) { return e.id == id; });
+                                  [id](const Entry& e) { return e.id == id; });
 }
 
 std::size_t Scheduler::size() const {
