@@ -58,7 +58,9 @@ function(quandrel_web_targets)
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=64MB
     -sTOTAL_STACK=1MB
-    -sDISABLE_EXCEPTION_CATCHING=1)
+    -sDISABLE_EXCEPTION_CATCHING=1
+    # The browser side of the web backends.
+    "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/platform/web/library.js")
 
   # The page.
   add_executable(quandrel_web src/main_web.cpp src/cli/Args.cpp)
@@ -71,18 +73,17 @@ function(quandrel_web_targets)
     -lidbfs.js
     -sENVIRONMENT=web
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
-    # What SDL's audio needs of the runtime (see the file).
-    "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/platform/web/runtime_deps.js"
+    # What the page's script and its tests call.
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS
-    -sMINIFY_HTML=0
+    -sMINIFY_HTML=0  # this emscripten's HTML minifier crashes
     "SHELL:--shell-file ${shell}"
     "SHELL:--preload-file ${QUANDREL_ASSETS_DIR}@/assets"
     "SHELL:--preload-file ${QUANDREL_WEB_STAGED_DIR}@/staged")
   set_target_properties(quandrel_web PROPERTIES
     OUTPUT_NAME quandrel SUFFIX ".html"
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/page"
-    LINK_DEPENDS "${shell};${CMAKE_SOURCE_DIR}/src/platform/web/runtime_deps.js")
+    LINK_DEPENDS "${shell};${CMAKE_SOURCE_DIR}/src/platform/web/library.js")
   # Beside each file a gzip copy, which the page's server sends to browsers that take it.
   add_custom_command(TARGET quandrel_web POST_BUILD
     COMMAND gzip -kfn6 quandrel.html quandrel.js quandrel.wasm quandrel.data
@@ -100,5 +101,6 @@ function(quandrel_web_targets)
   # The command-line modes (the `quandrel` target) under node, on the real file system.
   target_link_options(quandrel PRIVATE ${link_options} -sENVIRONMENT=node -sNODERAWFS=1
     -sEXIT_RUNTIME=1)
-  set_target_properties(quandrel PROPERTIES SUFFIX ".js")
+  set_target_properties(quandrel PROPERTIES SUFFIX ".js"
+    LINK_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/web/library.js")
 endfunction()

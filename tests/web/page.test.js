@@ -8,7 +8,7 @@ const assert = require("node:assert/strict");
 const fs = require("fs");
 const path = require("path");
 const { test, before, after } = require("node:test");
-const { start } = require("./serve");
+const { start } = require("../../tools/web/serve");
 const { launch, Game } = require("./browser");
 
 const ROOT = path.join(__dirname, "..", "..");

@@ -1,6 +1,5 @@
 #include "platform/web/BrowserGame.h"
 
-#include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -19,17 +18,14 @@
 #include "platform/sdl/WindowedGame.h"
 #include "platform/web/PersistentFolder.h"
 
-// The page's size in CSS pixels.
-EM_JS(int, quandrel_page_width, (), { return Math.max(1, window.innerWidth | 0); });
-EM_JS(int, quandrel_page_height, (), { return Math.max(1, window.innerHeight | 0); });
-// Tells the page the game is open (and where, for the exported functions below).
-EM_JS(void, quandrel_announce, (void* game), {
-    Module.quandrelGame = game;
-    if (Module.onGameOpen) Module.onGameOpen();
-});
-
-// Links the runtime pieces SDL's audio uses (runtime_deps.js).
-extern "C" void quandrel_runtime_deps();
+// The browser side, in library.js.
+extern "C" {
+int quandrel_page_width();
+int quandrel_page_height();
+void quandrel_announce(void* game);
+// Links the runtime pieces SDL's audio uses.
+void quandrel_runtime_deps();
+}
 
 namespace platform {
 

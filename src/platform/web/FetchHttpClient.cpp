@@ -1,70 +1,18 @@
 #include "platform/web/FetchHttpClient.h"
 
-#include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
 #include <memory>
 
 #include "game/ServicesConfig.h"
 
-// The browser side keeps each request's state in a table the game polls, so no
-// call ever comes back into the game from a browser callback.
-// State codes: 0 under way, 1 answered, 2 failed, 3 timed out.
-EM_JS(int, quandrel_fetch_start, (const char* url, int connect_ms, int total_ms), {
-    const table = Module.quandrelFetches || (Module.quandrelFetches = {next : 1, requests : {}});
-    const id = table.next++;
-    const state = {code : 0, status : 0, timer : 0};
-    const abort = new AbortController();
-    state.cancel = () = > abort.abort();
-    table.requests[id] = state;
-    const end = (code, status) = > {
-        if (state.code != 0) return;
-        state.code = code;
-        state.status = status;
-        clearTimeout(state.timer);
-        abort.abort();
-    };
-    const started = performance.now();
-    state.timer = setTimeout(() = > end(3, 0), Math.min(connect_ms, total_ms));
-    fetch(UTF8ToString(url), {
-        method : "GET",
-        cache : "no-store",
-        credentials : "omit",
-        redirect : "follow",
-        signal : abort.signal
-    })
-        .then((response) = >
-                           {
-                               if (state.code != 0) return;
-                               clearTimeout(state.timer);
-                               const left = Math.max(1, total_ms - (performance.now() - started));
-                               state.timer = setTimeout(() = > end(3, 0), left);
-                               return response.arrayBuffer().then(() = > end(1, response.status));
-                           })
-        .catch(() = > end(2, 0));
-    return id;
-});
-
-// The state code of request `id` (see above), its HTTP status in *status; a
-// finished request is forgotten once read.
-EM_JS(int, quandrel_fetch_take, (int id, int* status), {
-    const table = Module.quandrelFetches;
-    const state = table && table.requests[id];
-    if (!state) return 2;
-    if (state.code == 0) return 0;
-    HEAP32[status >> 2] = state.status;
-    delete table.requests[id];
-    return state.code;
-});
-
-EM_JS(void, quandrel_fetch_cancel, (int id), {
-    const table = Module.quandrelFetches;
-    const state = table && table.requests[id];
-    if (!state) return;
-    state.code = 2;
-    state.cancel();
-    delete table.requests[id];
-});
+// The browser side, in library.js: each request's state waits in a table the
+// game polls, so no call ever comes back into the game from a browser callback.
+extern "C" {
+int quandrel_fetch_start(const char* url, int connect_ms, int total_ms);
+int quandrel_fetch_take(int id, int* status);
+void quandrel_fetch_cancel(int id);
+}
 
 namespace platform {
 namespace {
@@ -95,8 +43,8 @@ void FetchHttpClient::poll() {
     int status = 0;
     const int code = quandrel_fetch_take(request_, &status);
     if (code == 0) return;
-    request_ = 0;  // idle before the report, so the listener may start another
-    switch (code) {
+    request_ = 0;    // idle before the report, so the listener may start another
+    switch (code) {  // the states of library.js
         case 1:
             complete(game::HttpResult::Success, status);
             break;

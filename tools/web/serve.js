@@ -3,7 +3,7 @@
 // phone downloads. As a program it prints the page's address and serves until
 // stopped:
 //
-//   node tests/web/serve.js [--port N] [--dir DIR]
+//   node tools/web/serve.js [--port N] [--dir DIR]
 //
 // As a module: start({dir, port}) resolves to {url, close, sent} where sent()
 // is the body bytes sent so far.
