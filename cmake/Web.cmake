@@ -19,8 +19,6 @@ find_package(SDL2 REQUIRED)
 # miniz, yet its package still asks for libpng: an empty stand-in answers.
 add_library(PNG::PNG INTERFACE IMPORTED)
 find_package(SDL2_image REQUIRED)
-# HarfBuzz's package names the thread library (emscripten's stubs, in its libc).
-find_package(Threads REQUIRED)
 find_package(SDL2_ttf REQUIRED)
 find_package(SDL2_mixer REQUIRED)
 
@@ -85,8 +83,10 @@ function(quandrel_web_targets)
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/page"
     LINK_DEPENDS "${shell};${CMAKE_SOURCE_DIR}/src/platform/web/library.js")
   # Beside each file a gzip copy, which the page's server sends to browsers that take it.
+  # The libraries' copyright files go beside it.
   add_custom_command(TARGET quandrel_web POST_BUILD
     COMMAND gzip -kfn6 quandrel.html quandrel.js quandrel.wasm quandrel.data
+    COMMAND "${CMAKE_COMMAND}" -E copy_directory "${QUANDREL_WEB_PREFIX}/share/licenses" licenses
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/page"
     COMMENT "Compressing the page for transfer")
   add_custom_target(stage_web_fonts

@@ -49,8 +49,11 @@ test("a phone plays the page: options kept over a reload, then the setup to a ra
   await page.waitForTimeout(1500);  // marbles tumbling behind the menu
   await shot(page, "1-menu.png");
 
-  // Options: the music slider drawn to a fifth of its track, then saved.
+  // Options: the music slider drawn to a fifth of its track, then saved. The
+  // first tap has the sound playing (a browser lets it start only then).
   await game.tap("UI/MainMenu/P_Buttons/B_Options");
+  assert.equal(await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext &&
+    Module.SDL2.audioContext.state), "running", "the game's sound plays");
   await game.waitShown("UI/Options");
   const slider = await game.rect("UI/Options/HS_MusicVolume");
   assert.ok(slider, "the music slider is shown");

@@ -14,31 +14,26 @@
 #
 #   build-deps.sh [--print]    --print: only print the path the current key selects
 #
-# Needs: emscripten, dpkg-dev, cmake, and a deb-src entry for the sources
+# Needs: emscripten, dpkg-dev, cmake, ninja, and a deb-src entry for the sources
 # (tools/install-deps.sh --web sets them up). Jobs: $QUANDREL_JOBS, else nproc.
+# About 4 minutes with 8 jobs, most of it SDL2's serial configure, which runs
+# beside the other libraries.
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/quandrel/web-deps"
 jobs="${QUANDREL_JOBS:-$(nproc)}"
 
-# Source packages, one a line: name|build function.
-PACKAGES='libsdl2|build_sdl2
-freetype|build_freetype
-harfbuzz|build_harfbuzz
-fribidi|build_fribidi
-box2d|build_box2d
-nlohmann-json3|build_nlohmann
-libsdl2-ttf|build_sdl2_ttf
-libsdl2-image|build_sdl2_image
-libsdl2-mixer|build_sdl2_mixer'
+# The source packages built below.
+PACKAGES="libsdl2 freetype harfbuzz fribidi box2d nlohmann-json3 libsdl2-ttf libsdl2-image
+  libsdl2-mixer"
 
 source_version() {
     apt-cache showsrc --only-source "$1" 2>/dev/null | awk '/^Version:/ { print $2 }' | sort -V | tail -n 1
 }
 
 versions=""
-for name in $(printf '%s\n' "$PACKAGES" | cut -d'|' -f1); do
+for name in $PACKAGES; do
     v=$(source_version "$name")
     if [ -z "$v" ]; then
         echo "build-deps.sh: no source package $name (is a deb-src entry for bookworm configured? tools/install-deps.sh --web)" >&2
@@ -113,8 +108,12 @@ build_freetype() {
 
 build_harfbuzz() {
     unpack harfbuzz
+    # Single-threaded like the page.
     cmake_install -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_HAVE_GLIB=OFF \
-        -DHB_HAVE_ICU=OFF -DHB_BUILD_UTILS=OFF
+        -DHB_HAVE_ICU=OFF -DHB_BUILD_UTILS=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Threads=ON
+    # Its CMake package names its headers' folder without the prefix.
+    sed -i 's|"/harfbuzz"|"${_IMPORT_PREFIX}/include/harfbuzz"|' \
+        "$prefix/lib/cmake/harfbuzz/harfbuzzConfig.cmake"
 }
 
 build_fribidi() {
@@ -187,7 +186,7 @@ done
 
 # Every third-party licence beside the libraries.
 mkdir -p "$prefix/share/licenses"
-for name in $(printf '%s\n' "$PACKAGES" | cut -d'|' -f1); do
+for name in $PACKAGES; do
     cp "$work/$name/debian/copyright" "$prefix/share/licenses/$name.copyright"
 done
 printf '%s' "$versions" >"$tree/VERSIONS"
