@@ -41,6 +41,9 @@ test("a phone plays the page: options kept over a reload, then the setup to a ra
   const game = new Game(page);
   await game.open(server.url + "?seed=5");
   await game.waitShown("UI/MainMenu");
+  // A download a phone can afford: everything the page loaded, as sent.
+  const loaded = server.sent();
+  assert.ok(loaded <= 15e6, `the page loads ${loaded} bytes, more than 15 MB`);
   const canvas = await page.evaluate(() => {
     const c = document.getElementById("canvas").getBoundingClientRect();
     return { width: c.width, height: c.height };
