@@ -105,15 +105,18 @@ test("a phone plays the page: options kept over a reload, then the setup to a ra
   await shot(page, "6-race.png");
   assert.ok(await game.shown("UI/B_Pause"), "the race runs");
 
-  // The same menu held upright: the letterbox keeps the whole view.
+  // The phone turned upright during the race: the canvas follows the page at
+  // the screen's pixel density, and the letterbox keeps the whole view on it.
   await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
-  await game.open(server.url + "?seed=5");
-  await game.waitShown("UI/MainMenu");
-  await page.waitForTimeout(500);
-  await shot(page, "7-menu-upright.png");
-  const upright = await game.rect("UI/MainMenu/P_Buttons/B_Play");
-  assert.ok(upright && upright.x >= 0 && upright.x + upright.width <= PHONE.height,
-    "Play fits across the upright screen");
+  await page.waitForFunction(([w, h]) => {
+    const c = document.getElementById("canvas");
+    return c.width === w && c.height === h;
+  }, [PHONE.height * 2, PHONE.width * 2], { timeout: 5000 });
+  await page.waitForTimeout(300);
+  await shot(page, "7-race-upright.png");
+  const pause = await game.rect("UI/B_Pause");
+  assert.ok(pause && pause.x >= 0 && pause.x + pause.width <= PHONE.height,
+    "the pause button stays on the upright screen");
 
   assert.deepEqual(problems, [], "no script error on the page");
 });

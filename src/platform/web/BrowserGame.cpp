@@ -23,6 +23,7 @@ extern "C" {
 int quandrel_page_width();
 int quandrel_page_height();
 void quandrel_announce(void* game);
+void quandrel_ended();
 // Links the runtime pieces SDL's audio uses.
 void quandrel_runtime_deps();
 }
@@ -76,8 +77,9 @@ void BrowserGame::frame() {
     last_ms_ = start;
     if (!game_->frame(elapsed)) {
         // The game is over (a race ended, or back twice); the page stays on
-        // its last frame.
+        // its last frame and says so.
         over_ = true;
+        quandrel_ended();
         emscripten_cancel_main_loop();
     }
     const double busy = emscripten_get_now() - start;

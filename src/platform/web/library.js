@@ -22,6 +22,12 @@ mergeInto(LibraryManager.library, {
     if (Module.onGameOpen) Module.onGameOpen();
   },
 
+  // The game is over (back pressed twice, or a seeded race ended): the page
+  // says so over its last frame.
+  quandrel_ended: function() {
+    if (Module.onGameEnd) Module.onGameEnd();
+  },
+
   // ---- The data folder (PersistentFolder).
 
   // Mounts IDBFS at the folder, reads the stored files in, and from then on
