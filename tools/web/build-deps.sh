@@ -55,6 +55,16 @@ if [ -f "$tree/COMPLETE" ]; then
     exit 0
 fi
 
+# One build at a time: a second run (another clone's test.sh) waits, then
+# finds the tree complete.
+mkdir -p "$cache_root"
+exec 9>"$cache_root/.lock"
+flock 9
+if [ -f "$tree/COMPLETE" ]; then
+    echo "$tree"
+    exit 0
+fi
+
 echo "build-deps.sh: building the web libraries into $tree (key $key)" >&2
 started=$(date +%s)
 rm -rf "$tree"
@@ -192,7 +202,7 @@ done
 printf '%s' "$versions" >"$tree/VERSIONS"
 rm -rf "$work"
 # Trees of other keys are stale.
-for old in "$cache_root"/*; do
+for old in "$cache_root"/*; do  # (the lock file is hidden)
     [ "$old" = "$tree" ] || [ ! -d "$old" ] || rm -rf "$old"
 done
 touch "$tree/COMPLETE"
