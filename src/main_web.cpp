@@ -25,12 +25,12 @@ int main(int argc, char** argv) {
     options.roots = {"/assets", "/staged"};
     options.seed = seed;
     if (race_seed) {
+        const int list = static_cast<int>(preset.value_or(0));
         game::GameOptions race;
         race.seed = *race_seed;
-        race.participants =
-            game::ParticipantPresets::preset_codes(static_cast<int>(preset.value_or(0)));
+        race.participants = game::ParticipantPresets::preset_codes(list);
         if (race.participants.empty()) {
-            std::fprintf(stderr, "quandrel: preset %d has no marbles\n", static_cast<int>(*preset));
+            std::fprintf(stderr, "quandrel: preset %d has no marbles\n", list);
             return 2;
         }
         race.follow = race.participants.front();

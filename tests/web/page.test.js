@@ -36,9 +36,21 @@ async function shot(page, name) {
   await page.screenshot({ path: path.join(SHOTS, name) });
 }
 
+// The connectivity probe's address, as packaged.
+function probeUrl() {
+  const cfg = fs.readFileSync(path.join(ROOT, "assets", "config", "services.cfg"), "utf8");
+  return JSON.parse(/^probe_url=(.*)$/m.exec(cfg)[1]);
+}
+
 test("a phone plays the page: options kept over a reload, then the setup to a race", async () => {
   const { page, problems } = browser;
   const game = new Game(page);
+  // The probe goes out through the browser's fetch; here it finds no network.
+  const probes = [];
+  await page.route(probeUrl(), (route) => {
+    probes.push(route.request().method());
+    return route.abort("internetdisconnected");
+  });
   await game.open(server.url + "?seed=5");
   await game.waitShown("UI/MainMenu");
   // A download a phone can afford: everything the page loaded, as sent.
@@ -118,5 +130,6 @@ test("a phone plays the page: options kept over a reload, then the setup to a ra
   assert.ok(pause && pause.x >= 0 && pause.x + pause.width <= PHONE.height,
     "the pause button stays on the upright screen");
 
+  assert.ok(probes.includes("GET"), "the connectivity probe asked the browser");
   assert.deepEqual(problems, [], "no script error on the page");
 });
