@@ -71,6 +71,11 @@ function(quandrel_web_targets)
     # The browser side of the web backends.
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/platform/web/library.js")
 
+  # The page is relinked when its content changes: the packaged files (found when
+  # CMake runs) and the cut fonts (the stamp changes with them).
+  file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${QUANDREL_ASSETS_DIR}/*")
+  set(fonts_stamp "${CMAKE_BINARY_DIR}/web-fonts.stamp")
+
   # The page.
   add_executable(quandrel_web src/main_web.cpp src/cli/Args.cpp)
   target_link_libraries(quandrel_web PRIVATE quandrel_game quandrel_platform)
@@ -92,9 +97,9 @@ function(quandrel_web_targets)
   set_target_properties(quandrel_web PROPERTIES
     OUTPUT_NAME quandrel SUFFIX ".html"
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/page"
-    LINK_DEPENDS "${shell};${CMAKE_SOURCE_DIR}/src/platform/web/library.js")
-  # Beside each file a gzip copy, which the page's server sends to browsers that take it.
-  # The libraries' copyright files go beside it.
+    LINK_DEPENDS "${shell};${CMAKE_SOURCE_DIR}/src/platform/web/library.js;${fonts_stamp};${asset_files}")
+  # Beside each file a gzip copy, which the page's server sends to browsers that
+  # take it; the libraries' copyright files beside the page.
   add_custom_command(TARGET quandrel_web POST_BUILD
     COMMAND gzip -kfn6 quandrel.html quandrel.js quandrel.wasm quandrel.data
     COMMAND "${CMAKE_COMMAND}" -E copy_directory "${QUANDREL_WEB_PREFIX}/share/licenses" licenses
@@ -105,6 +110,8 @@ function(quandrel_web_targets)
       --fonts "${QUANDREL_STAGED_ASSETS_DIR}/fonts"
       --texts "${QUANDREL_ASSETS_DIR}/translations/messages.csv"
       --out "${QUANDREL_WEB_STAGED_DIR}/fonts"
+      --stamp "${fonts_stamp}"
+    BYPRODUCTS "${fonts_stamp}"
     COMMENT "Cutting the fonts to the characters the game writes")
   add_dependencies(stage_web_fonts stage_fonts)
   add_dependencies(quandrel_web stage_web_fonts)
