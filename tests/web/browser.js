@@ -92,6 +92,18 @@ class Game {
     }, [nodePath, index]);
   }
 
+  // Waits until the label's text matches `pattern` (the frame that reads a
+  // gesture may come a little after it); returns the text.
+  async waitText(nodePath, pattern, timeout = 10000) {
+    const deadline = Date.now() + timeout;
+    let text = await this.text(nodePath);
+    while (!pattern.test(text) && Date.now() < deadline) {
+      await this.page.waitForTimeout(50);
+      text = await this.text(nodePath);
+    }
+    return text;
+  }
+
   // Frames run, their total and slowest work (ms).
   frameStats() {
     return this.page.evaluate(() => {

@@ -67,14 +67,14 @@ test("a phone plays the page: options kept over a reload, then the setup to a ra
   // Options: the music slider drawn to a fifth of its track, then saved. The
   // first tap has the sound playing (a browser lets it start only then).
   await game.tap("UI/MainMenu/P_Buttons/B_Options");
-  assert.equal(await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext &&
-    Module.SDL2.audioContext.state), "running", "the game's sound plays");
+  await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext &&
+    Module.SDL2.audioContext.state === "running", null, { timeout: 5000 });  // the sound plays
   await game.waitShown("UI/Options");
   const slider = await game.rect("UI/Options/HS_MusicVolume");
   assert.ok(slider, "the music slider is shown");
   const y = slider.y + slider.height / 2;
   await game.drag({ x: slider.x + slider.width / 2, y }, { x: slider.x + slider.width * 0.2, y });
-  const volume = await game.text("UI/Options/L_MusicVolume");
+  const volume = await game.waitText("UI/Options/L_MusicVolume", /^Music volume: (19|20|21)%$/);
   assert.match(volume, /^Music volume: (19|20|21)%$/);
   await shot(page, "2-options.png");
   await game.tap("UI/Options/B_Save");
@@ -99,8 +99,8 @@ test("a phone plays the page: options kept over a reload, then the setup to a ra
   await game.tap("UI/ModeSettings/B_Continue");
   await game.waitShown("UI/SelectCountry");
   await game.tap("UI/SelectCountry/OptionButtons/TB_CheckAll");
-  await page.waitForTimeout(200);
-  assert.match(await game.text("UI/SelectCountry/L_Countries"), /^Marbles: [1-9]\d*$/);
+  const countries = /^Marbles: [1-9]\d*$/;
+  assert.match(await game.waitText("UI/SelectCountry/L_Countries", countries), countries);
   await shot(page, "4-select-countries.png");
   await game.tap("UI/SelectCountry/Buttons/B_Continue");
   await game.waitShown("UI/SelectCountry/Buttons/B_Continue2");

@@ -20,7 +20,6 @@
 # beside the other libraries.
 set -eu
 
-here=$(cd "$(dirname "$0")" && pwd)
 cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/quandrel/web-deps"
 jobs="${QUANDREL_JOBS:-$(nproc)}"
 
