@@ -2,10 +2,12 @@
 # Installs what is missing, builds everything with warnings as errors and runs the
 # whole test suite; then builds it again with AddressSanitizer and UBSan and runs
 # it once more; then, where clang is installed, fuzzes the settings reader for
-# 30 s from the seed corpus. The exit code is the suites' (or the fuzzer's).
+# 30 s from the seed corpus; then builds the browser build and runs its tests
+# (the page played in Chromium, the node build's race against the native one).
+# The exit code is the first failure's.
 set -eu
 cd "$(dirname "$0")"
-tools/install-deps.sh
+tools/install-deps.sh --web
 jobs="$(nproc)"
 
 cmake --preset ci >/dev/null
@@ -24,3 +26,9 @@ if command -v clang++ >/dev/null 2>&1; then
   trap 'rm -rf "$found"' EXIT
   build-fuzz/settings_fuzzer -max_total_time=30 -print_final_stats=1 "$found" fuzz/corpus/settings
 fi
+
+# The libraries are built once and cached outside the tree (tools/web/build-deps.sh).
+web_start=$(date +%s)
+QUANDREL_JOBS="$jobs" tools/web/build.sh
+node --test tests/web/page.test.js tests/web/race.test.js
+echo "web build and tests: $(($(date +%s) - web_start)) s"

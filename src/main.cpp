@@ -9,7 +9,7 @@
 #include "cli/PlayCommand.h"
 #include "cli/RaceCommand.h"
 #include "platform/DataDir.h"
-#include "platform/net/CurlHttpClient.h"
+#include "platform/HttpBackend.h"
 #include "platform/sdl/WindowedDemo.h"
 #include "platform/sdl/WindowedGame.h"
 
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
             std::puts("No display found: running the headless demo.");
             return cli::run_demo({});
         }
-        platform::CurlHttpClient::install_as_default();
+        platform::install_http_client();
         platform::WindowedGameOptions options;
         options.roots = {QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR};
         options.data_dir = platform::user_data_dir();

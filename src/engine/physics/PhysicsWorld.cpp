@@ -1,7 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include <box2d/b2_contact.h>
@@ -9,6 +8,7 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
+#include "engine/core/BitCast.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsCallbacks.h"
 #include "engine/physics/PhysicsUnits.h"
@@ -278,7 +278,7 @@ void PhysicsWorld::deliver_reports() {
 std::uint64_t PhysicsWorld::transform_hash() const {
     std::uint64_t h = 1469598103934665603ull;
     auto mix = [&h](float v) {
-        const auto bits = std::bit_cast<std::uint32_t>(v);
+        const auto bits = engine::bit_cast<std::uint32_t>(v);
         for (int i = 0; i < 4; ++i) {
             h ^= (bits >> (8 * i)) & 0xFFu;
             h *= 1099511628211ull;

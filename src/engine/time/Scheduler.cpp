@@ -110,7 +110,7 @@ void Scheduler::advance(double dt, bool paused) {
 
     for (const auto& [when, id] : due) {
         auto it = std::find_if(entries_.begin(), entries_.end(),
-                               [id](const Entry& e) { return e.id == id; });
+                               [id = id](const Entry& e) { return e.id == id; });
         if (it == entries_.end()) continue;  // cancelled by an earlier entry
         if (it->period > 0) {
             it->due += it->period;

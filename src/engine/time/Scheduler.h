@@ -1,9 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+#include "engine/core/Coroutine.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 
+#include "engine/core/Coroutine.h"
 #include "engine/time/Scheduler.h"
 
 namespace engine {

@@ -20,7 +20,7 @@ void MainMenu::ready() {
     };
     for (const auto& [name, handler] : buttons)
         if (auto* b = find_descendant<engine::BaseButton>(name))
-            b->pressed.connect([this, handler] { (this->*handler)(); });
+            b->pressed.connect([this, handler = handler] { (this->*handler)(); });
 }
 
 void MainMenu::leave_for(engine::Node* screen) {

@@ -1,0 +1,43 @@
+// The game's entry point in a browser page: the menu, or with
+// `--race-seed N [--preset 0-7]` (the page's "?race=N&preset=P") one seeded
+// race played as in `quandrel race --window`. `--seed N` fixes the game's
+// random sources. The content is preloaded at /assets and /staged.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/Args.h"
+#include "game/ParticipantPresets.h"
+#include "platform/HttpBackend.h"
+#include "platform/web/BrowserGame.h"
+
+int main(int argc, char** argv) {
+    cli::Args args(std::vector<std::string>(argv + 1, argv + argc));
+    const auto race_seed = args.take_u64("--race-seed");
+    const auto preset = args.take_int("--preset", 0, 7);
+    const auto seed = args.take_u64("--seed");
+    if (const auto error = args.error(); !error.empty()) {
+        std::fprintf(stderr, "quandrel: %s\n", error.c_str());
+        return 2;
+    }
+
+    platform::BrowserGameOptions options;
+    options.roots = {"/assets", "/staged"};
+    options.seed = seed;
+    if (race_seed) {
+        const int list = static_cast<int>(preset.value_or(0));
+        game::GameOptions race;
+        race.seed = *race_seed;
+        race.participants = game::ParticipantPresets::preset_codes(list);
+        if (race.participants.empty()) {
+            std::fprintf(stderr, "quandrel: preset %d has no marbles\n", list);
+            return 2;
+        }
+        race.follow = race.participants.front();
+        options.race = race;
+    }
+    platform::install_http_client();
+    // The browser keeps the game object for the page's life.
+    static platform::BrowserGame page(std::move(options));
+    page.start();
+}
