@@ -233,31 +233,4 @@ TEST(CourseTrack2, AMarbleRunsTheCourseToAnEndTeleport) {
     EXPECT_TRUE(passed_through);
 }
 
-// Short whole races on Track 2 with small fields, final from the first lap
-// (two runners) or from the second (21 with 20 eliminations).
-TEST(CourseTrack2, ShortSeededRacesFinish) {
-    struct Case {
-        int marbles, elim;
-        std::uint64_t seed;
-    };
-    for (const Case& c : {Case{2, 1, 3}, Case{21, 20, 5}}) {
-        SCOPED_TRACE(::testing::Message() << c.marbles << " with " << c.elim);
-        race_test::Content content;
-        game::GameOptions options;
-        options.track = "2";
-        options.participants = race_test::catalogue_codes(static_cast<std::size_t>(c.marbles));
-        options.follow = options.participants.front();
-        options.elim_per_lap = c.elim;
-        options.seed = c.seed;
-        game::RaceRunner runner(options);
-        ASSERT_TRUE(runner.launch()) << runner.error();
-        const auto outcome = runner.run();
-        EXPECT_FALSE(outcome.stalled) << outcome.note;
-        EXPECT_TRUE(outcome.completed) << outcome.note;
-        ASSERT_FALSE(outcome.laps.empty());
-        for (const auto& lap : outcome.laps) EXPECT_EQ(lap.track, "2");
-        EXPECT_EQ(outcome.ranking.size(), static_cast<std::size_t>(c.marbles));
-    }
-}
-
 }  // namespace

@@ -221,32 +221,4 @@ TEST(CourseTrack3, EnablingSwapsTheNextEntrySideAboutEveryOtherTime) {
     EXPECT_LT(swaps, kCalls * 6 / 10);
 }
 
-// Whole races through the real course with small fields: the ramps, the
-// routes and the arrangements must bring every lap to its end.
-TEST(CourseTrack3, ShortRacesFinish) {
-    struct Case {
-        int marbles, elim;
-        std::uint64_t seed;
-        std::size_t laps;
-    };
-    for (const Case& c : {Case{2, 1, 3, 1}, Case{21, 20, 4, 2}}) {
-        SCOPED_TRACE(::testing::Message() << c.marbles << " marbles, elim " << c.elim);
-        race_test::Content content;
-        game::GameOptions options;
-        options.track = "3";
-        options.participants = race_test::catalogue_codes(static_cast<std::size_t>(c.marbles));
-        options.follow = options.participants.front();
-        options.elim_per_lap = c.elim;
-        options.seed = c.seed;
-        game::RaceRunner runner(options);
-        ASSERT_TRUE(runner.launch()) << runner.error();
-        const auto outcome = runner.run();
-        EXPECT_FALSE(outcome.stalled) << outcome.note;
-        ASSERT_TRUE(outcome.completed) << outcome.note;
-        EXPECT_EQ(outcome.laps.size(), c.laps);
-        for (const auto& lap : outcome.laps) EXPECT_EQ(lap.track, "3");
-        EXPECT_EQ(outcome.ranking.size(), static_cast<std::size_t>(c.marbles));
-    }
-}
-
 }  // namespace

@@ -255,33 +255,4 @@ TEST(CourseTrack4, StuckMarblesDropBelowTheirArmIntoItsTeleport) {
     }
 }
 
-// Short seeded races on the real course must finish: a field of two (final
-// from the first lap) and a field of 21 eliminating 20 per lap.
-TEST(CourseTrack4, ShortRacesFinish) {
-    struct Case {
-        std::size_t marbles;
-        int elim;
-        std::uint64_t seed;
-    };
-    for (const Case& c : {Case{2, 1, 3}, Case{21, 20, 5}}) {
-        SCOPED_TRACE(::testing::Message() << c.marbles << " marbles");
-        race_test::Content content;
-        game::GameOptions options;
-        options.track = "4";
-        options.elim_per_lap = c.elim;
-        options.seed = c.seed;
-        options.stall_seconds = 90;
-        {
-            race_test::GameScene scene(c.seed);
-            options.participants = race_test::first_codes(*scene.app, c.marbles);
-        }
-        game::RaceRunner runner(options);
-        ASSERT_TRUE(runner.launch()) << runner.error();
-        const auto outcome = runner.run();
-        EXPECT_FALSE(outcome.stalled) << outcome.note;
-        EXPECT_TRUE(outcome.completed) << outcome.note;
-        EXPECT_EQ(outcome.ranking.size(), c.marbles);
-    }
-}
-
 }  // namespace

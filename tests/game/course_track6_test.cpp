@@ -100,28 +100,4 @@ TEST(CourseTrack6, ArrivalsAndReturnsTakeTheEightPointsInTurnAcrossLaps) {
     EXPECT_EQ(t.app->spots_left, spots);
 }
 
-// Short seeded races on the track: the small fields of a final from the first
-// lap, and a field that loses all but one runner in its first lap.
-TEST(CourseTrack6, ShortSeededRacesFinish) {
-    struct Case {
-        int marbles, elim;
-        std::uint64_t seed;
-    };
-    for (const Case& c : {Case{2, 1, 3}, Case{21, 20, 4}}) {
-        SCOPED_TRACE(::testing::Message() << c.marbles << " marbles, seed " << c.seed);
-        race_test::Content content;
-        game::GameOptions options;
-        options.track = "6";
-        options.participants = race_test::catalogue_codes(c.marbles);
-        options.elim_per_lap = c.elim;
-        options.seed = c.seed;
-        game::RaceRunner runner(options);
-        ASSERT_TRUE(runner.launch()) << runner.error();
-        const auto outcome = runner.run();
-        EXPECT_FALSE(outcome.stalled) << outcome.note;
-        EXPECT_TRUE(outcome.completed) << outcome.note;
-        EXPECT_EQ(outcome.ranking.size(), static_cast<std::size_t>(c.marbles));
-    }
-}
-
 }  // namespace

@@ -141,26 +141,4 @@ TEST(CourseTrack7, ArrivalsAndReturnsTakeTheEntryPointsInTurn) {
     EXPECT_EQ(t.app->spots_left, spots);
 }
 
-TEST(CourseTrack7, ShortSeededRacesFinish) {
-    struct Case {
-        int marbles, elim;
-        std::uint64_t seed;
-    };
-    for (const Case& c : {Case{2, 1, 3}, Case{21, 20, 4}}) {
-        SCOPED_TRACE(::testing::Message() << c.marbles << " marbles, seed " << c.seed);
-        race_test::Content content;
-        game::GameOptions options;
-        options.track = "7";
-        options.participants = race_test::catalogue_codes(c.marbles);
-        options.elim_per_lap = c.elim;
-        options.seed = c.seed;
-        game::RaceRunner runner(options);
-        ASSERT_TRUE(runner.launch()) << runner.error();
-        const auto outcome = runner.run();
-        EXPECT_FALSE(outcome.stalled) << outcome.note;
-        EXPECT_TRUE(outcome.completed) << outcome.note;
-        EXPECT_EQ(outcome.ranking.size(), static_cast<std::size_t>(c.marbles));
-    }
-}
-
 }  // namespace

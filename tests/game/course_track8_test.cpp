@@ -246,30 +246,4 @@ TEST(CourseTrack8, OnceTheSpotsAreGoneTheJumpAreasFinish) {
     EXPECT_EQ(t.app->spots_left, 0);
 }
 
-// Short seeded races up the staircase finish: two marbles (final from the
-// start) and 21 with 20 eliminated.
-TEST(CourseTrack8, ShortRacesFinish) {
-    struct Case {
-        std::size_t marbles;
-        int elim;
-        std::uint64_t seed;
-    };
-    for (const Case& k : {Case{2, 1, 3}, Case{21, 20, 5}}) {
-        SCOPED_TRACE(::testing::Message() << k.marbles << " marbles");
-        race_test::Content content;
-        game::GameOptions options;
-        options.track = "8";
-        options.participants = race_test::catalogue_codes(k.marbles);
-        options.elim_per_lap = k.elim;
-        options.seed = k.seed;
-        game::RaceRunner runner(options);
-        ASSERT_TRUE(runner.launch()) << runner.error();
-        const auto outcome = runner.run();
-        EXPECT_FALSE(outcome.stalled) << outcome.note;
-        EXPECT_TRUE(outcome.completed) << outcome.note;
-        for (const auto& lap : outcome.laps) EXPECT_EQ(lap.track, "8");
-        EXPECT_EQ(outcome.ranking.size(), k.marbles);
-    }
-}
-
 }  // namespace

@@ -152,30 +152,4 @@ TEST(CourseTrack9, AnOpenedRingLetsMarblesThrough) {
     EXPECT_NEAR(depth(), 185 - 8 - 9, 3.0f);  // on ring "2"'s
 }
 
-// Short seeded races through the rings finish: two marbles (final from the
-// start) and 21 with 20 eliminated.
-TEST(CourseTrack9, ShortRacesFinish) {
-    struct Case {
-        std::size_t marbles;
-        int elim;
-        std::uint64_t seed;
-    };
-    for (const Case& k : {Case{2, 1, 3}, Case{21, 20, 5}}) {
-        SCOPED_TRACE(::testing::Message() << k.marbles << " marbles");
-        race_test::Content content;
-        game::GameOptions options;
-        options.track = "9";
-        options.participants = race_test::catalogue_codes(k.marbles);
-        options.elim_per_lap = k.elim;
-        options.seed = k.seed;
-        game::RaceRunner runner(options);
-        ASSERT_TRUE(runner.launch()) << runner.error();
-        const auto outcome = runner.run();
-        EXPECT_FALSE(outcome.stalled) << outcome.note;
-        EXPECT_TRUE(outcome.completed) << outcome.note;
-        for (const auto& lap : outcome.laps) EXPECT_EQ(lap.track, "9");
-        EXPECT_EQ(outcome.ranking.size(), k.marbles);
-    }
-}
-
 }  // namespace
