@@ -32,12 +32,8 @@ void Track_1::ready() {
     a_track_tp_ = find_as<engine::Area>("A_TrackTP");
     if (a_track_tp_)
         a_track_tp_->body_entered.connect([this](engine::PhysicsBody* b) { on_entry(b); });
-    teleports_.clear();
-    for (engine::Area* area : areas_in("Teleports")) {
-        const std::size_t i = teleports_.size();
-        teleports_.push_back({area, Route::None});
-        area->body_entered.connect([this, i](engine::PhysicsBody* b) { on_teleport(i, b); });
-    }
+    gates_.take(areas_in("Teleports"),
+                [this](std::size_t i, engine::PhysicsBody* b) { on_teleport(i, b); });
     set_physics_processing(true);
     enable_teleports();
 }
@@ -52,33 +48,19 @@ void Track_1::physics_process(double /*dt*/) {
     }
 }
 
-void Track_1::set_route(Teleport& tp, Route route) {
-    tp.route = route;
-    if (!tp.area) return;
-    if (route == Route::Finish && !disabled_tps) tp.area->set_modulate(engine::colors::kLime);
-    if (route == Route::Return) tp.area->set_modulate(engine::colors::kRed);
-}
-
 void Track_1::enable_teleports(bool enable, bool final_lap) {
     if (enable) {
         disabled_tps = false;
-        for (Teleport& tp : teleports_) tp.route = Route::None;
+        gates_.clear_routes();
         const App* a = app();
         const int lap = a ? a->current_lap : 1;
-        for (std::size_t i = 0; i < teleports_.size(); ++i)
-            set_route(teleports_[i], is_good(i, lap) ? Route::Finish : Route::Return);
+        for (std::size_t i = 0; i < gates_.size(); ++i)
+            gates_.set(i, is_good(i, lap) ? Route::Finish : Route::Return);
         tp_alternate = 1;
         return;
     }
     disabled_tps = true;
-    for (Teleport& tp : teleports_) {
-        if (tp.route == Route::Finish && !final_lap && tp.area)
-            tp.area->set_modulate(engine::colors::kRed);
-        if (tp.route == Route::Return) {
-            tp.route = Route::Finish;
-            if (final_lap && tp.area) tp.area->set_modulate(engine::colors::kLime);
-        }
-    }
+    gates_.all_finish(final_lap);
 }
 
 void Track_1::on_entry(engine::PhysicsBody* body) {
@@ -92,15 +74,14 @@ void Track_1::on_entry(engine::PhysicsBody* body) {
 }
 
 void Track_1::on_teleport(std::size_t i, engine::PhysicsBody* body) {
-    if (i >= teleports_.size()) return;
-    const Teleport& tp = teleports_[i];
-    if (tp.route == Route::Return) {
-        if (!tp_tunnels_pos_ || !tp.area) return;
-        if (auto* p = tp_tunnels_pos_->find_as<engine::Node2D>(tp.area->name()))
+    if (i >= gates_.size()) return;
+    if (gates_.route(i) == Route::Return) {
+        if (!tp_tunnels_pos_) return;
+        if (auto* p = tp_tunnels_pos_->find_as<engine::Node2D>(gates_.area(i)->name()))
             Teleporting::to(body, p->global_position());
         return;
     }
-    if (tp.route == Route::Finish) finish(body);
+    if (gates_.route(i) == Route::Finish) finish(body);
 }
 
 }  // namespace game

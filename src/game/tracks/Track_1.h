@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "game/tracks/Gates.h"
 #include "game/tracks/Track.h"
 
 namespace engine {
@@ -28,8 +29,7 @@ public:
     // Chance per step that a section draws a new bounce.
     static constexpr double kBounceChance = 0.25;
 
-    // What a teleport does to a body entering it.
-    enum class Route { None, Finish, Return };
+    using Route = Gates::Route;
 
     Track_1() = default;
 
@@ -39,9 +39,9 @@ public:
     void enable_teleports(bool enable = true, bool final_lap = false) override;
 
     // Route of the teleport at position i among the children of Teleports.
-    Route route(std::size_t i) const { return teleports_.at(i).route; }
-    engine::Area* teleport(std::size_t i) const { return teleports_.at(i).area; }
-    std::size_t teleport_count() const { return teleports_.size(); }
+    Route route(std::size_t i) const { return gates_.route(i); }
+    engine::Area* teleport(std::size_t i) const { return gates_.area(i); }
+    std::size_t teleport_count() const { return gates_.size(); }
     // Whether the teleport at position i is good in lap `lap` (enabled arrangement).
     static bool is_good(std::size_t i, int lap);
 
@@ -50,18 +50,13 @@ public:
     void physics_process(double dt) override;
 
 private:
-    struct Teleport {
-        engine::Area* area = nullptr;
-        Route route = Route::None;
-    };
     void on_teleport(std::size_t i, engine::PhysicsBody* body);
     void on_entry(engine::PhysicsBody* body);
-    void set_route(Teleport& tp, Route route);
 
     std::array<engine::StaticBody*, 3> sections_{};
     engine::Node2D* tp_tunnels_pos_ = nullptr;
     engine::Area* a_track_tp_ = nullptr;
-    std::vector<Teleport> teleports_;
+    Gates gates_;
 };
 
 }  // namespace game

@@ -15,33 +15,20 @@ void Track_6::ready() {
     positions_ = find_as<engine::Node2D>("Positions");
     if (auto* entry = find_as<engine::Area>("A_TrackTP"))
         entry->body_entered.connect([this](engine::PhysicsBody* b) { on_entry(b); });
-    teleports_.clear();
-    for (engine::Area* area : areas_in("Teleports")) {
-        const std::size_t i = teleports_.size();
-        teleports_.push_back({area, Route::None});
-        area->body_entered.connect([this, i](engine::PhysicsBody* b) { on_teleport(i, b); });
-    }
+    gates_.take(areas_in("Teleports"),
+                [this](std::size_t i, engine::PhysicsBody* b) { on_teleport(i, b); });
     enable_teleports();
 }
 
 void Track_6::enable_teleports(bool enable, bool final_lap) {
     if (enable) {
         disabled_tps = false;
-        for (Teleport& tp : teleports_) {
-            const bool finish = tp.area->name() == "1";
-            tp.route = finish ? Route::Finish : Route::Return;
-            tp.area->set_modulate(finish ? engine::colors::kLime : engine::colors::kRed);
-        }
+        for (std::size_t i = 0; i < gates_.size(); ++i)
+            gates_.set(i, gates_.area(i)->name() == "1" ? Route::Finish : Route::Return);
         return;
     }
     disabled_tps = true;
-    for (Teleport& tp : teleports_) {
-        if (tp.route == Route::Finish && !final_lap) tp.area->set_modulate(engine::colors::kRed);
-        if (tp.route == Route::Return) {
-            tp.route = Route::Finish;
-            if (final_lap) tp.area->set_modulate(engine::colors::kLime);
-        }
-    }
+    gates_.all_finish(final_lap);
 }
 
 void Track_6::send_to_next_entry(engine::PhysicsBody* body) {
@@ -59,7 +46,7 @@ void Track_6::on_entry(engine::PhysicsBody* body) {
 }
 
 void Track_6::on_teleport(std::size_t i, engine::PhysicsBody* body) {
-    switch (teleports_.at(i).route) {
+    switch (gates_.route(i)) {
         case Route::Return:
             send_to_next_entry(body);
             break;

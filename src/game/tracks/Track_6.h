@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/tracks/Gates.h"
 #include "game/tracks/Track.h"
 
 namespace engine {
@@ -17,8 +18,7 @@ namespace game {
 // returning marbles take their turn among the points with the arriving ones.
 class Track_6 : public Track {
 public:
-    // What a teleport does to a body entering it.
-    enum class Route { None, Finish, Return };
+    using Route = Gates::Route;
     static constexpr int kEntryPoints = 8;
 
     // The next entry point, 1 to kEntryPoints; kept for the track's life.
@@ -26,25 +26,21 @@ public:
 
     void enable_teleports(bool enable = true, bool final_lap = false) override;
 
-    Route route(std::size_t i) const { return teleports_.at(i).route; }
-    engine::Area* teleport(std::size_t i) const { return teleports_.at(i).area; }
-    std::size_t teleport_count() const { return teleports_.size(); }
+    Route route(std::size_t i) const { return gates_.route(i); }
+    engine::Area* teleport(std::size_t i) const { return gates_.area(i); }
+    std::size_t teleport_count() const { return gates_.size(); }
 
     std::vector<std::string> required_nodes() const override;
     void ready() override;
 
 private:
-    struct Teleport {
-        engine::Area* area = nullptr;
-        Route route = Route::None;
-    };
     void on_teleport(std::size_t i, engine::PhysicsBody* body);
     void on_entry(engine::PhysicsBody* body);
     // Sends the body with zero velocity to the next entry point and advances the count.
     void send_to_next_entry(engine::PhysicsBody* body);
 
     engine::Node2D* positions_ = nullptr;
-    std::vector<Teleport> teleports_;
+    Gates gates_;
 };
 
 }  // namespace game

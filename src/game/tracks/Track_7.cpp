@@ -34,12 +34,8 @@ void Track_7::ready() {
                 stick->set_collision_layer(0);
                 sticks_.push_back(stick);
             }
-    teleports_.clear();
-    for (engine::Area* area : areas_in("Teleports")) {
-        const std::size_t i = teleports_.size();
-        teleports_.push_back({area, Route::None});
-        area->body_entered.connect([this, i](engine::PhysicsBody* b) { on_teleport(i, b); });
-    }
+    gates_.take(areas_in("Teleports"),
+                [this](std::size_t i, engine::PhysicsBody* b) { on_teleport(i, b); });
     set_physics_processing(true);
     enable_teleports();
 }
@@ -58,23 +54,14 @@ void Track_7::set_pace(int spinner_speed, float pull) {
 void Track_7::enable_teleports(bool enable, bool final_lap) {
     if (enable) {
         disabled_tps = false;
-        for (Teleport& tp : teleports_) {
-            const bool finish = tp.area->name() == "1";
-            tp.route = finish ? Route::Finish : Route::Return;
-            tp.area->set_modulate(finish ? engine::colors::kLime : engine::colors::kRed);
-        }
+        for (std::size_t i = 0; i < gates_.size(); ++i)
+            gates_.set(i, gates_.area(i)->name() == "1" ? Route::Finish : Route::Return);
         set_pace(kFastSpinners, kGentlePull);
         return;
     }
     set_pace(kSlowSpinners, kStrongPull);
     disabled_tps = true;
-    for (Teleport& tp : teleports_) {
-        if (tp.route == Route::Finish && !final_lap) tp.area->set_modulate(engine::colors::kRed);
-        if (tp.route == Route::Return) {
-            tp.route = Route::Finish;
-            if (final_lap) tp.area->set_modulate(engine::colors::kLime);
-        }
-    }
+    gates_.all_finish(final_lap);
 }
 
 void Track_7::send_to_next_entry(engine::PhysicsBody* body) {
@@ -94,7 +81,7 @@ void Track_7::on_entry(engine::PhysicsBody* body) {
 }
 
 void Track_7::on_teleport(std::size_t i, engine::PhysicsBody* body) {
-    switch (teleports_.at(i).route) {
+    switch (gates_.route(i)) {
         case Route::Return:
             // A red gate sends the marble round again, as a viewer expects of it.
             send_to_next_entry(body);

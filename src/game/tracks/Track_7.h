@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/Vec2.h"
+#include "game/tracks/Gates.h"
 #include "game/tracks/Track.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ namespace game {
 // harder, so that the last marbles hurry to the gates.
 class Track_7 : public Track {
 public:
-    enum class Route { None, Finish, Return };
+    using Route = Gates::Route;
     static constexpr int kEntryPoints = 31;
     static constexpr int kBank = 10;  // spinners per bank
     // Spinner speeds (rad/s) and the slow-down zone's pull (px/s^2).
@@ -41,9 +42,9 @@ public:
 
     void enable_teleports(bool enable = true, bool final_lap = false) override;
 
-    Route route(std::size_t i) const { return teleports_.at(i).route; }
-    engine::Area* teleport(std::size_t i) const { return teleports_.at(i).area; }
-    std::size_t teleport_count() const { return teleports_.size(); }
+    Route route(std::size_t i) const { return gates_.route(i); }
+    engine::Area* teleport(std::size_t i) const { return gates_.area(i); }
+    std::size_t teleport_count() const { return gates_.size(); }
     const std::vector<engine::RigidBody*>& sticks() const { return sticks_; }
     // Angular velocity (rad/s, clockwise positive) of the spinner at position
     // i in Spinners, at speed s: + for banks 1, 3, ..., - for banks 2, 4, ...
@@ -54,10 +55,6 @@ public:
     void physics_process(double dt) override;
 
 private:
-    struct Teleport {
-        engine::Area* area = nullptr;
-        Route route = Route::None;
-    };
     void on_teleport(std::size_t i, engine::PhysicsBody* body);
     void on_entry(engine::PhysicsBody* body);
     void send_to_next_entry(engine::PhysicsBody* body);
@@ -67,7 +64,7 @@ private:
     engine::Area* slow_down_ = nullptr;
     engine::Vec2 pull_direction_{0, 1};  // of the slow-down zone, as the scene gives it
     std::vector<engine::RigidBody*> sticks_;
-    std::vector<Teleport> teleports_;
+    Gates gates_;
 };
 
 }  // namespace game
