@@ -61,6 +61,8 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 # The fonts cut to the characters the game writes, for the page.
 set(QUANDREL_WEB_STAGED_DIR "${CMAKE_BINARY_DIR}/web-staged")
+# The music for the page, encoded again at a phone's bit rate.
+set(QUANDREL_WEB_MUSIC_DIR "${CMAKE_BINARY_DIR}/web-music")
 
 function(quandrel_web_targets)
   set(link_options
@@ -74,6 +76,12 @@ function(quandrel_web_targets)
   # The page is relinked when its content changes: the packaged files (found when
   # CMake runs) and the cut fonts (the stamp changes with them).
   file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${QUANDREL_ASSETS_DIR}/*")
+  file(GLOB packaged_music CONFIGURE_DEPENDS "${QUANDREL_ASSETS_DIR}/audio/music/*.ogg")
+  set(music_files "")
+  foreach(track ${packaged_music})
+    get_filename_component(name "${track}" NAME)
+    list(APPEND music_files "${QUANDREL_WEB_MUSIC_DIR}/${name}")
+  endforeach()
   set(fonts_stamp "${CMAKE_BINARY_DIR}/web-fonts.stamp")
 
   # The page.
@@ -92,12 +100,15 @@ function(quandrel_web_targets)
     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS
     -sMINIFY_HTML=0  # this emscripten's HTML minifier crashes
     "SHELL:--shell-file ${shell}"
+    # The packaged music is replaced by the page's own (stage_web_music).
+    "SHELL:--exclude-file ${QUANDREL_ASSETS_DIR}/audio/music/*"
     "SHELL:--preload-file ${QUANDREL_ASSETS_DIR}@/assets"
+    "SHELL:--preload-file ${QUANDREL_WEB_MUSIC_DIR}@/assets/audio/music"
     "SHELL:--preload-file ${QUANDREL_WEB_STAGED_DIR}@/staged")
   set_target_properties(quandrel_web PROPERTIES
     OUTPUT_NAME quandrel SUFFIX ".html"
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/page"
-    LINK_DEPENDS "${shell};${CMAKE_SOURCE_DIR}/src/platform/web/library.js;${fonts_stamp};${asset_files}")
+    LINK_DEPENDS "${shell};${CMAKE_SOURCE_DIR}/src/platform/web/library.js;${fonts_stamp};${music_files};${asset_files}")
   # Beside each file a gzip copy, which the page's server sends to browsers that
   # take it; the libraries' copyright files beside the page.
   add_custom_command(TARGET quandrel_web POST_BUILD
@@ -115,6 +126,16 @@ function(quandrel_web_targets)
     COMMENT "Cutting the fonts to the characters the game writes")
   add_dependencies(stage_web_fonts stage_fonts)
   add_dependencies(quandrel_web stage_web_fonts)
+
+  # Music at 64 kb/s instead of the packaged ~110: 2 MB less for a phone to
+  # download, and below what its speaker tells apart.
+  add_custom_command(OUTPUT ${music_files}
+    COMMAND sh "${CMAKE_SOURCE_DIR}/tools/web/stage-music.sh" "${QUANDREL_ASSETS_DIR}/audio/music"
+      "${QUANDREL_WEB_MUSIC_DIR}"
+    DEPENDS ${packaged_music} "${CMAKE_SOURCE_DIR}/tools/web/stage-music.sh"
+    COMMENT "Encoding the music for the page")
+  add_custom_target(stage_web_music DEPENDS ${music_files})
+  add_dependencies(quandrel_web stage_web_music)
 
   # The command-line modes (the `quandrel` target) under node, on the real file system.
   target_link_options(quandrel PRIVATE ${link_options} -sENVIRONMENT=node -sNODERAWFS=1

@@ -18,7 +18,7 @@ PACKAGES="build-essential cmake pkg-config
   clang libclang-rt-14-dev
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
   ca-certificates openssl"
-WEB_PACKAGES="emscripten chromium python3-fonttools dpkg-dev ninja-build bzip2 xz-utils nodejs npm"
+WEB_PACKAGES="emscripten chromium python3-fonttools vorbis-tools dpkg-dev ninja-build bzip2 xz-utils nodejs npm"
 SOURCES=/etc/apt/sources.list.d/quandrel-bookworm-src.sources
 
 web=0
