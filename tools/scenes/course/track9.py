@@ -74,7 +74,7 @@ def frame():
 def scene():
     children = [
         static_body("SB_Frame", frame(), WALL, bounce=0.3, friction=0.4),
-        node("Node2D", "RotAnim", None, [ring(*spec) for spec in RINGS]),
+        node("Node2D", "RotAnim", None, [ring(*params) for params in RINGS]),
         node("Tween", "T_RotAnim", {"repeat": "loop"}),
     ]
     teleports = []
