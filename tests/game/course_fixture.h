@@ -10,6 +10,7 @@
 #include "game/MapTemplate.h"
 #include "game/Mixer.h"
 #include "game/NullAudioBackend.h"
+#include "game/RaceLauncher.h"
 #include "race_fixture.h"
 
 namespace course_test {
@@ -35,6 +36,17 @@ struct Course : race_test::GameScene {
         return audio.starts_of("audio/sfx/" + name + ".wav");
     }
     void run_seconds(double s) { tree.run_steps(static_cast<std::int64_t>(s * 60 + 0.5)); }
+};
+
+// The course with a packaged track attached, as its behaviour T, and the
+// drum kept from reseeding marbles under the test.
+template <class T>
+struct OnTrack : Course {
+    T* track = nullptr;
+    explicit OnTrack(const std::string& id) {
+        track = dynamic_cast<T*>(game::RaceLauncher::attach_track(*app, id));
+        mixer()->move_cam = true;
+    }
 };
 
 }  // namespace course_test

@@ -16,12 +16,8 @@ namespace {
 using engine::Vec2;
 using game::Track_10;
 
-struct Track10 : course_test::Course {
-    Track_10* track = nullptr;
-    Track10() {
-        track = dynamic_cast<Track_10*>(game::RaceLauncher::attach_track(*app, "10"));
-        mixer()->move_cam = true;  // keep the drum from reseeding marbles under the test
-    }
+struct Track10 : course_test::OnTrack<Track_10> {
+    Track10() : OnTrack("10") {}
     engine::Area* area(const std::string& name) const { return track->find_as<engine::Area>(name); }
     engine::CollisionShape* second_shape() const {
         return track->find_as<engine::CollisionShape>("Teleports/1/Shape2");

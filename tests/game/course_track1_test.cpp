@@ -14,12 +14,8 @@ using engine::Vec2;
 using game::Track_1;
 using Route = Track_1::Route;
 
-struct Track1 : course_test::Course {
-    Track_1* track = nullptr;
-    Track1() {
-        track = dynamic_cast<Track_1*>(game::RaceLauncher::attach_track(*app, "1"));
-        mixer()->move_cam = true;  // keep the drum from reseeding marbles under the test
-    }
+struct Track1 : course_test::OnTrack<Track_1> {
+    Track1() : OnTrack("1") {}
     engine::Vec2 entry(int n) const {
         return track->find_as<engine::Node2D>("TP_Tunnels_Pos/" + std::to_string(n))
             ->global_position();
@@ -41,8 +37,8 @@ TEST(CourseTrack1, LapPatternsOfTheEnabledArrangement) {
         int lap;
         std::set<std::size_t> good;
     };
-    const Case cases[] = {{1, {0, 3, 6, 9}}, {2, {0, 2, 4, 6, 8}}, {3, {1, 3, 5, 7, 9}},
-                          {4, {0, 3, 6, 9}}};
+    const Case cases[] = {
+        {1, {0, 3, 6, 9}}, {2, {0, 2, 4, 6, 8}}, {3, {1, 3, 5, 7, 9}}, {4, {0, 3, 6, 9}}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.lap);
         t.app->current_lap = k.lap;
@@ -52,7 +48,8 @@ TEST(CourseTrack1, LapPatternsOfTheEnabledArrangement) {
             const bool good = k.good.contains(i);
             EXPECT_EQ(t.track->route(i), good ? Route::Finish : Route::Return) << i;
             EXPECT_EQ(t.track->teleport(i)->modulate(),
-                      good ? engine::colors::kLime : engine::colors::kRed) << i;
+                      good ? engine::colors::kLime : engine::colors::kRed)
+                << i;
         }
     }
 }

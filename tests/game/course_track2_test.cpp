@@ -13,11 +13,8 @@ namespace {
 using engine::Vec2;
 using game::Track_2;
 
-struct Track2 : course_test::Course {
-    Track_2* track = nullptr;
-    Track2() {
-        track = dynamic_cast<Track_2*>(game::RaceLauncher::attach_track(*app, "2"));
-        mixer()->move_cam = true;           // keep the drum from reseeding marbles under the test
+struct Track2 : course_test::OnTrack<Track_2> {
+    Track2() : OnTrack("2") {
         map()->check_stuck_marbles = true;  // laps have started: the map leaves the course alone
     }
     engine::Area* area(const std::string& name) const { return track->find_as<engine::Area>(name); }

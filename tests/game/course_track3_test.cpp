@@ -16,12 +16,8 @@ using engine::Vec2;
 using game::Track_3;
 using Route = Track_3::Route;
 
-struct Track3 : course_test::Course {
-    Track_3* track = nullptr;
-    Track3() {
-        track = dynamic_cast<Track_3*>(game::RaceLauncher::attach_track(*app, "3"));
-        mixer()->move_cam = true;  // keep the drum from reseeding marbles under the test
-    }
+struct Track3 : course_test::OnTrack<Track_3> {
+    Track3() : OnTrack("3") {}
     Vec2 point(const std::string& name) const {
         return track->find_as<engine::Node2D>("TP_Positions/" + name)->global_position();
     }

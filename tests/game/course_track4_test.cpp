@@ -18,12 +18,8 @@ using engine::Vec2;
 using game::Track_4;
 using Route = Track_4::Route;
 
-struct Track4 : course_test::Course {
-    Track_4* track = nullptr;
-    Track4() {
-        track = dynamic_cast<Track_4*>(game::RaceLauncher::attach_track(*app, "4"));
-        mixer()->move_cam = true;  // keep the drum from reseeding marbles under the test
-    }
+struct Track4 : course_test::OnTrack<Track_4> {
+    Track4() : OnTrack("4") {}
     Vec2 point(int n) const {
         return track->find_as<engine::Node2D>("TP_Positions/" + std::to_string(n))
             ->global_position();

@@ -17,12 +17,8 @@ using engine::Vec2;
 using game::Track_5;
 using Route = Track_5::Route;
 
-struct Track5 : course_test::Course {
-    Track_5* track = nullptr;
-    Track5() {
-        track = dynamic_cast<Track_5*>(game::RaceLauncher::attach_track(*app, "5"));
-        mixer()->move_cam = true;  // keep the drum from reseeding marbles under the test
-    }
+struct Track5 : course_test::OnTrack<Track_5> {
+    Track5() : OnTrack("5") {}
     Vec2 point(const std::string& name) const {
         return track->find_as<engine::Node2D>("TP_Positions/" + name)->global_position();
     }

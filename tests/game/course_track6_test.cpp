@@ -13,12 +13,8 @@ using engine::Vec2;
 using game::Track_6;
 using Route = Track_6::Route;
 
-struct Track6 : course_test::Course {
-    Track_6* track = nullptr;
-    Track6() {
-        track = dynamic_cast<Track_6*>(game::RaceLauncher::attach_track(*app, "6"));
-        mixer()->move_cam = true;  // keep the drum from reseeding marbles under the test
-    }
+struct Track6 : course_test::OnTrack<Track_6> {
+    Track6() : OnTrack("6") {}
     Vec2 entry(int n) const {
         return track->find_as<engine::Node2D>("Positions/" + std::to_string(n))->global_position();
     }

@@ -17,12 +17,8 @@ using engine::Vec2;
 using game::Track_7;
 using Route = Track_7::Route;
 
-struct Track7 : course_test::Course {
-    Track_7* track = nullptr;
-    Track7() {
-        track = dynamic_cast<Track_7*>(game::RaceLauncher::attach_track(*app, "7"));
-        mixer()->move_cam = true;  // keep the drum from reseeding marbles under the test
-    }
+struct Track7 : course_test::OnTrack<Track_7> {
+    Track7() : OnTrack("7") {}
     Vec2 entry(int n) const {
         return track->find_as<engine::Node2D>("Positions/" + std::to_string(n))->global_position();
     }

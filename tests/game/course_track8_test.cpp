@@ -20,12 +20,8 @@ using engine::Vec2;
 using game::Track_8;
 using Route = Track_8::Route;
 
-struct Track8 : course_test::Course {
-    Track_8* track = nullptr;
-    Track8() {
-        track = dynamic_cast<Track_8*>(game::RaceLauncher::attach_track(*app, "8"));
-        mixer()->move_cam = true;  // keep the drum from reseeding marbles under the test
-    }
+struct Track8 : course_test::OnTrack<Track_8> {
+    Track8() : OnTrack("8") {}
     engine::Area* area(const std::string& path) const { return track->find_as<engine::Area>(path); }
     engine::KinematicBody* elevator(int n) const {
         return track->find_as<engine::KinematicBody>("PathElevators/" + std::to_string(n) +

@@ -20,12 +20,8 @@ using game::Track_9;
 
 constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 
-struct Track9 : course_test::Course {
-    Track_9* track = nullptr;
-    Track9() {
-        track = dynamic_cast<Track_9*>(game::RaceLauncher::attach_track(*app, "9"));
-        mixer()->move_cam = true;  // keep the drum from reseeding marbles under the test
-    }
+struct Track9 : course_test::OnTrack<Track_9> {
+    Track9() : OnTrack("9") {}
     engine::Area* area(const std::string& name) const { return track->find_as<engine::Area>(name); }
     Vec2 hub() const { return area("A_GravityChanger")->global_position(); }
     void expect_teleports(engine::Color tint) const {
