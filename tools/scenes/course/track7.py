@@ -4,17 +4,11 @@ gravity of its own over the middle bank, and a row of gates: one lime finish
 among red gates that send a marble round again."""
 
 from .common import *  # noqa: F401,F403  (the shared scene vocabulary)
+from .gate_row import LEFT, RIGHT, ENTRY_Y, GateRow, entry_area, entry_points
 
 TRACK_ID = "7"
 
-LEFT, RIGHT = 420, 1420      # inner walls
-TOP, FLOOR = 20, 905         # ceiling underside, gate floor
-ENTRY_Y = 50
-GATE_TOP = 830
-WEDGE_APEX = 790
-WEDGE_HALF_BASE = 14
-FINISH_WIDTH = 300
-RED_GATES = 8
+GATES = GateRow(finish_width=300, red_gates=8)
 BANK_ROWS = (220, 420, 620)  # one bank of ten spinners per row
 SPINNER_PITCH = 94
 ARM_LENGTH, ARM_THICKNESS = 70, 12
@@ -38,46 +32,6 @@ def spinner_centres():
     return out
 
 
-def gate_edges():
-    side = (RIGHT - LEFT - FINISH_WIDTH) / 2
-    red = side / (RED_GATES // 2)
-    left = [LEFT + red * k for k in range(RED_GATES // 2 + 1)]
-    right = [RIGHT - red * k for k in range(RED_GATES // 2, -1, -1)]
-    return left + right
-
-
-def gates():
-    xs = gate_edges()
-    names = ["2", "3", "4", "5", "1", "6", "7", "8", "9"]
-    return [(n, xs[k], xs[k + 1]) for k, n in enumerate(names)]
-
-
-def wedge_half_width(y):
-    return WEDGE_HALF_BASE * (y - WEDGE_APEX) / (FLOOR - WEDGE_APEX)
-
-
-def gate_outline(x0, x1, top):
-    inset = 1
-    lt = x0 + (wedge_half_width(top) + inset if x0 > LEFT else 0)
-    lb = x0 + (WEDGE_HALF_BASE + inset if x0 > LEFT else 0)
-    rt = x1 - (wedge_half_width(top) + inset if x1 < RIGHT else 0)
-    rb = x1 - (WEDGE_HALF_BASE + inset if x1 < RIGHT else 0)
-    return [(lt, top), (rt, top), (rb, FLOOR), (lb, FLOOR)]
-
-
-def frame():
-    pieces = [
-        ("poly", rect_pts(400, -40, LEFT, FLOOR)),
-        ("poly", rect_pts(RIGHT, 0, 1440, FLOOR)),
-        ("poly", rect_pts(400, 0, 1440, TOP)),
-        ("poly", rect_pts(400, FLOOR, 1440, 925)),
-    ]
-    for x in gate_edges()[1:-1]:
-        pieces.append(("poly", [(x, WEDGE_APEX), (x + WEDGE_HALF_BASE, FLOOR),
-                                (x - WEDGE_HALF_BASE, FLOOR)]))
-    return pieces
-
-
 def spinner(k, x, y):
     """A bar pinned to the world at its centre; its drawing turns with it."""
     arm = bar(0, 0, ARM_LENGTH, ARM_THICKNESS, 0 if k % 2 else 90)
@@ -98,21 +52,13 @@ def scene():
         area("A_SlowDown", [rect_shape("Shape", *SLOW_DOWN)],
              {"gravity": [0, SLOW_DOWN_PULL], "gravity_override": True}, [
             drawing("Haze", rect_pts(*SLOW_DOWN), [0.35, 0.55, 1, 0.14])]),
-        static_body("SB_Frame", frame(), WALL, bounce=0.3, friction=0.4),
+        static_body("SB_Frame", GATES.frame(), WALL, bounce=0.3, friction=0.4),
         node("Node2D", "Spinners", None, [
             spinner(k, x, y) for k, (x, y) in enumerate(spinner_centres())]),
-        node("Node2D", "Positions", None, [
-            node("Node2D", str(k + 1), {"position": [r(x), r(y)]})
-            for k, (x, y) in enumerate(entries())]),
+        entry_points(entries()),
+        GATES.teleports(),
+        entry_area(),
     ]
-    teleports = []
-    for name, x0, x1 in gates():
-        colour = "00ff00" if name == "1" else "ff0000"
-        teleports.append(area(name, [polygon_shape("Shape", gate_outline(x0, x1, GATE_TOP))],
-                              {"modulate": colour}, [
-            drawing("Tint", gate_outline(x0, x1, WEDGE_APEX), [1, 1, 1, 0.6])]))
-    children.append(node("Node2D", "Teleports", None, teleports))
-    children.append(area("A_TrackTP", [rect_shape("Shape", 200, -40, 380, 60)]))
     return {"root": node("Node2D", "Track", None, children, behaviour="Track_7")}
 
 
