@@ -26,6 +26,11 @@ void Gates::set(std::size_t i, Route route) {
     if (route == Route::Return) g.area->set_modulate(engine::colors::kRed);
 }
 
+void Gates::finish_only(const std::string& name) {
+    for (std::size_t i = 0; i < gates_.size(); ++i)
+        set(i, gates_[i].area->name() == name ? Route::Finish : Route::Return);
+}
+
 void Gates::all_finish(bool final_lap) {
     for (Gate& g : gates_) {
         if (g.route == Route::Finish && !final_lap) g.area->set_modulate(engine::colors::kRed);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -32,6 +33,8 @@ public:
     void clear_routes();
     // Puts gate i on `route`, tinted lime as a finish and red as a return.
     void set(std::size_t i, Route route);
+    // The gate named `name` finishes, every other one returns.
+    void finish_only(const std::string& name);
     // The eliminating arrangement, or with `final_lap` the final one: the
     // finishes turn red (unless final) and the returns become finishes (lime
     // in the final, else red), so that every gate finishes.

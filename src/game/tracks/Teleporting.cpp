@@ -1,5 +1,6 @@
 #include "game/tracks/Teleporting.h"
 
+#include "engine/core/Node2D.h"
 #include "game/CountryMarble.h"
 
 namespace game {
@@ -11,6 +12,13 @@ void Teleporting::to(engine::PhysicsBody* body, engine::Vec2 world_pos, bool zer
         marble->request_move(world_pos);
     else
         body->request_teleport(world_pos);
+}
+
+void Teleporting::to_marker(engine::PhysicsBody* body, const engine::Node* markers,
+                            const std::string& name, bool zero_velocity) {
+    if (!markers) return;
+    if (const auto* marker = markers->find_as<engine::Node2D>(name))
+        to(body, marker->global_position(), zero_velocity);
 }
 
 }  // namespace game

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "engine/math/Vec2.h"
 
 namespace engine {
+class Node;
 class PhysicsBody;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -14,6 +17,10 @@ namespace game {
 class Teleporting {
 public:
     static void to(engine::PhysicsBody* body, engine::Vec2 world_pos, bool zero_velocity = true);
+    // To the position marker `name` among the children of `markers` (the
+    // course's entry or routing points); nothing when either is missing.
+    static void to_marker(engine::PhysicsBody* body, const engine::Node* markers,
+                          const std::string& name, bool zero_velocity = true);
 };
 
 }  // namespace game

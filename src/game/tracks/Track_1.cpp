@@ -65,10 +65,7 @@ void Track_1::enable_teleports(bool enable, bool final_lap) {
 
 void Track_1::on_entry(engine::PhysicsBody* body) {
     if (auto* rb = dynamic_cast<engine::RigidBody*>(body)) rb->set_gravity_scale(1);
-    if (tp_tunnels_pos_) {
-        if (auto* p = tp_tunnels_pos_->find_as<engine::Node2D>(std::to_string(tp_alternate)))
-            Teleporting::to(body, p->global_position());
-    }
+    Teleporting::to_marker(body, tp_tunnels_pos_, std::to_string(tp_alternate));
     tp_alternate += 1;
     if (tp_alternate > 10) tp_alternate = 1;
 }
@@ -76,9 +73,7 @@ void Track_1::on_entry(engine::PhysicsBody* body) {
 void Track_1::on_teleport(std::size_t i, engine::PhysicsBody* body) {
     if (i >= gates_.size()) return;
     if (gates_.route(i) == Route::Return) {
-        if (!tp_tunnels_pos_) return;
-        if (auto* p = tp_tunnels_pos_->find_as<engine::Node2D>(gates_.area(i)->name()))
-            Teleporting::to(body, p->global_position());
+        Teleporting::to_marker(body, tp_tunnels_pos_, gates_.area(i)->name());
         return;
     }
     if (gates_.route(i) == Route::Finish) finish(body);

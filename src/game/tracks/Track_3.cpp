@@ -104,9 +104,7 @@ void Track_3::enable_teleports(bool enable, bool final_lap) {
 }
 
 void Track_3::send_to(engine::PhysicsBody* body, const std::string& point) const {
-    if (!tp_positions_) return;
-    if (auto* p = tp_positions_->find_as<engine::Node2D>(point))
-        Teleporting::to(body, p->global_position());
+    Teleporting::to_marker(body, tp_positions_, point);
 }
 
 void Track_3::on_entry(engine::PhysicsBody* body) {

@@ -96,9 +96,7 @@ void Track_4::enable_teleports(bool enable, bool final_lap) {
 void Track_4::send_to(engine::PhysicsBody* body, bool& alternate, int first, int second) {
     const int point = alternate ? first : second;
     alternate = !alternate;
-    if (!positions_) return;
-    if (auto* p = positions_->find_as<engine::Node2D>(std::to_string(point)))
-        Teleporting::to(body, p->global_position());
+    Teleporting::to_marker(body, positions_, std::to_string(point));
 }
 
 void Track_4::on_entry(engine::PhysicsBody* body) {

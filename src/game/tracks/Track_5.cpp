@@ -174,9 +174,7 @@ void Track_5::on_teleport(std::size_t i, engine::PhysicsBody* body) {
 }
 
 void Track_5::route_to(engine::RigidBody* marble, const char* point) {
-    if (!tp_positions_) return;
-    if (auto* p = tp_positions_->find_as<engine::Node2D>(point))
-        Teleporting::to(marble, p->global_position(), false);  // on at the speed it came
+    Teleporting::to_marker(marble, tp_positions_, point, false);  // on at the speed it came
 }
 
 void Track_5::own_route(const Teleport& tp, engine::RigidBody* marble) {

@@ -54,8 +54,7 @@ void Track_7::set_pace(int spinner_speed, float pull) {
 void Track_7::enable_teleports(bool enable, bool final_lap) {
     if (enable) {
         disabled_tps = false;
-        for (std::size_t i = 0; i < gates_.size(); ++i)
-            gates_.set(i, gates_.area(i)->name() == "1" ? Route::Finish : Route::Return);
+        gates_.finish_only("1");
         set_pace(kFastSpinners, kGentlePull);
         return;
     }
@@ -65,10 +64,7 @@ void Track_7::enable_teleports(bool enable, bool final_lap) {
 }
 
 void Track_7::send_to_next_entry(engine::PhysicsBody* body) {
-    if (positions_) {
-        if (auto* p = positions_->find_as<engine::Node2D>(std::to_string(tp_alternate)))
-            Teleporting::to(body, p->global_position());
-    }
+    Teleporting::to_marker(body, positions_, std::to_string(tp_alternate));
     tp_alternate = tp_alternate % kEntryPoints + 1;
 }
 
