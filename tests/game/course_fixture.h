@@ -49,4 +49,28 @@ struct OnTrack : Course {
     }
 };
 
+// A track whose gate "1" finishes and whose other gates return (Tracks 6
+// and 7): its entry points and gates by name, and a check of every gate.
+template <class T>
+struct OnGateRowTrack : OnTrack<T> {
+    using OnTrack<T>::OnTrack;
+    using Route = typename T::Route;
+    engine::Vec2 entry(int n) const {
+        return this->track->template find_as<engine::Node2D>("Positions/" + std::to_string(n))
+            ->global_position();
+    }
+    engine::Area* gate(const std::string& name) const {
+        return this->track->template find_as<engine::Area>("Teleports/" + name);
+    }
+    // Every gate: the finish "1" gets `finish_tint`, the others `other` with `other_tint`.
+    void expect_gates(engine::Color finish_tint, Route other, engine::Color other_tint) const {
+        for (std::size_t i = 0; i < this->track->teleport_count(); ++i) {
+            const bool finish = this->track->teleport(i)->name() == "1";
+            SCOPED_TRACE(this->track->teleport(i)->name());
+            EXPECT_EQ(this->track->route(i), finish ? Route::Finish : other);
+            EXPECT_EQ(this->track->teleport(i)->modulate(), finish ? finish_tint : other_tint);
+        }
+    }
+};
+
 }  // namespace course_test

@@ -13,23 +13,8 @@ using engine::Vec2;
 using game::Track_6;
 using Route = Track_6::Route;
 
-struct Track6 : course_test::OnTrack<Track_6> {
-    Track6() : OnTrack("6") {}
-    Vec2 entry(int n) const {
-        return track->find_as<engine::Node2D>("Positions/" + std::to_string(n))->global_position();
-    }
-    engine::Area* gate(const std::string& name) const {
-        return track->find_as<engine::Area>("Teleports/" + name);
-    }
-    // Every gate: the finish "1" gets `finish_tint`, the others `other` with `other_tint`.
-    void expect_gates(engine::Color finish_tint, Route other, engine::Color other_tint) const {
-        for (std::size_t i = 0; i < track->teleport_count(); ++i) {
-            const bool finish = track->teleport(i)->name() == "1";
-            SCOPED_TRACE(track->teleport(i)->name());
-            EXPECT_EQ(track->route(i), finish ? Route::Finish : other);
-            EXPECT_EQ(track->teleport(i)->modulate(), finish ? finish_tint : other_tint);
-        }
-    }
+struct Track6 : course_test::OnGateRowTrack<Track_6> {
+    Track6() : OnGateRowTrack("6") {}
 };
 
 TEST(CourseTrack6, OneLimeFinishAmongRedGatesThenEveryGateFinishes) {

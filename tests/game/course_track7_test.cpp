@@ -17,23 +17,9 @@ using engine::Vec2;
 using game::Track_7;
 using Route = Track_7::Route;
 
-struct Track7 : course_test::OnTrack<Track_7> {
-    Track7() : OnTrack("7") {}
-    Vec2 entry(int n) const {
-        return track->find_as<engine::Node2D>("Positions/" + std::to_string(n))->global_position();
-    }
-    engine::Area* gate(const std::string& name) const {
-        return track->find_as<engine::Area>("Teleports/" + name);
-    }
+struct Track7 : course_test::OnGateRowTrack<Track_7> {
+    Track7() : OnGateRowTrack("7") {}
     engine::Area* slow_down() const { return track->find_as<engine::Area>("A_SlowDown"); }
-    void expect_gates(engine::Color finish_tint, Route other, engine::Color other_tint) const {
-        for (std::size_t i = 0; i < track->teleport_count(); ++i) {
-            const bool finish = track->teleport(i)->name() == "1";
-            SCOPED_TRACE(track->teleport(i)->name());
-            EXPECT_EQ(track->route(i), finish ? Route::Finish : other);
-            EXPECT_EQ(track->teleport(i)->modulate(), finish ? finish_tint : other_tint);
-        }
-    }
     // After a step, every spinner turns as its bank does at speed s.
     void expect_spinners(int s) {
         tree.step();
