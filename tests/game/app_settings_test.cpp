@@ -67,7 +67,6 @@ TEST(AppSettings, ADeviceLocaleOtherThanEnglishIsStoredOnce) {
 
 TEST(AppSettings, StoredValuesComeBackIntoTheFields) {
     race_test::Content content;
-    content.add_track_scenes({"3"});
     ConfigFile::write_keys(game::App::settings_path(),
                            {{"hearts", 7},
                             {"sel_country_iso", "FRA"},
@@ -133,7 +132,6 @@ TEST(AppSettings, SaveHeartsKeepsTheOtherKeys) {
 
 TEST(AppSettings, AutosaveRoundTripWithTheTrackBag) {
     race_test::GameScene scene(race_test::GameScene::Unstarted{});
-    scene.add_track_scenes({"3"});
     scene.start(7);
     game::App& app = *scene.app;
     auto* lap_ended = app.find_lap_ended();

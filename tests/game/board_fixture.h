@@ -63,14 +63,6 @@ struct GameScene {
         engine::Resources::global().clear_scene_cache();
     }
 
-    // Packaged stand-ins for tracks this build may not have, so that the
-    // game takes their ids as tracks that exist.
-    void add_track_scenes(const std::vector<std::string>& ids) const {
-        for (const auto& id : ids)
-            content.write("scenes/tracks/" + id + "/track.scene",
-                          R"({"root": {"type": "Node2D", "name": "StandInTrack"}})");
-    }
-
     static std::string marble_scene(const std::string& code) {
         return R"({"root": {"type": "RigidBody", "behaviour": "CountryMarble", "name": ")" + code +
                R"(", "props": {"mass": 65535, "layer": 7, "mask": 7}, "children": [

@@ -102,7 +102,6 @@ std::vector<std::string> tracks_over(GameScene& g, int laps) {
 
 TEST(LapEndedTrackBag, TwoTracksAlternateAndLapTwoLeavesLapOnesTrack) {
     GameScene g;
-    g.add_track_scenes({"3"});
     g.app->random_tracks = true;
     g.app->unlocked_tracks = {"1", "3"};
     g.app->sel_track_id = "3";
@@ -121,7 +120,6 @@ TEST(LapEndedTrackBag, TwoTracksAlternateAndLapTwoLeavesLapOnesTrack) {
 
 TEST(LapEndedTrackBag, EveryTrackOncePerCycleNeverTwiceInARow) {
     GameScene g;
-    g.add_track_scenes({"2", "3", "4"});
     g.app->random_tracks = true;
     g.app->unlocked_tracks = {"1", "2", "3", "4"};
     g.app->sel_track_id = "2";

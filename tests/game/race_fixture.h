@@ -36,13 +36,6 @@ struct Content {
         game::register_game_types();
         game::App::set_device_locale("en");
     }
-    // Packaged stand-ins for tracks this build may not have, so that the
-    // game takes their ids as tracks that exist.
-    void add_track_scenes(const std::vector<std::string>& ids) const {
-        for (const auto& id : ids)
-            extra.write("scenes/tracks/" + id + "/track.scene",
-                        R"({"root": {"type": "Node2D", "name": "StandInTrack"}})");
-    }
 
     // A whole file's bytes; "<missing>" when it cannot be read.
     static std::string read_file(const std::string& path) {

@@ -477,7 +477,6 @@ TEST(SelectCountryLeave, FixesTheMarblesAndTheFirstLapsSpots) {
 
 TEST(SelectCountryLeave, SavesTheSelectionAndKeepsOtherKeys) {
     Screen g;
-    g.add_track_scenes({"3"});
     g.start({{"hearts", 4},
              {"sel_track_id", "3"},
              {"unlocked_tracks", engine::Variant::array({"1", "3"})},
