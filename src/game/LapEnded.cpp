@@ -4,14 +4,13 @@
 
 #include "engine/core/SceneTree.h"
 #include "engine/physics/PhysicsBody.h"
-#include "engine/resources/PackedScene.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "game/App.h"
 #include "game/Leaderboard.h"
 #include "game/MapTemplate.h"
+#include "game/RaceLauncher.h"
 #include "game/tracks/Track.h"
 #include "game/ui/Texts.h"
 
@@ -140,15 +139,7 @@ void LapEnded::change_track() {
     if (track_ids.empty()) return;
     current_track_id = track_ids.front();
 
-    if (!map) return;
-    auto scene = engine::Resources::global().load_scene("scenes/tracks/" + current_track_id +
-                                                        "/track.scene");
-    if (!scene) return;
-    auto track = scene->instantiate();
-    if (!track) return;
-    track->set_name("Track");
-    if (auto* t2d = dynamic_cast<engine::Node2D*>(track.get())) t2d->set_z_index(-1);
-    map->add_child(std::move(track));
+    RaceLauncher::attach_track(*a, current_track_id);
 }
 
 engine::Task LapEnded::replay_lap() {
