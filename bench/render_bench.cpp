@@ -13,6 +13,7 @@
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include "SoftwareFrame.h"
 #include "engine/core/Node2D.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera2D.h"
@@ -27,7 +28,6 @@
 #include "game/RaceRunner.h"
 #include "platform/sdl/GameView.h"
 #include "platform/sdl/SceneRenderer.h"
-#include "SoftwareFrame.h"
 
 namespace {
 
@@ -156,7 +156,7 @@ void BM_RenderGameScene(benchmark::State& state) {
     }
     runner.begin();
     game::App* app = runner.app();
-    while (runner.step() == game::RaceRunner::Phase::Racing && app->finished < 30) {
+    while (runner.step() == game::RaceRunner::Phase::Racing && app->race().finished < 30) {
     }
 
     {

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
 #include "engine/core/SceneTree.h"
 #include "game/GameOptions.h"
+#include "game/RaceModel.h"
 
 namespace engine {
 class BaseButton;
@@ -104,9 +107,6 @@ private:
         std::uint64_t last_progress = 0;
         std::uint64_t lap_open = 0;
         std::uint64_t lap_done = 0;
-        int last_finished = 0;
-        bool barrier_was_shown = true;
-        bool screen_handled = false;
         int replays_left = 0;
         double wall_start = 0;  // s, steady clock
         // Steps the tree ran paused since begin(): not race time.
@@ -133,6 +133,10 @@ private:
     engine::BaseButton* lap_button_ = nullptr;
     std::weak_ptr<void> lap_button_life_;
     std::uint64_t lap_button_slot_ = 0;
+    // The lap the race model ended in the step under way, not handled yet.
+    std::optional<RaceModel::LapEnd> lap_end_;
+    RaceModel::Connections model_links_;
+    // Declared last: the scene goes first, the connections then know it.
     std::unique_ptr<engine::SceneTree> tree_;
     std::string error_;
 };

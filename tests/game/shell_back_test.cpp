@@ -38,25 +38,25 @@ struct Layer : race_test::GameScene {
         // The stand-ins replace the packaged screens of the same names.
         for (const char* name : {"PlayOptions", "ModeSettings", "Shop", "SelectTrack",
                                  "SelectCountry", "LockedTrackInfo"})
-            if (engine::Node* screen = app->ui->find(name)) app->ui->remove_child(screen);
+            if (engine::Node* screen = app->ui()->find(name)) app->ui()->remove_child(screen);
         for (const char* name : {"PlayOptions", "ModeSettings", "Shop", "SelectTrack"}) add(name);
         for (const char* name : {"Categories", "StatesCountries", "States"}) add(name, "Shop");
         add("B_StartRace", "SelectTrack");
-        if (engine::Node* real = node("SelectCountry")) app->ui->remove_child(real);
-        select_country = app->ui->add(std::make_unique<FakeSelectCountry>());
+        if (engine::Node* real = node("SelectCountry")) app->ui()->remove_child(real);
+        select_country = app->ui()->add(std::make_unique<FakeSelectCountry>());
         for (const char* name : {"B_Continue", "B_Continue2", "TB_CheckAll", "OB_Presets"})
             add(name, "SelectCountry");
         locked = dynamic_cast<game::UnlockDialogState*>(node("LockedTrackInfo"));
-        if (!locked) locked = app->ui->add(std::make_unique<FakeLockedTrackInfo>());
+        if (!locked) locked = app->ui()->add(std::make_unique<FakeLockedTrackInfo>());
         for (const char* name : {"SelectCountry", "LockedTrackInfo"})
             node(name)->set_visible(false);
         // The floating buttons stay drawn on top.
         for (const char* name : {"B_Back", "B_Pause", "TB_Chest"})
-            app->ui->move_child(node(name), app->ui->child_count() - 1);
+            app->ui()->move_child(node(name), app->ui()->child_count() - 1);
     }
     void add(const char* name, const char* under = nullptr) {
         if (node(under ? std::string(under) + "/" + name : std::string(name))) return;
-        engine::Node* parent = under ? node(under) : app->ui;
+        engine::Node* parent = under ? node(under) : app->ui();
         if (parent->find(name)) return;  // the packaged screen stands in itself
         auto c = std::make_unique<engine::Control>(name);
         c->set_visible(under != nullptr);  // screens start hidden, their parts shown
@@ -198,7 +198,7 @@ TEST(ShellBackRule, EachScreenStepsBackOnce) {
         SCOPED_TRACE(c.name);
         Layer g;
         g.set_shown(kWatched, c.before);
-        g.app->race_started = c.race_started;
+        g.app->race().race_started = c.race_started;
         g.locked->show_shop = c.show_shop;
         g.select_country->category = c.category;
         g.node("B_Back")->set_visible(true);  // so that it can be pressed

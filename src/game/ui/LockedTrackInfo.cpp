@@ -24,8 +24,8 @@ void LockedTrackInfo::ready() {
 
 SelectTrack* LockedTrackInfo::select_track() const {
     App* app = App::of(this);
-    if (!app || !app->ui) return nullptr;
-    return app->ui->find_as<SelectTrack>("SelectTrack");
+    if (!app || !app->ui()) return nullptr;
+    return app->ui()->find_as<SelectTrack>("SelectTrack");
 }
 
 void LockedTrackInfo::update_track_to_unlock(const std::string& id) {
@@ -41,15 +41,15 @@ void LockedTrackInfo::unlock() {
 
     // Nothing offered, or offered twice: nothing to spend on.
     if (track_to_unlock.empty() ||
-        std::find(app->unlocked_tracks.begin(), app->unlocked_tracks.end(), track_to_unlock) !=
-            app->unlocked_tracks.end()) {
+        std::find(app->settings().unlocked_tracks.begin(), app->settings().unlocked_tracks.end(),
+                  track_to_unlock) != app->settings().unlocked_tracks.end()) {
         if (screen && screen->b_startrace) screen->b_startrace->set_visible(true);
         return;
     }
 
-    if (app->hearts < kCost) {
+    if (app->settings().hearts < kCost) {
         show_shop = true;
-        engine::Node* shop = app->ui ? app->ui->find("Shop") : nullptr;
+        engine::Node* shop = app->ui() ? app->ui()->find("Shop") : nullptr;
         if (auto* counter = dynamic_cast<Shop*>(shop)) {
             counter->show_counter_only();
         } else if (shop) {  // a shop without its behaviour: hide its category list
@@ -60,11 +60,9 @@ void LockedTrackInfo::unlock() {
         return;
     }
 
-    app->hearts -= kCost;
-    app->unlocked_tracks.push_back(track_to_unlock);
-    if (const auto path = App::settings_path(); !path.empty())
-        engine::ConfigFile::write_keys(
-            path, {{"hearts", app->hearts}, {"unlocked_tracks", app->unlocked_tracks}});
+    app->settings().hearts -= kCost;
+    app->settings().unlocked_tracks.push_back(track_to_unlock);
+    app->save_settings({"hearts", "unlocked_tracks"});
     if (screen) screen->deselect_tracks();
     unlocking = true;
     play_unlock(track_to_unlock);

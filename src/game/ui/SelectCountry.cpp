@@ -85,8 +85,8 @@ void SelectCountry::start_up() {
     if (started_up_ || !app_) return;
     started_up_ = true;
     // The selection App found in the settings file.
-    if (app_->saved_presets_idx) ob_presets_idx = *app_->saved_presets_idx;
-    if (app_->saved_selected_isos) selected_isos = *app_->saved_selected_isos;
+    if (app_->settings().saved_presets_idx) ob_presets_idx = *app_->settings().saved_presets_idx;
+    if (app_->settings().saved_selected_isos) selected_isos = *app_->settings().saved_selected_isos;
 
     // 1-3. The choosers.
     if (ob_type_) {
@@ -108,9 +108,9 @@ void SelectCountry::start_up() {
 
     // 4. One button per country, in catalogue order.
     country_isos.clear();
-    country_isos.reserve(app_->country_scene_files.size());
-    for (std::size_t i = 0; i < app_->country_scene_files.size(); ++i) {
-        const std::string path = "scenes/countries/" + app_->country_scene_files[i];
+    country_isos.reserve(app_->catalogue().country_scene_files().size());
+    for (std::size_t i = 0; i < app_->catalogue().country_scene_files().size(); ++i) {
+        const std::string path = "scenes/countries/" + app_->catalogue().country_scene_files()[i];
         const std::string code = race_rules::marble_code(path);
         if (gc_countries_) add_grid_button(*gc_countries_, path, code, static_cast<int>(i));
         country_isos.push_back(code);
@@ -136,7 +136,7 @@ GridMarbleButton* SelectCountry::add_grid_button(engine::GridContainer& grid,
     node->set_name(code);
     node->id = id;
     node->full_name = marble->root_name();
-    node->texture_normal = App::round_flag_texture(*marble);
+    node->texture_normal = Catalogue::round_flag_texture(*marble);
     auto* button = grid.add(std::move(node));
     button->pressed.connect([this, button] { grid_pressed(*button); });
     return button;
@@ -202,7 +202,8 @@ void SelectCountry::show_named() {
     std::string code = named_->code;
     if (named_->country) {
         if (id < country_isos.size()) code = country_isos[id];
-        if (id < app_->country_names.size()) name = app_->country_names[id];
+        if (id < app_->catalogue().country_names().size())
+            name = app_->catalogue().country_names()[id];
     }
     l_country_name_iso_->set_text(name + " (" + code + ")");
 }
@@ -211,7 +212,7 @@ void SelectCountry::show_hints() {
     const bool phase1 = !choosing_followed();
     if (l_min_hint_) {
         // Why the continue button is missing: too few participants.
-        const int needed = std::max(2, app_ ? app_->elim_per_lap : 2);
+        const int needed = std::max(2, app_ ? app_->settings().elim_per_lap : 2);
         l_min_hint_->set_text(tr("MARBLES_HINT_MIN") + " " + std::to_string(needed));
         l_min_hint_->set_visible(phase1 && b_continue_ && !b_continue_->visible());
     }
@@ -271,7 +272,7 @@ void SelectCountry::check_all(bool on) {
 void SelectCountry::check_min_countries() {
     if (!b_continue_ || !app_) return;
     const auto n = static_cast<int>(selected_isos.size());
-    b_continue_->set_visible(n >= app_->elim_per_lap && n >= 2);
+    b_continue_->set_visible(n >= app_->settings().elim_per_lap && n >= 2);
     show_hints();
 }
 
@@ -320,8 +321,8 @@ void SelectCountry::choose_followed(GridMarbleButton& button, bool country) {
     if (!app_ || button.has_marker(GridMarbleButton::selected_marker)) return;
     button.add_marker(GridMarbleButton::selected_marker);
     // The previously followed marble loses its marker.
-    if (app_->sel_country_iso && *app_->sel_country_iso != button.name()) {
-        const std::string& previous = *app_->sel_country_iso;
+    if (app_->settings().sel_country_iso && *app_->settings().sel_country_iso != button.name()) {
+        const std::string& previous = *app_->settings().sel_country_iso;
         GridMarbleButton* old = button_of(gc_countries_, previous);
         if (!old || !old->has_marker(GridMarbleButton::selected_marker))
             old = button_of(gc_states_, previous);
@@ -335,8 +336,8 @@ void SelectCountry::choose_followed(GridMarbleButton& button, bool country) {
                codes && id < codes->size()) {
         code = (*codes)[id];
     }
-    app_->sel_country_id = button.id;
-    app_->sel_country_iso = code;
+    app_->settings().sel_country_id = button.id;
+    app_->settings().sel_country_iso = code;
     show_name(button, country);
 }
 
@@ -382,11 +383,11 @@ void SelectCountry::fill_states_grid() {
         return;
     }
     const bool phase2 = choosing_followed();
-    const auto& unlocked = app_->unlocked_states_isos;
+    const auto& unlocked = app_->settings().unlocked_states_isos;
     for (std::size_t j = 0; j < codes->size(); ++j) {
         const std::string& code = (*codes)[j];
         if (std::find(unlocked.begin(), unlocked.end(), code) == unlocked.end()) continue;
-        const auto path = App::marble_scene_path(code, true);
+        const auto path = Catalogue::marble_scene_path(code, true);
         if (!path) continue;
         GridMarbleButton* b = add_grid_button(*gc_states_, *path, code, static_cast<int>(j));
         if (!b) continue;
@@ -431,7 +432,7 @@ void SelectCountry::continue_to_followed() {
     if (!app_) return;
 
     // The followed marble on record, if it still takes part.
-    const std::string followed = app_->sel_country_iso.value_or("");
+    const std::string followed = app_->settings().sel_country_iso.value_or("");
     GridMarbleButton* choice = nullptr;
     if (followed.empty()) {
         choice = first_visible(gc_countries_);
@@ -457,11 +458,10 @@ void SelectCountry::continue_to_followed() {
 }
 
 void SelectCountry::save_selected_countries() {
-    const auto path = App::settings_path();
-    if (path.empty() || !app_) return;
-    engine::ConfigFile::write_keys(path, {{"ob_presets_idx", ob_presets_idx},
-                                          {"selected_isos", selected_isos},
-                                          {"sel_country_iso", app_->sel_country_iso.value_or("")}});
+    if (!app_) return;
+    app_->settings().saved_presets_idx = ob_presets_idx;
+    app_->settings().saved_selected_isos = selected_isos;
+    app_->save_settings({"ob_presets_idx", "selected_isos", "sel_country_iso"});
 }
 
 void SelectCountry::continue_to_track() {
@@ -469,8 +469,8 @@ void SelectCountry::continue_to_track() {
     save_selected_countries();
     RaceLauncher::set_participants(*app_, static_cast<int>(selected_isos.size()));
     set_visible(false);
-    if (app_->ui)
-        if (engine::Node* track = app_->ui->find("SelectTrack")) track->set_visible(true);
+    if (app_->ui())
+        if (engine::Node* track = app_->ui()->find("SelectTrack")) track->set_visible(true);
 }
 
 // ---- Language and visibility.

@@ -84,7 +84,7 @@ void UiLayer::back() {
         show(play_options, false);
         show(mode_settings, false);
         if (shown(shop) && back_inside_shop(*shop)) return;
-        if (app && app->race_started) {
+        if (app && app->race().race_started) {
             show(find("LapEnded"), true);
             show(back_button, false);
             return;
@@ -110,7 +110,7 @@ void UiLayer::back() {
     }
     // A replay without hearts in a layer that has no shop shows only the back
     // button: it leads back to the between-laps screen.
-    if (!shop && app && app->race_started && shown(back_button)) {
+    if (!shop && app && app->race().race_started && shown(back_button)) {
         show(find("LapEnded"), true);
         show(back_button, false);
     }
