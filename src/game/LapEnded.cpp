@@ -152,29 +152,7 @@ void LapEnded::change_track() {
             old->queue_free();
         }
 
-    // Only tracks with a scene go into the bag, so every draw attaches one.
-    auto& track_ids = a->race().track_ids;
-    auto& current_track_id = a->race().current_track_id;
-    std::erase_if(track_ids, [](const std::string& id) { return !Catalogue::track_exists(id); });
-    if (!track_ids.empty()) std::erase(track_ids, current_track_id);
-    if (track_ids.empty()) {
-        track_ids = a->raceable_tracks();
-        // A fresh draw for every cycle; taken from the game's generator so that
-        // a fixed seed still fixes the whole race.
-        if (engine::SceneTree* t = tree()) {
-            t->random().set_seed(a->rng().next_u64());
-            t->random().shuffle(track_ids);
-        }
-        if (a->race().current_lap == 2) {
-            std::erase(track_ids, a->settings().sel_track_id);
-        } else if (!track_ids.empty() && track_ids.front() == current_track_id) {
-            std::reverse(track_ids.begin(), track_ids.end());
-        }
-    }
-    if (track_ids.empty()) return;
-    current_track_id = track_ids.front();
-
-    RaceLauncher::attach_track(*a, current_track_id);
+    if (const auto id = a->race_model().draw_track()) RaceLauncher::attach_track(*a, *id);
 }
 
 engine::Task LapEnded::replay_lap() {

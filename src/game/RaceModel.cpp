@@ -184,6 +184,31 @@ void RaceModel::restart_lap() {
     qualifiers_.clear();
 }
 
+std::optional<std::string> RaceModel::draw_track() {
+    RaceState& r = race();
+    auto& bag = r.track_ids;
+    // Only tracks with a scene go into the bag, so every draw attaches one.
+    std::erase_if(bag, [](const std::string& id) { return !Catalogue::track_exists(id); });
+    if (!bag.empty()) std::erase(bag, r.current_track_id);
+    if (bag.empty()) {
+        bag = app_.raceable_tracks();
+        // A fresh draw for every cycle; taken from the game's generator so that
+        // a fixed seed still fixes the whole race.
+        if (engine::SceneTree* t = app_.tree()) {
+            t->random().set_seed(app_.rng().next_u64());
+            t->random().shuffle(bag);
+        }
+        if (r.current_lap == 2) {
+            std::erase(bag, app_.settings().sel_track_id);
+        } else if (!bag.empty() && bag.front() == r.current_track_id) {
+            std::reverse(bag.begin(), bag.end());
+        }
+    }
+    if (bag.empty()) return std::nullopt;
+    r.current_track_id = bag.front();
+    return r.current_track_id;
+}
+
 void RaceModel::show_finale() {
     race().show_medals = true;
     finale_started.emit();

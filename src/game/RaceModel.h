@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,10 @@ public:
     // replay, a continued race): in the final lap the spots count the
     // marbles still to finish. Raises lap_prepared.
     void lap_set_up();
+    // Random tracks: the next lap's track, drawn from the race's bag of
+    // unlocked tracks (refilled and shuffled once every track was raced, never
+    // the track just raced); nullopt when no track can be drawn.
+    std::optional<std::string> draw_track();
     // Opens the finale.
     void show_finale();
     // A lap's last finish was booked a moment ago and its end is still to run.
