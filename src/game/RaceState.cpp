@@ -153,7 +153,7 @@ std::optional<RaceState> RaceState::read_saved(const engine::ConfigFile& file, P
 }
 
 std::vector<std::pair<std::string, Variant>> RaceState::saved_keys(const ProbeCounts& probe,
-                                                                  bool with_track_bag) const {
+                                                                   bool with_track_bag) const {
     std::vector<std::pair<std::string, Variant>> out = {
         {"current_lap", current_lap},
         {"current_lap_order", current_lap_order},
