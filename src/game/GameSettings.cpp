@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <type_traits>
 #include <variant>
 
 #include "engine/settings/ConfigFile.h"
@@ -51,36 +52,38 @@ const SettingsKey kSettingsKeys[] = {
     {"sfx_volume", &GameSettings::sfx_volume, 0, 100},
 };
 
+// A field's value type: the field's own, or the one its optional holds.
 template <typename T>
-void set_if(T& field, std::optional<T> value) {
-    if (value) field = std::move(*value);
+struct ValueOf {
+    using type = T;
+};
+template <typename T>
+struct ValueOf<std::optional<T>> {
+    using type = T;
+};
+
+// The value a key's field takes from `v`: nullopt when `v` has another type,
+// a number brought into the key's range.
+template <typename T>
+std::optional<T> parse(const engine::Variant& v, const SettingsKey& k) {
+    if constexpr (std::is_same_v<T, int>)
+        return engine::as_int_clamped(v, static_cast<int>(k.lo), static_cast<int>(k.hi));
+    else if constexpr (std::is_same_v<T, double>)
+        return engine::as_real_clamped(v, k.lo, k.hi);
+    else if constexpr (std::is_same_v<T, bool>)
+        return k.bool_form == BoolForm::Number ? engine::as_truth(v) : engine::as_bool(v);
+    else if constexpr (std::is_same_v<T, std::string>)
+        return engine::as_string(v);
+    else
+        return engine::as_string_list(v);
 }
 
 void read_into(GameSettings& s, const SettingsKey& k, const engine::Variant& v) {
-    const auto lo = static_cast<int>(k.lo);
-    const auto hi = static_cast<int>(k.hi);
     std::visit(
         [&](auto member) {
             auto& field = s.*member;
-            using Field = std::remove_reference_t<decltype(field)>;
-            if constexpr (std::is_same_v<Field, int>)
-                set_if(field, engine::as_int_clamped(v, lo, hi));
-            else if constexpr (std::is_same_v<Field, std::optional<int>>) {
-                if (auto i = engine::as_int_clamped(v, lo, hi)) field = *i;
-            } else if constexpr (std::is_same_v<Field, double>)
-                set_if(field, engine::as_real_clamped(v, k.lo, k.hi));
-            else if constexpr (std::is_same_v<Field, bool>)
-                set_if(field,
-                       k.bool_form == BoolForm::Number ? engine::as_truth(v) : engine::as_bool(v));
-            else if constexpr (std::is_same_v<Field, std::string>)
-                set_if(field, engine::as_string(v));
-            else if constexpr (std::is_same_v<Field, std::optional<std::string>>) {
-                if (auto str = engine::as_string(v)) field = std::move(*str);
-            } else if constexpr (std::is_same_v<Field, std::vector<std::string>>)
-                set_if(field, engine::as_string_list(v));
-            else if constexpr (std::is_same_v<Field, std::optional<std::vector<std::string>>>) {
-                if (auto list = engine::as_string_list(v)) field = std::move(*list);
-            }
+            using Value = typename ValueOf<std::remove_reference_t<decltype(field)>>::type;
+            if (auto value = parse<Value>(v, k)) field = std::move(*value);
         },
         k.member);
 }
