@@ -23,12 +23,13 @@ class App;
 // Runs one whole race headless, exactly as the game does: builds the game
 // scene, launches the race through RaceLauncher, steps the tree and presses
 // the between-laps buttons (B_ReplayLap while replays are left, B_NextLap,
-// B_Menu at the end) through their real press path. Per lap it reports the
-// lap's numbers and how long the lap ran.
+// B_Menu at the end) through their real press path. It learns of lap starts,
+// finishes and lap ends from the race model's signals, and per lap it reports
+// the lap's numbers and how long the lap ran.
 class RaceRunner {
 public:
     struct Lap {
-        int lap = 0;             // App::current_lap
+        int lap = 0;             // the race's current_lap
         std::string track;       // the id of the track it ran on
         int marbles = 0;         // marbles that started the lap
         int spots = 0;           // spots the lap started with
