@@ -1,3 +1,4 @@
+#include "game/ui/UiLayer.h"
 #include "game/ui/Achievements.h"
 
 #include <cctype>
@@ -56,7 +57,7 @@ void Achievements::set_visible(bool on) {
 }
 
 void Achievements::close() {
-    set_visible(false);
+    UiLayer::dismiss(*this);
 }
 
 void Achievements::fill_list() {

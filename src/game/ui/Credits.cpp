@@ -1,3 +1,4 @@
+#include "game/ui/UiLayer.h"
 #include "game/ui/Credits.h"
 
 #include "engine/resources/Resources.h"
@@ -115,7 +116,7 @@ void Credits::open_link() {
 }
 
 void Credits::close() {
-    set_visible(false);
+    UiLayer::dismiss(*this);
 }
 
 }  // namespace game

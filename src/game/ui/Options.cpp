@@ -1,3 +1,4 @@
+#include "game/ui/UiLayer.h"
 #include "game/ui/Options.h"
 
 #include <algorithm>
@@ -183,7 +184,7 @@ void Options::save() {
                                                   {"highlight_country", app->highlight_country},
                                                   {"music_volume", app->music_volume},
                                                   {"sfx_volume", app->sfx_volume}});
-    set_visible(false);
+    UiLayer::dismiss(*this);
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/RaceRules.h"
 #include "game/ui/GridMarbleButton.h"
 #include "game/ui/Texts.h"
+#include "game/ui/UiLayer.h"
 
 namespace game {
 namespace {
@@ -42,7 +43,7 @@ int folder_index(const std::string& folder) {
 
 }  // namespace
 
-SelectCountry::SelectCountry(std::string name) : engine::Control(std::move(name)) {
+SelectCountry::SelectCountry(std::string name) : Screen(std::move(name)) {
     set_mouse_filter(engine::MouseFilter::Ignore);
 }
 
@@ -468,9 +469,18 @@ void SelectCountry::continue_to_track() {
     if (!app_) return;
     save_selected_countries();
     RaceLauncher::set_participants(*app_, static_cast<int>(selected_isos.size()));
-    set_visible(false);
-    if (app_->ui)
-        if (engine::Node* track = app_->ui->find("SelectTrack")) track->set_visible(true);
+    UiLayer* layer = UiLayer::of(this);
+    if (!layer || !layer->open("SelectTrack")) set_visible(false);
+}
+
+bool SelectCountry::back() {
+    if (!choosing_followed()) return false;
+    show(b_continue2_, false);
+    show(b_continue_, true);
+    show(tb_check_all_, true);
+    if (current_category_ == kCountries) show(ob_presets_, true);
+    show_added_countries();
+    return true;
 }
 
 // ---- Language and visibility.
@@ -497,7 +507,7 @@ void SelectCountry::update_option_button_texts() {
 
 void SelectCountry::set_visible(bool visible) {
     const bool was = this->visible();
-    engine::Control::set_visible(visible);
+    Screen::set_visible(visible);
     // Subdivisions unlocked in the shop meanwhile appear.
     if (visible && !was && started_up_ && ob_type_ && ob_type_->selected() == 1) category_chosen(1);
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Control.h"
 #include "game/ui/ParticipantSelection.h"
+#include "game/ui/Screen.h"
 
 namespace engine {
 class BaseButton;
@@ -27,7 +27,7 @@ class GridMarbleButton;
 // followed marble. Leaving forward saves the choice and fixes the number of
 // marbles and the first lap's spots. The grids are built once App has
 // started up.
-class SelectCountry : public engine::Control, public ParticipantSelection {
+class SelectCountry : public Screen, public ParticipantSelection {
 public:
     // Most participants a touch can bring the selection to.
     static constexpr std::size_t max_participants = 256;
@@ -44,9 +44,13 @@ public:
     // "can", "eng" or "usa": the subdivision folder whose grid is shown.
     std::string states_country = "can";
 
+    // "countries" or "states": the grid shown.
+    const std::string& current_category() const { return current_category_; }
+    // Switches the grids between the participant view (true) and the
+    // followed-marble view (false).
+    void show_added_countries(bool show = true);
+
     // ---- ParticipantSelection.
-    std::string current_category() const override { return current_category_; }
-    void show_added_countries(bool show = true) override;
     void check_min_countries() override;
     void update_option_button_texts() override;
 
@@ -67,6 +71,8 @@ public:
     void states_country_chosen(int index);  // an item of OB_StatesCountries chosen
     void continue_to_followed();            // B_Continue released
     void continue_to_track();               // B_Continue2 released
+    // A step back from phase 2 returns to phase 1; phase 1 closes.
+    bool back() override;
 
     // Phase 2: choosing the followed marble.
     bool choosing_followed() const;
