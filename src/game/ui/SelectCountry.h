@@ -1,11 +1,12 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/ui/MarbleGrid.h"
 #include "game/ui/ParticipantSelection.h"
 #include "game/ui/Screen.h"
+#include "game/ui/SelectionLabels.h"
 
 namespace engine {
 class BaseButton;
@@ -89,55 +90,33 @@ private:
     void choose_participant(GridMarbleButton& button, bool country);
     // The followed-marble choice of phase 2.
     void choose_followed(GridMarbleButton& button, bool country);
-    // A new grid button for a marble scene; nullptr when it has none.
-    GridMarbleButton* add_grid_button(engine::GridContainer& grid, const std::string& scene_path,
+    // A new grid button for a marble scene, pressed into grid_pressed;
+    // nullptr when it has none.
+    GridMarbleButton* add_grid_button(MarbleGrid& grid, const std::string& scene_path,
                                       const std::string& code, int id);
     // TR_Added on every country button whose code is a participant, on no other.
     void mark_country_participants();
-    // The grid buttons of a grid, left out the ones on their way out.
-    std::vector<GridMarbleButton*> buttons(const engine::GridContainer* grid) const;
-    GridMarbleButton* button_of(const engine::GridContainer* grid, const std::string& code) const;
-    GridMarbleButton* first_visible(const engine::GridContainer* grid) const;
     bool is_participant(const std::string& code) const;
-    void show_count();
     void show_custom_preset();
-    // L_CountryNameISO: the touched marble's name and code, kept so that a
-    // change of language can re-text it.
-    void show_name(const GridMarbleButton& button, bool country);
-    void clear_name();
-    void show_named();
-    // The one-line hints where the screen would otherwise end in silence:
-    // too few participants for B_Continue, an empty subdivision grid.
+    // The hints of the labels, from the phase, the count and the grid.
     void show_hints();
     std::string tr(const char* key) const;
 
-    // The marble L_CountryNameISO names.
-    struct NamedMarble {
-        std::string code;
-        int id = 0;
-        bool country = true;
-        std::string full_name;
-    };
-    std::optional<NamedMarble> named_;
-
+    SelectionLabels labels_;
     App* app_ = nullptr;
     std::string current_category_ = "countries";
     bool started_up_ = false;
 
     engine::ScrollContainer* sc_countries_ = nullptr;
-    engine::GridContainer* gc_countries_ = nullptr;
+    MarbleGrid countries_;
     engine::ScrollContainer* sc_states_ = nullptr;
-    engine::GridContainer* gc_states_ = nullptr;
-    engine::Label* l_countries_ = nullptr;
-    engine::Label* l_country_name_iso_ = nullptr;
+    MarbleGrid states_;
     engine::OptionButton* ob_type_ = nullptr;
     engine::OptionButton* ob_presets_ = nullptr;
     engine::OptionButton* ob_states_countries_ = nullptr;
     engine::BaseButton* tb_check_all_ = nullptr;
     engine::BaseButton* b_continue_ = nullptr;
     engine::BaseButton* b_continue2_ = nullptr;
-    engine::Label* l_min_hint_ = nullptr;
-    engine::Label* l_states_hint_ = nullptr;
 };
 
 }  // namespace game
