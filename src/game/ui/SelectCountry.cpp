@@ -1,14 +1,10 @@
 #include "game/ui/SelectCountry.h"
 
 #include <algorithm>
-#include <array>
 
-#include "engine/resources/PackedScene.h"
-#include "engine/resources/Resources.h"
 #include "engine/settings/ConfigFile.h"
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/GridContainer.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/OptionButton.h"
 #include "engine/ui/ScrollContainer.h"
 #include "game/App.h"
@@ -25,22 +21,6 @@ namespace {
 constexpr const char* kCountries = "countries";
 constexpr const char* kStates = "states";
 
-// The preset menu's message keys, items 0 to 7.
-constexpr std::array<const char*, ParticipantPresets::kPresetCount> kPresetKeys = {
-    "MARBLES_D",  "MARBLES_E",  "MARBLES_AF", "MARBLES_AS",
-    "MARBLES_EU", "MARBLES_NA", "MARBLES_SA", "MARBLES_O"};
-// The category menu's message keys, items 0 and 1.
-constexpr std::array<const char*, 2> kCategoryKeys = {"MARBLES_C", "MARBLES_S"};
-// The subdivision folders in the order of OB_StatesCountries' items.
-constexpr std::array<const char*, 3> kStateFolders = {"can", "eng", "usa"};
-constexpr std::array<const char*, 3> kStateFolderItems = {"  CAN", "  ENG", "  USA"};
-
-int folder_index(const std::string& folder) {
-    for (std::size_t i = 0; i < kStateFolders.size(); ++i)
-        if (folder == kStateFolders[i]) return static_cast<int>(i);
-    return -1;
-}
-
 }  // namespace
 
 SelectCountry::SelectCountry(std::string name) : Screen(std::move(name)) {
@@ -56,17 +36,15 @@ void SelectCountry::ready() {
     countries_ = MarbleGrid(find_as<engine::GridContainer>("SC_Countries/GC_Countries"));
     sc_states_ = find_as<engine::ScrollContainer>("SC_States");
     states_ = MarbleGrid(find_as<engine::GridContainer>("SC_States/GC_States"));
-    ob_type_ = find_as<engine::OptionButton>("OptionButtons/OB_Type");
-    ob_presets_ = find_as<engine::OptionButton>("OptionButtons/OB_Presets");
-    ob_states_countries_ = find_as<engine::OptionButton>("OptionButtons/OB_StatesCountries");
+    choosers_.bind(*this);
     tb_check_all_ = find_as<engine::BaseButton>("OptionButtons/TB_CheckAll");
     b_continue_ = find_as<engine::BaseButton>("Buttons/B_Continue");
     b_continue2_ = find_as<engine::BaseButton>("Buttons/B_Continue2");
 
-    if (ob_presets_) ob_presets_->item_selected.connect([this](int i) { apply_preset(i); });
-    if (ob_type_) ob_type_->item_selected.connect([this](int i) { category_chosen(i); });
-    if (ob_states_countries_)
-        ob_states_countries_->item_selected.connect([this](int i) { states_country_chosen(i); });
+    if (choosers_.presets) choosers_.presets->item_selected.connect([this](int i) { apply_preset(i); });
+    if (choosers_.type) choosers_.type->item_selected.connect([this](int i) { category_chosen(i); });
+    if (choosers_.states_countries)
+        choosers_.states_countries->item_selected.connect([this](int i) { states_country_chosen(i); });
     if (tb_check_all_) tb_check_all_->toggled.connect([this](bool on) { check_all(on); });
     if (b_continue_) b_continue_->pressed.connect([this] { continue_to_followed(); });
     if (b_continue2_) b_continue2_->pressed.connect([this] { continue_to_track(); });
@@ -86,23 +64,7 @@ void SelectCountry::start_up() {
     if (app_->saved_presets_idx) ob_presets_idx = *app_->saved_presets_idx;
     if (app_->saved_selected_isos) selected_isos = *app_->saved_selected_isos;
 
-    // The category, preset and subdivision-country choosers.
-    if (ob_type_) {
-        ob_type_->clear();
-        for (const char* key : kCategoryKeys) ob_type_->add_item("  " + tr(key));
-        ob_type_->select(0);
-    }
-    if (ob_presets_) {
-        ob_presets_->clear();
-        for (const char* key : kPresetKeys) ob_presets_->add_item("  " + tr(key));
-        ob_presets_->add_item("  ");
-        ob_presets_->set_item_disabled(ParticipantPresets::kCustom, true);
-    }
-    if (ob_states_countries_) {
-        ob_states_countries_->clear();
-        for (const char* item : kStateFolderItems) ob_states_countries_->add_item(item);
-        ob_states_countries_->select(folder_index(states_country));
-    }
+    choosers_.build(states_country);
 
     // One button per country, in catalogue order.
     country_isos.clear();
@@ -115,9 +77,9 @@ void SelectCountry::start_up() {
     }
 
     // The preset in force marks its participants.
-    if (ob_presets_ && ob_presets_idx < 9) {
-        ob_presets_->select(ob_presets_idx);
-        if (ob_presets_idx == ParticipantPresets::kCustom) show_custom_preset();
+    if (choosers_.presets && ob_presets_idx < 9) {
+        choosers_.presets->select(ob_presets_idx);
+        if (ob_presets_idx == ParticipantPresets::kCustom) choosers_.show_custom();
     }
     apply_preset(ob_presets_idx);
 }
@@ -135,10 +97,6 @@ bool SelectCountry::is_participant(const std::string& code) const {
 
 bool SelectCountry::choosing_followed() const {
     return b_continue2_ && b_continue2_->visible();
-}
-
-void SelectCountry::show_custom_preset() {
-    if (ob_presets_) ob_presets_->set_text(tr("MARBLES_CU"));
 }
 
 void SelectCountry::show_hints() {
@@ -185,7 +143,7 @@ void SelectCountry::check_all(bool on) {
     labels_.clear_name();
     check_min_countries();
     ob_presets_idx = ParticipantPresets::kCustom;
-    show_custom_preset();
+    choosers_.show_custom();
 }
 
 void SelectCountry::check_min_countries() {
@@ -228,9 +186,9 @@ void SelectCountry::choose_participant(GridMarbleButton& button, bool country) {
         button.add_marker(GridMarbleButton::added_marker);
         selected_isos.push_back(code);
     }
-    if (ob_presets_) ob_presets_->select(ParticipantPresets::kCustom);
+    if (choosers_.presets) choosers_.presets->select(ParticipantPresets::kCustom);
     ob_presets_idx = ParticipantPresets::kCustom;
-    show_custom_preset();
+    choosers_.show_custom();
     labels_.show_count(selected_isos.size());
     labels_.show_name(button, country);
     check_min_countries();
@@ -265,29 +223,29 @@ void SelectCountry::choose_followed(GridMarbleButton& button, bool country) {
 void SelectCountry::category_chosen(int index) {
     if (index == 0) {
         current_category_ = kCountries;
-        show(ob_presets_, !choosing_followed());
-        show(ob_states_countries_, false);
+        show(choosers_.presets, !choosing_followed());
+        show(choosers_.states_countries, false);
         show(sc_states_, false);
         show(sc_countries_, true);
         show_hints();
     } else if (index == 1) {
         current_category_ = kStates;
-        show(ob_presets_, false);
+        show(choosers_.presets, false);
         show(sc_countries_, false);
-        show(ob_states_countries_, true);
+        show(choosers_.states_countries, true);
         show(sc_states_, true);
         fill_states_grid();
     }
 }
 
 void SelectCountry::states_country_chosen(int index) {
-    if (index < 0 || index >= static_cast<int>(kStateFolders.size())) return;
-    states_country = kStateFolders[static_cast<std::size_t>(index)];
+    if (index < 0 || index >= static_cast<int>(SelectionChoosers::folders.size())) return;
+    states_country = SelectionChoosers::folders[static_cast<std::size_t>(index)];
     fill_states_grid();
 }
 
 void SelectCountry::fill_states_grid() {
-    if (ob_states_countries_) ob_states_countries_->select(folder_index(states_country));
+    if (choosers_.states_countries) choosers_.states_countries->select(SelectionChoosers::folder_index(states_country));
     if (!states_.container()) return;
     states_.clear();
     const auto* codes = folder_list(state_isos, states_country);
@@ -329,7 +287,7 @@ void SelectCountry::show_added_countries(bool show_added) {
 void SelectCountry::continue_to_followed() {
     show(b_continue_, false);
     show(b_continue2_, true);
-    show(ob_presets_, false);
+    show(choosers_.presets, false);
     show(tb_check_all_, false);
     show_added_countries(false);
     if (!app_) return;
@@ -348,7 +306,7 @@ void SelectCountry::continue_to_followed() {
                 states_country = "eng";
             else if (followed.find("US-") != std::string::npos)
                 states_country = "usa";
-            if (ob_type_) ob_type_->select(1);
+            if (choosers_.type) choosers_.type->select(1);
             category_chosen(1);
             candidate = states_.button_of(followed);
         }
@@ -381,7 +339,7 @@ bool SelectCountry::back() {
     show(b_continue2_, false);
     show(b_continue_, true);
     show(tb_check_all_, true);
-    if (current_category_ == kCountries) show(ob_presets_, true);
+    if (current_category_ == kCountries) show(choosers_.presets, true);
     show_added_countries();
     return true;
 }
@@ -389,15 +347,7 @@ bool SelectCountry::back() {
 // ---- Language and visibility.
 
 void SelectCountry::update_option_button_texts() {
-    if (ob_type_ && ob_type_->item_count() > 0)
-        for (std::size_t i = 0; i < kCategoryKeys.size(); ++i)
-            ob_type_->set_item_text(static_cast<int>(i), "  " + tr(kCategoryKeys[i]));
-    if (ob_presets_ && ob_presets_->item_count() > 0) {
-        for (std::size_t i = 0; i < kPresetKeys.size(); ++i)
-            ob_presets_->set_item_text(static_cast<int>(i), "  " + tr(kPresetKeys[i]));
-        // The caption of a hand-made selection is no item: re-text it too.
-        if (ob_presets_idx == ParticipantPresets::kCustom) show_custom_preset();
-    }
+    choosers_.retext(ob_presets_idx == ParticipantPresets::kCustom);
     // The count (or the phase-2 prompt), the touched marble's name, the hints.
     if (choosing_followed()) {
         labels_.show_followed_prompt();
@@ -412,7 +362,7 @@ void SelectCountry::set_visible(bool visible) {
     const bool was = this->visible();
     Screen::set_visible(visible);
     // Subdivisions unlocked in the shop meanwhile appear.
-    if (visible && !was && started_up_ && ob_type_ && ob_type_->selected() == 1) category_chosen(1);
+    if (visible && !was && started_up_ && choosers_.type && choosers_.type->selected() == 1) category_chosen(1);
 }
 
 }  // namespace game

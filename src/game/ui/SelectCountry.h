@@ -6,6 +6,7 @@
 #include "game/ui/MarbleGrid.h"
 #include "game/ui/ParticipantSelection.h"
 #include "game/ui/Screen.h"
+#include "game/ui/SelectionChoosers.h"
 #include "game/ui/SelectionLabels.h"
 
 namespace engine {
@@ -97,7 +98,6 @@ private:
     // TR_Added on every country button whose code is a participant, on no other.
     void mark_country_participants();
     bool is_participant(const std::string& code) const;
-    void show_custom_preset();
     // The hints of the labels, from the phase, the count and the grid.
     void show_hints();
     std::string tr(const char* key) const;
@@ -111,9 +111,7 @@ private:
     MarbleGrid countries_;
     engine::ScrollContainer* sc_states_ = nullptr;
     MarbleGrid states_;
-    engine::OptionButton* ob_type_ = nullptr;
-    engine::OptionButton* ob_presets_ = nullptr;
-    engine::OptionButton* ob_states_countries_ = nullptr;
+    SelectionChoosers choosers_;
     engine::BaseButton* tb_check_all_ = nullptr;
     engine::BaseButton* b_continue_ = nullptr;
     engine::BaseButton* b_continue2_ = nullptr;
