@@ -18,10 +18,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureRect.h"
 #include "game/App.h"
-#include "game/ui/UiLayer.h"
 #include "game/GameTypes.h"
 #include "game/LapEnded.h"
 #include "game/Leaderboard.h"
+#include "game/ui/UiLayer.h"
 
 namespace board_test {
 

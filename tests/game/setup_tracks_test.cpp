@@ -20,8 +20,8 @@
 #include "game/RaceLauncher.h"
 #include "game/ui/LockedTrackInfo.h"
 #include "game/ui/ParticipantSelection.h"
-#include "game/ui/UiLayer.h"
 #include "game/ui/SelectTrack.h"
+#include "game/ui/UiLayer.h"
 #include "race_fixture.h"
 
 namespace {

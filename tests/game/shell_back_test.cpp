@@ -10,12 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "engine/settings/ConfigFile.h"
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/OptionButton.h"
+#include "game/BackgroundLoad.h"
 #include "game/RaceLauncher.h"
 #include "game/ui/UiLayer.h"
 #include "race_fixture.h"
-#include "engine/settings/ConfigFile.h"
 
 namespace {
 
@@ -45,13 +46,15 @@ const std::vector<std::string> kWatched = {"MainMenu",
 using Shown = std::set<std::string>;
 
 // What the player does: press a button ("Screen/Part", the part found at
-// any depth), press the on-screen back button, press the device back key,
-// or something a step of its own does (choosing a menu item).
+// any depth), press the on-screen back button, press the device back key
+// once (a double press quits, so one changes nothing on screen), or
+// something a step of its own does (choosing a menu item). Ask is a step
+// back asked of the layer where no back button is drawn.
 struct Step {
-    enum Kind { Press, Back, Key, Do } kind;
+    enum Kind { Press, Back, Key, Ask, Do } kind;
     std::string button;
     std::function<void(game::App&)> action;
-    Shown after;  // for Back and Key: the watched nodes shown afterwards
+    Shown after;  // for Back, Key and Ask: the watched nodes shown afterwards
 };
 Step press(std::string button) {
     return {Step::Press, std::move(button), {}, {}};
@@ -61,6 +64,9 @@ Step back(Shown after) {
 }
 Step key(Shown after) {
     return {Step::Key, {}, {}, std::move(after)};
+}
+Step ask(Shown after) {
+    return {Step::Ask, {}, {}, std::move(after)};
 }
 Step act(std::function<void(game::App&)> action) {
     return {Step::Do, {}, std::move(action), {}};
@@ -104,6 +110,12 @@ void run(engine::SceneTree& tree, game::App& app, const std::vector<Step>& steps
                 break;
             }
             case Step::Key: {
+                game::BackgroundLoad* loader = game::BackgroundLoad::install(tree);
+                ASSERT_NE(loader, nullptr);
+                loader->back_request();
+                break;
+            }
+            case Step::Ask: {
                 auto* layer = dynamic_cast<game::UiLayer*>(app.ui);
                 ASSERT_NE(layer, nullptr);
                 layer->back();
@@ -114,8 +126,9 @@ void run(engine::SceneTree& tree, game::App& app, const std::vector<Step>& steps
                 break;
         }
         tree.step();
-        if (step.kind == Step::Back || step.kind == Step::Key)
+        if (step.kind == Step::Back || step.kind == Step::Key || step.kind == Step::Ask) {
             EXPECT_EQ(shown(app, watched), step.after);
+        }
     }
 }
 
@@ -165,9 +178,7 @@ TEST(ShellBack, EveryPathThroughTheMenusStepsBackAsShown) {
          true,
          {press("MainMenu/B_Play"), press("PlayOptions/B_NewRace"),
           back(with({"MainMenu", "SelectTrack/B_StartRace"}, with(kPhase1, kCategories)))}},
-        {"the setup chain and back to the menu, the track screen first",
-         0,
-         false,
+        {"the setup chain and back to the menu, the track screen first", 0, false,
          then(kToTracks,
               {back(with({"SelectCountry", "SelectTrack/B_StartRace", "B_Back"},
                          with(kPhase2, kCategories))),
@@ -183,25 +194,21 @@ TEST(ShellBack, EveryPathThroughTheMenusStepsBackAsShown) {
           press("SelectCountry/TB_CheckAll"), press("SelectCountry/B_Continue"),
           back({"SelectCountry", "SelectCountry/B_Continue", "SelectCountry/TB_CheckAll",
                 "SelectTrack/B_StartRace", "Shop/Categories", "B_Back"})}},
-        {"the unlock dialog closes and the start button comes back",
-         0,
-         false,
-         then(kToTracks,
-              {press("SelectTrack/2"),
-               back(with({"SelectTrack", "SelectTrack/B_StartRace", "B_Back"},
-                         with(kPhase2, kCategories))),
-               key(with({"SelectCountry", "SelectTrack/B_StartRace", "B_Back"},
-                        with(kPhase2, kCategories)))})},
-        {"the unlock dialog's trip to the shop returns to the dialog",
-         2,
-         false,
+        {"the unlock dialog closes and the start button comes back", 0, false,
+         then(kToTracks, {press("SelectTrack/2"),
+                          back(with({"SelectTrack", "SelectTrack/B_StartRace", "B_Back"},
+                                    with(kPhase2, kCategories))),
+                          key(with({"SelectTrack", "SelectTrack/B_StartRace", "B_Back"},
+                                   with(kPhase2, kCategories))),
+                          back(with({"SelectCountry", "SelectTrack/B_StartRace", "B_Back"},
+                                    with(kPhase2, kCategories)))})},
+        {"the unlock dialog's trip to the shop returns to the dialog", 2, false,
          then(kToTracks,
               {press("SelectTrack/2"), press("LockedTrackInfo/B_Unlock"),
                back(with({"Shop", "B_Back"}, with(kPhase2, kCategories))),
-               back(with({"SelectTrack", "LockedTrackInfo", "B_Back"},
-                         with(kPhase2, kCategories))),
-               key(with({"SelectTrack", "SelectTrack/B_StartRace", "B_Back"},
-                        with(kPhase2, kCategories)))})},
+               back(with({"SelectTrack", "LockedTrackInfo", "B_Back"}, with(kPhase2, kCategories))),
+               back(with({"SelectTrack", "SelectTrack/B_StartRace", "B_Back"},
+                         with(kPhase2, kCategories)))})},
         {"the shop's pages step back one at a time",
          0,
          false,
@@ -209,14 +216,18 @@ TEST(ShellBack, EveryPathThroughTheMenusStepsBackAsShown) {
           back({"Shop", "Shop/StatesCountries", "B_Back", "SelectTrack/B_StartRace",
                 "SelectCountry/B_Continue", "SelectCountry/TB_CheckAll",
                 "SelectCountry/OB_Presets"}),
-          key(with({"Shop", "B_Back", "SelectTrack/B_StartRace"}, with(kPhase1, kCategories))),
+          key({"Shop", "Shop/StatesCountries", "B_Back", "SelectTrack/B_StartRace",
+               "SelectCountry/B_Continue", "SelectCountry/TB_CheckAll",
+               "SelectCountry/OB_Presets"}),
+          back(with({"Shop", "B_Back", "SelectTrack/B_StartRace"}, with(kPhase1, kCategories))),
           back(with({"MainMenu", "SelectTrack/B_StartRace"}, with(kPhase1, kCategories)))}},
-        {"the device key closes the options and stops at the main menu",
+        {"a step back closes the options and stops at the main menu",
          0,
          false,
          {press("MainMenu/B_Options"),
-          key(with({"MainMenu", "SelectTrack/B_StartRace"}, with(kPhase1, kCategories))),
-          key(with({"MainMenu", "SelectTrack/B_StartRace"}, with(kPhase1, kCategories)))}},
+          key(with({"MainMenu", "Options", "SelectTrack/B_StartRace"}, with(kPhase1, kCategories))),
+          ask(with({"MainMenu", "SelectTrack/B_StartRace"}, with(kPhase1, kCategories))),
+          ask(with({"MainMenu", "SelectTrack/B_StartRace"}, with(kPhase1, kCategories)))}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,14 +254,14 @@ TEST(ShellBack, DuringARaceBackLeadsToTheBetweenLapsScreenAndResumesThePause) {
     }
     g.seconds(1.1);
     const std::vector<std::string> watched = {
-        "MainMenu",  "Shop",     "Shop/Categories", "Shop/StatesCountries", "Shop/States",
-        "LapEnded", "PauseMenu", "B_Back",          "B_Pause"};
+        "MainMenu",  "Shop",   "Shop/Categories", "Shop/StatesCountries", "Shop/States", "LapEnded",
+        "PauseMenu", "B_Back", "B_Pause"};
     ASSERT_EQ(shown(*g.app, watched), (Shown{"LapEnded", "Shop/Categories"}));
     run(g.tree, *g.app,
         {press("LapEnded/B_ReplayLap"), back({"Shop", "Shop/Categories", "B_Back"}),
-         back({"LapEnded", "Shop/Categories"}), key({"LapEnded", "Shop/Categories"}),
-         press("LapEnded/B_NextLap"), press("B_Pause"),
-         key({"Shop/Categories", "B_Pause"})},
+         back({"LapEnded", "Shop/Categories"}), ask({"LapEnded", "Shop/Categories"}),
+         press("LapEnded/B_NextLap"), press("B_Pause"), key({"Shop/Categories", "PauseMenu"}),
+         ask({"Shop/Categories", "B_Pause"})},
         watched);
     EXPECT_FALSE(g.tree.paused());
 }

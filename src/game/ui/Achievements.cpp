@@ -1,5 +1,5 @@
-#include "game/ui/UiLayer.h"
 #include "game/ui/Achievements.h"
+#include "game/ui/UiLayer.h"
 
 #include <cctype>
 #include <memory>

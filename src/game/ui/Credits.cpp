@@ -1,5 +1,5 @@
-#include "game/ui/UiLayer.h"
 #include "game/ui/Credits.h"
+#include "game/ui/UiLayer.h"
 
 #include "engine/resources/Resources.h"
 #include "engine/settings/ConfigFile.h"

@@ -1,5 +1,5 @@
-#include "game/ui/UiLayer.h"
 #include "game/ui/Options.h"
+#include "game/ui/UiLayer.h"
 
 #include <algorithm>
 #include <cmath>

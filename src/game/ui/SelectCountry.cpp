@@ -41,10 +41,13 @@ void SelectCountry::ready() {
     b_continue_ = find_as<engine::BaseButton>("Buttons/B_Continue");
     b_continue2_ = find_as<engine::BaseButton>("Buttons/B_Continue2");
 
-    if (choosers_.presets) choosers_.presets->item_selected.connect([this](int i) { apply_preset(i); });
-    if (choosers_.type) choosers_.type->item_selected.connect([this](int i) { category_chosen(i); });
+    if (choosers_.presets)
+        choosers_.presets->item_selected.connect([this](int i) { apply_preset(i); });
+    if (choosers_.type)
+        choosers_.type->item_selected.connect([this](int i) { category_chosen(i); });
     if (choosers_.states_countries)
-        choosers_.states_countries->item_selected.connect([this](int i) { states_country_chosen(i); });
+        choosers_.states_countries->item_selected.connect(
+            [this](int i) { states_country_chosen(i); });
     if (tb_check_all_) tb_check_all_->toggled.connect([this](bool on) { check_all(on); });
     if (b_continue_) b_continue_->pressed.connect([this] { continue_to_followed(); });
     if (b_continue2_) b_continue2_->pressed.connect([this] { continue_to_track(); });
@@ -245,7 +248,8 @@ void SelectCountry::states_country_chosen(int index) {
 }
 
 void SelectCountry::fill_states_grid() {
-    if (choosers_.states_countries) choosers_.states_countries->select(SelectionChoosers::folder_index(states_country));
+    if (choosers_.states_countries)
+        choosers_.states_countries->select(SelectionChoosers::folder_index(states_country));
     if (!states_.container()) return;
     states_.clear();
     const auto* codes = folder_list(state_isos, states_country);
@@ -362,7 +366,8 @@ void SelectCountry::set_visible(bool visible) {
     const bool was = this->visible();
     Screen::set_visible(visible);
     // Subdivisions unlocked in the shop meanwhile appear.
-    if (visible && !was && started_up_ && choosers_.type && choosers_.type->selected() == 1) category_chosen(1);
+    if (visible && !was && started_up_ && choosers_.type && choosers_.type->selected() == 1)
+        category_chosen(1);
 }
 
 }  // namespace game
