@@ -21,8 +21,8 @@ void UiLayer::ready() {
 }
 
 UiLayer* UiLayer::of(const engine::Node* node) {
-    for (const engine::Node* n = node; n; n = n->parent())
-        if (auto* layer = dynamic_cast<const UiLayer*>(n)) return const_cast<UiLayer*>(layer);
+    for (engine::Node* n = node ? node->parent() : nullptr; n; n = n->parent())
+        if (auto* layer = dynamic_cast<UiLayer*>(n)) return layer;
     const App* app = App::of(node);
     return app ? dynamic_cast<UiLayer*>(app->ui) : nullptr;
 }
