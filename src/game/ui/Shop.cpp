@@ -120,8 +120,8 @@ bool Shop::back() {
         show(categories_, true);
         return true;
     }
-    if (!shown(categories_)) {
-        show(categories_, true);
+    if (categories_ && !categories_->visible()) {  // the counter alone
+        categories_->set_visible(true);
         return true;
     }
     return false;
