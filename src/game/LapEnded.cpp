@@ -13,7 +13,9 @@
 #include "game/RaceLauncher.h"
 #include "game/RaceRules.h"
 #include "game/tracks/Track.h"
+#include "game/ui/Shop.h"
 #include "game/ui/Texts.h"
+#include "game/ui/UiLayer.h"
 
 namespace game {
 namespace {
@@ -98,7 +100,7 @@ void LapEnded::next_lap() {
     start_lap(*a, next_lap_delay);
     model.lap_set_up();
 
-    set_visible(false);
+    UiLayer::dismiss(*this);
     show(l_eliminated_, false);
     show(b_replay_lap_, false);
     if (a->ui()) show(a->ui()->find("B_Pause"), true);
@@ -112,7 +114,7 @@ void LapEnded::show_lap_end(const RaceModel::LapEnd& end) {
     if (!a) return;
     const RaceState& race = a->race();
     if (a->ui()) show(a->ui()->find("B_Pause"), false);
-    set_visible(true);
+    UiLayer::raise(*this);
     if (race.final_lap && b_next_lap_) b_next_lap_->set_text(Texts::tr(this, "MAP_FL"));
     if (end.race_over) return;
     const std::string sel = a->settings().sel_country_iso.value_or("");
@@ -162,15 +164,14 @@ engine::Task LapEnded::replay_lap() {
 
     if (a->settings().hearts <= 0) {
         if (a->ui()) {
-            if (engine::Node* shop = a->ui()->find("Shop")) {
-                shop->set_visible(true);
-                show(shop->find("Categories"), false);
-            }
+            // The shop opens over this screen, which a step back returns to.
+            if (auto* shop = a->ui()->find_as<Shop>("Shop")) shop->show_counter_only();
             show(a->ui()->find("B_Back"), true);
         }
         co_return;
     }
 
+    UiLayer::dismiss(*this);
     if (a->ui()) show(a->ui()->find("B_Pause"), true);
     a->settings().hearts -= 1;
     a->save_hearts();

@@ -10,6 +10,7 @@
 #include "game/App.h"
 #include "game/ui/ParticipantSelection.h"
 #include "game/ui/Texts.h"
+#include "game/ui/UiLayer.h"
 
 namespace game {
 
@@ -52,10 +53,13 @@ void ModeSettings::random_tracks_toggled() {
 void ModeSettings::continue_setup() {
     App* app = App::of(this);
     if (app) app->save_settings({"elim_per_lap", "random_tracks"});
-    set_visible(false);
-    engine::Node* select_country = parent() ? parent()->find("SelectCountry") : nullptr;
-    if (!select_country) return;
-    select_country->set_visible(true);
+    UiLayer* layer = UiLayer::of(this);
+    engine::Control* select_country = layer ? layer->screen("SelectCountry") : nullptr;
+    if (!select_country) {
+        set_visible(false);
+        return;
+    }
+    layer->open(*select_country);
     if (auto* selection = dynamic_cast<ParticipantSelection*>(select_country))
         selection->check_min_countries();
 }

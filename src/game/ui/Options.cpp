@@ -1,4 +1,5 @@
 #include "game/ui/Options.h"
+#include "game/ui/UiLayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,7 +185,7 @@ void Options::save() {
             values.insert(values.begin(), {"language", app->localisation().locale()});
             engine::ConfigFile::write_keys(path, values);
         }
-    set_visible(false);
+    UiLayer::dismiss(*this);
 }
 
 }  // namespace game
