@@ -17,6 +17,7 @@ void MainMenu::ready() {
         {"B_Options", &MainMenu::options},
         {"B_Credits", &MainMenu::credits},
         {"B_Achievements", &MainMenu::achievements},
+        {"B_Statistics", &MainMenu::statistics},
     };
     for (const auto& [name, handler] : buttons)
         if (auto* b = find_descendant<engine::BaseButton>(name))
@@ -51,6 +52,11 @@ void MainMenu::options() {
 void MainMenu::credits() {
     if (!parent()) return;
     if (engine::Node* screen = parent()->find("Credits")) screen->set_visible(true);
+}
+
+void MainMenu::statistics() {
+    if (parent())
+        if (engine::Node* screen = parent()->find("Statistics")) screen->set_visible(true);
 }
 
 void MainMenu::achievements() {
