@@ -37,18 +37,33 @@ Chart::Axis Chart::nice_axis(double lo, double hi, int max_ticks, bool whole_ste
             hi += 1;
         }
     }
-    const double raw = (hi - lo) / std::max(1, max_ticks);
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    const double norm = raw / magnitude;
-    double step = (norm <= 1 ? 1 : norm <= 2 ? 2 : norm <= 5 ? 5 : 10) * magnitude;
-    if (whole_steps) step = std::max(1.0, std::round(step));
+    max_ticks = std::max(1, max_ticks);
+    const double raw = (hi - lo) / max_ticks;
+    double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    const double multiples[] = {1, 2, 5};
+    std::size_t k = 0;
+    while (k < 3 && multiples[k] * magnitude < raw * (1 - 1e-9)) ++k;
+    if (k == 3) {
+        k = 0;
+        magnitude *= 10;
+    }
     Axis axis;
-    axis.step = step;
-    // A tolerance so that a bound a rounding error off a step stays on it.
-    axis.min = std::floor(lo / step + 1e-9) * step;
-    axis.max = std::ceil(hi / step - 1e-9) * step;
-    if (axis.max <= axis.min) axis.max = axis.min + step;
-    return axis;
+    // Bounds rounded out to the step can need one step more than asked for:
+    // then the next round step.
+    for (;;) {
+        double step = multiples[k] * magnitude;
+        if (whole_steps) step = std::max(1.0, std::round(step));
+        axis.step = step;
+        // A tolerance so that a bound a rounding error off a step stays on it.
+        axis.min = std::floor(lo / step + 1e-9) * step;
+        axis.max = std::ceil(hi / step - 1e-9) * step;
+        if (axis.max <= axis.min) axis.max = axis.min + step;
+        if (std::lround((axis.max - axis.min) / step) <= max_ticks) return axis;
+        if (++k == 3) {
+            k = 0;
+            magnitude *= 10;
+        }
+    }
 }
 
 Chart::Axis Chart::value_axis() const {
