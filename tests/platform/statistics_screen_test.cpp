@@ -101,8 +101,8 @@ TEST(StatisticsScreen, OpensFromTheMenuSortsAndSearchesByPointer) {
     // the followed marble's.
     SDL_Surface* image = IMG_Load(shot.c_str());
     ASSERT_NE(image, nullptr);
-    EXPECT_GT(count_colour(image, {1052, 168, 772, 300}, 0x22, 0xc3, 0xa6), 20000);
-    EXPECT_GT(count_colour(image, {152, 168, 772, 300}, 0xff, 0xd2, 0x3f), 500);
+    EXPECT_GT(count_colour(image, {1052, 168, 772, 260}, 0x22, 0xc3, 0xa6), 20000);
+    EXPECT_GT(count_colour(image, {152, 168, 772, 260}, 0xff, 0xd2, 0x3f), 500);
     SDL_FreeSurface(image);
 
     struct Step {
@@ -134,7 +134,7 @@ TEST(StatisticsScreen, OpensFromTheMenuSortsAndSearchesByPointer) {
     PointerScript search;
     search.click("UI/Statistics/Header/OB_Search").wait(1);
     // The list opens below the button, one item per button height (64 px).
-    search.click_at({190, 660 + 64 * 2 + 32}).wait(1);
+    search.click_at({190, 616 + 64 * 2 + 32}).wait(1);
     ASSERT_TRUE(search.run(game, 100)) << search.failure();
     EXPECT_EQ(screen->row_codes(), (Codes{"DEU"}));
 

@@ -28,7 +28,7 @@ struct ColumnBox {
 constexpr ColumnBox kNameBox{240, 560};
 constexpr ColumnBox kNumberBoxes[] = {
     {800, 180}, {980, 180}, {1160, 200}, {1360, 160}, {1520, 220}};
-constexpr engine::Rect2 kFlagBox{{150, 8}, {60, 40}};
+constexpr engine::Rect2 kFlagBox{{150, 16}, {60, 40}};
 
 std::string flag_path(const std::string& code) {
     return "textures/flags/rect/" + code + ".png";

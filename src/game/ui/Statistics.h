@@ -29,7 +29,7 @@ public:
     static constexpr std::size_t kFollowedRaces = 50;
     static constexpr std::size_t kTopWinners = 10;
     // A table row's size, px: the list's width less its scroll bar.
-    static constexpr engine::Vec2 kRowSize{1740, 56};
+    static constexpr engine::Vec2 kRowSize{1740, 72};
 
     enum class Column { Name, Races, Wins, Podiums, Best, Mean };
 
