@@ -8,6 +8,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <tuple>
 
 #include "engine/resources/Resources.h"
 #include "engine/settings/AtomicFile.h"
