@@ -122,7 +122,7 @@ TEST(RaceHistory, TheListKeepsTheLatestRacesAndTheTableEveryMarble) {
     RaceHistory big;
     std::vector<std::string> many;
     for (std::size_t i = 0; i < RaceHistory::kMaxMarbles + 5; ++i)
-        many.push_back("M" + std::to_string(i));
+        many.push_back(std::to_string(i) + "M");
     big.add(race(many));
     EXPECT_EQ(big.marbles().size(), RaceHistory::kMaxMarbles);
 }
