@@ -354,7 +354,7 @@ TEST_P(ScreenTexts, EveryTextFitsItsControlAndStandsOut) {
             {"Totals/L_Laps", {"STATS_T_LAPS"}},
             {"Totals/L_Eliminated", {"STATS_T_ELIMINATED"}},
             {"Totals/L_Hearts", {"STATS_T_HEARTS"}},
-            {"Header/OB_Search", {"STATS_ALL"}}};
+            {"Header/L_Search", {"STATS_ALL"}}};
 
     solo({"MainMenu"});
     check("main menu");

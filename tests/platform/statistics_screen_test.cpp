@@ -12,6 +12,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/SceneTree.h"
+#include "engine/ui/Label.h"
 #include "game/RaceHistory.h"
 #include "game/ui/Statistics.h"
 #include "platform/sdl/PointerScript.h"
@@ -129,14 +130,32 @@ TEST(StatisticsScreen, OpensFromTheMenuSortsAndSearchesByPointer) {
               nullptr)
         << "a row per marble";
 
-    // The search list offers the names' initials: pick "G" (all, F, G, I, S).
+    // The search steps through the names' initials: all, F, G, I, S, round.
     ASSERT_EQ(screen->initials(), (Codes{"F", "G", "I", "S"}));
-    PointerScript search;
-    search.click("UI/Statistics/Header/OB_Search").wait(1);
-    // The list opens below the button, one item per button height (64 px).
-    search.click_at({190, 616 + 64 * 2 + 32}).wait(1);
-    ASSERT_TRUE(search.run(game, 100)) << search.failure();
-    EXPECT_EQ(screen->row_codes(), (Codes{"DEU"}));
+    const auto* label = dynamic_cast<engine::Label*>(
+        game.tree().current_scene()->find("UI/Statistics/Header/L_Search"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "All");
+    struct Search {
+        const char* button;
+        const char* shown;
+        Codes rows;
+    };
+    const Search searches[] = {
+        {"B_SearchNext", "F", {"FRA"}},
+        {"B_SearchNext", "G", {"DEU"}},
+        {"B_SearchPrev", "F", {"FRA"}},
+        {"B_SearchPrev", "All", {"ESP", "ITA", "DEU", "FRA"}},  // still Z to A
+        {"B_SearchPrev", "S", {"ESP"}},                         // round to the last
+    };
+    for (const Search& s : searches) {
+        SCOPED_TRACE(s.shown);
+        PointerScript click;
+        click.click(std::string("UI/Statistics/Header/") + s.button).wait(1);
+        ASSERT_TRUE(click.run(game, 100)) << click.failure();
+        EXPECT_EQ(label->text(), s.shown);
+        EXPECT_EQ(screen->row_codes(), s.rows);
+    }
 
     PointerScript close;
     close.click("UI/Statistics/B_Close").expect_hidden("UI/Statistics").expect_shown("UI/MainMenu");

@@ -7,7 +7,6 @@
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/Chart.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/OptionButton.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TextureRect.h"
 #include "game/App.h"
@@ -70,7 +69,7 @@ void Statistics::ready() {
     followed_empty_ = find_as<engine::Label>("L_FollowedEmpty");
     winners_empty_ = find_as<engine::Label>("L_WinnersEmpty");
     rows_ = find_as<engine::Control>("SC_Table/VB_Rows");
-    search_ = find_as<engine::OptionButton>("Header/OB_Search");
+    search_label_ = find_as<engine::Label>("Header/L_Search");
     if (auto* b = find_as<engine::BaseButton>("B_Close")) b->pressed.connect([this] { close(); });
     const std::pair<const char*, Column> sorts[] = {
         {"Header/B_SortName", Column::Name}, {"Header/B_SortRaces", Column::Races},
@@ -80,12 +79,10 @@ void Statistics::ready() {
     for (const auto& [path, column] : sorts)
         if (auto* b = find_as<engine::BaseButton>(path))
             b->pressed.connect([this, column = column] { sort_by(column); });
-    if (search_)
-        search_->item_selected.connect([this](int i) {
-            filter_by_initial(i <= 0 || static_cast<std::size_t>(i) > initials_.size()
-                                  ? std::string()
-                                  : initials_[static_cast<std::size_t>(i) - 1]);
-        });
+    if (auto* b = find_as<engine::BaseButton>("Header/B_SearchPrev"))
+        b->pressed.connect([this] { step_search(-1); });
+    if (auto* b = find_as<engine::BaseButton>("Header/B_SearchNext"))
+        b->pressed.connect([this] { step_search(1); });
     if (visible()) reload();
 }
 
@@ -181,11 +178,18 @@ void Statistics::fill_search() {
             initials_.push_back(std::move(initial));
     }
     std::sort(initials_.begin(), initials_.end());
-    if (!search_) return;
-    search_->clear();
-    search_->add_item(Texts::tr(this, "STATS_ALL"));
-    for (const auto& initial : initials_) search_->add_item(initial);
-    search_->select(0);
+    search_index_ = 0;
+    if (search_label_) search_label_->set_text(Texts::tr(this, "STATS_ALL"));
+}
+
+void Statistics::step_search(int by) {
+    const int choices = static_cast<int>(initials_.size()) + 1;
+    search_index_ = ((search_index_ + by) % choices + choices) % choices;
+    const std::string initial =
+        search_index_ == 0 ? std::string() : initials_[static_cast<std::size_t>(search_index_ - 1)];
+    if (search_label_)
+        search_label_->set_text(initial.empty() ? Texts::tr(this, "STATS_ALL") : initial);
+    filter_by_initial(initial);
 }
 
 void Statistics::sort_by(Column column) {

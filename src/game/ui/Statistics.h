@@ -10,7 +10,6 @@
 namespace engine {
 class Chart;
 class Label;
-class OptionButton;
 }  // namespace engine
 
 namespace game {
@@ -22,8 +21,9 @@ namespace game {
 // flags, the totals labels count races, laps, eliminations and hearts earned
 // by long races, and SC_Table/VB_Rows lists every marble that raced (flag,
 // name, races, wins, podiums, best and mean place). The Header buttons sort
-// the table by their column (again: the other way round); OB_Search keeps
-// the marbles whose name starts with the chosen letter.
+// the table by their column (again: the other way round); B_SearchPrev and
+// B_SearchNext step through the initials of the names (L_Search shows the
+// one chosen, or "all"), keeping the marbles whose name starts with it.
 class Statistics : public engine::Control {
 public:
     static constexpr std::size_t kFollowedRaces = 50;
@@ -45,7 +45,9 @@ public:
     void filter_by_initial(std::string initial);
     // The codes of the table's rows, top to bottom.
     const std::vector<std::string>& row_codes() const { return row_codes_; }
-    // The initials OB_Search offers after "all", in order.
+    // Steps the search through "all" and the initials, by -1 or +1, round.
+    void step_search(int by);
+    // The initials the search steps through after "all", in order.
     const std::vector<std::string>& initials() const { return initials_; }
     // A marble's name in the current language (its code when unknown).
     std::string marble_name(const std::string& code) const;
@@ -75,7 +77,8 @@ private:
     engine::Label* followed_empty_ = nullptr;
     engine::Label* winners_empty_ = nullptr;
     engine::Control* rows_ = nullptr;
-    engine::OptionButton* search_ = nullptr;
+    engine::Label* search_label_ = nullptr;
+    int search_index_ = 0;  // 0: all, else initials_[search_index_ - 1]
 };
 
 }  // namespace game
