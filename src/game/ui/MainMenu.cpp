@@ -49,8 +49,7 @@ void MainMenu::credits() {
 }
 
 void MainMenu::statistics() {
-    if (parent())
-        if (engine::Node* screen = parent()->find("Statistics")) screen->set_visible(true);
+    open("Statistics", true);
 }
 
 void MainMenu::achievements() {

@@ -12,6 +12,7 @@
 #include "game/App.h"
 #include "game/ui/ParticipantSelection.h"
 #include "game/ui/Texts.h"
+#include "game/ui/UiLayer.h"
 
 namespace game {
 namespace {
@@ -93,7 +94,7 @@ void Statistics::set_visible(bool on) {
 }
 
 void Statistics::close() {
-    set_visible(false);
+    UiLayer::dismiss(*this);
 }
 
 void Statistics::reload() {
