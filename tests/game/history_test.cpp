@@ -142,6 +142,7 @@ TEST(RaceHistory, DamagedFilesNeverStopTheGame) {
                       std::to_string(i) + "}";
     many_races += "]}";
 
+    static constexpr char kGarbage[] = "\x00\xff\xfe not a history";
     struct Case {
         const char* name;
         std::string text;
@@ -151,7 +152,7 @@ TEST(RaceHistory, DamagedFilesNeverStopTheGame) {
     };
     const Case cases[] = {
         {"truncated", good.substr(0, good.size() / 2), true, 0, 0},
-        {"garbage", std::string("\x00\xff\xfe not a history", 20), true, 0, 0},
+        {"garbage", std::string(kGarbage, sizeof kGarbage - 1), true, 0, 0},
         {"empty", "", true, 0, 0},
         {"not an object", "[1,2,3]", true, 0, 0},
         {"wrong version", R"({"version":2,"races":[],"marbles":[]})", true, 0, 0},
