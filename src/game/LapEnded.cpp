@@ -66,6 +66,18 @@ App* LapEnded::app() const {
     return App::of(this);
 }
 
+engine::ChildDeclarations LapEnded::declared_children() const {
+    return {
+        child<engine::Control>("LapOptions"),
+        child<engine::Button>("LapOptions/B_NextLap"),
+        child<engine::Button>("LapOptions/B_ReplayLap"),
+        child<engine::Button>("LapOptions/B_Menu"),
+        child<engine::Label>("LapOptions/L_Eliminated"),
+        child<engine::Control>("Reward"),
+        child<engine::Button>("B_Menu2"),
+    };
+}
+
 void LapEnded::ready() {
     lap_options_ = find_as<engine::Control>("LapOptions");
     b_next_lap_ = find_as<engine::Button>("LapOptions/B_NextLap");

@@ -86,6 +86,8 @@ public:
     engine::TextureRect* printer_flag() const { return printer_flag_; }
     engine::Label* printer_iso() const { return printer_iso_; }
 
+    engine::ChildDeclarations declared_children() const override;
+
     void ready() override;
     void physics_process(double dt) override;
 

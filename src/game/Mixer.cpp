@@ -14,6 +14,14 @@ App* Mixer::app() const {
     return App::of(this);
 }
 
+engine::ChildDeclarations Mixer::declared_children() const {
+    return {
+        child<engine::PhysicsBody>("RB_MixerCircle"), child<engine::Area>("A_IncreaseVelY"),
+        child<engine::Area>("A_IncreaseVelX"),        child<engine::Area>("A_IncreaseVelX2"),
+        child<engine::Area>("A_MarblesTP"),           child<engine::Area>("A_FixMarblesPos"),
+    };
+}
+
 void Mixer::ready() {
     drum_ = find_as<engine::PhysicsBody>("RB_MixerCircle");
     a_increase_vel_y_ = find_as<engine::Area>("A_IncreaseVelY");

@@ -57,8 +57,8 @@ struct Scene {
 const std::vector<Scene>& all_scenes() {
     static const std::vector<Scene> scenes = [] {
         std::vector<Scene> out;
-        for (const char* dir : {"scenes/countries", "scenes/states/usa", "scenes/states/can",
-                                "scenes/states/eng"}) {
+        for (const char* dir :
+             {"scenes/countries", "scenes/states/usa", "scenes/states/can", "scenes/states/eng"}) {
             for (const auto& code : scene_codes(kAssets / dir)) {
                 fs::path f = kAssets / dir / (code + ".scene");
                 out.push_back({f, read_json(f)});
@@ -102,8 +102,8 @@ TEST(ParticipantPresets, ListRelations) {
     for (const auto& c : ext) EXPECT_TRUE(all.count(c)) << c << " missing from all";
 
     const ParticipantPresets::List continents[] = {
-        ParticipantPresets::africa_isos(),        ParticipantPresets::asia_isos(),
-        ParticipantPresets::europe_isos(),        ParticipantPresets::northamerica_isos(),
+        ParticipantPresets::africa_isos(),       ParticipantPresets::asia_isos(),
+        ParticipantPresets::europe_isos(),       ParticipantPresets::northamerica_isos(),
         ParticipantPresets::southamerica_isos(), ParticipantPresets::oceania_isos()};
     std::map<std::string, int> seen;
     for (auto list : continents) {
@@ -209,8 +209,8 @@ TEST(Catalogue, NamesAndStartPositionsAreDistinct) {
         EXPECT_TRUE(fresh) << "name \"" << it->first << "\" used by " << it->second << " and "
                            << code;
         const auto& pos = root["props"]["position"];
-        auto [jt, free] = starts.emplace(std::pair{pos[0].get<double>(), pos[1].get<double>()},
-                                         code);
+        auto [jt, free] =
+            starts.emplace(std::pair{pos[0].get<double>(), pos[1].get<double>()}, code);
         EXPECT_TRUE(free) << code << " starts where " << jt->second << " does";
     }
 }

@@ -1,6 +1,11 @@
 #include "engine/core/Node.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/SceneTree.h"
@@ -149,9 +154,12 @@ void Node::apply_properties(const nlohmann::json& props) {
     if (auto it = props.find("visible"); it != props.end()) set_visible(it->get<bool>());
     if (auto it = props.find("pause_mode"); it != props.end()) {
         const auto mode = it->get<std::string>();
-        if (mode == "always") pause_mode_ = PauseMode::Always;
-        else if (mode == "pausable") pause_mode_ = PauseMode::Pausable;
-        else pause_mode_ = PauseMode::Inherit;
+        if (mode == "always")
+            pause_mode_ = PauseMode::Always;
+        else if (mode == "pausable")
+            pause_mode_ = PauseMode::Pausable;
+        else
+            pause_mode_ = PauseMode::Inherit;
     }
 }
 
@@ -169,6 +177,7 @@ void Node::propagate_ready() {
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_ready();
     if (!ready_ && tree_) {
         ready_ = true;
+        check_declared_children();
         ready();
     }
 }
@@ -179,6 +188,59 @@ void Node::propagate_exit() {
     exit_tree();
     if (tree_) tree_->forget(this);
     tree_ = nullptr;
+}
+
+std::string MissingChild::describe() const {
+    return path + " (" + expected_type +
+           "): " + (found_type.empty() ? std::string("not found") : "found a " + found_type);
+}
+
+std::string Node::readable_type_name(const char* mangled) {
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    constexpr std::string_view kEngine = "engine::";
+    if (name.starts_with(kEngine)) name.erase(0, kEngine.size());
+    return name;
+}
+
+namespace {
+
+// The first node below `node`, depth first, named `name` and accepted by `has_type`;
+// else the first one of that name at all, so that a report can say what it is.
+const Node* descendant_named(const Node& node, std::string_view name,
+                             bool (*has_type)(const Node*)) {
+    const Node* first_of_name = nullptr;
+    const auto visit = [&](const auto& self, const Node& n) -> const Node* {
+        for (const auto& c : n.children()) {
+            if (c->name() == name) {
+                if (has_type(c.get())) return c.get();
+                if (!first_of_name) first_of_name = c.get();
+            }
+            if (const Node* found = self(self, *c)) return found;
+        }
+        return nullptr;
+    };
+    const Node* found = visit(visit, node);
+    return found ? found : first_of_name;
+}
+
+}  // namespace
+
+void Node::check_declared_children() {
+    missing_children_.clear();
+    for (const ChildDeclaration& d : declared_children()) {
+        const Node* found = d.anywhere ? descendant_named(*this, d.path, d.has_type) : find(d.path);
+        if (found ? d.has_type(found) : d.optional()) continue;
+        missing_children_.push_back(
+            {d.path, d.type, found ? std::string(found->type_name()) : std::string{}});
+    }
+    if (missing_children_.empty()) return;
+    const std::string where =
+        path() + (scene_path_.empty() ? std::string{} : " (" + scene_path_ + ")");
+    for (const MissingChild& m : missing_children_)
+        std::cerr << "missing child of " << where << ": " << m.describe() << '\n';
 }
 
 }  // namespace engine
