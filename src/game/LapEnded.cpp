@@ -20,9 +20,9 @@
 namespace game {
 namespace {
 
-// The map (MapTemplate) as a plain node.
+// The map, reached through the App that owns it.
 engine::Node* map_node(const App& app) {
-    return app.find("MapTemplate");
+    return app.map_template();
 }
 
 // The followed marble's final place as the race-end line shows it: English

@@ -51,7 +51,7 @@ void Mixer::ready() {
     if (a_marbles_tp_)
         a_marbles_tp_->body_entered.connect([this](engine::PhysicsBody* body) {
             App* a = app();
-            engine::Node2D* p = a ? a->find_as<engine::Node2D>("MapTemplate/P_MarblesTP") : nullptr;
+            engine::Node2D* p = a ? a->p_marbles_tp() : nullptr;
             if (p) Teleporting::to(body, p->global_position());
         });
     if (a_fix_marbles_pos_)
