@@ -23,6 +23,15 @@ App* Leaderboard::app() const {
     return App::of(this);
 }
 
+engine::ChildDeclarations Leaderboard::row_children() {
+    return {
+        child<engine::Label>("L_Position"),
+        child<engine::TextureRect>("TR_Flag"),
+        child<engine::Label>("L_ISO"),
+        child<engine::TextureRect>("TR_Triangle"),
+    };
+}
+
 engine::ChildDeclarations Leaderboard::declared_children() const {
     return {
         child<engine::ScrollContainer>("P_Results/SC_Results"),

@@ -32,6 +32,8 @@ public:
     static constexpr const char* result_scene = "scenes/ui/Result.scene";
     static constexpr const char* up_triangle_texture = "textures/objects/up-triangle.png";
     static constexpr const char* right_triangle_texture = "textures/objects/right-triangle.png";
+    // The children of a row (result_scene) that filling the list looks up.
+    static engine::ChildDeclarations row_children();
     static constexpr const char* gold_medal_texture = "textures/gold-medal.png";
     static constexpr const char* silver_medal_texture = "textures/silver-medal.png";
     static constexpr const char* bronze_medal_texture = "textures/bronze-medal.png";

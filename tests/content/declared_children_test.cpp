@@ -13,6 +13,7 @@
 
 #include "engine/resources/PackedScene.h"
 #include "engine/resources/Resources.h"
+#include "game/Leaderboard.h"
 #include "game/RaceLauncher.h"
 #include "game/course_fixture.h"
 
@@ -66,8 +67,8 @@ TEST(ContentDeclaredChildren, TheGameSceneHasEveryDeclaredChild) {
     // except the pieces the screens build at run time from their own scene.
     std::set<std::string> built;
     each_node(*course.app, [&](const engine::Node& n) { built.insert(n.scene_path()); });
-    const std::set<std::string> built_later = {"scenes/ui/Result.scene",
-                                               "scenes/ui/TB_GridMarble.scene"};
+    const std::set<std::string> built_later = {game::Leaderboard::result_scene,
+                                               game::App::tb_grid_marble};
     for (const std::string& path : packaged_scenes("scenes/ui")) {
         if (built_later.count(path)) continue;
         EXPECT_TRUE(built.count(path)) << path << " is not in the game";
@@ -90,10 +91,22 @@ TEST(ContentDeclaredChildren, EveryTrackHasEveryDeclaredChild) {
     }
 }
 
-TEST(ContentDeclaredChildren, TheBootScreenAndEveryMarbleHaveEveryDeclaredChild) {
+TEST(ContentDeclaredChildren, TheBootScreenTheRowsAndEveryMarbleHaveEveryDeclaredChild) {
     race_test::Content content;
     engine::SceneTree tree;
     expect_scene_declarations(tree, "scenes/boot.scene");
+    expect_scene_declarations(tree, game::App::tb_grid_marble);
+    {
+        // The board's rows are built from their scene while it fills its list.
+        const auto row = engine::Resources::global().load_scene(game::Leaderboard::result_scene);
+        ASSERT_NE(row, nullptr);
+        const auto built = row->instantiate();
+        ASSERT_NE(built, nullptr);
+        for (const engine::MissingChild& m :
+             engine::Node::missing_of(*built, game::Leaderboard::row_children()))
+            ADD_FAILURE() << "scene " << game::Leaderboard::result_scene
+                          << ", a row of the board: " << m.describe();
+    }
     std::vector<std::string> marbles = packaged_scenes("scenes/countries");
     const auto states = packaged_scenes("scenes/states");
     marbles.insert(marbles.end(), states.begin(), states.end());

@@ -228,14 +228,20 @@ const Node* descendant_named(const Node& node, std::string_view name,
 
 }  // namespace
 
-void Node::check_declared_children() {
-    missing_children_.clear();
-    for (const ChildDeclaration& d : declared_children()) {
-        const Node* found = d.anywhere ? descendant_named(*this, d.path, d.has_type) : find(d.path);
+std::vector<MissingChild> Node::missing_of(const Node& node, const ChildDeclarations& declared) {
+    std::vector<MissingChild> missing;
+    for (const ChildDeclaration& d : declared) {
+        const Node* found =
+            d.anywhere ? descendant_named(node, d.path, d.has_type) : node.find(d.path);
         if (found ? d.has_type(found) : d.optional()) continue;
-        missing_children_.push_back(
+        missing.push_back(
             {d.path, d.type, found ? std::string(found->type_name()) : std::string{}});
     }
+    return missing;
+}
+
+void Node::check_declared_children() {
+    missing_children_ = missing_of(*this, declared_children());
     if (missing_children_.empty()) return;
     const std::string where =
         path() + (scene_path_.empty() ? std::string{} : " (" + scene_path_ + ")");

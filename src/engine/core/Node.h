@@ -171,6 +171,11 @@ public:
     // An override adds its own to its base class's list.
     virtual ChildDeclarations declared_children() const { return {}; }
 
+    // Those of `declared` that `node` lacks or has with another class (a check
+    // for nodes built at run time from a scene, such as a list's rows).
+    static std::vector<MissingChild> missing_of(const Node& node,
+                                                const ChildDeclarations& declared);
+
     // A child at `path` that must be a T.
     template <class T = Node>
     static ChildDeclaration child(std::string path) {
