@@ -9,7 +9,6 @@
 #include "cli/PlayCommand.h"
 #include "cli/RaceCommand.h"
 #include "platform/DataDir.h"
-#include "platform/HttpBackend.h"
 #include "platform/sdl/WindowedDemo.h"
 #include "platform/sdl/WindowedGame.h"
 
@@ -56,8 +55,8 @@ int main(int argc, char** argv) {
             std::puts("No display found: running the headless demo.");
             return cli::run_demo({});
         }
-        platform::install_http_client();
         platform::WindowedGameOptions options;
+        options.network = true;
         options.roots = {QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR};
         options.data_dir = platform::user_data_dir();
         const int rc = platform::run_windowed_game(options).rc;

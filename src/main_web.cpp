@@ -8,7 +8,6 @@
 
 #include "cli/Args.h"
 #include "game/ParticipantPresets.h"
-#include "platform/HttpBackend.h"
 #include "platform/web/BrowserGame.h"
 
 int main(int argc, char** argv) {
@@ -36,7 +35,6 @@ int main(int argc, char** argv) {
         race.follow = race.participants.front();
         options.race = race;
     }
-    platform::install_http_client();
     // The browser keeps the game object for the page's life.
     static platform::BrowserGame page(std::move(options));
     page.start();

@@ -6,7 +6,6 @@
 
 #include "cli/Args.h"
 #include "platform/DataDir.h"
-#include "platform/HttpBackend.h"
 #include "platform/sdl/PointerScript.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/WindowedGame.h"
@@ -92,7 +91,7 @@ int run_play(std::vector<std::string> words) {
     options.frames = static_cast<int>(frames.value_or(0));
     options.screenshot = screenshot.value_or("");
     options.seed = seed;
-    platform::install_http_client();
+    options.network = true;
     platform::WindowedGame game(options);
     if (!game.open()) return game.result().rc;
     return play_windowed(game, script ? &*script : nullptr, "play");

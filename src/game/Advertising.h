@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/core/Node.h"
+#include "engine/core/SceneTree.h"
+#include "engine/services/AdService.h"
+#include "engine/services/Services.h"
 #include "engine/time/Task.h"
-#include "game/AdService.h"
 
 namespace game {
 
@@ -13,14 +15,14 @@ namespace game {
 // console lines and runs what follows them: consent and load_ads after
 // initialisation, the next advertisement after one closed, and the reward
 // of one heart.
-class Advertising : public engine::Node, public AdListener {
+class Advertising : public engine::Node, public engine::AdListener {
 public:
     explicit Advertising(std::string name = "Advertising");
     ~Advertising() override;
     std::string_view type_name() const override { return "Node"; }
 
     // The installed service (the null one when the platform has none).
-    AdService& service() const { return AdService::get(); }
+    engine::AdService& service() const { return tree()->services().ads(); }
 
     void initialization_complete(int status, const std::string& adapter_name) override;
     void banner_loaded() override;

@@ -12,6 +12,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/resources/PackedScene.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/AdService.h"
+#include "engine/services/AudioBackend.h"
+#include "engine/services/Services.h"
 #include "engine/settings/ConfigFile.h"
 #include "engine/settings/FolderLock.h"
 #include "engine/time/Timer.h"
@@ -20,9 +23,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
-#include "game/AdService.h"
 #include "game/Advertising.h"
-#include "game/AudioBackend.h"
 #include "game/AudioPlayer.h"
 #include "game/CountryMarble.h"
 #include "game/GameServices.h"
@@ -47,16 +48,6 @@ constexpr const char* kCountriesDir = "scenes/countries";
 constexpr const char* kStatesDir = "scenes/states";
 constexpr const char* kTracksDir = "scenes/tracks";
 constexpr const char* kSceneExt = ".scene";
-
-std::optional<std::uint64_t>& fixed_seed_slot() {
-    static std::optional<std::uint64_t> seed;
-    return seed;
-}
-
-std::string& device_locale_slot() {
-    static std::string locale = "en";
-    return locale;
-}
 
 bool has_scene_ext(const std::string& name) {
     return name.size() > std::string_view(kSceneExt).size() && name.ends_with(kSceneExt);
@@ -104,19 +95,11 @@ std::unique_ptr<App> App::instantiate_scene() {
     return scene ? scene->instantiate_as<App>() : nullptr;
 }
 
-void App::set_fixed_seed(std::optional<std::uint64_t> seed) {
-    fixed_seed_slot() = seed;
-}
-
-void App::set_device_locale(std::string locale) {
-    device_locale_slot() = std::move(locale);
-}
-
 void App::enter_tree() {
     engine::Node2D::enter_tree();
     // The tables are there before any child is made ready, so that screens
     // and the board that text themselves at start-up find their messages.
-    localisation.set_device_locale(device_locale_slot());
+    localisation.set_device_locale(tree()->services().device_locale());
     localisation.load(engine::Resources::global());
 }
 
@@ -143,7 +126,7 @@ void App::ready() {
     }
     if (http_request)
         http_request->request_completed.connect(
-            [this](HttpResult result, int code) { probe_completed(result, code); });
+            [this](engine::HttpResult result, int code) { probe_completed(result, code); });
     mixer = find_as<Mixer>("Mixer");
     map_template = find_as<MapTemplate>("MapTemplate");
     leaderboard = find_as<Leaderboard>("MapTemplate/Leaderboard");
@@ -154,8 +137,8 @@ void App::ready() {
 void App::start_up() {
     // 1. Random sources.
     std::uint64_t seed = 0;
-    if (fixed_seed_slot()) {
-        seed = *fixed_seed_slot();
+    if (tree() && tree()->services().fixed_seed()) {
+        seed = *tree()->services().fixed_seed();
     } else {
         seed = static_cast<std::uint64_t>(
             std::chrono::high_resolution_clock::now().time_since_epoch().count());
@@ -588,7 +571,7 @@ void App::load_settings() {
 
 void App::apply_volume(std::string_view bus, double v) {
     const double db = v > 0 ? 20.0 * std::log10(v) : -std::numeric_limits<double>::infinity();
-    AudioBackend::current().set_bus_volume_db(bus, db);
+    if (tree()) tree()->services().audio().set_bus_volume_db(bus, db);
     if (bus == "Music")
         music_volume = v * 100.0;
     else
@@ -696,11 +679,12 @@ void App::check_internet() {
     if (http_request->request(probe_url)) http_req_count += 1;
 }
 
-void App::probe_completed(HttpResult result, int response_code) {
-    if (result != HttpResult::Success || response_code != 200 || http_req_success >= http_req_count)
+void App::probe_completed(engine::HttpResult result, int response_code) {
+    if (result != engine::HttpResult::Success || response_code != 200 ||
+        http_req_success >= http_req_count)
         return;
     http_req_success += 1;
-    AdService& ads = AdService::get();
+    engine::AdService& ads = tree()->services().ads();
     if (ads.is_initialized())
         load_ads();
     else
@@ -708,7 +692,7 @@ void App::probe_completed(HttpResult result, int response_code) {
 }
 
 void App::load_ads() {
-    AdService& ads = AdService::get();
+    engine::AdService& ads = tree()->services().ads();
     if (!ads.is_rewarded_ad_loaded()) {
         ads.load_rewarded_ad();
         return;

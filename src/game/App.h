@@ -12,9 +12,9 @@
 #include "engine/core/Signal.h"
 #include "engine/locale/Localisation.h"
 #include "engine/math/Random.h"
+#include "engine/services/HttpClient.h"
 #include "engine/settings/Variant.h"
 #include "engine/time/Task.h"
-#include "game/HttpClient.h"
 
 namespace engine {
 class Camera2D;
@@ -187,7 +187,7 @@ public:
     // Starts a connectivity probe unless one is under way.
     void check_internet();
     // A probe ended: result and HTTP response code.
-    void probe_completed(HttpResult result, int response_code);
+    void probe_completed(engine::HttpResult result, int response_code);
     // Shows the chest when a rewarded advertisement is loaded (before any
     // race of this scene), else asks the advertising service for one.
     void load_ads();
@@ -197,13 +197,6 @@ public:
     // tree); nullptr when it cannot be built.
     static constexpr const char* game_scene = "scenes/game.scene";
     static std::unique_ptr<App> instantiate_scene();
-
-    // The seed the random sources take at start-up instead of the clock (set
-    // by tests and the command line before the scene is built).
-    static void set_fixed_seed(std::optional<std::uint64_t> seed);
-    // The device locale the localisation starts in ("en" unless the platform
-    // or a test says otherwise).
-    static void set_device_locale(std::string locale);
 
     // Full paths of the two files in the per-user data folder (empty when no
     // folder is set).

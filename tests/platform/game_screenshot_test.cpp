@@ -16,6 +16,7 @@
 #include "engine/core/SceneTree.h"
 #include "engine/render/Camera2D.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/Services.h"
 #include "engine/settings/ConfigFile.h"
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/ScrollContainer.h"
@@ -106,10 +107,10 @@ protected:
 
 TEST_F(GameScreenshot, StartUpShowsTheMixerFullOfFlags) {
     game::register_game_types();
-    game::App::set_fixed_seed(7);
-    engine::SceneTree tree;
+    engine::Services services;
+    services.set_fixed_seed(7);
+    engine::SceneTree tree(services);
     tree.set_current_scene(game::App::instantiate_scene());
-    game::App::set_fixed_seed(std::nullopt);
     ASSERT_NE(tree.current_scene(), nullptr);
     for (int i = 0; i < 90; ++i) tree.step();  // the drum turns, marbles tumble
     platform::GameView view(tree, *renderer_);
@@ -130,10 +131,10 @@ TEST_F(GameScreenshot, StartUpShowsTheMixerFullOfFlags) {
 TEST_F(GameScreenshot, TheBackArrowPointsBackInArabic) {
     game::register_game_types();
     engine::ConfigFile::write_keys((dir_ / "user" / "settings.cfg").string(), {{"language", "ar"}});
-    game::App::set_fixed_seed(7);
-    engine::SceneTree tree;
+    engine::Services services;
+    services.set_fixed_seed(7);
+    engine::SceneTree tree(services);
     tree.set_current_scene(game::App::instantiate_scene());
-    game::App::set_fixed_seed(std::nullopt);
     auto* app = dynamic_cast<game::App*>(tree.current_scene());
     ASSERT_NE(app, nullptr);
     ASSERT_EQ(app->localisation.locale(), "ar");

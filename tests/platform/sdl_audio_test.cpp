@@ -19,8 +19,9 @@
 #include "engine/core/SceneTree.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources_fixture.h"
+#include "engine/services/NullAudioBackend.h"
+#include "engine/services/Services.h"
 #include "game/AudioPlayer.h"
-#include "game/NullAudioBackend.h"
 #include "platform/sdl/FrameLoop.h"
 #include "platform/sdl/SdlAudioBackend.h"
 
@@ -58,8 +59,7 @@ std::string wav(double seconds) {
     return out;
 }
 
-// SDL's dummy audio driver, packaged sounds in a scratch folder, and the
-// silent backend back in place afterwards.
+// SDL's dummy audio driver and packaged sounds in a scratch folder.
 struct DummyDevice {
     testing_support::TempDir content;
     std::vector<std::filesystem::path> old_roots = engine::Resources::global().roots();
@@ -71,7 +71,6 @@ struct DummyDevice {
         engine::Resources::global().set_roots({content.path()});
     }
     ~DummyDevice() {
-        game::AudioBackend::set_current(nullptr);
         engine::Resources::global().set_roots(old_roots);
         unsetenv("SDL_AUDIODRIVER");
     }
@@ -95,9 +94,10 @@ TEST(SdlAudio, AFinishedSongIsReportedOnTheGameThreadInTheFrameLoop) {
     auto opened = SdlAudioBackend::open();
     ASSERT_NE(opened, nullptr) << SDL_GetError();
     SdlAudioBackend* audio = opened.get();
-    game::AudioBackend::set_current(std::move(opened));
+    engine::Services services;
+    services.set_audio(std::move(opened));
 
-    engine::SceneTree tree;
+    engine::SceneTree tree(services);
     auto root = std::make_unique<engine::Node>("Root");
     auto* player = root->add(std::make_unique<game::AudioPlayer>());
     player->set_bus("Music");
@@ -188,8 +188,9 @@ TEST(SdlAudio, ThePackagedSongsAndEffectsPlay) {
 TEST(SdlAudio, NoDeviceLeavesTheSilentBackend) {
     DummyDevice device("no-such-driver");
     EXPECT_EQ(SdlAudioBackend::open(), nullptr);
-    EXPECT_FALSE(SdlAudioBackend::install());
-    EXPECT_NE(dynamic_cast<game::NullAudioBackend*>(&game::AudioBackend::current()), nullptr);
+    engine::Services services;
+    EXPECT_FALSE(SdlAudioBackend::install(services));
+    EXPECT_NE(dynamic_cast<engine::NullAudioBackend*>(&services.audio()), nullptr);
 }
 
 }  // namespace

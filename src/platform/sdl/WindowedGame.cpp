@@ -9,11 +9,11 @@
 #include "engine/core/SceneTree.h"
 #include "engine/resources/Resources.h"
 #include "game/App.h"
-#include "game/AudioBackend.h"
 #include "game/BackgroundLoad.h"
 #include "game/BootScreen.h"
-#include "game/DeviceServices.h"
 #include "game/GameTypes.h"
+#include "game/ServicesConfig.h"
+#include "platform/HttpBackend.h"
 #include "platform/sdl/FrameLoop.h"
 #include "platform/sdl/GameView.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -38,6 +38,15 @@ std::string system_locale() {
     return out;
 }
 
+// The platform's HTTP client with the packaged time limits, read when a
+// client is made.
+engine::HttpClient::Factory packaged_http_client() {
+    return [] {
+        const game::ServicesConfig cfg = game::ServicesConfig::load();
+        return make_http_client(cfg.connect_timeout, cfg.total_timeout);
+    };
+}
+
 }  // namespace
 
 WindowedGame::WindowedGame(WindowedGameOptions options)
@@ -50,11 +59,9 @@ WindowedGame::~WindowedGame() {
     renderer_.reset();
     runner_.reset();
     own_tree_.reset();
-    // The device and the sound go back to the silent ones.
-    if (installed_) {
-        game::AudioBackend::set_current(nullptr);
-        game::DeviceServices::install(nullptr);
-    }
+    // The sound device closes before the window does.
+    services_.set_audio(nullptr);
+    services_.set_device(nullptr);
 }
 
 game::App* WindowedGame::app() const {
@@ -82,15 +89,15 @@ bool WindowedGame::open() {
     // window's size.
     device_ = std::make_unique<SdlDeviceServices>(window_->renderer(),
                                                   [this] { window_->request_quit(); });
-    game::DeviceServices::install(device_.get());
-    if (options_.sound) SdlAudioBackend::install();
-    installed_ = true;
+    services_.set_device(device_.get());
+    if (options_.sound) SdlAudioBackend::install(services_);
+    if (options_.network) services_.set_http_factory(packaged_http_client());
 
     // The game scene: for a race, built as the headless race builds it, with
     // the global loader beside it for the device back button; else the app
     // starts as on a phone, with the boot screen and the global loader.
     if (options_.race) {
-        runner_ = std::make_unique<game::RaceRunner>(*options_.race);
+        runner_ = std::make_unique<game::RaceRunner>(*options_.race, services_);
         if (!runner_->launch()) {
             result_.rc = 2;
             result_.outcome.note = runner_->error();
@@ -101,9 +108,9 @@ bool WindowedGame::open() {
         runner_->begin();
     } else {
         game::register_game_types();
-        game::App::set_fixed_seed(options_.seed);
-        game::App::set_device_locale(options_.locale.empty() ? system_locale() : options_.locale);
-        own_tree_ = std::make_unique<engine::SceneTree>();
+        services_.set_fixed_seed(options_.seed);
+        services_.set_device_locale(options_.locale.empty() ? system_locale() : options_.locale);
+        own_tree_ = std::make_unique<engine::SceneTree>(services_);
         tree_ = own_tree_.get();
         if (!game::BootScreen::boot(*tree_)) {
             std::fprintf(stderr, "quandrel: the boot scene cannot be built\n");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/Services.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/UiInput.h"
 #include "game/GameOptions.h"
@@ -53,6 +54,9 @@ struct WindowedGameOptions {
     bool fullscreen = false;
     // Off: the game stays on the silent audio backend (tests).
     bool sound = true;
+    // On: the game's requests (the connectivity probe) go out through the
+    // platform's HTTP client; off: the null client, as if offline.
+    bool network = false;
     // Off: presenting never waits for the display (tests that run frames
     // faster than real time).
     bool vsync = true;
@@ -102,6 +106,7 @@ public:
     void set_before_frame(std::function<void()> fn) { before_frame_ = std::move(fn); }
 
     engine::SceneTree& tree() { return *tree_; }
+    engine::Services& services() { return services_; }
     game::App* app() const;
     // The race's runner, null without a race.
     game::RaceRunner* runner() const { return runner_.get(); }
@@ -126,8 +131,10 @@ private:
     WindowedGameOptions options_;
     WindowedGameResult result_;
     std::unique_ptr<SdlWindow> window_;
+    // The window's device and sound, for the trees below (declared before
+    // them, so that it outlives them).
+    engine::Services services_;
     std::unique_ptr<SdlDeviceServices> device_;
-    bool installed_ = false;
     std::unique_ptr<game::RaceRunner> runner_;
     std::unique_ptr<engine::SceneTree> own_tree_;
     engine::SceneTree* tree_ = nullptr;

@@ -49,6 +49,7 @@ bool BrowserGame::open() {
     wo.data_dir = data_->path();
     wo.race = options_.race;
     wo.seed = options_.seed;
+    wo.network = true;
     wo.width = quandrel_page_width();
     wo.height = quandrel_page_height();
     game_ = std::make_unique<WindowedGame>(std::move(wo));

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-namespace game {
+namespace engine {
 
 // How a request ended.
 enum class HttpResult {
@@ -19,8 +19,8 @@ enum class HttpResult {
 // A client for one GET at a time, never blocking: request() starts it, poll()
 // (called every physics step) moves it on, and the completion callback
 // reports the result and the HTTP response code (0 without an answer) on the
-// game's thread, from inside poll(). The platform installs a factory for its
-// real client; without one (headless) the null client is made.
+// game's thread, from inside poll(). Services makes the clients, from the front
+// end's factory; without one (headless) the null client is made.
 class HttpClient {
 public:
     using Completion = std::function<void(HttpResult result, int response_code)>;
@@ -38,11 +38,6 @@ public:
 
     void set_completion(Completion completion) { completion_ = std::move(completion); }
 
-    // A new client from the installed factory, or the null client.
-    static std::unique_ptr<HttpClient> create();
-    // Installs the platform's factory (an empty one puts the null client back).
-    static void set_factory(Factory factory);
-
 protected:
     void complete(HttpResult result, int response_code) {
         if (completion_) completion_(result, response_code);
@@ -52,4 +47,4 @@ private:
     Completion completion_;
 };
 
-}  // namespace game
+}  // namespace engine

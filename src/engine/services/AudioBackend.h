@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace game {
+namespace engine {
 
 // What the game's audio players need from a sound device: start and stop one
 // stream per channel, tell whether it still plays, set a bus volume. The
@@ -24,10 +24,6 @@ public:
     // reached their end). Runs on the game's thread once per frame, before
     // the frame's steps; a device that reports nothing needs no override.
     virtual void pump() {}
-
-    // The backend every player uses; the silent one until another is set.
-    static AudioBackend& current();
-    static void set_current(std::unique_ptr<AudioBackend> backend);
 };
 
-}  // namespace game
+}  // namespace engine

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/AudioBackend.h"
+#include "engine/services/AudioBackend.h"
 
-namespace game {
+namespace engine {
 
 // The silent device: a started stream counts as playing until it is stopped
 // (it never reaches an end), so the game's player bookkeeping runs headless.
@@ -33,4 +33,4 @@ private:
     std::map<int, std::string> playing_;
 };
 
-}  // namespace game
+}  // namespace engine

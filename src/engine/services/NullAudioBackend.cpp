@@ -1,6 +1,6 @@
-#include "game/NullAudioBackend.h"
+#include "engine/services/NullAudioBackend.h"
 
-namespace game {
+namespace engine {
 
 bool NullAudioBackend::play(int channel, const std::string& stream, std::string_view /*bus*/) {
     playing_[channel] = stream;
@@ -20,4 +20,4 @@ void NullAudioBackend::set_bus_volume_db(std::string_view bus, double db) {
     bus_volume_db.insert_or_assign(std::string(bus), db);
 }
 
-}  // namespace game
+}  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace game {
+namespace engine {
 
 // The callbacks of a games service, reported on the game's thread.
 class GamesListener {
@@ -16,7 +16,7 @@ public:
 };
 
 // A platform's games service (sign-in and achievements): the operations the
-// game uses and no others. Nothing is installed by default: the platform
+// game uses and no others. Services holds none by default: the platform
 // then has no games service and the game's wrapper does nothing.
 class GamesService {
 public:
@@ -35,13 +35,8 @@ public:
     void set_listener(GamesListener* listener) { listener_ = listener; }
     GamesListener* listener() const { return listener_; }
 
-    // The installed service, or nullptr when the platform offers none.
-    static GamesService* installed();
-    // Installs `service` (not owned; nullptr removes it).
-    static void install(GamesService* service);
-
 private:
     GamesListener* listener_ = nullptr;
 };
 
-}  // namespace game
+}  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/AdService.h"
+#include "engine/services/AdService.h"
 
-namespace game {
+namespace engine {
 
 // The advertising service of a platform that has none: never initialised,
 // never a loaded advertisement, every operation a no-op; the game then runs
@@ -18,4 +18,4 @@ public:
     void destroy_banner() override {}
 };
 
-}  // namespace game
+}  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/DeviceServices.h"
+#include "engine/services/DeviceServices.h"
 
-namespace game {
+namespace engine {
 
 // Device services of a headless run: quitting and opening links do nothing,
 // and the window has the layout's size (1920 x 1080 px).
@@ -10,7 +10,7 @@ class NullDeviceServices : public DeviceServices {
 public:
     void quit() override {}
     void open_url(const std::string& /*url*/) override {}
-    engine::Vec2 window_size() const override;
+    Vec2 window_size() const override;
 };
 
-}  // namespace game
+}  // namespace engine

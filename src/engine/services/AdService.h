@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace game {
+namespace engine {
 
 // The events of an advertising service, reported on the game's thread.
 class AdListener {
@@ -27,7 +27,7 @@ public:
 };
 
 // A platform's advertising service, rewarded video advertisements only: the
-// operations the game uses and no others. The platform installs its service;
+// operations the game uses and no others. The front end hands its service to Services;
 // without one the null service answers no and does nothing.
 class AdService {
 public:
@@ -47,13 +47,8 @@ public:
     void set_listener(AdListener* listener) { listener_ = listener; }
     AdListener* listener() const { return listener_; }
 
-    // The installed service, or the null one.
-    static AdService& get();
-    // Installs `service` (not owned; nullptr puts the null one back).
-    static void install(AdService* service);
-
 private:
     AdListener* listener_ = nullptr;
 };
 
-}  // namespace game
+}  // namespace engine

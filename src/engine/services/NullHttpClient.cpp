@@ -1,6 +1,6 @@
-#include "game/NullHttpClient.h"
+#include "engine/services/NullHttpClient.h"
 
-namespace game {
+namespace engine {
 
 bool NullHttpClient::request(const std::string& url) {
     if (pending_ || url.empty()) return false;
@@ -14,4 +14,4 @@ void NullHttpClient::poll() {
     complete(HttpResult::CantConnect, 0);
 }
 
-}  // namespace game
+}  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/HttpClient.h"
+#include "engine/services/HttpClient.h"
 
-namespace game {
+namespace engine {
 
 // The client of a platform without network access: every request starts
 // and, at the next poll, ends as a connection failure, as with no network.
@@ -16,4 +16,4 @@ private:
     bool pending_ = false;
 };
 
-}  // namespace game
+}  // namespace engine
