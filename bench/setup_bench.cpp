@@ -18,10 +18,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
 #include "engine/ui/ScrollContainer.h"
+#include "frontend/sdl/GameView.h"
 #include "game/App.h"
 #include "game/GameTypes.h"
 #include "game/ui/SelectCountry.h"
-#include "platform/sdl/GameView.h"
 #include "platform/sdl/SceneRenderer.h"
 
 namespace {
@@ -92,7 +92,7 @@ void BM_CountryGridScrollFrame(benchmark::State& state) {
 
     {
         bench::SoftwareFrame frame(engine::Resources::global());
-        platform::GameView view(g.tree, frame.renderer());
+        frontend::GameView view(g.tree, frame.renderer());
         view.render();  // lays the grid out
         const float bottom = scroll->max_scroll().y;
         // One pass over the whole grid first, so every flag has been seen.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace frontend {
 
 // The spinning drum in a window, rendered live: marbles with their round
 // flags when the flag textures are there (coloured discs otherwise), the
@@ -24,4 +24,4 @@ struct WindowedDemoOptions {
 // Returns the process exit code; 3 when no window could be opened.
 int run_windowed_demo(const WindowedDemoOptions& options);
 
-}  // namespace platform
+}  // namespace frontend

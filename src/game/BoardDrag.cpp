@@ -1,9 +1,9 @@
-#include "platform/BoardDrag.h"
+#include "game/BoardDrag.h"
 
 #include "engine/core/Node.h"
 #include "engine/render/Camera2D.h"
 
-namespace platform {
+namespace game {
 
 void BoardDrag::set_board(engine::Node* board) {
     if (board != input_.root()) input_.set_root(board);
@@ -21,4 +21,4 @@ bool BoardDrag::handle(const engine::PointerEvent& ev) {
     return input_.dispatch(world);
 }
 
-}  // namespace platform
+}  // namespace game

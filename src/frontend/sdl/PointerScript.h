@@ -7,7 +7,7 @@
 
 #include "engine/math/Vec2.h"
 
-namespace platform {
+namespace frontend {
 
 class WindowedGame;
 
@@ -113,4 +113,4 @@ private:
     std::string failure_;
 };
 
-}  // namespace platform
+}  // namespace frontend

@@ -21,22 +21,22 @@
 #include "engine/ui/OptionButton.h"
 #include "engine/ui/PopupList.h"
 #include "engine/ui/Slider.h"
+#include "frontend/sdl/PointerScript.h"
+#include "frontend/sdl/WindowedGame.h"
 #include "game/App.h"
 #include "game/MapTemplate.h"
 #include "game/RaceRules.h"
 #include "game/SavedRace.h"
-#include "platform/sdl/PointerScript.h"
-#include "platform/sdl/WindowedGame.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using platform::PointerScript;
-using platform::WindowedGame;
+using frontend::PointerScript;
+using frontend::WindowedGame;
 
 struct SetupByPointer : ::testing::Test {
     fs::path dir;
-    platform::WindowedGameOptions options;
+    frontend::WindowedGameOptions options;
 
     void SetUp() override {
         if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);

@@ -7,7 +7,7 @@ namespace engine {
 class Node;
 }
 
-namespace platform {
+namespace game {
 
 // The world handler of the game's UI input: pointer events no screen took
 // are turned from view into world coordinates through the current camera
@@ -32,4 +32,4 @@ private:
     engine::Node* scene_ = nullptr;
 };
 
-}  // namespace platform
+}  // namespace game

@@ -21,13 +21,13 @@
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/ScrollContainer.h"
 #include "engine/ui/UiInput.h"
+#include "frontend/sdl/GameView.h"
 #include "game/App.h"
+#include "game/BoardDrag.h"
 #include "game/GameTypes.h"
 #include "game/Leaderboard.h"
 #include "game/ParticipantPresets.h"
 #include "game/RaceRunner.h"
-#include "platform/BoardDrag.h"
-#include "platform/sdl/GameView.h"
 #include "platform/sdl/SceneRenderer.h"
 
 namespace {
@@ -61,7 +61,7 @@ protected:
         if (surface_) SDL_FreeSurface(surface_);
     }
 
-    void shoot(platform::GameView& view, const char* name) {
+    void shoot(frontend::GameView& view, const char* name) {
         view.render();
         SDL_RenderPresent(sdl_);
         IMG_SavePNG(surface_, (dir_ / name).c_str());
@@ -113,7 +113,7 @@ TEST_F(GameScreenshot, StartUpShowsTheMixerFullOfFlags) {
     tree.set_current_scene(game::App::instantiate_scene());
     ASSERT_NE(tree.current_scene(), nullptr);
     for (int i = 0; i < 90; ++i) tree.step();  // the drum turns, marbles tumble
-    platform::GameView view(tree, *renderer_);
+    frontend::GameView view(tree, *renderer_);
     shoot(view, "start.png");
 
     // The drum (centre 960, 440, inner radius 380) is full of flags: many
@@ -141,7 +141,7 @@ TEST_F(GameScreenshot, TheBackArrowPointsBackInArabic) {
     auto* shop = app->find_as<engine::BaseButton>("UI/MainMenu/P_Buttons/B_Shop");
     ASSERT_TRUE(shop && shop->press());
     tree.step();
-    platform::GameView view(tree, *renderer_);
+    frontend::GameView view(tree, *renderer_);
     shoot(view, "back_ar.png");
 
     // B_Back is 24..184 x 24..120; its face is 88 px high. The arrow's ink:
@@ -180,7 +180,7 @@ TEST_F(GameScreenshot, RaceMidLapShowsTeleportsAndTheBoardRows) {
     ASSERT_NEAR(app->cam->global_position().x, 960, 1);
     ASSERT_NEAR(app->cam->global_position().y, -1620, 1);
 
-    platform::GameView view(runner.tree(), *renderer_);
+    frontend::GameView view(runner.tree(), *renderer_);
     shoot(view, "race.png");
 
     // Track 1's bins (x 420..1420, teleports y 888..905): lime finishes and
@@ -220,8 +220,8 @@ TEST_F(GameScreenshot, DraggingTheBoardScrollsItsList) {
     ASSERT_EQ(runner.phase(), game::RaceRunner::Phase::Racing);
 
     engine::UiInput input;
-    platform::BoardDrag board;
-    platform::GameView view(runner.tree(), *renderer_, &input, &board, false);
+    game::BoardDrag board;
+    frontend::GameView view(runner.tree(), *renderer_, &input, &board, false);
     ASSERT_EQ(board.board(), app->leaderboard);
     engine::ScrollContainer* list = app->leaderboard->sc_results();
     ASSERT_NE(list, nullptr);
@@ -257,7 +257,7 @@ TEST_F(GameScreenshot, BetweenLapsShowsThePanelItsButtonAndTheLapsRows) {
     ASSERT_EQ(app->current_lap, 1);
     ASSERT_EQ(runner.outcome().laps.back().eliminated, 1);
 
-    platform::GameView view(runner.tree(), *renderer_);
+    frontend::GameView view(runner.tree(), *renderer_);
     shoot(view, "between_laps.png");
 
     // The panel (600..1240 x 250..830): its fill below the button, where
@@ -336,7 +336,7 @@ TEST_F(GameScreenshot, ARaceShownFrameByFrameEndsAsTheHeadlessRun) {
     game::RaceRunner shown(options);
     ASSERT_TRUE(shown.launch());
     shown.begin();
-    platform::GameView view(shown.tree(), *renderer_);
+    frontend::GameView view(shown.tree(), *renderer_);
     auto phase = game::RaceRunner::Phase::Racing;
     int frame = 0;
     while (phase != game::RaceRunner::Phase::Done && frame < 200000) {

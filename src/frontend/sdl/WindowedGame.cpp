@@ -1,4 +1,4 @@
-#include "platform/sdl/WindowedGame.h"
+#include "frontend/sdl/WindowedGame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +8,7 @@
 
 #include "engine/core/SceneTree.h"
 #include "engine/resources/Resources.h"
+#include "frontend/sdl/GameView.h"
 #include "game/App.h"
 #include "game/BackgroundLoad.h"
 #include "game/BootScreen.h"
@@ -15,13 +16,12 @@
 #include "game/ServicesConfig.h"
 #include "platform/HttpBackend.h"
 #include "platform/sdl/FrameLoop.h"
-#include "platform/sdl/GameView.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlDeviceServices.h"
 #include "platform/sdl/SdlWindow.h"
 
-namespace platform {
+namespace frontend {
 
 namespace {
 
@@ -43,14 +43,14 @@ std::string system_locale() {
 engine::HttpClient::Factory packaged_http_client() {
     return [] {
         const game::ServicesConfig cfg = game::ServicesConfig::load();
-        return make_http_client(cfg.connect_timeout, cfg.total_timeout);
+        return platform::make_http_client(cfg.connect_timeout, cfg.total_timeout);
     };
 }
 
 }  // namespace
 
 WindowedGame::WindowedGame(WindowedGameOptions options)
-    : options_(std::move(options)), window_(std::make_unique<SdlWindow>()) {}
+    : options_(std::move(options)), window_(std::make_unique<platform::SdlWindow>()) {}
 
 WindowedGame::~WindowedGame() {
     // The view lets go of the input and the renderer before they go.
@@ -73,7 +73,7 @@ bool WindowedGame::open() {
     if (!options_.roots.empty()) res.set_roots(options_.roots);
     if (!options_.data_dir.empty()) res.set_user_dir(options_.data_dir);
 
-    SdlWindow::Options wo;
+    platform::SdlWindow::Options wo;
     wo.title =
         options_.race ? "Quandrel - race, seed " + std::to_string(options_.race->seed) : "Quandrel";
     wo.width = options_.width;
@@ -87,10 +87,10 @@ bool WindowedGame::open() {
     }
     // The device and the sound, before any scene sets volumes or asks for the
     // window's size.
-    device_ = std::make_unique<SdlDeviceServices>(window_->renderer(),
-                                                  [this] { window_->request_quit(); });
+    device_ = std::make_unique<platform::SdlDeviceServices>(window_->renderer(),
+                                                            [this] { window_->request_quit(); });
     services_.set_device(device_.get());
-    if (options_.sound) SdlAudioBackend::install(services_);
+    if (options_.sound) platform::SdlAudioBackend::install(services_);
     if (options_.network) services_.set_http_factory(packaged_http_client());
 
     // The game scene: for a race, built as the headless race builds it, with
@@ -120,14 +120,14 @@ bool WindowedGame::open() {
     }
     loader_ = game::BackgroundLoad::of(*tree_);
 
-    renderer_ = std::make_unique<SceneRenderer>(window_->renderer(), res);
+    renderer_ = std::make_unique<platform::SceneRenderer>(window_->renderer(), res);
     if (!renderer_->fonts_loaded())
         std::fprintf(stderr, "quandrel: fonts/fonts.json not found: text is not drawn\n");
     view_ = std::make_unique<GameView>(*tree_, *renderer_, &input_, &board_);
 
     hold_steps_ = static_cast<std::uint64_t>(
         std::lround(std::max(0.0, options_.lap_pause) * engine::SceneTree::kStepsPerSecond));
-    loop_ = std::make_unique<FrameLoop>(*tree_);
+    loop_ = std::make_unique<platform::FrameLoop>(*tree_);
     loop_->set_step([this] { step(); });
 
     // The device back button and the window's close go to the global loader:
@@ -253,4 +253,4 @@ WindowedGameResult run_windowed_game(const WindowedGameOptions& options) {
     return game.result();
 }
 
-}  // namespace platform
+}  // namespace frontend

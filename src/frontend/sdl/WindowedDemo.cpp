@@ -1,4 +1,4 @@
-#include "platform/sdl/WindowedDemo.h"
+#include "frontend/sdl/WindowedDemo.h"
 
 #include <cstdio>
 #include <memory>
@@ -20,7 +20,7 @@
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 
-namespace platform {
+namespace frontend {
 
 namespace {
 
@@ -52,8 +52,8 @@ int run_windowed_demo(const WindowedDemoOptions& options) {
     engine::Resources& res = engine::Resources::global();
     if (!options.roots.empty()) res.set_roots(options.roots);
 
-    SdlWindow window;
-    SdlWindow::Options wo;
+    platform::SdlWindow window;
+    platform::SdlWindow::Options wo;
     wo.title = "Quandrel - spinning drum";
     if (!window.open(wo)) {
         std::fprintf(stderr, "quandrel: no window: %s\n", window.error().c_str());
@@ -103,12 +103,12 @@ int run_windowed_demo(const WindowedDemoOptions& options) {
         pause_button->set_text(tree.paused() ? "Resume" : "Pause");
     });
 
-    SceneRenderer renderer(window.renderer(), res);
+    platform::SceneRenderer renderer(window.renderer(), res);
     if (!renderer.fonts_loaded())
         std::fprintf(stderr, "quandrel: fonts/fonts.json not found: text is not drawn\n");
     engine::UiInput input(ui_root);
 
-    FrameLoop loop(tree);
+    platform::FrameLoop loop(tree);
     loop.set_step([&demo] { demo.step(); });
     loop.set_ui_input(&input);
     loop.set_poll([&] { return window.poll(&input); });
@@ -133,4 +133,4 @@ int run_windowed_demo(const WindowedDemoOptions& options) {
     return 0;
 }
 
-}  // namespace platform
+}  // namespace frontend

@@ -1,4 +1,4 @@
-#include "platform/web/BrowserGame.h"
+#include "frontend/web/BrowserGame.h"
 
 #include <emscripten/emscripten.h>
 
@@ -13,9 +13,9 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 
-#include "platform/sdl/PointerScript.h"
+#include "frontend/sdl/PointerScript.h"
+#include "frontend/sdl/WindowedGame.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/sdl/WindowedGame.h"
 #include "platform/web/PersistentFolder.h"
 
 // The browser side, in library.js.
@@ -28,7 +28,7 @@ void quandrel_ended();
 void quandrel_runtime_deps();
 }
 
-namespace platform {
+namespace frontend {
 
 BrowserGame::BrowserGame(BrowserGameOptions options) : options_(std::move(options)) {}
 
@@ -36,7 +36,7 @@ BrowserGame::~BrowserGame() = default;
 
 void BrowserGame::start() {
     quandrel_runtime_deps();
-    data_ = std::make_unique<PersistentFolder>(options_.data_dir);
+    data_ = std::make_unique<platform::PersistentFolder>(options_.data_dir);
     // 0 fps: the browser's animation frames; the loop never returns here.
     emscripten_set_main_loop_arg([](void* self) { static_cast<BrowserGame*>(self)->frame(); }, this,
                                  0, 1);
@@ -89,11 +89,11 @@ void BrowserGame::frame() {
     slowest_ms_ = std::max(slowest_ms_, busy);
 }
 
-}  // namespace platform
+}  // namespace frontend
 
 namespace {
 
-const engine::Node* node_at(platform::WindowedGame& game, const char* path) {
+const engine::Node* node_at(frontend::WindowedGame& game, const char* path) {
     const engine::Node* scene = game.tree().current_scene();
     return scene ? scene->find(path) : nullptr;
 }
@@ -104,23 +104,23 @@ const engine::Node* node_at(platform::WindowedGame& game, const char* path) {
 extern "C" {
 
 // Frames run, their total and slowest work time (ms) into out[0..2].
-EMSCRIPTEN_KEEPALIVE void quandrel_frame_stats(const platform::BrowserGame* page, double* out) {
+EMSCRIPTEN_KEEPALIVE void quandrel_frame_stats(const frontend::BrowserGame* page, double* out) {
     out[0] = static_cast<double>(page->frames());
     out[1] = page->busy_ms();
     out[2] = page->slowest_ms();
 }
 
 // 1 when the node at `path` under the game scene is shown.
-EMSCRIPTEN_KEEPALIVE int quandrel_shown(const platform::BrowserGame* page, const char* path) {
-    return page->game() && platform::PointerScript::shown(*page->game(), path) ? 1 : 0;
+EMSCRIPTEN_KEEPALIVE int quandrel_shown(const frontend::BrowserGame* page, const char* path) {
+    return page->game() && frontend::PointerScript::shown(*page->game(), path) ? 1 : 0;
 }
 
 // The rect of the shown control at `path` in page pixels from the canvas's
 // corner (left, top, width, height) into box[0..3]; 0 when it is not shown.
-EMSCRIPTEN_KEEPALIVE int quandrel_rect(const platform::BrowserGame* page, const char* path,
+EMSCRIPTEN_KEEPALIVE int quandrel_rect(const frontend::BrowserGame* page, const char* path,
                                        float* box) {
-    platform::WindowedGame* game = page->game();
-    if (!game || !platform::PointerScript::shown(*game, path)) return 0;
+    frontend::WindowedGame* game = page->game();
+    if (!game || !frontend::PointerScript::shown(*game, path)) return 0;
     const auto* control = dynamic_cast<const engine::Control*>(node_at(*game, path));
     if (!control) return 0;
     const engine::Rect2 r = control->global_rect();
@@ -136,7 +136,7 @@ EMSCRIPTEN_KEEPALIVE int quandrel_rect(const platform::BrowserGame* page, const 
 
 // The text of the label at `path`, or of the `index`-th child's name of the
 // node at `path` when index >= 0; empty when there is none. The page frees it.
-EMSCRIPTEN_KEEPALIVE char* quandrel_text(const platform::BrowserGame* page, const char* path,
+EMSCRIPTEN_KEEPALIVE char* quandrel_text(const frontend::BrowserGame* page, const char* path,
                                          int index) {
     std::string text;
     if (page->game()) {

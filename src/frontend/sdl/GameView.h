@@ -11,13 +11,15 @@ class UiInput;
 }  // namespace engine
 
 namespace game {
+class BoardDrag;
 class App;
-}
+}  // namespace game
 
 namespace platform {
-
-class BoardDrag;
 class SceneRenderer;
+}  // namespace platform
+
+namespace frontend {
 
 // Shows the game scene of a tree: keeps the renderer, the UI input and the
 // board drag on the scene's current App (returning to the menu rebuilds the
@@ -28,8 +30,9 @@ class GameView {
 public:
     // `input` and `board` may be null (nothing to feed); with `ui_input`
     // false the pointer reaches no screen, only the board.
-    GameView(engine::SceneTree& tree, SceneRenderer& renderer, engine::UiInput* input = nullptr,
-             BoardDrag* board = nullptr, bool ui_input = true);
+    GameView(engine::SceneTree& tree, platform::SceneRenderer& renderer,
+             engine::UiInput* input = nullptr, game::BoardDrag* board = nullptr,
+             bool ui_input = true);
     ~GameView();
     GameView(const GameView&) = delete;
     GameView& operator=(const GameView&) = delete;
@@ -42,9 +45,9 @@ public:
 
 private:
     engine::SceneTree& tree_;
-    SceneRenderer& renderer_;
+    platform::SceneRenderer& renderer_;
     engine::UiInput* input_;
-    BoardDrag* board_;
+    game::BoardDrag* board_;
     bool ui_input_;
     std::unique_ptr<engine::Node> blank_;  // the input's root when no screen may be reached
     game::App* linked_ = nullptr;
@@ -54,4 +57,4 @@ private:
     bool first_ = true;
 };
 
-}  // namespace platform
+}  // namespace frontend

@@ -1,17 +1,17 @@
-#include "platform/sdl/GameView.h"
+#include "frontend/sdl/GameView.h"
 
 #include "engine/core/SceneTree.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/UiInput.h"
 #include "game/App.h"
+#include "game/BoardDrag.h"
 #include "game/Leaderboard.h"
-#include "platform/BoardDrag.h"
 #include "platform/sdl/SceneRenderer.h"
 
-namespace platform {
+namespace frontend {
 
-GameView::GameView(engine::SceneTree& tree, SceneRenderer& renderer, engine::UiInput* input,
-                   BoardDrag* board, bool ui_input)
+GameView::GameView(engine::SceneTree& tree, platform::SceneRenderer& renderer,
+                   engine::UiInput* input, game::BoardDrag* board, bool ui_input)
     : tree_(tree),
       renderer_(renderer),
       input_(input),
@@ -54,4 +54,4 @@ void GameView::render() {
     renderer_.render(tree_.root());
 }
 
-}  // namespace platform
+}  // namespace frontend

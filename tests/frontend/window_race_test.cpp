@@ -12,17 +12,17 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/BaseButton.h"
+#include "frontend/sdl/PointerScript.h"
+#include "frontend/sdl/WindowedGame.h"
 #include "game/App.h"
 #include "game/LapEnded.h"
 #include "game/RaceRunner.h"
-#include "platform/sdl/PointerScript.h"
-#include "platform/sdl/WindowedGame.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using platform::PointerScript;
-using platform::WindowedGame;
+using frontend::PointerScript;
+using frontend::WindowedGame;
 using Phase = game::RaceRunner::Phase;
 
 // Five steps a frame: the race runs at five times real speed, drawn every
@@ -38,12 +38,12 @@ game::GameOptions ten_marbles() {
     return o;
 }
 
-platform::WindowedGameOptions race_window(const std::string& test, double lap_pause) {
+frontend::WindowedGameOptions race_window(const std::string& test, double lap_pause) {
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
     const fs::path dir = fs::path(::testing::TempDir()) / ("quandrel_window_race_" + test);
     fs::remove_all(dir);
     fs::create_directories(dir);
-    platform::WindowedGameOptions o;
+    frontend::WindowedGameOptions o;
     o.roots = {QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR};
     o.data_dir = dir;
     o.width = 960;

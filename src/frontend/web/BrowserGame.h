@@ -9,8 +9,11 @@
 #include "game/GameOptions.h"
 
 namespace platform {
-
 class PersistentFolder;
+}  // namespace platform
+
+namespace frontend {
+
 class WindowedGame;
 
 // How the page runs the game: the content roots of the preloaded files, the
@@ -56,7 +59,7 @@ private:
     bool open();
 
     BrowserGameOptions options_;
-    std::unique_ptr<PersistentFolder> data_;
+    std::unique_ptr<platform::PersistentFolder> data_;
     std::unique_ptr<WindowedGame> game_;
     double last_ms_ = 0;  // the last frame's start, ms on the page's clock
     bool over_ = false;
@@ -65,4 +68,4 @@ private:
     double slowest_ms_ = 0;
 };
 
-}  // namespace platform
+}  // namespace frontend

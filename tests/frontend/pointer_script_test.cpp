@@ -12,15 +12,15 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneTree.h"
 #include "engine/resources/Resources.h"
-#include "platform/sdl/PointerScript.h"
-#include "platform/sdl/WindowedGame.h"
+#include "frontend/sdl/PointerScript.h"
+#include "frontend/sdl/WindowedGame.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using platform::PointerScript;
-using platform::WindowedGame;
-using platform::WindowedGameOptions;
+using frontend::PointerScript;
+using frontend::WindowedGame;
+using frontend::WindowedGameOptions;
 
 // A window of half the view's size (the letterbox halves every point),
 // without sound, its user data in a scratch folder.

@@ -1,4 +1,4 @@
-#include "platform/sdl/PointerScript.h"
+#include "frontend/sdl/PointerScript.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,10 +10,10 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneTree.h"
 #include "engine/ui/Control.h"
+#include "frontend/sdl/WindowedGame.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/sdl/WindowedGame.h"
 
-namespace platform {
+namespace frontend {
 
 namespace {
 
@@ -200,7 +200,7 @@ void PointerScript::fail(const Step& step, const std::string& why) {
 }
 
 bool PointerScript::play(WindowedGame& game, const Step& s) {
-    const Letterbox& box = game.window().event_letterbox();
+    const platform::Letterbox& box = game.window().event_letterbox();
     switch (s.op) {
         case Op::Wait:
             if (phase_ >= s.count) return false;
@@ -310,4 +310,4 @@ bool PointerScript::run(WindowedGame& game, int max_frames, double frame_seconds
     return finished() && !failed();
 }
 
-}  // namespace platform
+}  // namespace frontend

@@ -11,9 +11,9 @@
 #include "engine/services/Services.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/UiInput.h"
+#include "game/BoardDrag.h"
 #include "game/GameOptions.h"
 #include "game/RaceRunner.h"
-#include "platform/BoardDrag.h"
 
 namespace engine {
 class SceneTree;
@@ -25,12 +25,15 @@ class BackgroundLoad;
 }  // namespace game
 
 namespace platform {
-
 class FrameLoop;
-class GameView;
 class SceneRenderer;
 class SdlDeviceServices;
 class SdlWindow;
+}  // namespace platform
+
+namespace frontend {
+
+class GameView;
 
 // How to run the game in a window: the game scene as a player sees it, or
 // (with `race`) one seeded race played by the same runner as the headless
@@ -114,9 +117,9 @@ public:
     // or the player left it for the menu).
     bool racing() const { return runner_ && !race_over_ && !left_race_; }
     bool left_race() const { return left_race_; }
-    SdlWindow& window() { return *window_; }
-    FrameLoop& loop() { return *loop_; }
-    SceneRenderer& renderer() { return *renderer_; }
+    platform::SdlWindow& window() { return *window_; }
+    platform::FrameLoop& loop() { return *loop_; }
+    platform::SceneRenderer& renderer() { return *renderer_; }
     engine::UiInput& input() { return input_; }
     // Writes the last rendered frame to a PNG file.
     bool save_screenshot(const std::string& path) const;
@@ -130,20 +133,20 @@ private:
 
     WindowedGameOptions options_;
     WindowedGameResult result_;
-    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<platform::SdlWindow> window_;
     // The window's device and sound, for the trees below (declared before
     // them, so that it outlives them).
     engine::Services services_;
-    std::unique_ptr<SdlDeviceServices> device_;
+    std::unique_ptr<platform::SdlDeviceServices> device_;
     std::unique_ptr<game::RaceRunner> runner_;
     std::unique_ptr<engine::SceneTree> own_tree_;
     engine::SceneTree* tree_ = nullptr;
     game::BackgroundLoad* loader_ = nullptr;
-    std::unique_ptr<SceneRenderer> renderer_;
+    std::unique_ptr<platform::SceneRenderer> renderer_;
     engine::UiInput input_;
-    BoardDrag board_;
+    game::BoardDrag board_;
     std::unique_ptr<GameView> view_;
-    std::unique_ptr<FrameLoop> loop_;
+    std::unique_ptr<platform::FrameLoop> loop_;
     std::function<void()> before_frame_;
     std::string shot_;  // requested screenshot
     std::uint64_t hold_steps_ = 0;
@@ -158,4 +161,4 @@ private:
 // is over.
 WindowedGameResult run_windowed_game(const WindowedGameOptions& options);
 
-}  // namespace platform
+}  // namespace frontend
