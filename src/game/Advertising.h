@@ -11,8 +11,8 @@
 namespace game {
 
 // The game's side of the advertising service (a child of App named
-// Advertising): listens to the installed service's events, prints their
-// console lines and runs what follows them: consent and load_ads after
+// Advertising): listens to the events of the tree's advertising service,
+// prints their console lines and runs what follows them: consent and load_ads after
 // initialisation, the next advertisement after one closed, and the reward
 // of one heart.
 class Advertising : public engine::Node, public engine::AdListener {
@@ -21,7 +21,7 @@ public:
     ~Advertising() override;
     std::string_view type_name() const override { return "Node"; }
 
-    // The installed service (the null one when the platform has none).
+    // The tree's advertising service (the null one when the platform has none).
     engine::AdService& service() const { return tree()->services().ads(); }
 
     void initialization_complete(int status, const std::string& adapter_name) override;

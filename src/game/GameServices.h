@@ -11,7 +11,7 @@ namespace game {
 // player in when the scene is built and passes every report on to the
 // platform's games service at once. Every report is also kept on this
 // device (AchievementRecord, in the settings file), so that the game can
-// list the achievements itself when no games service is installed; without
+// list the achievements itself when the platform has no games service; without
 // one, the service side of every operation does nothing.
 class GameServices : public engine::Node, public engine::GamesListener {
 public:
