@@ -4,6 +4,7 @@
 #include "engine/services/AdService.h"
 #include "engine/services/Services.h"
 #include "engine/ui/BaseButton.h"
+#include "game/ui/UiLayer.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ void Rewarded::watch_ad() {
 }
 
 void Rewarded::close() {
-    set_visible(false);
+    UiLayer::dismiss(*this);
 }
 
 void Rewarded::show_reward_view() {
