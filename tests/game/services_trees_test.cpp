@@ -27,8 +27,8 @@ TEST(ServicesTrees, TwoGameScenesKeepTheirOwnServices) {
     auto* b = dynamic_cast<game::App*>(second.current_scene());
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(a->localisation.locale(), "en");
-    EXPECT_EQ(b->localisation.locale(), "de");
+    EXPECT_EQ(a->localisation().locale(), "en");
+    EXPECT_EQ(b->localisation().locale(), "de");
     EXPECT_TRUE(device.audio->bus_volume_db.contains("Music")) << "the second game's device";
     const auto& silent = dynamic_cast<engine::NullAudioBackend&>(english.audio());
     EXPECT_TRUE(silent.bus_volume_db.contains("Music")) << "the first game kept its own";

@@ -34,16 +34,16 @@ GameView::~GameView() {
 
 void GameView::sync() {
     auto* app = dynamic_cast<game::App*>(tree_.current_scene());
-    const bool same_ui = app && app->ui ? !linked_ui_.expired() : linked_ui_.expired();
+    const bool same_ui = app && app->ui() ? !linked_ui_.expired() : linked_ui_.expired();
     if (app == linked_ && same_ui && !first_) return;
     first_ = false;
     linked_ = app;
-    linked_ui_ = app && app->ui ? app->ui->lifetime() : std::weak_ptr<void>{};
-    engine::Node* ui = app ? app->ui : nullptr;
+    linked_ui_ = app && app->ui() ? app->ui()->lifetime() : std::weak_ptr<void>{};
+    engine::Node* ui = app ? app->ui() : nullptr;
     if (input_) input_->set_root(ui && ui_input_ ? ui : blank_.get());
     if (board_) {
         board_->set_scene(app);
-        board_->set_board(app ? app->leaderboard : nullptr);
+        board_->set_board(app ? app->leaderboard() : nullptr);
     }
     renderer_.set_screen_layers(ui ? std::vector<const engine::Node*>{ui}
                                    : std::vector<const engine::Node*>{});

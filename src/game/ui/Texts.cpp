@@ -10,7 +10,7 @@
 
 namespace game {
 std::string Texts::tr(const engine::Node* from, std::string_view key) {
-    if (const App* app = App::of(from)) return app->localisation.translate(key);
+    if (const App* app = App::of(from)) return app->localisation().translate(key);
     if (from && from->tree()) return from->tree()->services().packaged_texts().translate(key);
     // A node outside any tree (rare): the packaged tables, read for this call.
     engine::Localisation packaged;
