@@ -22,11 +22,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Label.h"
+#include "frontend/sdl/GameView.h"
 #include "game/App.h"
 #include "game/GameOptions.h"
 #include "game/ParticipantPresets.h"
 #include "game/RaceRunner.h"
-#include "platform/sdl/GameView.h"
 #include "platform/sdl/SceneRenderer.h"
 
 namespace {
@@ -161,7 +161,7 @@ void BM_RenderGameScene(benchmark::State& state) {
 
     {
         bench::SoftwareFrame frame(res);
-        platform::GameView view(runner.tree(), frame.renderer());
+        frontend::GameView view(runner.tree(), frame.renderer());
         // Warm the caches (texts, shrunk flags, and most turned ones: each
         // flag is turned once per step of a full turn it is seen at) for 5 s.
         for (int i = 0; i < 300; ++i) {

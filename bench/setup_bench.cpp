@@ -16,11 +16,12 @@
 #include "engine/core/SceneTree.h"
 #include "engine/resources/PackedScene.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/Services.h"
 #include "engine/ui/ScrollContainer.h"
+#include "frontend/sdl/GameView.h"
 #include "game/App.h"
 #include "game/GameTypes.h"
 #include "game/ui/SelectCountry.h"
-#include "platform/sdl/GameView.h"
 #include "platform/sdl/SceneRenderer.h"
 
 namespace {
@@ -30,7 +31,8 @@ namespace fs = std::filesystem;
 // The game scene started up as the game does it, with a fixed seed and a
 // user folder of its own.
 struct GameScene {
-    engine::SceneTree tree;
+    engine::Services services;
+    engine::SceneTree tree{services};
     game::App* app = nullptr;
 
     GameScene() {
@@ -41,11 +43,10 @@ struct GameScene {
         fs::create_directories(user);
         res.set_user_dir(user);
         game::register_game_types();
-        game::App::set_fixed_seed(5);
+        services.set_fixed_seed(5);
         tree.set_current_scene(game::App::instantiate_scene());
         app = dynamic_cast<game::App*>(tree.current_scene());
     }
-    ~GameScene() { game::App::set_fixed_seed(std::nullopt); }
 };
 
 // A fresh marble selection screen joins the started game scene: its start-up
@@ -91,7 +92,7 @@ void BM_CountryGridScrollFrame(benchmark::State& state) {
 
     {
         bench::SoftwareFrame frame(engine::Resources::global());
-        platform::GameView view(g.tree, frame.renderer());
+        frontend::GameView view(g.tree, frame.renderer());
         view.render();  // lays the grid out
         const float bottom = scroll->max_scroll().y;
         // One pass over the whole grid first, so every flag has been seen.

@@ -86,7 +86,7 @@ function(quandrel_web_targets)
 
   # The page.
   add_executable(quandrel_web src/main_web.cpp src/cli/Args.cpp)
-  target_link_libraries(quandrel_web PRIVATE quandrel_game quandrel_platform)
+  target_link_libraries(quandrel_web PRIVATE quandrel_frontend)
   quandrel_warnings(quandrel_web)
   set(shell "${CMAKE_SOURCE_DIR}/src/platform/web/shell.html")
   target_link_options(quandrel_web PRIVATE ${link_options}

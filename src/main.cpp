@@ -9,10 +9,9 @@
 #include "cli/PlayCommand.h"
 #include "cli/RaceCommand.h"
 #include "cli/StatsCommand.h"
+#include "frontend/sdl/WindowedDemo.h"
+#include "frontend/sdl/WindowedGame.h"
 #include "platform/DataDir.h"
-#include "platform/HttpBackend.h"
-#include "platform/sdl/WindowedDemo.h"
-#include "platform/sdl/WindowedGame.h"
 
 namespace {
 
@@ -59,11 +58,11 @@ int main(int argc, char** argv) {
             std::puts("No display found: running the headless demo.");
             return cli::run_demo({});
         }
-        platform::install_http_client();
-        platform::WindowedGameOptions options;
+        frontend::WindowedGameOptions options;
+        options.network = true;
         options.roots = {QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR};
         options.data_dir = platform::user_data_dir();
-        const int rc = platform::run_windowed_game(options).rc;
+        const int rc = frontend::run_windowed_game(options).rc;
         if (rc != 3) return rc;
         std::puts("No window could be opened: running the headless demo.");
         return cli::run_demo({});

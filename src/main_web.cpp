@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "cli/Args.h"
+#include "frontend/web/BrowserGame.h"
 #include "game/ParticipantPresets.h"
-#include "platform/HttpBackend.h"
-#include "platform/web/BrowserGame.h"
 
 int main(int argc, char** argv) {
     cli::Args args(std::vector<std::string>(argv + 1, argv + argc));
@@ -21,7 +20,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    platform::BrowserGameOptions options;
+    frontend::BrowserGameOptions options;
     options.roots = {"/assets", "/staged"};
     options.seed = seed;
     if (race_seed) {
@@ -36,8 +35,7 @@ int main(int argc, char** argv) {
         race.follow = race.participants.front();
         options.race = race;
     }
-    platform::install_http_client();
     // The browser keeps the game object for the page's life.
-    static platform::BrowserGame page(std::move(options));
+    static frontend::BrowserGame page(std::move(options));
     page.start();
 }

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "cli/Args.h"
+#include "frontend/sdl/WindowedDemo.h"
 #include "game/DrumDemo.h"
-#include "platform/sdl/WindowedDemo.h"
 
 namespace cli {
 
@@ -20,11 +20,11 @@ int run_demo(std::vector<std::string> words) {
         return 2;
     }
     if (window) {
-        platform::WindowedDemoOptions wo;
+        frontend::WindowedDemoOptions wo;
         wo.marbles = options.marbles;
         wo.seed = options.seed;
         wo.roots = {QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR};
-        const int rc = platform::run_windowed_demo(wo);
+        const int rc = frontend::run_windowed_demo(wo);
         if (rc == 3) std::fprintf(stderr, "quandrel demo: no window could be opened\n");
         return rc;
     }

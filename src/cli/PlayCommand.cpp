@@ -5,11 +5,10 @@
 #include <sstream>
 
 #include "cli/Args.h"
+#include "frontend/sdl/PointerScript.h"
+#include "frontend/sdl/WindowedGame.h"
 #include "platform/DataDir.h"
-#include "platform/HttpBackend.h"
-#include "platform/sdl/PointerScript.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/sdl/WindowedGame.h"
 
 namespace cli {
 
@@ -22,7 +21,7 @@ const char* const kPlayUsage =
     "scene, points in the 1920 x 1080 view).\n"
     "Exit codes: 0 done, 2 bad arguments or script, 3 no window, 4 a script step failed.\n";
 
-std::optional<platform::PointerScript> read_pointer_script(const std::string& path,
+std::optional<frontend::PointerScript> read_pointer_script(const std::string& path,
                                                            const char* mode) {
     std::ifstream in(path);
     if (!in) {
@@ -32,12 +31,12 @@ std::optional<platform::PointerScript> read_pointer_script(const std::string& pa
     std::stringstream text;
     text << in.rdbuf();
     std::string error;
-    auto script = platform::PointerScript::parse(text.str(), &error);
+    auto script = frontend::PointerScript::parse(text.str(), &error);
     if (!script) std::fprintf(stderr, "quandrel %s: %s: %s\n", mode, path.c_str(), error.c_str());
     return script;
 }
 
-int play_windowed(platform::WindowedGame& game, platform::PointerScript* script, const char* mode) {
+int play_windowed(frontend::WindowedGame& game, frontend::PointerScript* script, const char* mode) {
     // A failed step ends the game: the script's outcome is known, and nobody
     // may be there to close the window.
     if (script)
@@ -73,12 +72,12 @@ int run_play(std::vector<std::string> words) {
         std::fprintf(stderr, "quandrel play: %s\n", error.c_str());
         return 2;
     }
-    std::optional<platform::PointerScript> script;
+    std::optional<frontend::PointerScript> script;
     if (script_path) {
         script = read_pointer_script(*script_path, "play");
         if (!script) return 2;
     }
-    platform::WindowedGameOptions options;
+    frontend::WindowedGameOptions options;
     options.roots = {QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR};
     if (data_dir) {
         if (const std::string problem = platform::prepare_data_dir(*data_dir); !problem.empty()) {
@@ -92,8 +91,8 @@ int run_play(std::vector<std::string> words) {
     options.frames = static_cast<int>(frames.value_or(0));
     options.screenshot = screenshot.value_or("");
     options.seed = seed;
-    platform::install_http_client();
-    platform::WindowedGame game(options);
+    options.network = true;
+    frontend::WindowedGame game(options);
     if (!game.open()) return game.result().rc;
     return play_windowed(game, script ? &*script : nullptr, "play");
 }

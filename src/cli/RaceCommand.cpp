@@ -12,14 +12,14 @@
 #include "cli/PlayCommand.h"
 #include "cli/RaceReport.h"
 #include "engine/resources/Resources.h"
+#include "frontend/sdl/PointerScript.h"
+#include "frontend/sdl/WindowedGame.h"
 #include "game/App.h"
 #include "game/GameOptions.h"
 #include "game/ParticipantPresets.h"
 #include "game/RaceHistory.h"
 #include "game/RaceRunner.h"
 #include "platform/DataDir.h"
-#include "platform/sdl/PointerScript.h"
-#include "platform/sdl/WindowedGame.h"
 
 namespace cli {
 namespace {
@@ -151,7 +151,7 @@ int run_race(std::vector<std::string> words) {
             return bad_arguments("--pause wants seconds from 0 to 600, not '" + *pause + "'");
     }
 
-    std::optional<platform::PointerScript> script;
+    std::optional<frontend::PointerScript> script;
     if (script_path) {
         script = read_pointer_script(*script_path, "race");
         if (!script) return 2;
@@ -214,17 +214,17 @@ int run_race(std::vector<std::string> words) {
     game::RaceRunner::Outcome outcome;
     if (window) {
         // The same race, stepped by the same runner, at real speed.
-        platform::WindowedGameOptions wo;
+        frontend::WindowedGameOptions wo;
         wo.race = options;
         wo.lap_pause = lap_pause;
         wo.frames = static_cast<int>(frames.value_or(0));
         wo.screenshot = screenshot.value_or("");
         wo.on_lap = print_lap;
         print_header();
-        platform::WindowedGame game(wo);
+        frontend::WindowedGame game(wo);
         int script_rc = 0;
         if (game.open()) script_rc = play_windowed(game, script ? &*script : nullptr, "race");
-        const platform::WindowedGameResult& r = game.result();
+        const frontend::WindowedGameResult& r = game.result();
         if (r.rc == 2) return bad_arguments(r.outcome.note);
         if (r.rc != 0) return r.rc;
         if (script_rc != 0) return script_rc;

@@ -1,9 +1,11 @@
 #include "game/Advertising.h"
 
+#include "engine/core/SceneTree.h"
+#include "engine/services/DeviceServices.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Control.h"
 #include "game/App.h"
 #include "game/Console.h"
-#include "game/DeviceServices.h"
 #include "game/HeartsCounter.h"
 #include "game/ui/Rewarded.h"
 
@@ -24,6 +26,8 @@ void Advertising::exit_tree() {
 }
 
 void Advertising::stop_listening() {
+    // Outside a tree it either never listened or stopped on leaving it.
+    if (!is_inside_tree()) return;
     if (service().listener() == this) service().set_listener(nullptr);
 }
 
@@ -33,59 +37,59 @@ void Advertising::initialization_complete(int /*status*/, const std::string& /*a
 }
 
 void Advertising::banner_loaded() {
-    Console::print("banner_loaded");
+    Console::print(*this, "banner_loaded");
 }
 
 void Advertising::banner_failed_to_load(int error_code) {
-    Console::print("banner_failed_to_load, error_code " + std::to_string(error_code));
+    Console::print(*this, "banner_failed_to_load, error_code " + std::to_string(error_code));
     service().destroy_banner();
 }
 
 void Advertising::banner_opened() {
-    Console::print("banner_opened");
+    Console::print(*this, "banner_opened");
 }
 
 void Advertising::banner_clicked() {
-    Console::print("banner_clicked");
+    Console::print(*this, "banner_clicked");
 }
 
 void Advertising::banner_closed() {
-    Console::print("banner_closed");
+    Console::print(*this, "banner_closed");
 }
 
 void Advertising::banner_recorded_impression() {
-    Console::print("banner_recorded_impression");
+    Console::print(*this, "banner_recorded_impression");
 }
 
 void Advertising::banner_destroyed() {
-    Console::print("banner_destroyed");
+    Console::print(*this, "banner_destroyed");
 }
 
 void Advertising::rewarded_ad_failed_to_load(int error_code) {
-    Console::print("rewarded_ad_failed_to_load, error_code " + std::to_string(error_code));
+    Console::print(*this, "rewarded_ad_failed_to_load, error_code " + std::to_string(error_code));
 }
 
 void Advertising::rewarded_ad_loaded() {
-    Console::print("rewarded_ad_loaded");
+    Console::print(*this, "rewarded_ad_loaded");
 }
 
 void Advertising::rewarded_ad_failed_to_show(int error_code) {
-    Console::print("rewarded_ad_failed_to_show, error_code " + std::to_string(error_code));
+    Console::print(*this, "rewarded_ad_failed_to_show, error_code " + std::to_string(error_code));
 }
 
 void Advertising::rewarded_ad_opened() {
-    Console::print("rewarded_ad_opened");
+    Console::print(*this, "rewarded_ad_opened");
 }
 
 void Advertising::rewarded_ad_closed() {
-    Console::print("rewarded_ad_closed");
+    Console::print(*this, "rewarded_ad_closed");
     service().load_rewarded_ad();
     hide_keyboard_next_frame();
 }
 
 engine::Task Advertising::hide_keyboard_next_frame() {
     co_await engine::next_frame(this);
-    DeviceServices::get().hide_virtual_keyboard();
+    tree()->services().device().hide_virtual_keyboard();
 }
 
 void Advertising::user_earned_reward(const std::string& /*currency*/, int /*amount*/) {

@@ -3,24 +3,26 @@
 #include <string>
 
 #include "engine/core/Node.h"
+#include "engine/core/SceneTree.h"
+#include "engine/services/AdService.h"
+#include "engine/services/Services.h"
 #include "engine/time/Task.h"
-#include "game/AdService.h"
 
 namespace game {
 
 // The game's side of the advertising service (a child of App named
-// Advertising): listens to the installed service's events, prints their
-// console lines and runs what follows them: consent and load_ads after
+// Advertising): listens to the events of the tree's advertising service,
+// prints their console lines and runs what follows them: consent and load_ads after
 // initialisation, the next advertisement after one closed, and the reward
 // of one heart.
-class Advertising : public engine::Node, public AdListener {
+class Advertising : public engine::Node, public engine::AdListener {
 public:
     explicit Advertising(std::string name = "Advertising");
     ~Advertising() override;
     std::string_view type_name() const override { return "Node"; }
 
-    // The installed service (the null one when the platform has none).
-    AdService& service() const { return AdService::get(); }
+    // The tree's advertising service (the null one when the platform has none).
+    engine::AdService& service() const { return tree()->services().ads(); }
 
     void initialization_complete(int status, const std::string& adapter_name) override;
     void banner_loaded() override;

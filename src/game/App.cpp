@@ -12,6 +12,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/resources/PackedScene.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/AudioBackend.h"
+#include "engine/services/Services.h"
 #include "engine/settings/ConfigFile.h"
 #include "engine/settings/FolderLock.h"
 #include "engine/time/Timer.h"
@@ -21,7 +23,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/Advertising.h"
-#include "game/AudioBackend.h"
 #include "game/AudioPlayer.h"
 #include "game/CountryMarble.h"
 #include "game/GameServices.h"
@@ -42,16 +43,6 @@ namespace {
 
 constexpr const char* kSettingsFile = "settings.cfg";
 constexpr const char* kAutosaveFile = "autosave.cfg";
-
-std::optional<std::uint64_t>& fixed_seed_slot() {
-    static std::optional<std::uint64_t> seed;
-    return seed;
-}
-
-std::string& device_locale_slot() {
-    static std::string locale = "en";
-    return locale;
-}
 
 }  // namespace
 
@@ -82,19 +73,11 @@ std::unique_ptr<App> App::instantiate_scene() {
     return scene ? scene->instantiate_as<App>() : nullptr;
 }
 
-void App::set_fixed_seed(std::optional<std::uint64_t> seed) {
-    fixed_seed_slot() = seed;
-}
-
-void App::set_device_locale(std::string locale) {
-    device_locale_slot() = std::move(locale);
-}
-
 void App::enter_tree() {
     engine::Node2D::enter_tree();
     // The tables are there before any child is made ready, so that screens
     // and the board that text themselves at start-up find their messages.
-    localisation_.set_device_locale(device_locale_slot());
+    localisation_.set_device_locale(tree()->services().device_locale());
     localisation_.load(engine::Resources::global());
 }
 
@@ -165,8 +148,8 @@ void App::physics_process(double /*dt*/) {
 void App::start_up() {
     // Random sources: a fixed seed, or the clock.
     std::uint64_t seed = 0;
-    if (fixed_seed_slot()) {
-        seed = *fixed_seed_slot();
+    if (tree() && tree()->services().fixed_seed()) {
+        seed = *tree()->services().fixed_seed();
     } else {
         seed = static_cast<std::uint64_t>(
             std::chrono::high_resolution_clock::now().time_since_epoch().count());
@@ -360,7 +343,7 @@ void App::save_settings(std::initializer_list<std::string_view> keys) const {
 
 void App::apply_volume(std::string_view bus, double v) {
     const double db = v > 0 ? 20.0 * std::log10(v) : -std::numeric_limits<double>::infinity();
-    AudioBackend::current().set_bus_volume_db(bus, db);
+    if (tree()) tree()->services().audio().set_bus_volume_db(bus, db);
     if (bus == "Music")
         settings_.music_volume = v * 100.0;
     else

@@ -155,13 +155,6 @@ public:
     static constexpr const char* game_scene = "scenes/game.scene";
     static std::unique_ptr<App> instantiate_scene();
 
-    // The seed the random sources take at start-up instead of the clock (set
-    // by tests and the command line before the scene is built).
-    static void set_fixed_seed(std::optional<std::uint64_t> seed);
-    // The device locale the localisation starts in ("en" unless the platform
-    // or a test says otherwise).
-    static void set_device_locale(std::string locale);
-
     // Full paths of the two files in the per-user data folder (empty when no
     // folder is set).
     static std::string settings_path();

@@ -2,17 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/AudioBackend.h"
+#include "engine/core/SceneTree.h"
+#include "engine/services/Services.h"
 
 namespace game {
-namespace {
-int next_channel() {
-    static int counter = 0;
-    return counter++;
-}
-}  // namespace
 
-AudioPlayer::AudioPlayer() : channel_(next_channel()) {
+AudioPlayer::AudioPlayer() {
     // The device plays on while the game is paused, so the player keeps
     // noticing ends (the playlist goes on behind the pause screen).
     set_pause_mode(engine::PauseMode::Always);
@@ -20,18 +15,22 @@ AudioPlayer::AudioPlayer() : channel_(next_channel()) {
 
 AudioPlayer::~AudioPlayer() = default;
 
+engine::AudioBackend* AudioPlayer::backend() const {
+    return tree() ? &tree()->services().audio() : nullptr;
+}
+
 void AudioPlayer::play() {
-    if (stream_.empty()) return;
-    if (AudioBackend::current().play(channel_, stream_, bus_)) set_processing(true);
+    if (stream_.empty() || !backend()) return;
+    if (backend()->play(channel_, stream_, bus_)) set_processing(true);
 }
 
 void AudioPlayer::stop() {
     set_processing(false);
-    AudioBackend::current().stop(channel_);
+    if (backend()) backend()->stop(channel_);
 }
 
 bool AudioPlayer::is_playing() const {
-    return AudioBackend::current().is_playing(channel_);
+    return backend() && backend()->is_playing(channel_);
 }
 
 void AudioPlayer::apply_properties(const nlohmann::json& props) {
@@ -42,6 +41,10 @@ void AudioPlayer::apply_properties(const nlohmann::json& props) {
     if (auto it = props.find("autoplay"); it != props.end() && it->is_boolean())
         autoplay_ = it->get<bool>();
     Node::apply_properties(props);
+}
+
+void AudioPlayer::enter_tree() {
+    if (channel_ < 0) channel_ = tree()->services().open_audio_channel();
 }
 
 void AudioPlayer::ready() {
@@ -60,7 +63,7 @@ void AudioPlayer::process(double /*dt*/) {
 }
 
 void AudioPlayer::exit_tree() {
-    AudioBackend::current().stop(channel_);
+    backend()->stop(channel_);
 }
 
 }  // namespace game

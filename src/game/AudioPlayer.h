@@ -5,10 +5,14 @@
 #include "engine/core/Node.h"
 #include "engine/core/Signal.h"
 
+namespace engine {
+class AudioBackend;
+}  // namespace engine
+
 namespace game {
 
 // A stream player of the scene (ASP_Music, ASP_SFX ...): holds one stream
-// (packaged path) and plays it on its bus through the current AudioBackend.
+// (packaged path) and plays it on its bus through the tree's audio backend.
 // Props: "stream", "bus" ("Music" or "SFX", default "SFX"), "autoplay".
 class AudioPlayer : public engine::Node {
 public:
@@ -29,19 +33,24 @@ public:
     // The stream reached its end.
     engine::Signal<> finished;
 
-    // Channel of this player in the backend (unique per player).
+    // Channel of this player in the backend (unique per player of a game;
+    // given on entering the tree, -1 before).
     int channel() const { return channel_; }
 
     void apply_properties(const nlohmann::json& props) override;
+    void enter_tree() override;
     void ready() override;
     void process(double dt) override;
     void exit_tree() override;
 
 private:
+    // The tree's sound device; nullptr outside a tree.
+    engine::AudioBackend* backend() const;
+
     std::string stream_;
     std::string bus_ = "SFX";
     bool autoplay_ = false;
-    int channel_;
+    int channel_ = -1;
 };
 
 }  // namespace game

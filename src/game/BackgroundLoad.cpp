@@ -3,8 +3,9 @@
 #include "engine/core/SceneTree.h"
 #include "engine/resources/PackedScene.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/DeviceServices.h"
+#include "engine/services/Services.h"
 #include "engine/time/Timer.h"
-#include "game/DeviceServices.h"
 
 namespace game {
 namespace {
@@ -52,11 +53,11 @@ void BackgroundLoad::back_request() {
         return;
     }
     t_quit_->stop();
-    DeviceServices::get().quit();
+    tree()->services().device().quit();
 }
 
 void BackgroundLoad::quit_request() {
-    DeviceServices::get().quit();
+    tree()->services().device().quit();
 }
 
 }  // namespace game

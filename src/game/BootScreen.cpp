@@ -5,8 +5,9 @@
 #include "engine/core/SceneTree.h"
 #include "engine/resources/PackedScene.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/DeviceServices.h"
+#include "engine/services/Services.h"
 #include "game/BackgroundLoad.h"
-#include "game/DeviceServices.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ engine::Rect2 BootScreen::visible_area(engine::Vec2 window) {
 }
 
 void BootScreen::fit_to_window() {
-    const engine::Vec2 window = DeviceServices::get().window_size();
+    const engine::Vec2 window = tree()->services().device().window_size();
     if (window == kViewSize) return;  // the layout's own size: keep it
     const engine::Rect2 area = visible_area(window);
     for (const char* name : {"Background", "Logo"})

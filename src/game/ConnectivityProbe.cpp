@@ -1,7 +1,9 @@
 #include "game/ConnectivityProbe.h"
 
+#include "engine/core/SceneTree.h"
+#include "engine/services/AdService.h"
+#include "engine/services/Services.h"
 #include "engine/time/Timer.h"
-#include "game/AdService.h"
 #include "game/HttpRequest.h"
 
 namespace game {
@@ -17,7 +19,7 @@ void ConnectivityProbe::attach(HttpRequest* request, engine::Timer* timer, std::
     }
     if (request_)
         request_->request_completed.connect(
-            [this](HttpResult result, int code) { completed(result, code); });
+            [this](engine::HttpResult result, int code) { completed(result, code); });
 }
 
 void ConnectivityProbe::check() {
@@ -25,12 +27,12 @@ void ConnectivityProbe::check() {
     if (request_->request(url_)) counts_.started += 1;
 }
 
-void ConnectivityProbe::completed(HttpResult result, int response_code) {
-    if (result != HttpResult::Success || response_code != 200 ||
+void ConnectivityProbe::completed(engine::HttpResult result, int response_code) {
+    if (result != engine::HttpResult::Success || response_code != 200 ||
         counts_.answered >= counts_.started)
         return;
     counts_.answered += 1;
-    AdService& ads = AdService::get();
+    engine::AdService& ads = request_->tree()->services().ads();
     if (ads.is_initialized())
         load_ads();
     else
@@ -38,7 +40,8 @@ void ConnectivityProbe::completed(HttpResult result, int response_code) {
 }
 
 void ConnectivityProbe::load_ads() {
-    AdService& ads = AdService::get();
+    if (!request_ || !request_->tree()) return;
+    engine::AdService& ads = request_->tree()->services().ads();
     if (!ads.is_rewarded_ad_loaded()) {
         ads.load_rewarded_ad();
         return;

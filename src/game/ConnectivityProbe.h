@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/HttpClient.h"
+#include "engine/services/HttpClient.h"
 #include "game/ProbeCounts.h"
 
 namespace engine {
@@ -31,7 +31,7 @@ public:
     // Starts a probe unless one is under way.
     void check();
     // A probe ended: result and HTTP response code.
-    void completed(HttpResult result, int response_code);
+    void completed(engine::HttpResult result, int response_code);
     // Runs the ad-loaded action when a rewarded advertisement is loaded,
     // else asks the advertising service for one.
     void load_ads();

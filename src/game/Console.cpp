@@ -2,28 +2,20 @@
 
 #include <cstdio>
 
+#include "engine/core/Node.h"
+#include "engine/core/SceneTree.h"
+#include "engine/services/Services.h"
+
 namespace game {
-namespace {
 
-Console::Sink& sink_slot() {
-    static Console::Sink sink;
-    return sink;
-}
-
-}  // namespace
-
-void Console::print(const std::string& line) {
-    if (sink_slot()) {
-        sink_slot()(line);
+void Console::print(const engine::Node& from, const std::string& line) {
+    if (from.tree()) {
+        from.tree()->services().print(line);
         return;
     }
     std::fputs(line.c_str(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
-}
-
-void Console::set_sink(Sink sink) {
-    sink_slot() = std::move(sink);
 }
 
 }  // namespace game

@@ -1,20 +1,20 @@
 #pragma once
 
-#include <functional>
 #include <string>
+
+namespace engine {
+class Node;
+}  // namespace engine
 
 namespace game {
 
 // Where the game's diagnostic lines go: plain lines without levels, printed
-// only by the advertising and games-service handlers. Standard output unless
-// a sink is set (tests capture the lines that way).
+// only by the advertising and games-service handlers, to the console of the
+// services the node's tree runs with (standard output unless the front end
+// or a test set a sink).
 class Console {
 public:
-    using Sink = std::function<void(const std::string&)>;
-
-    static void print(const std::string& line);
-    // Replaces the destination; an empty sink puts standard output back.
-    static void set_sink(Sink sink);
+    static void print(const engine::Node& from, const std::string& line);
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/GameServices.h"
 
+#include "engine/core/SceneTree.h"
+#include "engine/services/Services.h"
 #include "game/AchievementRecord.h"
 #include "game/App.h"
 #include "game/Console.h"
@@ -46,7 +48,7 @@ std::string GameServices::constant_name(const std::string& id) const {
 }
 
 void GameServices::ready() {
-    service = GamesService::installed();
+    service = tree()->services().games();
     if (!service) return;
     service->initialize(true, false, false, "");
     service->set_listener(this);
@@ -71,7 +73,7 @@ void GameServices::show_achievements() {
         service->show_achievements();
         return;
     }
-    Console::print("Retrying to sign in");
+    Console::print(*this, "Retrying to sign in");
     service->sign_in();
 }
 
@@ -98,19 +100,19 @@ int GameServices::collector_goal() const {
 }
 
 void GameServices::sign_in_succeeded(const std::string& /*account_id*/) {
-    Console::print("Successful sign in");
+    Console::print(*this, "Successful sign in");
 }
 
 void GameServices::sign_in_failed(int error_code) {
-    Console::print("Failed to sign in with error code " + std::to_string(error_code));
+    Console::print(*this, "Failed to sign in with error code " + std::to_string(error_code));
 }
 
 void GameServices::game_saved() {
-    Console::print("Game saved successfully");
+    Console::print(*this, "Game saved successfully");
 }
 
 void GameServices::game_save_failed() {
-    Console::print("Failed to save game");
+    Console::print(*this, "Failed to save game");
 }
 
 }  // namespace game

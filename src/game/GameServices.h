@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Node.h"
-#include "game/GamesService.h"
+#include "engine/services/GamesService.h"
 
 namespace game {
 
@@ -11,16 +11,16 @@ namespace game {
 // player in when the scene is built and passes every report on to the
 // platform's games service at once. Every report is also kept on this
 // device (AchievementRecord, in the settings file), so that the game can
-// list the achievements itself when no games service is installed; without
+// list the achievements itself when the platform has no games service; without
 // one, the service side of every operation does nothing.
-class GameServices : public engine::Node, public GamesListener {
+class GameServices : public engine::Node, public engine::GamesListener {
 public:
     explicit GameServices(std::string name = "GameServices");
     ~GameServices() override;
     std::string_view type_name() const override { return "Node"; }
 
     // The games service, nullptr when the platform offers none.
-    GamesService* service = nullptr;
+    engine::GamesService* service = nullptr;
 
     // The achievement identifiers the service issued (config/services.cfg).
     std::string a_quandrel, a_top100, a_top50, a_top10, a_bronze, a_silver, a_gold;

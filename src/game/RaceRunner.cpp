@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/services/Services.h"
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/Control.h"
 #include "game/App.h"
@@ -26,6 +27,9 @@ engine::BaseButton* offered(engine::Node* screen, const char* path) {
 RaceRunner::RaceRunner(GameOptions options)
     : options_(std::move(options)), tree_(std::make_unique<engine::SceneTree>()) {}
 
+RaceRunner::RaceRunner(GameOptions options, engine::Services& services)
+    : options_(std::move(options)), tree_(std::make_unique<engine::SceneTree>(services)) {}
+
 RaceRunner::~RaceRunner() {
     forget_lap_button();
 }
@@ -36,7 +40,7 @@ App* RaceRunner::app() const {
 
 bool RaceRunner::launch() {
     register_game_types();
-    App::set_fixed_seed(options_.seed);
+    tree_->services().set_fixed_seed(options_.seed);
     auto scene = App::instantiate_scene();
     if (!scene) {
         error_ = "the game scene cannot be built";

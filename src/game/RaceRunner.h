@@ -48,7 +48,10 @@ public:
         std::string note;        // why a run ended early, if it did
     };
 
+    // A race over null services of its own, or over the front end's
+    // `services` (which must outlive the runner).
     explicit RaceRunner(GameOptions options);
+    RaceRunner(GameOptions options, engine::Services& services);
     ~RaceRunner();
 
     // Builds the scene and launches the race. False (see error()) when the

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/services/HttpClient.h"
+
 namespace platform {
 
-// Makes the platform's HTTP client the one the game creates: libcurl on a
+// The platform's HTTP client, with time limits in seconds: libcurl on a
 // desktop (net/), the browser's fetch in a page (web/).
-void install_http_client();
+std::unique_ptr<engine::HttpClient> make_http_client(double connect_timeout, double total_timeout);
 
 }  // namespace platform

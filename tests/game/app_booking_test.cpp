@@ -1,9 +1,9 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/resources/PackedScene.h"
-#include "game/AudioBackend.h"
+#include "engine/services/AudioBackend.h"
+#include "engine/services/NullAudioBackend.h"
 #include "game/CountryMarble.h"
 #include "game/GameServices.h"
-#include "game/NullAudioBackend.h"
 #include "game/RaceRules.h"
 #include "race_fixture.h"
 #include "services_fixture.h"
@@ -26,8 +26,8 @@ struct Booking : race_test::GameScene {
     std::string code(std::size_t i) const {
         return game::race_rules::marble_code(marble(i)->scene_path());
     }
-    static game::NullAudioBackend& audio() {
-        return dynamic_cast<game::NullAudioBackend&>(game::AudioBackend::current());
+    engine::NullAudioBackend& audio() const {
+        return dynamic_cast<engine::NullAudioBackend&>(services.audio());
     }
     std::size_t pops() const { return audio().starts_of("audio/sfx/pop.wav"); }
 };
@@ -136,7 +136,7 @@ TEST(AppBooking, AchievementsOfTheFollowedMarble) {
 
 TEST(AppBooking, TeleportRequestsTheLastOneWins) {
     race_test::Content content;
-    engine::SceneTree tree;
+    engine::SceneTree tree(content.services);
     auto root = std::make_unique<engine::Node2D>("World");
     auto packed = engine::Resources::global().load_scene(
         "scenes/countries/" + race_test::catalogue_codes(1).at(0) + ".scene");

@@ -1,10 +1,10 @@
 #include <filesystem>
 #include <limits>
 
+#include "engine/services/AudioBackend.h"
+#include "engine/services/NullAudioBackend.h"
 #include "engine/settings/ConfigFile.h"
-#include "game/AudioBackend.h"
 #include "game/LapEnded.h"
-#include "game/NullAudioBackend.h"
 #include "game/RaceState.h"
 #include "race_fixture.h"
 
@@ -40,17 +40,17 @@ TEST(AppSettings, FirstStartWithoutFilesKeepsTheDefaultsAndWritesTheVersion) {
     EXPECT_FALSE(std::filesystem::exists(game::App::autosave_path()));
 
     // The buses follow the volumes: 50 % is about -6 dB, 100 % is 0 dB.
-    auto& audio = dynamic_cast<game::NullAudioBackend&>(game::AudioBackend::current());
+    auto& audio = dynamic_cast<engine::NullAudioBackend&>(scene.services.audio());
     EXPECT_NEAR(audio.bus_volume_db.at("Music"), -6.0206, 1e-3);
     EXPECT_NEAR(audio.bus_volume_db.at("SFX"), 0.0, 1e-9);
 }
 
 TEST(AppSettings, ADeviceLocaleOtherThanEnglishIsStoredOnce) {
     race_test::Content content;
-    game::App::set_device_locale("pt_BR");
-    game::App::set_fixed_seed(3);
+    content.services.set_device_locale("pt_BR");
+    content.services.set_fixed_seed(3);
     {
-        engine::SceneTree tree;
+        engine::SceneTree tree(content.services);
         tree.set_current_scene(game::App::instantiate_scene());
     }
     // The language list has no "pt_BR"; its language part "pt" is listed.
@@ -58,7 +58,7 @@ TEST(AppSettings, ADeviceLocaleOtherThanEnglishIsStoredOnce) {
 
     // A stored language wins over the device locale and is not rewritten.
     ConfigFile::write_keys(game::App::settings_path(), {{"language", "de"}});
-    engine::SceneTree tree;
+    engine::SceneTree tree(content.services);
     tree.set_current_scene(game::App::instantiate_scene());
     auto* app = dynamic_cast<game::App*>(tree.current_scene());
     EXPECT_EQ(app->localisation().locale(), "de");
@@ -82,8 +82,8 @@ TEST(AppSettings, StoredValuesComeBackIntoTheFields) {
                             {"selected_isos", Variant::array({"FRA", "DEU"})},
                             {"no_such_field", 3},
                             {"elim_per_lap_typo", "x"}});
-    game::App::set_fixed_seed(3);
-    engine::SceneTree tree;
+    content.services.set_fixed_seed(3);
+    engine::SceneTree tree(content.services);
     tree.set_current_scene(game::App::instantiate_scene());
     const auto* app = dynamic_cast<game::App*>(tree.current_scene());
     EXPECT_EQ(app->settings().hearts, 7);
@@ -108,8 +108,8 @@ TEST(AppSettings, WrongTypesLeaveTheDefaults) {
     race_test::Content content;
     ConfigFile::write_keys(game::App::settings_path(),
                            {{"hearts", "many"}, {"elim_per_lap", 2.5}, {"unlocked_tracks", 1}});
-    game::App::set_fixed_seed(3);
-    engine::SceneTree tree;
+    content.services.set_fixed_seed(3);
+    engine::SceneTree tree(content.services);
     tree.set_current_scene(game::App::instantiate_scene());
     const auto* app = dynamic_cast<game::App*>(tree.current_scene());
     EXPECT_EQ(app->settings().hearts, 1);
@@ -296,8 +296,8 @@ TEST(AppSettings, NumbersOutOfRangeAreClamped) {
                                                         {"music_volume", 250.0},
                                                         {"sfx_volume", -1},
                                                         {"ob_presets_idx", 99}});
-    game::App::set_fixed_seed(3);
-    engine::SceneTree tree;
+    content.services.set_fixed_seed(3);
+    engine::SceneTree tree(content.services);
     tree.set_current_scene(game::App::instantiate_scene());
     const auto* app = dynamic_cast<game::App*>(tree.current_scene());
     EXPECT_EQ(app->settings().hearts, game::App::max_hearts);
@@ -307,7 +307,7 @@ TEST(AppSettings, NumbersOutOfRangeAreClamped) {
     EXPECT_EQ(app->settings().saved_presets_idx, std::optional<int>(8));
 
     ConfigFile::write_keys(game::App::settings_path(), {{"hearts", -4}, {"elim_per_lap", 100000}});
-    engine::SceneTree again;
+    engine::SceneTree again(content.services);
     again.set_current_scene(game::App::instantiate_scene());
     const auto* app2 = dynamic_cast<game::App*>(again.current_scene());
     EXPECT_EQ(app2->settings().hearts, 0);
@@ -320,8 +320,8 @@ TEST(AppSettings, TrackIdsWithoutAScene) {
     ConfigFile::write_keys(
         game::App::settings_path(),
         {{"unlocked_tracks", Variant::array({"1", "99", "abc", "1", ""})}, {"sel_track_id", "99"}});
-    game::App::set_fixed_seed(3);
-    engine::SceneTree tree;
+    content.services.set_fixed_seed(3);
+    engine::SceneTree tree(content.services);
     tree.set_current_scene(game::App::instantiate_scene());
     const auto* app = dynamic_cast<game::App*>(tree.current_scene());
     EXPECT_EQ(app->settings().unlocked_tracks, std::vector<std::string>{"1"});

@@ -67,8 +67,8 @@ TEST(AppStartUp, TrackIdsSortNumerically) {
     for (const char* id : {"10", "9", "2", "1"})
         content.extra.write(std::string("scenes/tracks/") + id + "/track.scene", "{}");
     content.extra.write("scenes/tracks/notes/readme.txt", "x");
-    game::App::set_fixed_seed(1);
-    engine::SceneTree tree;
+    content.services.set_fixed_seed(1);
+    engine::SceneTree tree(content.services);
     tree.set_current_scene(game::App::instantiate_scene());
     auto* app = dynamic_cast<game::App*>(tree.current_scene());
     ASSERT_NE(app, nullptr);

@@ -15,8 +15,10 @@
 namespace {
 
 struct EffectsScene {
-    audio_test::RecordingAudio device;
-    race_test::GameScene scene;
+    race_test::GameScene scene{race_test::GameScene::Unstarted{}};
+    audio_test::RecordingAudio device{scene.services};
+
+    EffectsScene() { scene.start(7); }
 
     game::App& app() { return *scene.app; }
     // What each of ASP_SFX, ASP_SFX2, ASP_SFX3 was given, in order.
@@ -89,9 +91,9 @@ TEST(AudioEffects, BusVolumesAreTwentyLogTenOfTheLinearValue) {
         race_test::Content content;
         engine::ConfigFile::write_keys(game::App::settings_path(),
                                        {{"music_volume", c.percent}, {"sfx_volume", c.percent}});
-        audio_test::RecordingAudio device;
-        game::App::set_fixed_seed(1);
-        engine::SceneTree tree;
+        audio_test::RecordingAudio device{content.services};
+        content.services.set_fixed_seed(1);
+        engine::SceneTree tree(content.services);
         tree.set_current_scene(game::App::instantiate_scene());
         for (const char* bus : {"Music", "SFX"}) {
             ASSERT_TRUE(device.audio->bus_volume_db.contains(bus)) << bus;

@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "game/AudioBackend.h"
+#include "engine/services/AudioBackend.h"
+#include "engine/services/Services.h"
 
 namespace audio_test {
 
 // A sound device for tests: records every start and bus volume, keeps a
 // stream playing until the test finishes it (as a device reports an end),
 // and refuses the streams in `unplayable`.
-class RecordingAudioBackend : public game::AudioBackend {
+class RecordingAudioBackend : public engine::AudioBackend {
 public:
     struct Start {
         int channel;
@@ -54,17 +55,15 @@ private:
     std::map<int, std::string> playing_;
 };
 
-// Installs a recording device for the lifetime of a test; the silent one after.
+// Makes a recording device the sound of `services` (which own it); set it
+// before the scene is built, as the volumes are set at start-up.
 struct RecordingAudio {
     RecordingAudioBackend* audio;
-    RecordingAudio() {
+    explicit RecordingAudio(engine::Services& services) {
         auto backend = std::make_unique<RecordingAudioBackend>();
         audio = backend.get();
-        game::AudioBackend::set_current(std::move(backend));
+        services.set_audio(std::move(backend));
     }
-    ~RecordingAudio() { game::AudioBackend::set_current(nullptr); }
-    RecordingAudio(const RecordingAudio&) = delete;
-    RecordingAudio& operator=(const RecordingAudio&) = delete;
 };
 
 }  // namespace audio_test

@@ -19,10 +19,10 @@ const std::vector<std::string> kPackagedSongs = {"audio/music/track1.ogg", "audi
                                                  "audio/music/track4.ogg"};
 
 struct MusicScene {
-    audio_test::RecordingAudio device;
-    race_test::GameScene scene;
+    race_test::GameScene scene{race_test::GameScene::Unstarted{}};
+    audio_test::RecordingAudio device{scene.services};
 
-    explicit MusicScene(std::uint64_t seed = 7) : scene(seed) {}
+    explicit MusicScene(std::uint64_t seed = 7) { scene.start(seed); }
     game::App& app() { return *scene.app; }
     int music_channel() { return app().asp_music()->channel(); }
     // The device ends the current song; the game notices it in the next step.
@@ -76,9 +76,9 @@ TEST(AudioMusic, TheSeedFixesTheShuffle) {
 TEST(AudioMusic, PlaysOnWhilePausedAndWhenSilenced) {
     race_test::Content content;
     engine::ConfigFile::write_keys(game::App::settings_path(), {{"music_volume", 0.0}});
-    audio_test::RecordingAudio device;
-    game::App::set_fixed_seed(5);
-    engine::SceneTree tree;
+    audio_test::RecordingAudio device{content.services};
+    content.services.set_fixed_seed(5);
+    engine::SceneTree tree(content.services);
     tree.set_current_scene(game::App::instantiate_scene());
     auto* app = dynamic_cast<game::App*>(tree.current_scene());
     ASSERT_NE(app, nullptr);

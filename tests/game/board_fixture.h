@@ -13,6 +13,7 @@
 #include "engine/resources/PackedScene.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources_fixture.h"
+#include "engine/services/Services.h"
 #include "engine/settings/ConfigFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -43,7 +44,8 @@ struct GameScene {
 
     testing_support::TempDir data;
     testing_support::TempDir content;
-    engine::SceneTree tree;
+    engine::Services services;
+    engine::SceneTree tree{services};
     game::App* app = nullptr;
 
     GameScene() {
@@ -54,16 +56,12 @@ struct GameScene {
         res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR, content.path()});
         res.set_user_dir(data.path());
         game::register_game_types();
-        game::App::set_fixed_seed(kSeed);
-        game::App::set_device_locale("en");
+        services.set_fixed_seed(kSeed);
         tree.set_scene_factory([] { return build(); });
         tree.set_current_scene(build());
         bind();
     }
-    ~GameScene() {
-        game::App::set_fixed_seed(std::nullopt);
-        engine::Resources::global().clear_scene_cache();
-    }
+    ~GameScene() { engine::Resources::global().clear_scene_cache(); }
 
     static std::string marble_scene(const std::string& code) {
         return R"({"root": {"type": "RigidBody", "behaviour": "CountryMarble", "name": ")" + code +

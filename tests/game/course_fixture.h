@@ -5,11 +5,11 @@
 #include "engine/physics/Area.h"
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/StaticBody.h"
-#include "game/AudioBackend.h"
+#include "engine/services/AudioBackend.h"
+#include "engine/services/NullAudioBackend.h"
 #include "game/CountryMarble.h"
 #include "game/MapTemplate.h"
 #include "game/Mixer.h"
-#include "game/NullAudioBackend.h"
 #include "game/RaceLauncher.h"
 #include "race_fixture.h"
 
@@ -31,8 +31,8 @@ struct Course : race_test::GameScene {
         return dynamic_cast<game::CountryMarble*>(app->marbles()->child(i));
     }
     engine::Vec2 p_marbles_tp() const { return map()->p_marblestp->global_position(); }
-    static std::size_t sounds(const std::string& name) {
-        const auto& audio = dynamic_cast<game::NullAudioBackend&>(game::AudioBackend::current());
+    std::size_t sounds(const std::string& name) const {
+        const auto& audio = dynamic_cast<engine::NullAudioBackend&>(services.audio());
         return audio.starts_of("audio/sfx/" + name + ".wav");
     }
     void run_seconds(double s) { tree.run_steps(static_cast<std::int64_t>(s * 60 + 0.5)); }

@@ -112,7 +112,7 @@ TEST(CourseMap, StartLapOpensTheBarrierAfterItsDelay) {
     c.app->race().countries_left = 50;
     c.app->race().spots_left = 30;
     map->marble_in_tunnel = 12;
-    const std::size_t go = Course::sounds("go");
+    const std::size_t go = c.sounds("go");
 
     map->start_lap(1.0);
     if (lap_ended) {
@@ -134,7 +134,7 @@ TEST(CourseMap, StartLapOpensTheBarrierAfterItsDelay) {
     EXPECT_EQ(map->a_monitor_rate, 10);
     EXPECT_EQ(map->marble_in_tunnel, 0);
     EXPECT_EQ(map->push_shape()->extents().x, 70);
-    EXPECT_EQ(Course::sounds("go"), go + 1);
+    EXPECT_EQ(c.sounds("go"), go + 1);
 }
 
 TEST(CourseMap, ExitCounterClosesTheOpenBarrierOnly) {

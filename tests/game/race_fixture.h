@@ -12,6 +12,7 @@
 #include "engine/core/SceneTree.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources_fixture.h"
+#include "engine/services/Services.h"
 #include "engine/settings/ConfigFile.h"
 #include "engine/ui/BaseButton.h"
 #include "game/App.h"
@@ -21,11 +22,13 @@
 
 namespace race_test {
 
-// Packaged content, a folder for a test's own files, and a fresh user data
-// folder. Every run uses a fixed seed.
+// Packaged content, a folder for a test's own files, a fresh user data
+// folder, and fresh services (null backends, the "en" device locale) for
+// the trees a test builds. Every run uses a fixed seed.
 struct Content {
     testing_support::TempDir data;
     testing_support::TempDir extra;
+    engine::Services services;
 
     Content() {
         auto& res = engine::Resources::global();
@@ -34,7 +37,6 @@ struct Content {
         res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR, extra.path()});
         res.set_user_dir(data.path());
         game::register_game_types();
-        game::App::set_device_locale("en");
     }
 
     // A whole file's bytes; "<missing>" when it cannot be read.
@@ -44,16 +46,12 @@ struct Content {
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    ~Content() {
-        game::App::set_fixed_seed(std::nullopt);
-        game::App::set_device_locale("en");
-        engine::Resources::global().clear_scene_cache();
-    }
+    ~Content() { engine::Resources::global().clear_scene_cache(); }
 };
 
 // The game scene as the game builds it, in a tree, with a fixed seed.
 struct GameScene : Content {
-    engine::SceneTree tree;
+    engine::SceneTree tree{services};
     game::App* app = nullptr;
 
     explicit GameScene(std::uint64_t seed = 7) { start(seed); }
@@ -63,7 +61,7 @@ struct GameScene : Content {
     explicit GameScene(Unstarted) {}
 
     void start(std::uint64_t seed) {
-        game::App::set_fixed_seed(seed);
+        services.set_fixed_seed(seed);
         tree.set_scene_factory([] { return game::App::instantiate_scene(); });
         tree.set_current_scene(game::App::instantiate_scene());
         app = dynamic_cast<game::App*>(tree.current_scene());

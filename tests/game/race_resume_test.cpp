@@ -61,8 +61,8 @@ TEST(RaceResume, AutosaveAtEveryNextLapAndARaceContinuedFromIt) {
 
     // A new game scene continues it: the mixer's marbles go, the 20 qualifiers
     // come back one every 0.25 s and the lap runs to its end.
-    engine::SceneTree tree;
-    game::App::set_fixed_seed(6);
+    engine::SceneTree tree(content.services);
+    content.services.set_fixed_seed(6);
     tree.set_current_scene(game::App::instantiate_scene());
     auto* app = dynamic_cast<game::App*>(tree.current_scene());
     ASSERT_NE(app, nullptr);

@@ -19,17 +19,17 @@ namespace {
 using services_test::ConsoleCapture;
 using services_test::RecordingGames;
 
-// The game scene built with a recording games service installed.
+// The game scene built with a recording games service.
 struct GamesScene {
     RecordingGames games;
-    ConsoleCapture console;
-    race_test::GameScene* g = nullptr;
-    std::unique_ptr<race_test::GameScene> scene;
+    std::unique_ptr<race_test::GameScene> scene =
+        std::make_unique<race_test::GameScene>(race_test::GameScene::Unstarted{});
+    race_test::GameScene* g = scene.get();
+    ConsoleCapture console{g->services};
 
     GamesScene() {
-        game::GamesService::install(&games);
-        scene = std::make_unique<race_test::GameScene>();
-        g = scene.get();
+        g->services.set_games(&games);
+        g->start(7);
         games.wrapper = g->app->game_services();
     }
     ~GamesScene() { games.wrapper = nullptr; }  // the scene goes first
@@ -101,8 +101,9 @@ TEST(ServicesAchievements, ButtonWhileSignedOutSignsInAgainAndOpensNothing) {
 }
 
 TEST(ServicesAchievements, WithoutAGamesServiceNothingIsReportedOrPrinted) {
-    ConsoleCapture console;
-    race_test::GameScene g;
+    race_test::GameScene g{race_test::GameScene::Unstarted{}};
+    ConsoleCapture console{g.services};
+    g.start(7);
     ASSERT_EQ(g.app->game_services()->service, nullptr);
     auto* b = g.app->ui()->find_as<engine::BaseButton>("MainMenu/P_Buttons/B_Achievements");
     ASSERT_TRUE(b && b->press());

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/DeviceServices.h"
 #include "engine/settings/ConfigFile.h"
 #include "engine/time/Timer.h"
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/Control.h"
 #include "game/Advertising.h"
 #include "game/App.h"
-#include "game/DeviceServices.h"
 #include "game/HttpRequest.h"
 #include "game/RaceLauncher.h"
 #include "game/ServicesConfig.h"
@@ -19,40 +19,48 @@
 
 namespace {
 
-using game::HttpResult;
+using engine::HttpResult;
 using services_test::ConsoleCapture;
 using services_test::ScriptedAds;
 using services_test::ScriptedHttp;
 
 // Device services that count the keyboard being hidden.
-struct KeyboardDevice : game::DeviceServices {
+struct KeyboardDevice : engine::DeviceServices {
     int keyboard_hidden = 0;
-    KeyboardDevice() { install(this); }
-    ~KeyboardDevice() override { install(nullptr); }
+    explicit KeyboardDevice(engine::Services& services) : services_(services) {
+        services_.set_device(this);
+    }
+    ~KeyboardDevice() override { services_.set_device(nullptr); }
+    KeyboardDevice(const KeyboardDevice&) = delete;
+    KeyboardDevice& operator=(const KeyboardDevice&) = delete;
     void quit() override {}
     void open_url(const std::string&) override {}
     engine::Vec2 window_size() const override { return {1920, 1080}; }
     void hide_virtual_keyboard() override { ++keyboard_hidden; }
+
+private:
+    engine::Services& services_;
 };
 
 // The game scene with a scripted HTTP client and advertising service.
 struct AdsScene {
     ScriptedAds ads;
-    ConsoleCapture console;
     ScriptedHttp* http = nullptr;
-    std::unique_ptr<race_test::GameScene> g;
+    std::unique_ptr<race_test::GameScene> g =
+        std::make_unique<race_test::GameScene>(race_test::GameScene::Unstarted{});
+    ConsoleCapture console{g->services};
     game::App* app = nullptr;
 
     AdsScene() {
-        game::HttpClient::set_factory([this] {
+        g->services.set_ads(&ads);
+        g->services.set_http_factory([this] {
             auto client = std::make_unique<ScriptedHttp>();
             http = client.get();
             return client;
         });
-        g = std::make_unique<race_test::GameScene>();
+        g->start(7);
         app = g->app;
     }
-    ~AdsScene() { game::HttpClient::set_factory({}); }
 
     engine::Node* ui(const std::string& path) const { return app->ui()->find(path); }
     bool shown(const std::string& path) const {
@@ -64,11 +72,11 @@ struct AdsScene {
         return b && b->press();
     }
     // A tick of Timer_CheckInternet, answered.
-    void probe(HttpResult result, int code) {
+    void probe(engine::HttpResult result, int code) {
         app->probe().timer()->timeout.emit();
         http->answer(result, code);
     }
-    game::AdListener& events() const { return *ads.listener(); }
+    engine::AdListener& events() const { return *ads.listener(); }
 };
 
 TEST(ServicesProbe, ConfiguredAddressAndPeriodAndTheFirstProbeAtStart) {
@@ -84,7 +92,7 @@ TEST(ServicesProbe, ConfiguredAddressAndPeriodAndTheFirstProbeAtStart) {
     EXPECT_EQ(s.app->probe().counts().started, 1);
     s.app->probe().check();  // still under way: skipped, not counted
     EXPECT_EQ(s.app->probe().counts().started, 1);
-    s.http->answer(HttpResult::Success, 200);
+    s.http->answer(engine::HttpResult::Success, 200);
     EXPECT_EQ(s.app->probe().counts().answered, 1);
     EXPECT_EQ(s.ads.calls, std::vector<std::string>{"initialize"});
     EXPECT_FALSE(s.shown("TB_Chest"));
@@ -92,17 +100,17 @@ TEST(ServicesProbe, ConfiguredAddressAndPeriodAndTheFirstProbeAtStart) {
 
 TEST(ServicesProbe, OnlySuccessWith200BelowTheCountIsActedOn) {
     AdsScene s;
-    s.http->answer(HttpResult::CantConnect, 0);
+    s.http->answer(engine::HttpResult::CantConnect, 0);
     struct Case {
-        HttpResult result;
+        engine::HttpResult result;
         int code;
         int success;  // http_req_success afterwards
     };
     const Case cases[] = {
-        {HttpResult::Timeout, 0, 0},
-        {HttpResult::Success, 404, 0},
-        {HttpResult::TlsError, 0, 0},
-        {HttpResult::Success, 200, 1},
+        {engine::HttpResult::Timeout, 0, 0},
+        {engine::HttpResult::Success, 404, 0},
+        {engine::HttpResult::TlsError, 0, 0},
+        {engine::HttpResult::Success, 200, 1},
     };
     int count = 1;
     for (const auto& c : cases) {
@@ -119,7 +127,9 @@ TEST(ServicesProbe, OnlySuccessWith200BelowTheCountIsActedOn) {
 
 TEST(ServicesProbe, WithoutNetworkProbesCountAsStartedOnly) {
     ScriptedAds ads;
-    race_test::GameScene g;  // the null client: no network
+    race_test::GameScene g{race_test::GameScene::Unstarted{}};  // the null client: no network
+    g.services.set_ads(&ads);
+    g.start(7);
     g.tree.step();
     g.app->probe().timer()->timeout.emit();
     g.tree.step();
@@ -137,17 +147,17 @@ TEST(ServicesProbe, ContinuedRaceTakesTheSavedCounters) {
     s.app->autosave();
     s.app->probe().counts().started = 0;
     s.app->probe().counts().answered = 0;
-    s.http->answer(HttpResult::CantConnect, 0);
+    s.http->answer(engine::HttpResult::CantConnect, 0);
     s.app->probe().check();  // under way across the continuation
     EXPECT_EQ(s.app->probe().counts().started, 1);
 
     game::RaceLauncher::continue_race(*s.app);
     EXPECT_EQ(s.app->probe().counts().started, 4);
     EXPECT_EQ(s.app->probe().counts().answered, 4);
-    s.http->answer(HttpResult::Success, 200);  // not below the restored count
+    s.http->answer(engine::HttpResult::Success, 200);  // not below the restored count
     EXPECT_EQ(s.app->probe().counts().answered, 4);
     EXPECT_TRUE(s.ads.calls.empty());
-    s.probe(HttpResult::Success, 200);
+    s.probe(engine::HttpResult::Success, 200);
     EXPECT_EQ(s.app->probe().counts().started, 5);
     EXPECT_EQ(s.app->probe().counts().answered, 5);
     EXPECT_EQ(s.ads.calls, std::vector<std::string>{"initialize"});
@@ -155,13 +165,13 @@ TEST(ServicesProbe, ContinuedRaceTakesTheSavedCounters) {
 
 TEST(ServicesChest, ShownAtTheNextProbeAfterLoadingAndNeverOnceARaceStarted) {
     AdsScene s;
-    s.http->answer(HttpResult::Success, 200);
+    s.http->answer(engine::HttpResult::Success, 200);
     s.ads.complete_initialisation();
     EXPECT_EQ(s.ads.calls,
               (std::vector<std::string>{"initialize", "request_user_consent", "load_rewarded_ad"}));
     s.ads.finish_loading();
     EXPECT_FALSE(s.shown("TB_Chest"));  // only at the next load_ads
-    s.probe(HttpResult::Success, 200);
+    s.probe(engine::HttpResult::Success, 200);
     EXPECT_TRUE(s.shown("TB_Chest"));
 
     ASSERT_TRUE(s.press("TB_Chest"));
@@ -172,17 +182,17 @@ TEST(ServicesChest, ShownAtTheNextProbeAfterLoadingAndNeverOnceARaceStarted) {
 
     game::RaceLauncher::start_race(*s.app, race_test::first_codes(*s.app, 3));
     EXPECT_FALSE(s.shown("TB_Chest"));
-    s.probe(HttpResult::Success, 200);
+    s.probe(engine::HttpResult::Success, 200);
     s.app->probe().load_ads();
     EXPECT_FALSE(s.shown("TB_Chest"));
 }
 
 TEST(ServicesChest, RewardIsOneHeartSavedAtOnceAndTheDialogKeepsItsRewardView) {
-    KeyboardDevice device;
     AdsScene s;
+    KeyboardDevice device{s.g->services};
     s.ads.initialised = true;
     s.ads.loaded = true;
-    s.http->answer(HttpResult::Success, 200);
+    s.http->answer(engine::HttpResult::Success, 200);
     ASSERT_TRUE(s.shown("TB_Chest"));
     ASSERT_TRUE(s.press("TB_Chest"));
     EXPECT_TRUE(s.shown("Rewarded/Info"));
@@ -210,7 +220,7 @@ TEST(ServicesChest, RewardIsOneHeartSavedAtOnceAndTheDialogKeepsItsRewardView) {
     EXPECT_EQ(device.keyboard_hidden, 1);
 
     // The chest comes back before a reload: the dialog shows the reward view.
-    s.probe(HttpResult::Success, 200);
+    s.probe(engine::HttpResult::Success, 200);
     ASSERT_TRUE(s.press("TB_Chest"));
     EXPECT_FALSE(s.shown("Rewarded/Info"));
     EXPECT_TRUE(s.shown("Rewarded/Reward"));

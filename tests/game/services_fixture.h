@@ -4,26 +4,34 @@
 #include <utility>
 #include <vector>
 
-#include "game/AdService.h"
+#include "engine/services/AdService.h"
+#include "engine/services/GamesService.h"
+#include "engine/services/HttpClient.h"
+#include "engine/services/Services.h"
 #include "game/Console.h"
 #include "game/GameServices.h"
-#include "game/GamesService.h"
-#include "game/HttpClient.h"
 
 namespace services_test {
 
-// Collects the console lines while it lives.
+// Collects the console lines of `services` while it lives (declare it after
+// the scene, so that it goes first).
 struct ConsoleCapture {
     std::vector<std::string> lines;
-    ConsoleCapture() {
-        game::Console::set_sink([this](const std::string& l) { lines.push_back(l); });
+    explicit ConsoleCapture(engine::Services& services) : services_(services) {
+        services_.set_console_sink([this](const std::string& l) { lines.push_back(l); });
     }
-    ~ConsoleCapture() { game::Console::set_sink({}); }
+    ~ConsoleCapture() { services_.set_console_sink({}); }
+    ConsoleCapture(const ConsoleCapture&) = delete;
+    ConsoleCapture& operator=(const ConsoleCapture&) = delete;
+
+private:
+    engine::Services& services_;
 };
 
 // A games service that records every call, in order. attach() makes it the
-// handle of a built scene's wrapper; install() makes the next scene take it.
-struct RecordingGames : game::GamesService {
+// handle of a built scene's wrapper; handed to Services (set_games) before
+// a scene is built, the scene takes it. It outlives the scenes that use it.
+struct RecordingGames : engine::GamesService {
     std::vector<std::string> calls;     // "initialize", "sign_in", "show", ...
     std::vector<std::string> unlocked;  // identifiers
     std::vector<std::pair<std::string, int>> incremented;
@@ -31,7 +39,6 @@ struct RecordingGames : game::GamesService {
     const game::GameServices* wrapper = nullptr;
 
     ~RecordingGames() override {
-        if (installed() == this) install(nullptr);
         if (wrapper && wrapper->service == this)
             const_cast<game::GameServices*>(wrapper)->service = nullptr;
     }
@@ -70,14 +77,12 @@ struct RecordingGames : game::GamesService {
 };
 
 // An advertising service whose answers a test sets and whose events a test
-// sends; records the operations asked of it. Installed while it lives.
-struct ScriptedAds : game::AdService {
+// sends; records the operations asked of it. Handed to Services (set_ads)
+// by the test; it outlives the scenes that use it.
+struct ScriptedAds : engine::AdService {
     bool initialised = false;
     bool loaded = false;
     std::vector<std::string> calls;
-
-    ScriptedAds() { install(this); }
-    ~ScriptedAds() override { install(nullptr); }
 
     bool is_initialized() const override { return initialised; }
     void initialize() override { calls.push_back("initialize"); }
@@ -100,7 +105,7 @@ struct ScriptedAds : game::AdService {
 };
 
 // An HTTP client whose requests a test ends by hand.
-struct ScriptedHttp : game::HttpClient {
+struct ScriptedHttp : engine::HttpClient {
     std::vector<std::string> urls;
     bool busy = false;
     bool refuse = false;  // request() cannot start
@@ -113,7 +118,7 @@ struct ScriptedHttp : game::HttpClient {
     }
     bool is_idle() const override { return !busy; }
     void poll() override {}
-    void answer(game::HttpResult result, int code) {
+    void answer(engine::HttpResult result, int code) {
         busy = false;
         complete(result, code);
     }

@@ -41,11 +41,11 @@ ConfigFile read(const std::string& path) {
 // The game scene with helpers to reach its screens. Files written before
 // start() are what the scene finds at its start-up.
 struct Game : race_test::Content {
-    engine::SceneTree tree;
+    engine::SceneTree tree{services};
     game::App* app = nullptr;
 
     void start(std::uint64_t seed = 11) {
-        game::App::set_fixed_seed(seed);
+        services.set_fixed_seed(seed);
         tree.set_current_scene(game::App::instantiate_scene());
         app = dynamic_cast<game::App*>(tree.current_scene());
         ASSERT_NE(app, nullptr);
@@ -367,7 +367,7 @@ TEST(SetupOptionsLanguage, ChosenAtStartFromTheDeviceLocaleOrTheStoredSetting) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.device) + " / " + c.stored);
         Game g;
-        game::App::set_device_locale(c.device);
+        g.services.set_device_locale(c.device);
         if (*c.stored) ConfigFile::write_keys(game::App::settings_path(), {{"language", c.stored}});
         g.start();
         EXPECT_EQ(g.app->localisation().locale(), c.locale);
@@ -392,8 +392,8 @@ TEST(SetupOptionsLanguage, ChosenAtStartFromTheDeviceLocaleOrTheStoredSetting) {
 }
 
 TEST(SetupOptionsLanguage, PickingALanguageReTextsTheGameAndPlaysOnePreview) {
-    audio_test::RecordingAudio rec;
     Game g;
+    audio_test::RecordingAudio rec{g.services};
     g.start();
     const std::vector<std::string> english_names = g.app->catalogue().country_names();
     ASSERT_TRUE(g.press("MainMenu/P_Buttons/B_Options"));
@@ -442,8 +442,8 @@ TEST(SetupOptionsVolume, LabelsAndBusesFollowTheStoredVolumes) {
     };
     for (const Case& c : {Case{0, "0"}, Case{50, "50"}, Case{12.5, "12.5"}, Case{100, "100"}}) {
         SCOPED_TRACE(c.stored);
-        audio_test::RecordingAudio rec;
         Game g;
+        audio_test::RecordingAudio rec{g.services};
         ConfigFile::write_keys(game::App::settings_path(),
                                {{"music_volume", c.stored}, {"sfx_volume", c.stored}});
         g.start();
@@ -464,8 +464,8 @@ TEST(SetupOptionsVolume, LabelsAndBusesFollowTheStoredVolumes) {
 }
 
 TEST(SetupOptionsVolume, SlidersOnTheOpenScreenSetTheVolumesAndTheEffectsOnePreviews) {
-    audio_test::RecordingAudio rec;
     Game g;
+    audio_test::RecordingAudio rec{g.services};
     g.start();
     ASSERT_TRUE(g.press("MainMenu/P_Buttons/B_Options"));
     g.slider("Options/HS_MusicVolume")->set_value(0.29);
@@ -482,8 +482,8 @@ TEST(SetupOptionsVolume, SlidersOnTheOpenScreenSetTheVolumesAndTheEffectsOnePrev
 }
 
 TEST(SetupOptions, ResetRunsOnlyTheHandlersOfSlidersThatMove) {
-    audio_test::RecordingAudio rec;
     Game g;
+    audio_test::RecordingAudio rec{g.services};
     g.start();
     ASSERT_TRUE(g.press("MainMenu/P_Buttons/B_Options"));
     // At the defaults: nothing moves, nothing plays.

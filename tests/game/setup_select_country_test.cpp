@@ -60,13 +60,13 @@ Codes with(Codes codes, const Codes& more) {
 // The game scene started on a settings file written beforehand, with the
 // marble selection open in phase 1 (as the mode settings leave it).
 struct Screen : race_test::Content {
-    engine::SceneTree tree;
+    engine::SceneTree tree{services};
     game::App* app = nullptr;
     game::SelectCountry* sc = nullptr;
 
     void start(const Settings& settings = {}) {
         if (!settings.empty()) engine::ConfigFile::write_keys(game::App::settings_path(), settings);
-        game::App::set_fixed_seed(7);
+        services.set_fixed_seed(7);
         tree.set_current_scene(game::App::instantiate_scene());
         app = dynamic_cast<game::App*>(tree.current_scene());
         ASSERT_NE(app, nullptr);

@@ -14,10 +14,10 @@
 namespace {
 
 struct Boot : race_test::Content {
-    shell_test::RecordingDevice device;
-    engine::SceneTree tree;
+    shell_test::RecordingDevice device{services};
+    engine::SceneTree tree{services};
 
-    Boot() { game::App::set_fixed_seed(11); }
+    Boot() { services.set_fixed_seed(11); }
     void seconds(double s) { tree.run_steps(std::llround(s * engine::SceneTree::kStepsPerSecond)); }
     game::BackgroundLoad& loader() { return *game::BackgroundLoad::of(tree); }
 };

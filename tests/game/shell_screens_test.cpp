@@ -24,7 +24,7 @@
 namespace {
 
 struct Shell : race_test::GameScene {
-    shell_test::RecordingDevice device;
+    shell_test::RecordingDevice device{services};
 
     // A plain screen added to the layer, hidden, for the screens the game
     // does not build yet.
@@ -197,8 +197,8 @@ TEST(ShellMainMenu, LayoutTextsFollowTheLanguage) {
         SCOPED_TRACE(c.locale);
         race_test::Content content;
         engine::ConfigFile::write_keys(game::App::settings_path(), {{"language", c.locale}});
-        game::App::set_fixed_seed(1);
-        engine::SceneTree tree;
+        content.services.set_fixed_seed(1);
+        engine::SceneTree tree(content.services);
         tree.set_current_scene(game::App::instantiate_scene());
         engine::Node* app = tree.current_scene();
         ASSERT_NE(app, nullptr);

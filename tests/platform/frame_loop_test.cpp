@@ -8,7 +8,6 @@
 #include "engine/core/SceneTree.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiInput.h"
-#include "platform/null/HeadlessLoop.h"
 #include "platform/sdl/FrameLoop.h"
 
 using platform::FrameLoop;
@@ -85,13 +84,4 @@ TEST(FrameLoop, AFrameClearsTheClickFlagsBeforeItsEventsThenStepsThenRenders) {
                                                "step",   "render", "events"};
     EXPECT_EQ(order, expected);
     EXPECT_EQ(loop.frames(), 2u);
-}
-
-TEST(HeadlessLoop, RunsStepsOrUntilDone) {
-    engine::SceneTree tree;
-    platform::HeadlessLoop loop(tree);
-    EXPECT_EQ(loop.run_steps(120).steps, 120);
-    EXPECT_EQ(tree.steps(), 120u);
-    const auto f = loop.run_until([&] { return tree.steps() == 200; }, 1000);
-    EXPECT_EQ(f.steps, 80);
 }

@@ -23,7 +23,7 @@
 
 namespace {
 
-using game::HttpResult;
+using engine::HttpResult;
 using Clock = std::chrono::steady_clock;
 
 // A one-connection HTTP server on a free loopback port. With an empty reply
@@ -82,14 +82,14 @@ private:
 };
 
 struct Outcome {
-    HttpResult result;
+    engine::HttpResult result;
     int code;
 };
 
 // Polls until the request has ended (at most 5 s).
 std::optional<Outcome> run(platform::CurlHttpClient& client, const std::string& url) {
     std::optional<Outcome> out;
-    client.set_completion([&](HttpResult r, int code) { out = Outcome{r, code}; });
+    client.set_completion([&](engine::HttpResult r, int code) { out = Outcome{r, code}; });
     if (!client.request(url)) return std::nullopt;
     const auto give_up = Clock::now() + std::chrono::seconds(5);
     while (!out && Clock::now() < give_up) {
@@ -196,7 +196,7 @@ TEST(NetCurl, ASelfSignedCertificateIsRefused) {
     platform::CurlHttpClient client(2.0, 4.0);
     const auto out = run(client, server.url());
     ASSERT_TRUE(out);
-    EXPECT_EQ(out->result, HttpResult::TlsError);
+    EXPECT_EQ(out->result, engine::HttpResult::TlsError);
     EXPECT_EQ(out->code, 0);
 }
 
@@ -204,13 +204,14 @@ TEST(NetCurl, AnswersAndFailuresOfTheProbe) {
     struct Case {
         const char* what;
         std::string reply;  // "" never answers
-        HttpResult result;
+        engine::HttpResult result;
         int code;
     };
     const Case cases[] = {
-        {"200", reply("200 OK"), HttpResult::Success, 200},
-        {"another response code", reply("503 Service Unavailable"), HttpResult::Success, 503},
-        {"a server that never answers", "", HttpResult::Timeout, 0},
+        {"200", reply("200 OK"), engine::HttpResult::Success, 200},
+        {"another response code", reply("503 Service Unavailable"), engine::HttpResult::Success,
+         503},
+        {"a server that never answers", "", engine::HttpResult::Timeout, 0},
     };
     for (const auto& c : cases) {
         LoopbackServer server(c.reply);
@@ -227,7 +228,7 @@ TEST(NetCurl, RefusedConnectionIsAFailure) {
     platform::CurlHttpClient client(1.0, 2.0);
     const auto out = run(client, "http://127.0.0.1:" + std::to_string(closed_port()) + "/");
     ASSERT_TRUE(out);
-    EXPECT_EQ(out->result, HttpResult::CantConnect);
+    EXPECT_EQ(out->result, engine::HttpResult::CantConnect);
     EXPECT_EQ(out->code, 0);
 }
 

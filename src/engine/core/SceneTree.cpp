@@ -3,11 +3,19 @@
 #include <algorithm>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 
-SceneTree::SceneTree()
-    : physics_(std::make_unique<PhysicsWorld>()), root_(std::make_unique<Node>("root")) {
+SceneTree::SceneTree() : SceneTree(std::make_unique<Services>(), nullptr) {}
+
+SceneTree::SceneTree(Services& services) : SceneTree(nullptr, &services) {}
+
+SceneTree::SceneTree(std::unique_ptr<Services> own_services, Services* services)
+    : own_services_(std::move(own_services)),
+      services_(services ? services : own_services_.get()),
+      physics_(std::make_unique<PhysicsWorld>()),
+      root_(std::make_unique<Node>("root")) {
     root_->propagate_enter(this);
     root_->propagate_ready();
 }
@@ -75,13 +83,17 @@ void SceneTree::run_hook(Hook hook) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         Node* n = list[i];
         if (!n || !n->can_process()) continue;
-        if (hook == Hook::PhysicsProcess) n->physics_process(kStepSeconds);
-        else n->process(kStepSeconds);
+        if (hook == Hook::PhysicsProcess)
+            n->physics_process(kStepSeconds);
+        else
+            n->process(kStepSeconds);
     }
     std::erase(list, nullptr);
 }
 
-void SceneTree::queue_delete(Node* node) { deletions_.push_back(node); }
+void SceneTree::queue_delete(Node* node) {
+    deletions_.push_back(node);
+}
 
 void SceneTree::set_registered(Node* node, Hook hook, bool on) {
     auto& list = hook == Hook::PhysicsProcess ? physics_nodes_ : process_nodes_;
@@ -111,8 +123,7 @@ void SceneTree::flush_deletions() {
             bool covered = false;
             for (Node* p = n->parent(); p && !covered; p = p->parent())
                 covered = p->is_queued_for_deletion();
-            if (!covered && std::find(tops.begin(), tops.end(), n) == tops.end())
-                tops.push_back(n);
+            if (!covered && std::find(tops.begin(), tops.end(), n) == tops.end()) tops.push_back(n);
         }
         for (Node* n : tops) {
             if (n == current_scene_) current_scene_ = nullptr;

@@ -12,6 +12,7 @@
 namespace engine {
 
 class PhysicsWorld;
+class Services;
 
 // Owns the node tree, the simulated clock, the physics world and the global
 // random source, and advances them in fixed steps of 1/60 s. One step:
@@ -26,7 +27,10 @@ public:
     static constexpr int kStepsPerSecond = 60;
     static constexpr double kStepSeconds = 1.0 / kStepsPerSecond;
 
+    // A tree with services of its own (all null backends).
     SceneTree();
+    // A tree over the front end's services, which must outlive it.
+    explicit SceneTree(Services& services);
     ~SceneTree();
     SceneTree(const SceneTree&) = delete;
     SceneTree& operator=(const SceneTree&) = delete;
@@ -57,6 +61,8 @@ public:
 
     Scheduler& scheduler() { return scheduler_; }
     PhysicsWorld& physics() { return *physics_; }
+    // The platform services and start-up choices of the game in this tree.
+    Services& services() const { return *services_; }
     // The global random source (the game keeps its own generator too).
     Random& random() { return random_; }
 
@@ -67,10 +73,13 @@ public:
     void forget(Node* node);
 
 private:
+    SceneTree(std::unique_ptr<Services> own_services, Services* services);
     void run_hook(Hook hook);
     void flush_deletions();
     void finish_scene_change();
 
+    std::unique_ptr<Services> own_services_;
+    Services* services_;
     std::unique_ptr<PhysicsWorld> physics_;
     Scheduler scheduler_;
     Random random_;

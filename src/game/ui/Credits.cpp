@@ -1,12 +1,14 @@
 #include "game/ui/Credits.h"
 #include "game/ui/UiLayer.h"
 
+#include "engine/core/SceneTree.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/DeviceServices.h"
+#include "engine/services/Services.h"
 #include "engine/settings/ConfigFile.h"
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/RichTextLabel.h"
 #include "game/App.h"
-#include "game/DeviceServices.h"
 #include "game/ui/Texts.h"
 
 namespace game {
@@ -116,7 +118,7 @@ void Credits::call(const std::string& target) {
 }
 
 void Credits::open_link() {
-    if (!link.empty()) DeviceServices::get().open_url(link);
+    if (!link.empty()) tree()->services().device().open_url(link);
 }
 
 void Credits::close() {

@@ -1,7 +1,9 @@
 #include "game/ui/Rewarded.h"
 
+#include "engine/core/SceneTree.h"
+#include "engine/services/AdService.h"
+#include "engine/services/Services.h"
 #include "engine/ui/BaseButton.h"
-#include "game/AdService.h"
 #include "game/ui/UiLayer.h"
 
 namespace game {
@@ -24,7 +26,7 @@ void Rewarded::ready() {
 }
 
 void Rewarded::watch_ad() {
-    AdService::get().show_rewarded_ad();
+    tree()->services().ads().show_rewarded_ad();
 }
 
 void Rewarded::close() {

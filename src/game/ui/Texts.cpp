@@ -1,27 +1,21 @@
 #include "game/ui/Texts.h"
 
+#include "engine/core/SceneTree.h"
 #include "engine/locale/Localisation.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/App.h"
 
 namespace game {
-namespace {
-
-// Loaded on first use, and tried again while the content roots had no table.
-const engine::Localisation& packaged() {
-    static engine::Localisation table;
-    static bool loaded = false;
-    if (!loaded) loaded = table.load(engine::Resources::global());
-    return table;
-}
-
-}  // namespace
-
 std::string Texts::tr(const engine::Node* from, std::string_view key) {
     if (const App* app = App::of(from)) return app->localisation().translate(key);
-    return packaged().translate(key);
+    if (from && from->tree()) return from->tree()->services().packaged_texts().translate(key);
+    // A node outside any tree (rare): the packaged tables, read for this call.
+    engine::Localisation packaged;
+    packaged.load(engine::Resources::global());
+    return packaged.translate(key);
 }
 
 void Texts::apply_layout_texts(engine::Node& root) {

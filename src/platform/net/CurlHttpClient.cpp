@@ -4,8 +4,6 @@
 
 #include <memory>
 
-#include "game/ServicesConfig.h"
-
 namespace platform {
 namespace {
 
@@ -21,24 +19,24 @@ CURL* easy(void* p) {
     return static_cast<CURL*>(p);
 }
 
-game::HttpResult result_of(int code) {
+engine::HttpResult result_of(int code) {
     switch (static_cast<CURLcode>(code)) {
         case CURLE_OK:
-            return game::HttpResult::Success;
+            return engine::HttpResult::Success;
         case CURLE_COULDNT_CONNECT:
-            return game::HttpResult::CantConnect;
+            return engine::HttpResult::CantConnect;
         case CURLE_COULDNT_RESOLVE_HOST:
         case CURLE_COULDNT_RESOLVE_PROXY:
-            return game::HttpResult::CantResolve;
+            return engine::HttpResult::CantResolve;
         case CURLE_OPERATION_TIMEDOUT:
-            return game::HttpResult::Timeout;
+            return engine::HttpResult::Timeout;
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CACERT_BADFILE:
         case CURLE_SSL_CERTPROBLEM:
-            return game::HttpResult::TlsError;
+            return engine::HttpResult::TlsError;
         default:
-            return game::HttpResult::RequestFailed;
+            return engine::HttpResult::RequestFailed;
     }
 }
 
@@ -108,13 +106,6 @@ void CurlHttpClient::finish(int curl_code) {
     curl_easy_cleanup(easy(easy_));
     easy_ = nullptr;  // idle before the report, so the listener may start another
     complete(result_of(curl_code), static_cast<int>(response));
-}
-
-void CurlHttpClient::install_as_default() {
-    game::HttpClient::set_factory([] {
-        const game::ServicesConfig cfg = game::ServicesConfig::load();
-        return std::make_unique<CurlHttpClient>(cfg.connect_timeout, cfg.total_timeout);
-    });
 }
 
 }  // namespace platform

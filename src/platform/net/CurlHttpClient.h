@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/HttpClient.h"
+#include "engine/services/HttpClient.h"
 
 namespace platform {
 
@@ -11,7 +11,7 @@ namespace platform {
 // verified for https; a connect time limit and a total time limit make a
 // server that never answers end as a Timeout. Only http and https addresses
 // are accepted. The body is read and dropped.
-class CurlHttpClient : public game::HttpClient {
+class CurlHttpClient : public engine::HttpClient {
 public:
     // Time limits in seconds.
     CurlHttpClient(double connect_timeout, double total_timeout);
@@ -22,9 +22,6 @@ public:
     bool request(const std::string& url) override;
     bool is_idle() const override { return easy_ == nullptr; }
     void poll() override;
-
-    // Installs a factory making this client, with the packaged time limits.
-    static void install_as_default();
 
 private:
     void finish(int curl_code);

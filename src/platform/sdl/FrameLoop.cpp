@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include "engine/core/SceneTree.h"
+#include "engine/services/Services.h"
 #include "engine/ui/UiInput.h"
-#include "game/AudioBackend.h"
 
 namespace platform {
 
@@ -39,7 +39,7 @@ bool FrameLoop::frame(double elapsed) {
     if (stop_) return false;
     // Streams the sound device finished since the last frame, seen by the
     // players in this frame's steps.
-    game::AudioBackend::current().pump();
+    tree_.services().audio().pump();
     const int ran = advance(elapsed);
     if (render_) render_();
     ++frames_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/resources/Resources.h"
+#include "engine/services/Services.h"
 
 namespace platform {
 namespace {
@@ -45,10 +46,10 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open() {
     return backend;
 }
 
-bool SdlAudioBackend::install() {
+bool SdlAudioBackend::install(engine::Services& services) {
     auto backend = open();
     if (!backend) return false;
-    game::AudioBackend::set_current(std::move(backend));
+    services.set_audio(std::move(backend));
     return true;
 }
 

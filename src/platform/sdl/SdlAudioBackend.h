@@ -5,7 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "game/AudioBackend.h"
+#include "engine/services/AudioBackend.h"
+
+namespace engine {
+class Services;
+}  // namespace engine
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -18,14 +22,14 @@ namespace platform {
 // and kept until the device closes. Ends reported on the audio thread are
 // taken in by pump() on the game's thread, so the playing state only changes
 // there. SDL_mixer is process-wide: one instance can be open at a time.
-class SdlAudioBackend : public game::AudioBackend {
+class SdlAudioBackend : public engine::AudioBackend {
 public:
     // Opens the audio device (SDL_AUDIODRIVER picks the driver); nullptr
     // when there is none or another instance is open.
     static std::unique_ptr<SdlAudioBackend> open();
-    // Makes an opened device the current backend; false (the silent backend
-    // stays) when none opens. Call before the game scene sets its volumes.
-    static bool install();
+    // Makes an opened device the audio of `services`; false (the silent
+    // backend stays) when none opens. Call before the game scene sets its volumes.
+    static bool install(engine::Services& services);
     ~SdlAudioBackend() override;
 
     SdlAudioBackend(const SdlAudioBackend&) = delete;

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/DeviceServices.h"
+#include "engine/services/DeviceServices.h"
 
 struct SDL_Renderer;
 
@@ -11,7 +11,7 @@ namespace platform {
 // The device services of a desktop window: quitting ends the frame loop,
 // addresses open in the system's browser (SDL_OpenURL), the window size is the
 // renderer's output size.
-class SdlDeviceServices : public game::DeviceServices {
+class SdlDeviceServices : public engine::DeviceServices {
 public:
     SdlDeviceServices(SDL_Renderer* renderer, std::function<void()> quit)
         : renderer_(renderer), quit_(std::move(quit)) {}

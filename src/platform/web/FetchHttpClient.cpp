@@ -4,8 +4,6 @@
 
 #include <memory>
 
-#include "game/ServicesConfig.h"
-
 // The browser side, in library.js: each request's state waits in a table the
 // game polls, so no call ever comes back into the game from a browser callback.
 extern "C" {
@@ -46,22 +44,15 @@ void FetchHttpClient::poll() {
     request_ = 0;    // idle before the report, so the listener may start another
     switch (code) {  // the states of library.js
         case 1:
-            complete(game::HttpResult::Success, status);
+            complete(engine::HttpResult::Success, status);
             break;
         case 3:
-            complete(game::HttpResult::Timeout, 0);
+            complete(engine::HttpResult::Timeout, 0);
             break;
         default:
-            complete(game::HttpResult::RequestFailed, 0);
+            complete(engine::HttpResult::RequestFailed, 0);
             break;
     }
-}
-
-void FetchHttpClient::install_as_default() {
-    game::HttpClient::set_factory([] {
-        const game::ServicesConfig cfg = game::ServicesConfig::load();
-        return std::make_unique<FetchHttpClient>(cfg.connect_timeout, cfg.total_timeout);
-    });
 }
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/HttpClient.h"
+#include "engine/services/HttpClient.h"
 
 namespace platform {
 
@@ -14,7 +14,7 @@ namespace platform {
 // response's headers arrive and a total time limit until its body is read;
 // either ends the request as a Timeout. Only http and https addresses are
 // accepted; the body is read and dropped.
-class FetchHttpClient : public game::HttpClient {
+class FetchHttpClient : public engine::HttpClient {
 public:
     // Time limits in seconds.
     FetchHttpClient(double connect_timeout, double total_timeout);
@@ -25,9 +25,6 @@ public:
     bool request(const std::string& url) override;
     bool is_idle() const override { return request_ == 0; }
     void poll() override;
-
-    // Installs a factory making this client, with the packaged time limits.
-    static void install_as_default();
 
 private:
     int request_ = 0;  // the browser-side id of the request under way, 0 when idle

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-void install_http_client() {
-    FetchHttpClient::install_as_default();
+std::unique_ptr<engine::HttpClient> make_http_client(double connect_timeout, double total_timeout) {
+    return std::make_unique<FetchHttpClient>(connect_timeout, total_timeout);
 }
 
 }  // namespace platform

@@ -1,0 +1,57 @@
+#include "frontend/sdl/GameView.h"
+
+#include "engine/core/SceneTree.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/UiInput.h"
+#include "game/App.h"
+#include "game/BoardDrag.h"
+#include "game/Leaderboard.h"
+#include "platform/sdl/SceneRenderer.h"
+
+namespace frontend {
+
+GameView::GameView(engine::SceneTree& tree, platform::SceneRenderer& renderer,
+                   engine::UiInput* input, game::BoardDrag* board, bool ui_input)
+    : tree_(tree),
+      renderer_(renderer),
+      input_(input),
+      board_(board),
+      ui_input_(ui_input),
+      blank_(std::make_unique<engine::Node>("NoScreens")) {
+    renderer_.world().set_show_plain_areas(false);
+    if (input_ && board_)
+        input_->set_world_handler([this](const engine::PointerEvent& ev) { board_->handle(ev); });
+    sync();
+}
+
+GameView::~GameView() {
+    if (input_) {
+        input_->set_root(nullptr);
+        input_->set_world_handler({});
+    }
+    renderer_.set_screen_layers({});
+}
+
+void GameView::sync() {
+    auto* app = dynamic_cast<game::App*>(tree_.current_scene());
+    const bool same_ui = app && app->ui() ? !linked_ui_.expired() : linked_ui_.expired();
+    if (app == linked_ && same_ui && !first_) return;
+    first_ = false;
+    linked_ = app;
+    linked_ui_ = app && app->ui() ? app->ui()->lifetime() : std::weak_ptr<void>{};
+    engine::Node* ui = app ? app->ui() : nullptr;
+    if (input_) input_->set_root(ui && ui_input_ ? ui : blank_.get());
+    if (board_) {
+        board_->set_scene(app);
+        board_->set_board(app ? app->leaderboard() : nullptr);
+    }
+    renderer_.set_screen_layers(ui ? std::vector<const engine::Node*>{ui}
+                                   : std::vector<const engine::Node*>{});
+}
+
+void GameView::render() {
+    sync();
+    renderer_.render(tree_.root());
+}
+
+}  // namespace frontend

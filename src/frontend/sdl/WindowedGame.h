@@ -1,0 +1,164 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/services/Services.h"
+#include "engine/ui/PointerEvent.h"
+#include "engine/ui/UiInput.h"
+#include "game/BoardDrag.h"
+#include "game/GameOptions.h"
+#include "game/RaceRunner.h"
+
+namespace engine {
+class SceneTree;
+}
+
+namespace game {
+class App;
+class BackgroundLoad;
+}  // namespace game
+
+namespace platform {
+class FrameLoop;
+class SceneRenderer;
+class SdlDeviceServices;
+class SdlWindow;
+}  // namespace platform
+
+namespace frontend {
+
+class GameView;
+
+// How to run the game in a window: the game scene as a player sees it, or
+// (with `race`) one seeded race played by the same runner as the headless
+// race command, at real speed.
+struct WindowedGameOptions {
+    // Content roots (the source assets, then the staged fonts).
+    std::vector<std::filesystem::path> roots;
+    // The per-user data folder; empty leaves the resources' folder as it is.
+    std::filesystem::path data_dir;
+    // Set: play this race instead of waiting for the player.
+    std::optional<game::GameOptions> race;
+    // Real time the between-laps screen stays up before the runner presses
+    // its button, s (the final ranking stays twice as long).
+    double lap_pause = 2.5;
+    // Stop after this many frames (0: when the window closes or the race is
+    // over), saving the last frame to `screenshot` when set.
+    int frames = 0;
+    std::string screenshot;
+    int width = 1280;  // window size, px
+    int height = 720;
+    bool fullscreen = false;
+    // Off: the game stays on the silent audio backend (tests).
+    bool sound = true;
+    // On: the game's requests (the connectivity probe) go out through the
+    // platform's HTTP client; off: the null client, as if offline.
+    bool network = false;
+    // Off: presenting never waits for the display (tests that run frames
+    // faster than real time).
+    bool vsync = true;
+    // Without a race: the seed of the game's random sources (the clock when
+    // unset) and the device locale (the system's when empty).
+    std::optional<std::uint64_t> seed;
+    std::string locale;
+    // Hears of every lap the race runner saw end.
+    std::function<void(const game::RaceRunner::Lap&)> on_lap;
+};
+
+// What a windowed run ended with. rc 3: no window could be opened; 2: the
+// race options do not fit the content (see outcome.note).
+struct WindowedGameResult {
+    int rc = 0;
+    game::RaceRunner::Outcome outcome;  // the race, when one was run
+};
+
+// The game in a window: the window and its device services, the game scene
+// (the boot screen and the global loader, or a seeded race), the view, the
+// pointer and the frame loop. In a race the player's pointer works as in the
+// game (pause, resume, the pause screen's menu button, the board), except
+// that on the between-laps screen only the button the runner is about to
+// press answers, so every click keeps the seeded race; leaving through the
+// pause screen turns the window into the normal game. A script can drive it
+// frame by frame (see PointerScript).
+class WindowedGame {
+public:
+    explicit WindowedGame(WindowedGameOptions options);
+    ~WindowedGame();
+    WindowedGame(const WindowedGame&) = delete;
+    WindowedGame& operator=(const WindowedGame&) = delete;
+
+    // Opens the window and builds the game scene; false with result().rc set
+    // (3 no window, 2 race options that do not fit, 1 no scene).
+    bool open();
+    // One display frame after `elapsed` s of real time: before_frame, the
+    // window's events, the due steps, the render. False once the game is over
+    // (window closed, back pressed twice, race over, `frames` reached).
+    bool frame(double elapsed);
+    // Frames timed by the real clock until the game is over.
+    void run();
+    const WindowedGameResult& result();
+
+    // Runs at the start of every frame, before the window's events are read
+    // (a script pushing SDL events lands in this frame).
+    void set_before_frame(std::function<void()> fn) { before_frame_ = std::move(fn); }
+
+    engine::SceneTree& tree() { return *tree_; }
+    engine::Services& services() { return services_; }
+    game::App* app() const;
+    // The race's runner, null without a race.
+    game::RaceRunner* runner() const { return runner_.get(); }
+    // Whether the runner still plays the seeded race (false once it is over
+    // or the player left it for the menu).
+    bool racing() const { return runner_ && !race_over_ && !left_race_; }
+    bool left_race() const { return left_race_; }
+    platform::SdlWindow& window() { return *window_; }
+    platform::FrameLoop& loop() { return *loop_; }
+    platform::SceneRenderer& renderer() { return *renderer_; }
+    engine::UiInput& input() { return input_; }
+    // Writes the last rendered frame to a PNG file.
+    bool save_screenshot(const std::string& path) const;
+    // Saves the next rendered frame to a PNG file, before it is presented.
+    void request_screenshot(std::string path) { shot_ = std::move(path); }
+
+private:
+    void step();
+    // Whether a pointer event from the window may reach the UI (see above).
+    bool admits(const engine::PointerEvent& ev);
+
+    WindowedGameOptions options_;
+    WindowedGameResult result_;
+    std::unique_ptr<platform::SdlWindow> window_;
+    // The window's device and sound, for the trees below (declared before
+    // them, so that it outlives them).
+    engine::Services services_;
+    std::unique_ptr<platform::SdlDeviceServices> device_;
+    std::unique_ptr<game::RaceRunner> runner_;
+    std::unique_ptr<engine::SceneTree> own_tree_;
+    engine::SceneTree* tree_ = nullptr;
+    game::BackgroundLoad* loader_ = nullptr;
+    std::unique_ptr<platform::SceneRenderer> renderer_;
+    engine::UiInput input_;
+    game::BoardDrag board_;
+    std::unique_ptr<GameView> view_;
+    std::unique_ptr<platform::FrameLoop> loop_;
+    std::function<void()> before_frame_;
+    std::string shot_;  // requested screenshot
+    std::uint64_t hold_steps_ = 0;
+    std::uint64_t hold_ = 0;  // step slots the between-laps screen still shows
+    bool race_over_ = false;
+    bool left_race_ = false;
+    int dropped_pointer_ = -1;  // a press kept from the between-laps screen
+};
+
+// Opens the window and runs the game scene in it until the window closes,
+// the device back button is pressed twice within two seconds, or the race
+// is over.
+WindowedGameResult run_windowed_game(const WindowedGameOptions& options);
+
+}  // namespace frontend
