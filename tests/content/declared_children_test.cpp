@@ -13,6 +13,7 @@
 
 #include "engine/resources/PackedScene.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/Services.h"
 #include "game/Leaderboard.h"
 #include "game/RaceLauncher.h"
 #include "game/course_fixture.h"
@@ -115,7 +116,8 @@ TEST(ContentDeclaredChildren, TheBootScreenTheRowsAndEveryMarbleHaveEveryDeclare
 }
 
 // The check itself, on the board's scene with one node changed as a content
-// edit might: a renamed child and a child of another class are both reported.
+// edit might: a renamed child and a child of another class are both reported,
+// on the tree's console and to the test.
 TEST(ContentDeclaredChildren, ARenamedOrRetypedChildIsReported) {
     race_test::Content content;
     const std::string board = race_test::Content::read_file(std::string(QUANDREL_ASSETS_DIR) +
@@ -140,9 +142,14 @@ TEST(ContentDeclaredChildren, ARenamedOrRetypedChildIsReported) {
                                                       engine::Resources::global());
         ASSERT_NE(scene, nullptr);
         engine::SceneTree tree;
+        std::vector<std::string> console;
+        tree.services().set_console_sink([&](const std::string& line) { console.push_back(line); });
         engine::Node* built = tree.root().add_child(scene->instantiate());
         ASSERT_EQ(built->missing_children().size(), 1u);
         EXPECT_EQ(built->missing_children().front().describe(), c.report);
+        EXPECT_EQ(console, std::vector<std::string>{
+                               "missing child of /Leaderboard (scenes/ui/Leaderboard.scene): " +
+                               std::string(c.report)});
     }
 }
 

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/SceneTree.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 
@@ -246,7 +246,7 @@ void Node::check_declared_children() {
     const std::string where =
         path() + (scene_path_.empty() ? std::string{} : " (" + scene_path_ + ")");
     for (const MissingChild& m : missing_children_)
-        std::cerr << "missing child of " << where << ": " << m.describe() << '\n';
+        tree_->services().print("missing child of " + where + ": " + m.describe());
 }
 
 }  // namespace engine

@@ -59,7 +59,7 @@ enum class PauseMode {
 //
 // A class that looks up children by path declares them (declared_children());
 // just before its ready() they are checked, and each one missing or of
-// another class is printed once on standard error and kept in
+// another class is printed once on the tree's services console and kept in
 // missing_children(), so that a renamed node is caught instead of silently
 // switching a feature off.
 class Node {
