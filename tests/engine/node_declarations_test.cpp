@@ -1,5 +1,6 @@
-// Declared children: what the check at ready reports for required, optional
-// and descendant declarations, and that ready() still runs after a miss.
+// Declared children: what the check at ready reports (to the node and, one
+// line each, on the tree's console) for required, optional and descendant
+// declarations, and that ready() still runs after a miss.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Node2D.h"
 #include "engine/core/SceneTree.h"
+#include "engine/services/Services.h"
 
 namespace {
 
@@ -79,10 +81,13 @@ TEST(NodeDeclarations, TheCheckAtReadyReportsWhatIsMissingOrOfAnotherClass) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         engine::SceneTree tree;
+        std::size_t printed = 0;
+        tree.services().set_console_sink([&](const std::string&) { ++printed; });
         auto* n = static_cast<Declaring*>(tree.root().add_child(with_children(c.declared)));
         std::vector<std::string> reports;
         for (const auto& m : n->missing_children()) reports.push_back(m.describe());
         EXPECT_EQ(reports, c.reports);
+        EXPECT_EQ(printed, c.reports.size());
         // The check runs before ready(), which still runs.
         EXPECT_EQ(n->reports_at_ready, c.reports.size());
     }
