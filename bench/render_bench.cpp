@@ -13,6 +13,7 @@
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include "SoftwareFrame.h"
 #include "engine/core/Node2D.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera2D.h"
@@ -27,7 +28,6 @@
 #include "game/RaceRunner.h"
 #include "platform/sdl/GameView.h"
 #include "platform/sdl/SceneRenderer.h"
-#include "SoftwareFrame.h"
 
 namespace {
 
@@ -145,7 +145,7 @@ void BM_RenderGameScene(benchmark::State& state) {
     fs::create_directories(user);
     res.set_user_dir(user);
     game::GameOptions options;
-    options.participants = game::ParticipantPresets::preset_codes(0);
+    options.participants = game::ParticipantPresets::load(res).preset_codes(0);
     options.follow = options.participants.front();
     options.elim_per_lap = 20;
     options.seed = 1;

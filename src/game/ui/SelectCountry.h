@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/Control.h"
+#include "game/ParticipantPresets.h"
 #include "game/ui/ParticipantSelection.h"
 
 namespace engine {
@@ -115,6 +116,7 @@ private:
     std::optional<NamedMarble> named_;
 
     App* app_ = nullptr;
+    ParticipantPresets presets_;  // read from the packaged lists in ready()
     std::string current_category_ = "countries";
     bool started_up_ = false;
 
