@@ -12,7 +12,9 @@
 #include "game/MapTemplate.h"
 #include "game/RaceLauncher.h"
 #include "game/tracks/Track.h"
+#include "game/ui/Shop.h"
 #include "game/ui/Texts.h"
+#include "game/ui/UiLayer.h"
 
 namespace game {
 namespace {
@@ -100,7 +102,7 @@ void LapEnded::next_lap() {
         board->update_spots_left();
     }
 
-    set_visible(false);
+    UiLayer::dismiss(*this);
     show(l_eliminated_, false);
     show(b_replay_lap_, false);
     if (a->ui) show(a->ui->find("B_Pause"), true);
@@ -149,15 +151,14 @@ engine::Task LapEnded::replay_lap() {
 
     if (a->hearts <= 0) {
         if (a->ui) {
-            if (engine::Node* shop = a->ui->find("Shop")) {
-                shop->set_visible(true);
-                show(shop->find("Categories"), false);
-            }
+            // The shop opens over this screen, which a step back returns to.
+            if (auto* shop = a->ui->find_as<Shop>("Shop")) shop->show_counter_only();
             show(a->ui->find("B_Back"), true);
         }
         co_return;
     }
 
+    UiLayer::dismiss(*this);
     if (a->ui) show(a->ui->find("B_Pause"), true);
     a->hearts -= 1;
     a->save_hearts();

@@ -14,6 +14,7 @@
 #include "game/LapEnded.h"
 #include "game/RaceRules.h"
 #include "game/ui/Texts.h"
+#include "game/ui/UiLayer.h"
 
 namespace game {
 namespace {
@@ -286,7 +287,7 @@ void Leaderboard::fade_eliminated() {
     if (next.final_lap) a->final_lap = true;
 
     show(a->ui->find("B_Pause"), false);
-    screen->set_visible(true);
+    UiLayer::raise(*screen);
     if (a->final_lap && screen->b_next_lap())
         screen->b_next_lap()->set_text(Texts::tr(this, "MAP_FL"));
 

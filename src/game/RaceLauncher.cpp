@@ -13,6 +13,7 @@
 #include "game/MapTemplate.h"
 #include "game/Mixer.h"
 #include "game/RaceRules.h"
+#include "game/ui/UiLayer.h"
 
 namespace game {
 namespace {
@@ -25,6 +26,7 @@ void show_ui(App& app, const char* name, bool visible) {
 // The floating buttons once a race runs: no Back, no chest, a pause button.
 void enter_race_mode(App& app) {
     app.race_started = true;
+    if (auto* layer = dynamic_cast<UiLayer*>(app.ui)) layer->close_all();
     show_ui(app, "B_Back", false);
     show_ui(app, "TB_Chest", false);
     show_ui(app, "B_Pause", true);

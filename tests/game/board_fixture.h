@@ -21,6 +21,7 @@
 #include "game/GameTypes.h"
 #include "game/LapEnded.h"
 #include "game/Leaderboard.h"
+#include "game/ui/UiLayer.h"
 
 namespace board_test {
 
@@ -116,6 +117,8 @@ struct GameScene {
 
     // Sets up the counters of a lap as the lap start would.
     void start_lap(int lap, int marbles, int spots, bool final_lap = false) {
+        // A race runs with no screen open, as the race start leaves the layer.
+        if (auto* layer = dynamic_cast<game::UiLayer*>(app->ui)) layer->close_all();
         app->current_lap = lap;
         app->countries_left = marbles;
         app->spots_left = spots;

@@ -266,8 +266,6 @@ TEST(SetupPlayOptions, ContinueResumesTheSavedLapOnTheRightTrack) {
 struct CountingSelection : engine::Control, game::ParticipantSelection {
     int checks = 0;
     CountingSelection() : engine::Control("SelectCountry") { set_visible(false); }
-    std::string current_category() const override { return "countries"; }
-    void show_added_countries(bool) override {}
     void check_min_countries() override { ++checks; }
     void update_option_button_texts() override {}
 };

@@ -27,6 +27,7 @@
 #include "game/ui/GridMarbleButton.h"
 #include "game/ui/SelectCountry.h"
 #include "game/ui/Texts.h"
+#include "game/ui/UiLayer.h"
 #include "race_fixture.h"
 
 namespace {
@@ -72,7 +73,7 @@ struct Screen : race_test::Content {
         ASSERT_NE(app, nullptr);
         sc = app->find_as<game::SelectCountry>("UI/SelectCountry");
         ASSERT_NE(sc, nullptr);
-        sc->set_visible(true);
+        dynamic_cast<game::UiLayer*>(app->ui)->open(*sc);
     }
 
     template <class T = engine::Node>

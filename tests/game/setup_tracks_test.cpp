@@ -21,6 +21,7 @@
 #include "game/ui/LockedTrackInfo.h"
 #include "game/ui/ParticipantSelection.h"
 #include "game/ui/SelectTrack.h"
+#include "game/ui/UiLayer.h"
 #include "race_fixture.h"
 
 namespace {
@@ -32,8 +33,6 @@ namespace fs = std::filesystem;
 // Stands in for the marble selection screen where the layer has none.
 struct StandInSelectCountry : engine::Control, game::ParticipantSelection {
     StandInSelectCountry() : engine::Control("SelectCountry") {}
-    std::string current_category() const override { return "countries"; }
-    void show_added_countries(bool) override {}
     void check_min_countries() override {}
     void update_option_button_texts() override {}
 };
@@ -64,11 +63,8 @@ struct TrackScreen : race_test::GameScene {
         start(7);
     }
 
-    void open_screen() const {
-        app->find("UI/MainMenu")->set_visible(false);
-        ui("SelectTrack")->set_visible(true);
-        ui("B_Back")->set_visible(true);
-    }
+    void open_screen() const { layer()->open(*screen()); }
+    game::UiLayer* layer() const { return dynamic_cast<game::UiLayer*>(app->ui); }
     game::SelectTrack* screen() const { return app->find_as<game::SelectTrack>("UI/SelectTrack"); }
     game::LockedTrackInfo* dialog() const {
         return app->find_as<game::LockedTrackInfo>("UI/LockedTrackInfo");
@@ -252,7 +248,7 @@ TEST(SetupTracks, TooFewHeartsOpenTheShopCounterAndBackReturnsToTheDialog) {
     EXPECT_EQ(g.app->unlocked_tracks, std::vector<std::string>{"1"});
     EXPECT_EQ(g.saved("hearts"), Variant(4));
     EXPECT_FALSE(g.saved("unlocked_tracks"));
-    EXPECT_TRUE(g.dialog()->show_shop);
+    EXPECT_TRUE(g.layer()->is_open(*g.dialog()));  // waiting under the shop
     EXPECT_FALSE(g.shown("SelectTrack"));
     EXPECT_FALSE(g.shown("LockedTrackInfo"));
     EXPECT_TRUE(g.shown("Shop"));
@@ -271,7 +267,7 @@ TEST(SetupTracks, TooFewHeartsOpenTheShopCounterAndBackReturnsToTheDialog) {
     EXPECT_TRUE(g.shown("SelectTrack"));
     EXPECT_TRUE(g.shown("LockedTrackInfo"));
     EXPECT_FALSE(g.shown("SelectTrack/Buttons/B_StartRace"));
-    EXPECT_FALSE(g.dialog()->show_shop);
+    EXPECT_EQ(g.layer()->top(), g.dialog());
     EXPECT_EQ(g.outlined(), std::vector<std::string>{"1"});
     EXPECT_EQ(g.locked(), std::vector<std::string>{"2"});
 }

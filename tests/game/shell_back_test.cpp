@@ -1,83 +1,27 @@
-// The on-screen back rule over every screen of the setup chain and the race,
-// with the screens the game does not build yet stood in by plain controls.
+// Stepping back through the menus and the race: for each path a player takes
+// (real buttons pressed in the game scene), the screens shown after every
+// press of the on-screen back button or of the device back key.
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "board_fixture.h"
 #include "engine/settings/ConfigFile.h"
 #include "engine/ui/BaseButton.h"
-#include "game/ui/ParticipantSelection.h"
-#include "game/ui/UnlockDialogState.h"
+#include "engine/ui/OptionButton.h"
+#include "game/BackgroundLoad.h"
+#include "game/RaceLauncher.h"
+#include "game/ui/UiLayer.h"
 #include "race_fixture.h"
 
 namespace {
 
-// Stand-ins that carry the state the back rule reads.
-struct FakeSelectCountry : engine::Control, game::ParticipantSelection {
-    std::string category = "countries";
-    int restored = 0;
-    FakeSelectCountry() : engine::Control("SelectCountry") {}
-    std::string current_category() const override { return category; }
-    void show_added_countries(bool show) override { restored += show ? 1 : 0; }
-    void check_min_countries() override {}
-    void update_option_button_texts() override {}
-};
-struct FakeLockedTrackInfo : engine::Control, game::UnlockDialogState {
-    FakeLockedTrackInfo() : engine::Control("LockedTrackInfo") {}
-};
-
-// The game's own screens are used where the layer has them.
-struct Layer : race_test::GameScene {
-    FakeSelectCountry* select_country = nullptr;
-    game::UnlockDialogState* locked = nullptr;
-
-    Layer() {
-        // The stand-ins replace the packaged screens of the same names.
-        for (const char* name : {"PlayOptions", "ModeSettings", "Shop", "SelectTrack",
-                                 "SelectCountry", "LockedTrackInfo"})
-            if (engine::Node* screen = app->ui->find(name)) app->ui->remove_child(screen);
-        for (const char* name : {"PlayOptions", "ModeSettings", "Shop", "SelectTrack"}) add(name);
-        for (const char* name : {"Categories", "StatesCountries", "States"}) add(name, "Shop");
-        add("B_StartRace", "SelectTrack");
-        if (engine::Node* real = node("SelectCountry")) app->ui->remove_child(real);
-        select_country = app->ui->add(std::make_unique<FakeSelectCountry>());
-        for (const char* name : {"B_Continue", "B_Continue2", "TB_CheckAll", "OB_Presets"})
-            add(name, "SelectCountry");
-        locked = dynamic_cast<game::UnlockDialogState*>(node("LockedTrackInfo"));
-        if (!locked) locked = app->ui->add(std::make_unique<FakeLockedTrackInfo>());
-        for (const char* name : {"SelectCountry", "LockedTrackInfo"})
-            node(name)->set_visible(false);
-        // The floating buttons stay drawn on top.
-        for (const char* name : {"B_Back", "B_Pause", "TB_Chest"})
-            app->ui->move_child(node(name), app->ui->child_count() - 1);
-    }
-    void add(const char* name, const char* under = nullptr) {
-        if (node(under ? std::string(under) + "/" + name : std::string(name))) return;
-        engine::Node* parent = under ? node(under) : app->ui;
-        if (parent->find(name)) return;  // the packaged screen stands in itself
-        auto c = std::make_unique<engine::Control>(name);
-        c->set_visible(under != nullptr);  // screens start hidden, their parts shown
-        parent->add_child(std::move(c));
-    }
-    // A screen, or a part of one ("Screen/Part", which a real screen may
-    // hold deeper down).
-    engine::Node* node(const std::string& path) const {
-        if (engine::Node* n = app->find("UI/" + path)) return n;
-        const auto slash = path.find('/');
-        if (slash == std::string::npos) return nullptr;
-        engine::Node* screen = app->find("UI/" + path.substr(0, slash));
-        return screen ? screen->find_descendant<engine::Node>(path.substr(slash + 1)) : nullptr;
-    }
-    bool back() const { return app->find_as<engine::BaseButton>("UI/B_Back")->press(); }
-    // Shows exactly the listed nodes among `paths`.
-    void set_shown(const std::vector<std::string>& paths, const std::set<std::string>& on) {
-        for (const auto& p : paths) node(p)->set_visible(on.contains(p));
-    }
-};
-
+// The screens and parts whose visibility the table states; a part counts by
+// its own flag, whether or not its screen is shown.
 const std::vector<std::string> kWatched = {"MainMenu",
                                            "PlayOptions",
                                            "ModeSettings",
@@ -93,144 +37,233 @@ const std::vector<std::string> kWatched = {"MainMenu",
                                            "SelectTrack",
                                            "SelectTrack/B_StartRace",
                                            "LockedTrackInfo",
+                                           "Options",
                                            "LapEnded",
-                                           "B_Back"};
+                                           "PauseMenu",
+                                           "B_Back",
+                                           "B_Pause"};
 
-TEST(ShellBackRule, EachScreenStepsBackOnce) {
-    struct Case {
-        const char* name;
-        std::set<std::string> before;  // shown among kWatched (the rest hidden)
-        bool race_started = false;
-        bool show_shop = false;
-        const char* category = "countries";
-        std::set<std::string> after;
-    };
-    const std::set<std::string> phase1_parts = {
-        "SelectCountry/B_Continue", "SelectCountry/TB_CheckAll", "SelectCountry/OB_Presets"};
-    auto with = [](std::set<std::string> a, const std::set<std::string>& b) {
-        a.insert(b.begin(), b.end());
-        return a;
-    };
-    const Case cases[] = {
-        {"play options to the main menu",
-         {"PlayOptions", "B_Back"},
-         false,
-         false,
-         "countries",
-         {"MainMenu"}},
-        {"mode settings to the main menu, not to play options",
-         {"ModeSettings", "B_Back"},
-         false,
-         false,
-         "countries",
-         {"MainMenu"}},
-        {"marble selection phase 1 to mode settings",
-         with({"SelectCountry", "B_Back"}, phase1_parts), false, false, "countries",
-         with({"ModeSettings", "B_Back"}, phase1_parts)},
-        {"phase 2 to phase 1 (countries show the presets)",
-         {"SelectCountry", "SelectCountry/B_Continue2", "B_Back"},
-         false,
-         false,
-         "countries",
-         with({"SelectCountry", "B_Back"}, phase1_parts)},
-        {"phase 2 to phase 1 (states leave the presets hidden)",
-         {"SelectCountry", "SelectCountry/B_Continue2", "B_Back"},
-         false,
-         false,
-         "states",
-         {"SelectCountry", "SelectCountry/B_Continue", "SelectCountry/TB_CheckAll", "B_Back"}},
-        {"track selection to the marble selection in its phase",
-         {"SelectTrack", "SelectTrack/B_StartRace", "SelectCountry/B_Continue2", "B_Back"},
-         false,
-         false,
-         "countries",
-         {"SelectCountry", "SelectCountry/B_Continue2", "SelectTrack/B_StartRace", "B_Back"}},
-        {"unlock dialog closes, the start button comes back",
-         {"SelectTrack", "LockedTrackInfo", "B_Back"},
-         false,
-         false,
-         "countries",
-         {"SelectTrack", "SelectTrack/B_StartRace", "B_Back"}},
-        {"shop counter-only view shows its categories",
-         {"Shop", "B_Back"},
-         false,
-         false,
-         "countries",
-         {"Shop", "Shop/Categories", "B_Back"}},
-        {"shop subdivision page to the country chooser",
-         {"Shop", "Shop/States", "B_Back"},
-         false,
-         false,
-         "countries",
-         {"Shop", "Shop/StatesCountries", "B_Back"}},
-        {"shop country chooser to the categories",
-         {"Shop", "Shop/StatesCountries", "B_Back"},
-         false,
-         false,
-         "countries",
-         {"Shop", "Shop/Categories", "B_Back"}},
-        {"shop categories to the main menu",
-         {"Shop", "Shop/Categories", "B_Back"},
-         false,
-         false,
-         "countries",
-         {"Shop/Categories", "MainMenu"}},
-        {"shop opened by the unlock dialog returns to it",
-         {"Shop", "Shop/Categories", "B_Back"},
-         false,
-         true,
-         "countries",
-         {"Shop/Categories", "SelectTrack", "LockedTrackInfo", "B_Back"}},
-        {"shop during a race returns to the between-laps screen",
-         {"Shop", "Shop/Categories", "B_Back"},
-         true,
-         false,
-         "countries",
-         {"Shop/Categories", "LapEnded"}},
-        {"nothing to step back from",
-         {"MainMenu", "B_Back"},
-         false,
-         false,
-         "countries",
-         {"MainMenu", "B_Back"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Layer g;
-        g.set_shown(kWatched, c.before);
-        g.app->race_started = c.race_started;
-        g.locked->show_shop = c.show_shop;
-        g.select_country->category = c.category;
-        g.node("B_Back")->set_visible(true);  // so that it can be pressed
-        ASSERT_TRUE(g.back());
-        std::set<std::string> after;
-        for (const auto& p : kWatched)
-            if (g.node(p)->visible()) after.insert(p);
-        EXPECT_EQ(after, c.after);
-        EXPECT_FALSE(g.locked->show_shop);
-        const bool phase2_left =
-            c.before.contains("SelectCountry") && c.before.contains("SelectCountry/B_Continue2");
-        EXPECT_EQ(g.select_country->restored, phase2_left ? 1 : 0);
+using Shown = std::set<std::string>;
+
+// What the player does: press a button ("Screen/Part", the part found at
+// any depth), press the on-screen back button, press the device back key
+// once (a double press quits, so one changes nothing on screen), or
+// something a step of its own does (choosing a menu item). Ask is a step
+// back asked of the layer where no back button is drawn.
+struct Step {
+    enum Kind { Press, Back, Key, Ask, Do } kind;
+    std::string button;
+    std::function<void(game::App&)> action;
+    Shown after;  // for Back, Key and Ask: the watched nodes shown afterwards
+};
+Step press(std::string button) {
+    return {Step::Press, std::move(button), {}, {}};
+}
+Step back(Shown after) {
+    return {Step::Back, {}, {}, std::move(after)};
+}
+Step key(Shown after) {
+    return {Step::Key, {}, {}, std::move(after)};
+}
+Step ask(Shown after) {
+    return {Step::Ask, {}, {}, std::move(after)};
+}
+Step act(std::function<void(game::App&)> action) {
+    return {Step::Do, {}, std::move(action), {}};
+}
+
+engine::Node* node(const game::App& app, const std::string& path) {
+    if (engine::Node* n = app.find("UI/" + path)) return n;
+    const auto slash = path.find('/');
+    if (slash == std::string::npos) return nullptr;
+    engine::Node* screen = app.find("UI/" + path.substr(0, slash));
+    return screen ? screen->find_descendant<engine::Node>(path.substr(slash + 1)) : nullptr;
+}
+
+Shown shown(const game::App& app, const std::vector<std::string>& watched) {
+    Shown out;
+    for (const auto& path : watched) {
+        const engine::Node* n = node(app, path);
+        if (n && n->visible()) out.insert(path);
+    }
+    return out;
+}
+
+// Runs the steps in the scene of `tree`, checking after every step back.
+void run(engine::SceneTree& tree, game::App& app, const std::vector<Step>& steps,
+         const std::vector<std::string>& watched = kWatched) {
+    int n = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE("step " + std::to_string(++n) + " " + step.button);
+        switch (step.kind) {
+            case Step::Press: {
+                auto* b = dynamic_cast<engine::BaseButton*>(node(app, step.button));
+                ASSERT_NE(b, nullptr);
+                ASSERT_TRUE(b->press());
+                break;
+            }
+            case Step::Back: {
+                // A player presses only what is drawn.
+                auto* b = dynamic_cast<engine::BaseButton*>(node(app, "B_Back"));
+                ASSERT_TRUE(b && b->visible());
+                ASSERT_TRUE(b->press());
+                break;
+            }
+            case Step::Key: {
+                game::BackgroundLoad* loader = game::BackgroundLoad::install(tree);
+                ASSERT_NE(loader, nullptr);
+                loader->back_request();
+                break;
+            }
+            case Step::Ask: {
+                auto* layer = dynamic_cast<game::UiLayer*>(app.ui);
+                ASSERT_NE(layer, nullptr);
+                layer->back();
+                break;
+            }
+            case Step::Do:
+                step.action(app);
+                break;
+        }
+        tree.step();
+        if (step.kind == Step::Back || step.kind == Step::Key || step.kind == Step::Ask) {
+            EXPECT_EQ(shown(app, watched), step.after);
+        }
     }
 }
 
-TEST(ShellBackRule, WalksTheShopFromTheMainMenuAndBack) {
-    Layer g;
-    g.node("Shop/Categories")->set_visible(true);
-    g.node("Shop/StatesCountries")->set_visible(false);
-    g.node("Shop/States")->set_visible(false);
-    ASSERT_TRUE(g.app->find_as<engine::BaseButton>("UI/MainMenu/P_Buttons/B_Shop")->press());
-    ASSERT_TRUE(g.node("Shop")->visible());
-    g.node("Shop/States")->set_visible(true);  // the player opens a subdivision page
-    g.node("Shop/Categories")->set_visible(false);
-    const std::vector<std::string> steps = {"Shop/StatesCountries", "Shop/Categories", "MainMenu"};
-    for (const auto& expected : steps) {
-        SCOPED_TRACE(expected);
-        ASSERT_TRUE(g.back());
-        EXPECT_TRUE(g.node(expected)->visible());
+Shown with(Shown a, const Shown& b) {
+    a.insert(b.begin(), b.end());
+    return a;
+}
+
+// The marble selection's parts in each phase, and the shop's category list.
+const Shown kPhase1 = {"SelectCountry/B_Continue", "SelectCountry/TB_CheckAll",
+                       "SelectCountry/OB_Presets"};
+const Shown kPhase2 = {"SelectCountry/B_Continue2"};
+const Shown kCategories = {"Shop/Categories"};
+
+// The way from the main menu to the track grid.
+const std::vector<Step> kToTracks = {press("MainMenu/B_Play"), press("ModeSettings/B_Continue"),
+                                     press("SelectCountry/B_Continue"),
+                                     press("SelectCountry/B_Continue2")};
+
+std::vector<Step> then(std::vector<Step> a, const std::vector<Step>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+void choose_states(game::App& app) {
+    auto* type = dynamic_cast<engine::OptionButton*>(node(app, "SelectCountry/OB_Type"));
+    ASSERT_NE(type, nullptr);
+    type->select(1);
+    type->item_selected.emit(1);
+}
+
+TEST(ShellBack, EveryPathThroughTheMenusStepsBackAsShown) {
+    struct Case {
+        const char* name;
+        int hearts;
+        bool saved_race;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {"play options to the main menu",
+         0,
+         true,
+         {press("MainMenu/B_Play"),
+          back(with({"MainMenu", "SelectTrack/B_StartRace"}, with(kPhase1, kCategories)))}},
+        {"mode settings to the main menu, not to the play options",
+         0,
+         true,
+         {press("MainMenu/B_Play"), press("PlayOptions/B_NewRace"),
+          back(with({"MainMenu", "SelectTrack/B_StartRace"}, with(kPhase1, kCategories)))}},
+        {"the setup chain and back to the menu, the track screen first", 0, false,
+         then(kToTracks,
+              {back(with({"SelectCountry", "SelectTrack/B_StartRace", "B_Back"},
+                         with(kPhase2, kCategories))),
+               back(with({"SelectCountry", "SelectTrack/B_StartRace", "B_Back"},
+                         with(kPhase1, kCategories))),
+               back(with({"ModeSettings", "SelectTrack/B_StartRace", "B_Back"},
+                         with(kPhase1, kCategories))),
+               back(with({"MainMenu", "SelectTrack/B_StartRace"}, with(kPhase1, kCategories)))})},
+        {"phase 2 of the subdivisions returns to phase 1 without the presets",
+         0,
+         false,
+         {press("MainMenu/B_Play"), press("ModeSettings/B_Continue"), act(choose_states),
+          press("SelectCountry/TB_CheckAll"), press("SelectCountry/B_Continue"),
+          back({"SelectCountry", "SelectCountry/B_Continue", "SelectCountry/TB_CheckAll",
+                "SelectTrack/B_StartRace", "Shop/Categories", "B_Back"})}},
+        {"the unlock dialog closes and the start button comes back", 0, false,
+         then(kToTracks, {press("SelectTrack/2"),
+                          back(with({"SelectTrack", "SelectTrack/B_StartRace", "B_Back"},
+                                    with(kPhase2, kCategories))),
+                          key(with({"SelectTrack", "SelectTrack/B_StartRace", "B_Back"},
+                                   with(kPhase2, kCategories))),
+                          back(with({"SelectCountry", "SelectTrack/B_StartRace", "B_Back"},
+                                    with(kPhase2, kCategories)))})},
+        {"the unlock dialog's trip to the shop returns to the dialog", 2, false,
+         then(kToTracks,
+              {press("SelectTrack/2"), press("LockedTrackInfo/B_Unlock"),
+               back(with({"Shop", "B_Back"}, with(kPhase2, kCategories))),
+               back(with({"SelectTrack", "LockedTrackInfo", "B_Back"}, with(kPhase2, kCategories))),
+               back(with({"SelectTrack", "SelectTrack/B_StartRace", "B_Back"},
+                         with(kPhase2, kCategories)))})},
+        {"the shop's pages step back one at a time",
+         0,
+         false,
+         {press("MainMenu/B_Shop"), press("Shop/B_States"), press("Shop/TB_USA"),
+          back({"Shop", "Shop/StatesCountries", "B_Back", "SelectTrack/B_StartRace",
+                "SelectCountry/B_Continue", "SelectCountry/TB_CheckAll",
+                "SelectCountry/OB_Presets"}),
+          key({"Shop", "Shop/StatesCountries", "B_Back", "SelectTrack/B_StartRace",
+               "SelectCountry/B_Continue", "SelectCountry/TB_CheckAll",
+               "SelectCountry/OB_Presets"}),
+          back(with({"Shop", "B_Back", "SelectTrack/B_StartRace"}, with(kPhase1, kCategories))),
+          back(with({"MainMenu", "SelectTrack/B_StartRace"}, with(kPhase1, kCategories)))}},
+        {"a step back closes the options and stops at the main menu",
+         0,
+         false,
+         {press("MainMenu/B_Options"),
+          key(with({"MainMenu", "Options", "SelectTrack/B_StartRace"}, with(kPhase1, kCategories))),
+          ask(with({"MainMenu", "SelectTrack/B_StartRace"}, with(kPhase1, kCategories))),
+          ask(with({"MainMenu", "SelectTrack/B_StartRace"}, with(kPhase1, kCategories)))}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        race_test::GameScene g(race_test::GameScene::Unstarted{});
+        engine::ConfigFile::write_keys(game::App::settings_path(), {{"hearts", c.hearts}});
+        if (c.saved_race) race_test::write_saved_race(race_test::saved_race(3, 197, 140));
+        g.start(7);
+        g.tree.step();
+        run(g.tree, *g.app, c.steps);
     }
-    EXPECT_FALSE(g.node("Shop")->visible());
-    EXPECT_FALSE(g.node("B_Back")->visible());
+}
+
+TEST(ShellBack, DuringARaceBackLeadsToTheBetweenLapsScreenAndResumesThePause) {
+    // The followed marble is out after a lap of five and no heart is left to
+    // replay it: the shop's counter opens over the between-laps screen.
+    board_test::GameScene g;
+    const auto field = board_test::GameScene::codes(5);
+    g.app->sel_country_iso = field[4];
+    g.app->hearts = 0;
+    g.start_lap(1, 5, 2);
+    for (const auto& code : field) {
+        g.finish(code);
+        g.tree.run_steps(3);
+    }
+    g.seconds(1.1);
+    const std::vector<std::string> watched = {
+        "MainMenu",  "Shop",   "Shop/Categories", "Shop/StatesCountries", "Shop/States", "LapEnded",
+        "PauseMenu", "B_Back", "B_Pause"};
+    ASSERT_EQ(shown(*g.app, watched), (Shown{"LapEnded", "Shop/Categories"}));
+    run(g.tree, *g.app,
+        {press("LapEnded/B_ReplayLap"), back({"Shop", "Shop/Categories", "B_Back"}),
+         back({"LapEnded", "Shop/Categories"}), ask({"LapEnded", "Shop/Categories"}),
+         press("LapEnded/B_NextLap"), press("B_Pause"), key({"Shop/Categories", "PauseMenu"}),
+         ask({"Shop/Categories", "B_Pause"})},
+        watched);
+    EXPECT_FALSE(g.tree.paused());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "game/ui/Achievements.h"
+#include "game/ui/UiLayer.h"
 
 #include <cctype>
 #include <memory>
@@ -56,7 +57,7 @@ void Achievements::set_visible(bool on) {
 }
 
 void Achievements::close() {
-    set_visible(false);
+    UiLayer::dismiss(*this);
 }
 
 void Achievements::fill_list() {

@@ -1,4 +1,5 @@
 #include "game/ui/Credits.h"
+#include "game/ui/UiLayer.h"
 
 #include "engine/resources/Resources.h"
 #include "engine/settings/ConfigFile.h"
@@ -115,7 +116,7 @@ void Credits::open_link() {
 }
 
 void Credits::close() {
-    set_visible(false);
+    UiLayer::dismiss(*this);
 }
 
 }  // namespace game

@@ -10,10 +10,11 @@
 #include "game/App.h"
 #include "game/ui/SelectTrack.h"
 #include "game/ui/Shop.h"
+#include "game/ui/UiLayer.h"
 
 namespace game {
 
-LockedTrackInfo::LockedTrackInfo(std::string name) : engine::Control(std::move(name)) {}
+LockedTrackInfo::LockedTrackInfo(std::string name) : Screen(std::move(name)) {}
 
 void LockedTrackInfo::ready() {
     tr_track = find_descendant<engine::TextureRect>("TR_Track");
@@ -23,9 +24,19 @@ void LockedTrackInfo::ready() {
 }
 
 SelectTrack* LockedTrackInfo::select_track() const {
-    App* app = App::of(this);
-    if (!app || !app->ui) return nullptr;
-    return app->ui->find_as<SelectTrack>("SelectTrack");
+    const UiLayer* layer = UiLayer::of(this);
+    return layer ? layer->screen_as<SelectTrack>("SelectTrack") : nullptr;
+}
+
+bool LockedTrackInfo::back() {
+    if (SelectTrack* screen = select_track(); screen && screen->b_startrace)
+        screen->b_startrace->set_visible(true);
+    return false;
+}
+
+void LockedTrackInfo::close_to_grid() {
+    back();
+    UiLayer::dismiss(*this);
 }
 
 void LockedTrackInfo::update_track_to_unlock(const std::string& id) {
@@ -36,30 +47,28 @@ void LockedTrackInfo::update_track_to_unlock(const std::string& id) {
 void LockedTrackInfo::unlock() {
     App* app = App::of(this);
     if (!app) return;
-    set_visible(false);
     SelectTrack* screen = select_track();
 
     // Nothing offered, or offered twice: nothing to spend on.
     if (track_to_unlock.empty() ||
         std::find(app->unlocked_tracks.begin(), app->unlocked_tracks.end(), track_to_unlock) !=
             app->unlocked_tracks.end()) {
-        if (screen && screen->b_startrace) screen->b_startrace->set_visible(true);
+        close_to_grid();
         return;
     }
 
     if (app->hearts < kCost) {
-        show_shop = true;
-        engine::Node* shop = app->ui ? app->ui->find("Shop") : nullptr;
-        if (auto* counter = dynamic_cast<Shop*>(shop)) {
-            counter->show_counter_only();
-        } else if (shop) {  // a shop without its behaviour: hide its category list
-            shop->set_visible(true);
-            if (engine::Node* categories = shop->find("Categories")) categories->set_visible(false);
-        }
-        if (screen) screen->set_visible(false);
+        // The dialog stays open under the shop, which hides it and the grid.
+        if (UiLayer* layer = UiLayer::of(this))
+            if (auto* shop = layer->screen_as<Shop>("Shop")) {
+                shop->show_counter_only();
+                return;
+            }
+        close_to_grid();  // no shop to earn hearts in
         return;
     }
 
+    UiLayer::dismiss(*this);
     app->hearts -= kCost;
     app->unlocked_tracks.push_back(track_to_unlock);
     if (const auto path = App::settings_path(); !path.empty())

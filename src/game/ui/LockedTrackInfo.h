@@ -3,8 +3,7 @@
 #include <string>
 
 #include "engine/time/Task.h"
-#include "engine/ui/Control.h"
-#include "game/ui/UnlockDialogState.h"
+#include "game/ui/Screen.h"
 
 namespace engine {
 class TextureRect;
@@ -18,10 +17,10 @@ class SelectTrack;
 // The unlock dialog (a child of UI), a modal window over the track grid: it
 // shows the icon of a locked track (TR_Track) and unlocks it for 5 hearts
 // with B_Unlock. The padlock then opens and fades out (T_Unlock) before the
-// track becomes the selected one. With too few hearts it sends the player to
-// the shop's heart counter and remembers it in show_shop, so that Back
-// returns here.
-class LockedTrackInfo : public engine::Control, public UnlockDialogState {
+// track becomes the selected one. With too few hearts it opens the shop's
+// heart counter above itself, so that stepping back from the shop returns
+// here.
+class LockedTrackInfo : public Screen {
 public:
     // Hearts one track costs.
     static constexpr int kCost = 5;
@@ -47,12 +46,16 @@ public:
     // B_Unlock released: spends the hearts and runs the padlock animation,
     // or opens the shop's counter when hearts are too few.
     void unlock();
+    // A step back closes the dialog and brings back the start button.
+    bool back() override;
 
     void ready() override;
 
 private:
     engine::Task play_unlock(std::string id);
     SelectTrack* select_track() const;
+    // Closes the dialog over the track grid, whose start button comes back.
+    void close_to_grid();
 };
 
 }  // namespace game

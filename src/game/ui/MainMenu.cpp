@@ -3,6 +3,7 @@
 #include "engine/ui/BaseButton.h"
 #include "game/App.h"
 #include "game/GameServices.h"
+#include "game/ui/UiLayer.h"
 
 namespace game {
 
@@ -23,34 +24,27 @@ void MainMenu::ready() {
             b->pressed.connect([this, handler = handler] { (this->*handler)(); });
 }
 
-void MainMenu::leave_for(engine::Node* screen) {
-    if (!screen || !parent()) return;  // nowhere to go: stay on the menu
-    set_visible(false);
-    screen->set_visible(true);
-    if (engine::Node* back = parent()->find("B_Back")) back->set_visible(true);
+bool MainMenu::open(std::string_view screen, bool over) {
+    UiLayer* layer = UiLayer::of(this);
+    return layer && layer->open(screen, over ? UiLayer::Cover::Over : UiLayer::Cover::Whole);
 }
 
 void MainMenu::play() {
-    if (!parent()) return;
     // The play options pass on to the mode settings by themselves; a layer
     // without them starts the setup at the mode settings.
-    engine::Node* screen = parent()->find("PlayOptions");
-    if (!screen) screen = parent()->find("ModeSettings");
-    leave_for(screen);
+    if (!open("PlayOptions")) open("ModeSettings");
 }
 
 void MainMenu::shop() {
-    if (parent()) leave_for(parent()->find("Shop"));
+    open("Shop");
 }
 
 void MainMenu::options() {
-    if (!parent()) return;
-    if (engine::Node* screen = parent()->find("Options")) screen->set_visible(true);
+    open("Options", true);
 }
 
 void MainMenu::credits() {
-    if (!parent()) return;
-    if (engine::Node* screen = parent()->find("Credits")) screen->set_visible(true);
+    open("Credits", true);
 }
 
 void MainMenu::achievements() {
@@ -60,8 +54,7 @@ void MainMenu::achievements() {
         return;
     }
     // No games service: the game's own list, over the menu.
-    if (parent())
-        if (engine::Node* screen = parent()->find("Achievements")) screen->set_visible(true);
+    open("Achievements", true);
 }
 
 }  // namespace game

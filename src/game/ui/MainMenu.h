@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/ui/Control.h"
 
 namespace game {
@@ -22,8 +24,9 @@ public:
     void ready() override;
 
 private:
-    // Hides the menu and shows `screen` with the back button.
-    void leave_for(engine::Node* screen);
+    // Opens the layer's `screen` over the menu (`over`) or in its place;
+    // false when the layer has no such screen.
+    bool open(std::string_view screen, bool over = false);
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/App.h"
 #include "game/ui/ParticipantSelection.h"
 #include "game/ui/Texts.h"
+#include "game/ui/UiLayer.h"
 
 namespace game {
 
@@ -55,10 +56,13 @@ void ModeSettings::continue_setup() {
         if (const auto path = App::settings_path(); !path.empty())
             engine::ConfigFile::write_keys(path, {{"elim_per_lap", app->elim_per_lap},
                                                   {"random_tracks", app->random_tracks ? 1 : 0}});
-    set_visible(false);
-    engine::Node* select_country = parent() ? parent()->find("SelectCountry") : nullptr;
-    if (!select_country) return;
-    select_country->set_visible(true);
+    UiLayer* layer = UiLayer::of(this);
+    engine::Control* select_country = layer ? layer->screen("SelectCountry") : nullptr;
+    if (!select_country) {
+        set_visible(false);
+        return;
+    }
+    layer->open(*select_country);
     if (auto* selection = dynamic_cast<ParticipantSelection*>(select_country))
         selection->check_min_countries();
 }

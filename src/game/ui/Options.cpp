@@ -1,4 +1,5 @@
 #include "game/ui/Options.h"
+#include "game/ui/UiLayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -183,7 +184,7 @@ void Options::save() {
                                                   {"highlight_country", app->highlight_country},
                                                   {"music_volume", app->music_volume},
                                                   {"sfx_volume", app->sfx_volume}});
-    set_visible(false);
+    UiLayer::dismiss(*this);
 }
 
 }  // namespace game

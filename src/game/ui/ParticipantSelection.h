@@ -9,9 +9,9 @@ namespace game {
 class App;
 
 // What the other screens see of the marble selection screen (SelectCountry):
-// the participants, the subdivision lists the shop fills at start-up, and the
-// operations the mode settings, the options and the back rule call. The
-// screen derives from it; its phase is the visibility of its B_Continue2.
+// the participants the track selection races, the subdivision lists the shop
+// fills at start-up, and the operations the mode settings and the options
+// call. The screen derives from it.
 class ParticipantSelection {
 public:
     // One entry per subdivision folder in catalogue order: the folder name
@@ -36,11 +36,6 @@ public:
     static const std::vector<std::string>* folder_list(const FolderLists& lists,
                                                        const std::string& folder);
 
-    // "countries" or "states".
-    virtual std::string current_category() const = 0;
-    // Switches the grids between the participant view (true) and the
-    // followed-marble view (false).
-    virtual void show_added_countries(bool show = true) = 0;
     // Shows B_Continue when enough participants are chosen for elim_per_lap.
     virtual void check_min_countries() = 0;
     // Re-texts the category and preset choosers in the current language.

@@ -8,7 +8,7 @@
 
 namespace game {
 
-PauseMenu::PauseMenu(std::string name) : engine::Control(std::move(name)) {
+PauseMenu::PauseMenu(std::string name) : Screen(std::move(name)) {
     set_pause_mode(engine::PauseMode::Always);
 }
 
@@ -24,6 +24,11 @@ void PauseMenu::set_visible(bool on) {
     if (!on) return;
     if (auto* b = find_descendant<engine::Button>("B_Menu"))
         b->set_text(Texts::tr(this, "BUTTON_M"));
+}
+
+bool PauseMenu::back() {
+    resume();
+    return true;
 }
 
 void PauseMenu::resume() {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/ui/Control.h"
+#include "game/ui/Screen.h"
 
 namespace game {
 
 // The pause screen (a child of UI), shown over the frozen race. It keeps
 // running while the tree is paused: resume, or leave to the main menu (which
 // reloads the game scene).
-class PauseMenu : public engine::Control {
+class PauseMenu : public Screen {
 public:
     explicit PauseMenu(std::string name = "PauseMenu");
     std::string_view type_name() const override { return "PauseMenu"; }
@@ -15,6 +15,8 @@ public:
     // Button handlers (each runs on release of its button).
     void resume();
     void menu();
+    // A step back resumes the race.
+    bool back() override;
 
     // Showing the screen labels its menu button in the current locale.
     void set_visible(bool visible) override;

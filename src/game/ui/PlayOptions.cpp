@@ -6,10 +6,9 @@
 #include "game/RaceLauncher.h"
 #include "game/SavedRace.h"
 #include "game/ui/Texts.h"
+#include "game/ui/UiLayer.h"
 
 namespace game {
-namespace {}  // namespace
-
 PlayOptions::PlayOptions(std::string name) : engine::Control(std::move(name)) {
     set_mouse_filter(engine::MouseFilter::Ignore);
 }
@@ -23,9 +22,9 @@ void PlayOptions::ready() {
 }
 
 void PlayOptions::set_visible(bool on) {
-    const bool changed = on != visible();
+    const bool opened = on && !visible();
     engine::Control::set_visible(on);
-    if (changed && is_ready()) visibility_changed();
+    if (opened && is_ready()) shown_again();
 }
 
 std::string PlayOptions::last_race_info() const {
@@ -39,7 +38,7 @@ std::string PlayOptions::last_race_info(const std::optional<SavedRace>& race) co
            marbles;
 }
 
-void PlayOptions::visibility_changed() {
+void PlayOptions::shown_again() {
     // Only a saved race that can run is offered; anything else in the file
     // has been kept aside by reading it.
     if (const auto race = App::read_autosave()) {
@@ -50,10 +49,12 @@ void PlayOptions::visibility_changed() {
 }
 
 void PlayOptions::pass_to_mode_settings() {
-    if (visible()) set_visible(false);
-    if (parent())
-        if (engine::Node* mode_settings = parent()->find("ModeSettings"))
-            mode_settings->set_visible(true);
+    UiLayer* layer = UiLayer::of(this);
+    engine::Control* mode_settings = layer ? layer->screen("ModeSettings") : nullptr;
+    if (mode_settings)
+        layer->replace(*this, *mode_settings);
+    else if (visible())
+        set_visible(false);
 }
 
 void PlayOptions::continue_race() {

@@ -32,15 +32,16 @@ public:
     // B_NewRace released: the mode settings open and the saved race is dropped.
     void new_race();
 
-    // Every change of visibility (once the screen is ready) runs the rule
-    // above: refresh the info lines, or pass on to the mode settings.
+    // Showing the screen (once it is ready) runs the rule above: refresh the
+    // info lines, or pass on to the mode settings.
     void set_visible(bool visible) override;
     void ready() override;
 
 private:
     std::string last_race_info(const std::optional<SavedRace>& race) const;
-    void visibility_changed();
-    // Hides this screen and opens the mode settings, as with no saved race.
+    void shown_again();
+    // Opens the mode settings in this screen's place, as with no saved race:
+    // a step back from them leads to the main menu.
     void pass_to_mode_settings();
     engine::Label* last_race_info_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/ui/BaseButton.h"
 #include "game/AdService.h"
+#include "game/ui/UiLayer.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ void Rewarded::watch_ad() {
 }
 
 void Rewarded::close() {
-    set_visible(false);
+    UiLayer::dismiss(*this);
 }
 
 void Rewarded::show_reward_view() {

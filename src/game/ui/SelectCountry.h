@@ -1,12 +1,14 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/ui/Control.h"
 #include "game/ParticipantPresets.h"
+#include "game/ui/MarbleGrid.h"
 #include "game/ui/ParticipantSelection.h"
+#include "game/ui/Screen.h"
+#include "game/ui/SelectionChoosers.h"
+#include "game/ui/SelectionLabels.h"
 
 namespace engine {
 class BaseButton;
@@ -28,7 +30,7 @@ class GridMarbleButton;
 // followed marble. Leaving forward saves the choice and fixes the number of
 // marbles and the first lap's spots. The grids are built once App has
 // started up.
-class SelectCountry : public engine::Control, public ParticipantSelection {
+class SelectCountry : public Screen, public ParticipantSelection {
 public:
     // Most participants a touch can bring the selection to.
     static constexpr std::size_t max_participants = 256;
@@ -45,9 +47,13 @@ public:
     // "can", "eng" or "usa": the subdivision folder whose grid is shown.
     std::string states_country = "can";
 
+    // "countries" or "states": the grid shown.
+    const std::string& current_category() const { return current_category_; }
+    // Switches the grids between the participant view (true) and the
+    // followed-marble view (false).
+    void show_added_countries(bool show = true);
+
     // ---- ParticipantSelection.
-    std::string current_category() const override { return current_category_; }
-    void show_added_countries(bool show = true) override;
     void check_min_countries() override;
     void update_option_button_texts() override;
 
@@ -68,6 +74,8 @@ public:
     void states_country_chosen(int index);  // an item of OB_StatesCountries chosen
     void continue_to_followed();            // B_Continue released
     void continue_to_track();               // B_Continue2 released
+    // A step back from phase 2 returns to phase 1; phase 1 closes.
+    bool back() override;
 
     // Phase 2: choosing the followed marble.
     bool choosing_followed() const;
@@ -84,56 +92,31 @@ private:
     void choose_participant(GridMarbleButton& button, bool country);
     // The followed-marble choice of phase 2.
     void choose_followed(GridMarbleButton& button, bool country);
-    // A new grid button for a marble scene; nullptr when it has none.
-    GridMarbleButton* add_grid_button(engine::GridContainer& grid, const std::string& scene_path,
+    // A new grid button for a marble scene, pressed into grid_pressed;
+    // nullptr when it has none.
+    GridMarbleButton* add_grid_button(MarbleGrid& grid, const std::string& scene_path,
                                       const std::string& code, int id);
     // TR_Added on every country button whose code is a participant, on no other.
     void mark_country_participants();
-    // The grid buttons of a grid, left out the ones on their way out.
-    std::vector<GridMarbleButton*> buttons(const engine::GridContainer* grid) const;
-    GridMarbleButton* button_of(const engine::GridContainer* grid, const std::string& code) const;
-    GridMarbleButton* first_visible(const engine::GridContainer* grid) const;
     bool is_participant(const std::string& code) const;
-    void show_count();
-    void show_custom_preset();
-    // L_CountryNameISO: the touched marble's name and code, kept so that a
-    // change of language can re-text it.
-    void show_name(const GridMarbleButton& button, bool country);
-    void clear_name();
-    void show_named();
-    // The one-line hints where the screen would otherwise end in silence:
-    // too few participants for B_Continue, an empty subdivision grid.
+    // The hints of the labels, from the phase, the count and the grid.
     void show_hints();
     std::string tr(const char* key) const;
 
-    // The marble L_CountryNameISO names.
-    struct NamedMarble {
-        std::string code;
-        int id = 0;
-        bool country = true;
-        std::string full_name;
-    };
-    std::optional<NamedMarble> named_;
-
+    SelectionLabels labels_;
     App* app_ = nullptr;
     ParticipantPresets presets_;  // read from the packaged lists in ready()
     std::string current_category_ = "countries";
     bool started_up_ = false;
 
     engine::ScrollContainer* sc_countries_ = nullptr;
-    engine::GridContainer* gc_countries_ = nullptr;
+    MarbleGrid countries_;
     engine::ScrollContainer* sc_states_ = nullptr;
-    engine::GridContainer* gc_states_ = nullptr;
-    engine::Label* l_countries_ = nullptr;
-    engine::Label* l_country_name_iso_ = nullptr;
-    engine::OptionButton* ob_type_ = nullptr;
-    engine::OptionButton* ob_presets_ = nullptr;
-    engine::OptionButton* ob_states_countries_ = nullptr;
+    MarbleGrid states_;
+    SelectionChoosers choosers_;
     engine::BaseButton* tb_check_all_ = nullptr;
     engine::BaseButton* b_continue_ = nullptr;
     engine::BaseButton* b_continue2_ = nullptr;
-    engine::Label* l_min_hint_ = nullptr;
-    engine::Label* l_states_hint_ = nullptr;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/RaceLauncher.h"
 #include "game/ui/LockedTrackInfo.h"
 #include "game/ui/ParticipantSelection.h"
+#include "game/ui/UiLayer.h"
 
 namespace game {
 namespace {
@@ -84,9 +85,8 @@ void SelectTrack::start_up() {
 }
 
 LockedTrackInfo* SelectTrack::dialog() const {
-    App* app = App::of(this);
-    if (!app || !app->ui) return nullptr;
-    return app->ui->find_as<LockedTrackInfo>("LockedTrackInfo");
+    const UiLayer* layer = UiLayer::of(this);
+    return layer ? layer->screen_as<LockedTrackInfo>("LockedTrackInfo") : nullptr;
 }
 
 engine::TextureButton* SelectTrack::track_button(const std::string& id) const {
@@ -114,7 +114,7 @@ void SelectTrack::select_track(engine::TextureButton* button, bool select) {
         if (marker(button, "TR_Padlock") && info) {
             if (b_startrace) b_startrace->set_visible(false);
             info->update_track_to_unlock(button->name());
-            info->set_visible(true);
+            UiLayer::raise(*info, UiLayer::Cover::Over);
         }
         return;
     }
@@ -148,8 +148,9 @@ void SelectTrack::save_selected_track() const {
 
 void SelectTrack::start_race() {
     App* app = App::of(this);
-    if (!app || !app->ui) return;
-    auto* participants = dynamic_cast<ParticipantSelection*>(app->ui->find("SelectCountry"));
+    const UiLayer* layer = UiLayer::of(this);
+    if (!app || !layer) return;
+    auto* participants = layer->screen_as<ParticipantSelection>("SelectCountry");
     if (!participants) return;  // nobody to race
     RaceLauncher::start_race(*app, participants->selected_isos);
 }

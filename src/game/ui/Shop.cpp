@@ -15,6 +15,7 @@
 #include "game/App.h"
 #include "game/GameServices.h"
 #include "game/ui/Texts.h"
+#include "game/ui/UiLayer.h"
 
 namespace game {
 namespace {
@@ -30,7 +31,7 @@ void discard(engine::Node* n) {
 
 }  // namespace
 
-Shop::Shop(std::string name) : engine::Control(std::move(name)) {}
+Shop::Shop(std::string name) : Screen(std::move(name)) {}
 
 void Shop::ready() {
     l_amount_ = find_as<engine::Label>("Top/Hearts/L_Amount");
@@ -68,9 +69,8 @@ void Shop::start_up() {
 }
 
 ParticipantSelection* Shop::participants() const {
-    const App* app = App::of(this);
-    if (!app || !app->ui) return nullptr;
-    return dynamic_cast<ParticipantSelection*>(app->ui->find("SelectCountry"));
+    const UiLayer* layer = UiLayer::of(this);
+    return layer ? layer->screen_as<ParticipantSelection>("SelectCountry") : nullptr;
 }
 
 const ParticipantSelection::FolderLists& Shop::state_names() const {
@@ -109,8 +109,26 @@ void Shop::update_hearts_label() {
         l_amount_->set_text(std::to_string(app->hearts));
 }
 
+bool Shop::back() {
+    if (shown(states_)) {
+        show(states_, false);
+        show(states_countries_, true);
+        return true;
+    }
+    if (shown(states_countries_)) {
+        show(states_countries_, false);
+        show(categories_, true);
+        return true;
+    }
+    if (categories_ && !categories_->visible()) {  // the counter alone
+        categories_->set_visible(true);
+        return true;
+    }
+    return false;
+}
+
 void Shop::show_counter_only() {
-    set_visible(true);
+    UiLayer::raise(*this);
     show(categories_, false);
     show(states_countries_, false);
     show(states_, false);

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/ui/Control.h"
 #include "game/HeartsCounter.h"
 #include "game/ui/ParticipantSelection.h"
+#include "game/ui/Screen.h"
 
 namespace engine {
 class BaseButton;
@@ -25,7 +25,7 @@ namespace game {
 // (Top/L_MoreHearts) says how to earn hearts: the reward chest when one is
 // offered, a long race otherwise. At start-up it gives the
 // marble selection screen its subdivision name and code lists.
-class Shop : public engine::Control, public HeartsCounter {
+class Shop : public Screen, public HeartsCounter {
 public:
     // Hearts one subdivision marble costs.
     static constexpr int kCost = 1;
@@ -53,8 +53,12 @@ public:
     void select_state(engine::TextureButton* button, bool select = true);
     // B_Unlock released.
     void unlock();
-    // Shows the shop with its counter alone (too few hearts elsewhere).
+    // Opens the shop with its counter alone (too few hearts elsewhere).
     void show_counter_only();
+    // A step back: the subdivision page to the country chooser, the chooser
+    // to the categories, the counter alone to the categories; from the
+    // categories the shop closes.
+    bool back() override;
     // B_States released; TB_USA / TB_CAN / TB_ENG released.
     void open_states_countries();
     void open_states(const std::string& folder);

@@ -1,21 +1,13 @@
 #include "game/ui/UiLayer.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneTree.h"
 #include "engine/ui/BaseButton.h"
 #include "game/App.h"
-#include "game/ui/ParticipantSelection.h"
-#include "game/ui/UnlockDialogState.h"
+#include "game/ui/Screen.h"
 
 namespace game {
-namespace {
-
-// A named part of a screen: a direct child, or the first one deeper down.
-engine::Node* part(const engine::Node& screen, const char* name) {
-    if (engine::Node* n = screen.find(name)) return n;
-    return screen.find_descendant<engine::Node>(name);
-}
-
-}  // namespace
 
 UiLayer::UiLayer(std::string name) : engine::Control(std::move(name)) {
     set_mouse_filter(engine::MouseFilter::Ignore);
@@ -25,114 +17,165 @@ void UiLayer::ready() {
     if (auto* b = find_as<engine::BaseButton>("B_Back")) b->pressed.connect([this] { back(); });
     if (auto* b = find_as<engine::BaseButton>("B_Pause")) b->pressed.connect([this] { pause(); });
     if (auto* b = find_as<engine::BaseButton>("TB_Chest")) b->pressed.connect([this] { chest(); });
+    if (engine::Control* menu = screen("MainMenu")) stack_.push_back({menu, Cover::Whole});
 }
 
-bool UiLayer::back_inside_shop(engine::Node& shop) {
-    engine::Node* categories = shop.find("Categories");
-    engine::Node* states = shop.find("States");
-    engine::Node* states_countries = shop.find("StatesCountries");
-    if (!shown(categories) && !shown(states) && !shown(states_countries)) {
-        show(categories, true);  // the counter-only view opens its category list
-        return true;
-    }
-    if (shown(states)) {
-        show(states, false);
-        show(states_countries, true);
-        return true;
-    }
-    if (shown(states_countries)) {
-        show(states_countries, false);
-        show(categories, true);
-        return true;
-    }
-    shop.set_visible(false);
-    return false;
+UiLayer* UiLayer::of(const engine::Node* node) {
+    for (engine::Node* n = node ? node->parent() : nullptr; n; n = n->parent())
+        if (auto* layer = dynamic_cast<UiLayer*>(n)) return layer;
+    const App* app = App::of(node);
+    return app ? dynamic_cast<UiLayer*>(app->ui) : nullptr;
 }
 
-void UiLayer::back_inside_select_country(engine::Node& select_country) {
-    engine::Node* continue2 = part(select_country, "B_Continue2");
-    if (!shown(continue2)) {  // phase 1: the participants
-        select_country.set_visible(false);
-        show(find("ModeSettings"), true);
+void UiLayer::raise(engine::Control& screen, Cover cover) {
+    if (UiLayer* layer = of(&screen))
+        layer->open(screen, cover);
+    else
+        screen.set_visible(true);
+}
+
+void UiLayer::dismiss(engine::Control& screen) {
+    if (UiLayer* layer = of(&screen))
+        layer->close(screen);
+    else
+        screen.set_visible(false);
+}
+
+engine::Control* UiLayer::screen(std::string_view name) const {
+    return dynamic_cast<engine::Control*>(find_live_child(name));
+}
+
+std::size_t UiLayer::index_of(const engine::Control& screen) const {
+    const auto it = std::find_if(stack_.begin(), stack_.end(),
+                                 [&](const Entry& e) { return e.screen == &screen; });
+    return static_cast<std::size_t>(it - stack_.begin());
+}
+
+bool UiLayer::is_open(const engine::Control& screen) const {
+    return index_of(screen) < stack_.size();
+}
+
+engine::Control* UiLayer::top() const {
+    return stack_.empty() ? nullptr : stack_.back().screen;
+}
+
+std::vector<engine::Control*> UiLayer::open_screens() const {
+    std::vector<engine::Control*> out;
+    out.reserve(stack_.size());
+    for (const Entry& e : stack_) out.push_back(e.screen);
+    return out;
+}
+
+void UiLayer::pop_from(std::size_t index) {
+    ++changes_;
+    while (stack_.size() > index) {
+        engine::Control* closing = stack_.back().screen;
+        stack_.pop_back();
+        if (!is_open(*closing)) show(closing, false);
+    }
+}
+
+void UiLayer::open(engine::Control& screen, Cover cover) {
+    forget_removed();
+    if (const std::size_t i = index_of(screen); i < stack_.size()) {
+        pop_from(i + 1);
+    } else {
+        ++changes_;
+        stack_.push_back({&screen, cover});
+    }
+    show_stack();
+}
+
+bool UiLayer::open(std::string_view name, Cover cover) {
+    engine::Control* target = screen(name);
+    if (!target) return false;
+    open(*target, cover);
+    return true;
+}
+
+void UiLayer::close(engine::Control& screen) {
+    forget_removed();
+    const std::size_t i = index_of(screen);
+    if (i == stack_.size()) {
+        screen.set_visible(false);
         return;
     }
-    // Phase 2 (the followed marble) goes back to phase 1.
-    auto* phases = dynamic_cast<ParticipantSelection*>(&select_country);
-    show(continue2, false);
-    show(part(select_country, "B_Continue"), true);
-    show(part(select_country, "TB_CheckAll"), true);
-    if (!phases || phases->current_category() == "countries")
-        show(part(select_country, "OB_Presets"), true);
-    if (phases) phases->show_added_countries();
+    pop_from(i);
+    show_stack();
+}
+
+void UiLayer::replace(engine::Control& current, engine::Control& next) {
+    forget_removed();
+    const std::size_t i = index_of(current);
+    const Cover cover = i < stack_.size() ? stack_[i].cover : Cover::Whole;
+    if (i < stack_.size())
+        pop_from(i);
+    else
+        current.set_visible(false);
+    open(next, cover);
+}
+
+void UiLayer::close_all() {
+    forget_removed();
+    pop_from(0);
+    show_stack();
+}
+
+void UiLayer::forget_removed() {
+    // A screen taken out of the layer (tests build layers that way) leaves
+    // the stack with it.
+    std::erase_if(stack_, [this](const Entry& e) {
+        return std::none_of(children().begin(), children().end(),
+                            [&](const auto& child) { return child.get() == e.screen; });
+    });
+}
+
+void UiLayer::show_stack() {
+    const unsigned pass = changes_;
+    // The top-most whole screen and everything above it are shown.
+    std::size_t first_shown = 0;
+    for (std::size_t i = stack_.size(); i-- > 0;)
+        if (stack_[i].cover == Cover::Whole) {
+            first_shown = i;
+            break;
+        }
+    for (std::size_t i = 0; i < first_shown; ++i) show(stack_[i].screen, false);
+    const bool covered = first_shown > 0 && stack_[first_shown].cover == Cover::Whole;
+    show(find("B_Back"), covered);
+    for (std::size_t i = first_shown; i < stack_.size(); ++i) {
+        if (!stack_[i].screen->visible()) stack_[i].screen->set_visible(true);
+        if (changes_ != pass) return;  // that screen moved on by itself
+    }
 }
 
 void UiLayer::back() {
-    const App* app = App::of(this);
-    engine::Node* back_button = find("B_Back");
-    engine::Node* locked = find("LockedTrackInfo");
-
-    if (shown(locked)) {
-        locked->set_visible(false);
-        if (engine::Node* select_track = find("SelectTrack"))
-            show(part(*select_track, "B_StartRace"), true);
+    forget_removed();
+    if (stack_.empty()) return;
+    if (auto* screen = dynamic_cast<Screen*>(stack_.back().screen); screen && screen->back())
         return;
-    }
-    engine::Node* play_options = find("PlayOptions");
-    engine::Node* mode_settings = find("ModeSettings");
-    engine::Node* shop = find("Shop");
-    if (shown(play_options) || shown(mode_settings) || shown(shop)) {
-        show(play_options, false);
-        show(mode_settings, false);
-        if (shown(shop) && back_inside_shop(*shop)) return;
-        if (app && app->race_started) {
-            show(find("LapEnded"), true);
-            show(back_button, false);
-            return;
-        }
-        if (auto* dialog = dynamic_cast<UnlockDialogState*>(locked); dialog && dialog->show_shop) {
-            dialog->show_shop = false;
-            locked->set_visible(true);
-            show(find("SelectTrack"), true);
-            return;
-        }
-        show(find("MainMenu"), true);
-        show(back_button, false);
-        return;
-    }
-    if (engine::Node* select_country = find("SelectCountry"); shown(select_country)) {
-        back_inside_select_country(*select_country);
-        return;
-    }
-    if (engine::Node* select_track = find("SelectTrack"); shown(select_track)) {
-        select_track->set_visible(false);
-        show(find("SelectCountry"), true);
-        return;
-    }
-    // A replay without hearts in a layer that has no shop shows only the back
-    // button: it leads back to the between-laps screen.
-    if (!shop && app && app->race_started && shown(back_button)) {
-        show(find("LapEnded"), true);
-        show(back_button, false);
-    }
+    if (stack_.size() > 1)
+        close(*stack_.back().screen);
+    else
+        show_stack();
 }
 
 void UiLayer::pause() {
     // Without a pause screen there would be no way to resume.
-    engine::Node* menu = find("PauseMenu");
+    engine::Control* menu = screen("PauseMenu");
     if (!menu) return;
-    menu->set_visible(true);
+    open(*menu, Cover::Over);
     show(find("B_Pause"), false);
     if (engine::SceneTree* t = tree()) t->set_paused(true);
 }
 
 void UiLayer::resume() {
     if (engine::SceneTree* t = tree()) t->set_paused(false);
-    show(find("PauseMenu"), false);
+    if (engine::Control* menu = screen("PauseMenu")) close(*menu);
     show(find("B_Pause"), true);
 }
 
 void UiLayer::chest() {
-    show(find("Rewarded"), true);
+    open("Rewarded", Cover::Over);
 }
 
 }  // namespace game

@@ -1,18 +1,67 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "engine/ui/Control.h"
 
 namespace game {
 
 // The screen layer `UI` (a child of App, 1920 x 1080 view px): holds every
-// screen and the floating buttons B_Back, B_Pause and TB_Chest, and runs
-// their rules. Screens that are not in the layer are skipped by the back rule.
+// screen and the floating buttons B_Back, B_Pause and TB_Chest, and keeps
+// the stack of open screens, the main menu at the bottom. Opening a screen
+// pushes it; a step back asks the top screen (see Screen::back) and
+// otherwise closes it, showing the one below. Which screens are shown
+// follows from the stack, never the other way round.
 class UiLayer : public engine::Control {
 public:
+    // How an open screen covers the ones below it.
+    enum class Cover {
+        Whole,  // hides them (the setup screens, the shop)
+        Over,   // is drawn over them (dialogs, the options, the pause screen)
+    };
+
     explicit UiLayer(std::string name = "UI");
     std::string_view type_name() const override { return "UiLayer"; }
 
-    // B_Back released: steps back one screen (first match wins).
+    // The layer `node` belongs to: the nearest UiLayer above it (a screen's),
+    // else App's (for the views in the world, such as the results board).
+    static UiLayer* of(const engine::Node* node);
+    // Opens `screen` through its layer, or just shows it outside one.
+    static void raise(engine::Control& screen, Cover cover = Cover::Whole);
+    // Closes `screen` through its layer, or just hides it outside one.
+    static void dismiss(engine::Control& screen);
+
+    // The screen called `name` among the layer's children, or nullptr.
+    engine::Control* screen(std::string_view name) const;
+    template <class T>
+    T* screen_as(std::string_view name) const {
+        return dynamic_cast<T*>(screen(name));
+    }
+
+    // Pushes `screen` (a child of the layer). A screen already open comes
+    // back to the top: the screens above it close.
+    void open(engine::Control& screen, Cover cover = Cover::Whole);
+    // The same for the screen called `name`; false when the layer has none.
+    bool open(std::string_view name, Cover cover = Cover::Whole);
+    // Closes `screen` and every screen above it; a screen that is not open
+    // is only hidden.
+    void close(engine::Control& screen);
+    // Closes `current` and opens `next` in its place, so that a step back
+    // from `next` skips `current`.
+    void replace(engine::Control& current, engine::Control& next);
+    // Closes every screen: the race runs without one.
+    void close_all();
+
+    // The top screen, or nullptr while none is open.
+    engine::Control* top() const;
+    bool is_open(const engine::Control& screen) const;
+    // The open screens, bottom first.
+    std::vector<engine::Control*> open_screens() const;
+
+    // B_Back released, or the device back key: the top screen takes the
+    // step, or it closes. The bottom screen never closes; a press there
+    // shows again what the stack holds.
     void back();
     // B_Pause released: shows the pause screen and pauses the game world.
     void pause();
@@ -24,10 +73,25 @@ public:
     void ready() override;
 
 private:
-    // The shop's step back inside itself; true when that was the whole step.
-    bool back_inside_shop(engine::Node& shop);
-    // The marble selection screen's step back.
-    void back_inside_select_country(engine::Node& select_country);
+    struct Entry {
+        engine::Control* screen;
+        Cover cover;
+    };
+
+    // Index of `screen` in the stack, or the stack's size.
+    std::size_t index_of(const engine::Control& screen) const;
+    // Pops every entry from `index` up, hiding their screens.
+    void pop_from(std::size_t index);
+    // Drops the entries of screens no longer in the layer.
+    void forget_removed();
+    // Shows the top screen and the ones it is drawn over, hides the rest,
+    // and shows B_Back while a whole screen covers the bottom one.
+    void show_stack();
+
+    std::vector<Entry> stack_;
+    // Counts stack changes, so that a screen that opens another while being
+    // shown (the play options passing on) ends the outer pass.
+    unsigned changes_ = 0;
 };
 
 }  // namespace game

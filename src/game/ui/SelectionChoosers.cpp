@@ -1,0 +1,71 @@
+#include "game/ui/SelectionChoosers.h"
+
+#include "engine/ui/OptionButton.h"
+#include "game/ParticipantPresets.h"
+#include "game/ui/Texts.h"
+
+namespace game {
+namespace {
+
+// The preset menu's message keys, one per preset list.
+constexpr std::array<const char*, ParticipantPresets::kPresetCount> kPresetKeys = {
+    "MARBLES_D",  "MARBLES_E",  "MARBLES_AF", "MARBLES_AS",
+    "MARBLES_EU", "MARBLES_NA", "MARBLES_SA", "MARBLES_O"};
+// The category menu's message keys: countries, subdivisions.
+constexpr std::array<const char*, 2> kCategoryKeys = {"MARBLES_C", "MARBLES_S"};
+constexpr std::array<const char*, 3> kFolderItems = {"  CAN", "  ENG", "  USA"};
+
+}  // namespace
+
+int SelectionChoosers::folder_index(const std::string& folder) {
+    for (std::size_t i = 0; i < folders.size(); ++i)
+        if (folder == folders[i]) return static_cast<int>(i);
+    return -1;
+}
+
+void SelectionChoosers::bind(const engine::Control& screen) {
+    screen_ = &screen;
+    type = screen.find_as<engine::OptionButton>("OptionButtons/OB_Type");
+    presets = screen.find_as<engine::OptionButton>("OptionButtons/OB_Presets");
+    states_countries = screen.find_as<engine::OptionButton>("OptionButtons/OB_StatesCountries");
+}
+
+std::string SelectionChoosers::tr(const char* key) const {
+    return Texts::tr(screen_, key);
+}
+
+void SelectionChoosers::build(const std::string& folder) {
+    if (type) {
+        type->clear();
+        for (const char* key : kCategoryKeys) type->add_item("  " + tr(key));
+        type->select(0);
+    }
+    if (presets) {
+        presets->clear();
+        for (const char* key : kPresetKeys) presets->add_item("  " + tr(key));
+        presets->add_item("  ");
+        presets->set_item_disabled(ParticipantPresets::kCustom, true);
+    }
+    if (states_countries) {
+        states_countries->clear();
+        for (const char* item : kFolderItems) states_countries->add_item(item);
+        states_countries->select(folder_index(folder));
+    }
+}
+
+void SelectionChoosers::retext(bool custom) {
+    if (type && type->item_count() > 0)
+        for (std::size_t i = 0; i < kCategoryKeys.size(); ++i)
+            type->set_item_text(static_cast<int>(i), "  " + tr(kCategoryKeys[i]));
+    if (presets && presets->item_count() > 0) {
+        for (std::size_t i = 0; i < kPresetKeys.size(); ++i)
+            presets->set_item_text(static_cast<int>(i), "  " + tr(kPresetKeys[i]));
+        if (custom) show_custom();
+    }
+}
+
+void SelectionChoosers::show_custom() {
+    if (presets) presets->set_text(tr("MARBLES_CU"));
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace engine {
+class Control;
+class OptionButton;
+}  // namespace engine
+
+namespace game {
+
+// The three choosers of the marble selection screen, under its
+// OptionButtons: the category (OB_Type: countries, subdivisions), the preset
+// (OB_Presets: the preset lists and a disabled item for a selection edited
+// by hand) and the subdivision country (OB_StatesCountries).
+class SelectionChoosers {
+public:
+    // The subdivision folders in the order of OB_StatesCountries' items.
+    static constexpr std::array<const char*, 3> folders = {"can", "eng", "usa"};
+    // A folder's item index, or -1.
+    static int folder_index(const std::string& folder);
+
+    void bind(const engine::Control& screen);
+    // Fills the three menus in the current language: the countries chosen,
+    // `folder` the subdivision country.
+    void build(const std::string& folder);
+    // Re-texts the items in the current language, and the caption of a
+    // hand-made selection when `custom` (it is no item).
+    void retext(bool custom);
+    // The caption of a hand-made selection.
+    void show_custom();
+
+    engine::OptionButton* type = nullptr;
+    engine::OptionButton* presets = nullptr;
+    engine::OptionButton* states_countries = nullptr;
+
+private:
+    std::string tr(const char* key) const;
+    const engine::Control* screen_ = nullptr;
+};
+
+}  // namespace game

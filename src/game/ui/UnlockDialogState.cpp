@@ -1,7 +1,0 @@
-#include "game/ui/UnlockDialogState.h"
-
-namespace game {
-
-UnlockDialogState::~UnlockDialogState() = default;
-
-}  // namespace game
