@@ -8,6 +8,7 @@
 #include "cli/DemoCommand.h"
 #include "cli/PlayCommand.h"
 #include "cli/RaceCommand.h"
+#include "cli/StatsCommand.h"
 #include "platform/DataDir.h"
 #include "platform/HttpBackend.h"
 #include "platform/sdl/WindowedDemo.h"
@@ -22,14 +23,15 @@ constexpr const char* kUsage =
     "  demo --window [--marbles N] [--seed N]   the spinning drum in a window\n"
     "  race        one whole race, headless: [--track ID] [--preset 0-7 | --marbles CODE,...]\n"
     "              [--follow CODE] [--elim N] [--seed N] [--replays N] [--data-dir DIR]\n"
-    "              --window: the same race in a window at real speed\n"
+    "              [--json]; --window: the same race in a window at real speed\n"
     "              [--pause S] [--frames N] [--screenshot PNG] [--script FILE]\n"
     "  play        the game in a window: [--script FILE] [--data-dir DIR] [--frames N]\n"
     "              [--screenshot PNG] [--seed N]; the script's steps, one a line: wait N,\n"
     "              wait-shown PATH [N], wait-hidden PATH [N], click PATH, click-at X Y,\n"
     "              drag X1 Y1 X2 Y2 [N], back, shot FILE, expect-shown PATH,\n"
     "              expect-hidden PATH, quit (paths under the game scene, points in\n"
-    "              the 1920 x 1080 view)\n";
+    "              the 1920 x 1080 view)\n"
+    "  stats       the race history's statistics: [--data-dir DIR] [--json]\n";
 
 bool display_available() {
     const char* x11 = std::getenv("DISPLAY");
@@ -51,6 +53,7 @@ int main(int argc, char** argv) {
     if (mode == "demo") return cli::run_demo(std::move(words));
     if (mode == "race") return cli::run_race(std::move(words));
     if (mode == "play") return cli::run_play(std::move(words));
+    if (mode == "stats") return cli::run_stats(std::move(words));
     if (mode.empty()) {
         if (!display_available()) {
             std::puts("No display found: running the headless demo.");

@@ -10,10 +10,12 @@
 
 #include "cli/Args.h"
 #include "cli/PlayCommand.h"
+#include "cli/RaceReport.h"
 #include "engine/resources/Resources.h"
 #include "game/App.h"
 #include "game/GameOptions.h"
 #include "game/ParticipantPresets.h"
+#include "game/RaceHistory.h"
 #include "game/RaceRunner.h"
 #include "platform/DataDir.h"
 #include "platform/sdl/PointerScript.h"
@@ -66,6 +68,31 @@ std::filesystem::path fresh_temp_dir(const char* what) {
     return dir;
 }
 
+// The lines of a race's end: the ranking, then the summary.
+void print_ranking_and_summary(const game::GameOptions& options,
+                               const game::RaceRunner::Outcome& outcome) {
+    for (std::size_t i = 0; i < outcome.ranking.size(); ++i)
+        std::printf("%zu %s\n", i + 1, outcome.ranking[i].c_str());
+    int laps = 0;
+    for (const auto& lap : outcome.laps) laps = std::max(laps, lap.lap);
+    std::printf(
+        "summary: laps=%d marbles=%zu sim_s=%.1f wall_s=%.2f realtime_x=%.1f stalled=%d "
+        "seed=%llu\n",
+        laps, options.participants.size(), outcome.sim_seconds, outcome.wall_seconds,
+        outcome.wall_seconds > 0 ? outcome.sim_seconds / outcome.wall_seconds : 0.0,
+        outcome.stalled ? 1 : 0, static_cast<unsigned long long>(options.seed));
+}
+
+// Books a race that reached its final ranking into the data folder's history.
+void record_finished_race(const game::GameOptions& options,
+                          const game::RaceRunner::Outcome& outcome) {
+    if (!outcome.completed || outcome.ranking.empty()) return;
+    if (!game::RaceHistory::record(game::RaceHistory::default_path(),
+                                   RaceReport::finished(options, outcome),
+                                   game::RaceHistory::packaged_marbles()))
+        std::fprintf(stderr, "quandrel race: the race history could not be written\n");
+}
+
 // Removes a folder of ours when the command ends.
 struct TempFolder {
     std::filesystem::path path;
@@ -80,8 +107,11 @@ struct TempFolder {
 const char* const kRaceUsage =
     "usage: quandrel race [--track ID] [--preset 0-7 | --marbles CODE,CODE,...]\n"
     "                     [--follow CODE] [--elim N] [--seed N] [--replays N] [--data-dir DIR]\n"
-    "                     [--window [--pause S] [--frames N] [--screenshot PNG] [--script FILE]]\n"
-    "One whole race, headless (or in a window at real speed), printed lap by lap.\n"
+    "                     [--json] [--window [--pause S] [--frames N] [--screenshot PNG] [--script "
+    "FILE]]\n"
+    "One whole race, headless (or in a window at real speed), printed lap by lap\n"
+    "(--json: the laps, the ranking and the summary as one JSON document). With\n"
+    "--data-dir the finished race is added to that folder's race history.\n"
     "Exit codes: 0 the final ranking was reached (or the race was left for the menu),\n"
     "1 the window closed first, 2 bad arguments or an unusable --data-dir, 3 the race\n"
     "stalled or no window could be opened, 4 a script step failed.\n";
@@ -103,6 +133,7 @@ int run_race(std::vector<std::string> words) {
     const auto seed = args.take_u64("--seed");
     const auto replays = args.take_int("--replays", 0, 1000);
     const auto data_dir = args.take("--data-dir");
+    const bool json = args.take_flag("--json");
     const bool window = args.take_flag("--window");
     const auto frames = args.take_int("--frames", 1, 100000000);
     const auto screenshot = args.take("--screenshot");
@@ -169,13 +200,15 @@ int run_race(std::vector<std::string> words) {
         res.set_user_dir(temp_data.path);
     }
 
-    const auto print_lap = [](const game::RaceRunner::Lap& lap) {
+    const auto print_lap = [json](const game::RaceRunner::Lap& lap) {
+        if (json) return;
         std::printf("lap %d: track %s, marbles %d, spots %d, eliminated %d, sim %.1f s%s\n",
                     lap.lap, lap.track.empty() ? "-" : lap.track.c_str(), lap.marbles, lap.spots,
                     lap.eliminated, lap.sim_seconds, lap.replayed ? " (replayed)" : "");
         std::fflush(stdout);
     };
-    const auto print_header = [&options] {
+    const auto print_header = [&options, json] {
+        if (json) return;
         std::printf("race: track %s%s, %zu marbles, follow %s, elim %d, seed %llu\n",
                     options.track.c_str(), options.random_tracks ? " (random tracks)" : "",
                     options.participants.size(), options.follow ? options.follow->c_str() : "-",
@@ -211,16 +244,11 @@ int run_race(std::vector<std::string> words) {
         });
     }
     if (!outcome.note.empty()) std::fprintf(stderr, "quandrel race: %s\n", outcome.note.c_str());
-    for (std::size_t i = 0; i < outcome.ranking.size(); ++i)
-        std::printf("%zu %s\n", i + 1, outcome.ranking[i].c_str());
-    int laps = 0;
-    for (const auto& lap : outcome.laps) laps = std::max(laps, lap.lap);
-    std::printf(
-        "summary: laps=%d marbles=%zu sim_s=%.1f wall_s=%.2f realtime_x=%.1f stalled=%d "
-        "seed=%llu\n",
-        laps, options.participants.size(), outcome.sim_seconds, outcome.wall_seconds,
-        outcome.wall_seconds > 0 ? outcome.sim_seconds / outcome.wall_seconds : 0.0,
-        outcome.stalled ? 1 : 0, static_cast<unsigned long long>(options.seed));
+    if (json)
+        std::fputs(RaceReport::json(options, outcome).c_str(), stdout);
+    else
+        print_ranking_and_summary(options, outcome);
+    if (data_dir) record_finished_race(options, outcome);
     if (outcome.left) return 0;  // the player left through the pause screen
     if (outcome.stalled) return 3;
     return outcome.completed ? 0 : 1;

@@ -6,11 +6,14 @@
 namespace cli {
 
 // `quandrel race [--track ID] [--preset 0-7 | --marbles CODE,CODE,...]
-// [--follow CODE] [--elim N] [--seed N] [--replays N] [--data-dir DIR]
+// [--follow CODE] [--elim N] [--seed N] [--replays N] [--data-dir DIR] [--json]
 // [--window [--pause S] [--frames N] [--screenshot PNG] [--script FILE]]`:
 // one whole race headless, printed lap by lap, then the final ranking and a
-// summary line. --marbles takes marble codes (countries and subdivisions,
-// e.g. US-CA) and group words: "all" (every country) or a subdivision folder
+// summary line (--json: all of it as one JSON document instead). With
+// --data-dir a race that reached its final ranking is added to that folder's
+// race history (game::RaceHistory); without, nothing is kept. --marbles takes marble codes
+// (countries and subdivisions, e.g. US-CA) and group words: "all" (every country) or a subdivision
+// folder
 // ("usa", "can", "eng"), so "all,usa" is every country and every US marble.
 // With --window the same seeded race is shown at real speed, each
 // between-laps screen for S seconds (2.5) before its button is pressed; the

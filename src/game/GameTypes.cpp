@@ -35,6 +35,7 @@
 #include "game/ui/SelectCountry.h"
 #include "game/ui/SelectTrack.h"
 #include "game/ui/Shop.h"
+#include "game/ui/Statistics.h"
 #include "game/ui/UiLayer.h"
 
 namespace game {
@@ -49,6 +50,7 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<CountryMarble>("CountryMarble");
     registry.add<Credits>("Credits");
     registry.add<Achievements>("Achievements");
+    registry.add<Statistics>("Statistics");
     registry.add<GameServices>("GameServices");
     registry.add<GridMarbleButton>("GridMarbleButton");
     registry.add<HttpRequest>("HttpRequest");

@@ -27,6 +27,8 @@
 #include "engine/ui/TextMetrics.h"
 #include "game/Leaderboard.h"
 #include "game/MapTemplate.h"
+#include "game/ParticipantPresets.h"
+#include "game/RaceHistory.h"
 #include "game/race_fixture.h"
 #include "game/ui/Shop.h"
 #include "game/ui/Texts.h"
@@ -346,7 +348,13 @@ TEST_P(ScreenTexts, EveryTextFitsItsControlAndStandsOut) {
             {"Top/L_MoreHearts", {"SHOP_EARN_HEARTS", "SHOP_MORE_HEARTS"}},
             {"L_Title", {"(an achievement's title)"}},
             {"L_State", {"ACH_UNLOCKED", "ACH_LOCKED"}},
-            {"L_Description", {"(an achievement's description)"}}};
+            {"L_Description", {"(an achievement's description)"}},
+            {"L_Name", {"(a marble's name)"}},
+            {"Totals/L_Races", {"STATS_T_RACES"}},
+            {"Totals/L_Laps", {"STATS_T_LAPS"}},
+            {"Totals/L_Eliminated", {"STATS_T_ELIMINATED"}},
+            {"Totals/L_Hearts", {"STATS_T_HEARTS"}},
+            {"Header/L_Search", {"STATS_ALL"}}};
 
     solo({"MainMenu"});
     check("main menu");
@@ -364,6 +372,25 @@ TEST_P(ScreenTexts, EveryTextFitsItsControlAndStandsOut) {
                                    "Achievements");
     solo({"MainMenu", "Achievements"});
     check("achievements");
+    // The statistics of a history where every country has raced, with large
+    // totals; the table is checked with the longest names at the top.
+    {
+        game::RaceHistory history;
+        game::RaceHistory::Finished f;
+        f.race.tracks = {"1"};
+        f.race.laps = 123456;
+        f.race.eliminated = 255;
+        for (std::string_view iso : game::ParticipantPresets::all_isos())
+            f.ranking.emplace_back(iso);
+        f.race.field = static_cast<int>(f.ranking.size());
+        history.add(f);
+        ASSERT_TRUE(history.save(game::RaceHistory::default_path()));
+    }
+    solo({"MainMenu", "Statistics"});
+    check("statistics");
+    ASSERT_TRUE(game.press("Statistics/Header/B_SortName"));
+    ASSERT_TRUE(game.press("Statistics/Header/B_SortName"));  // Z to A
+    check("statistics, by name");
 
     solo({"Shop", "B_Back"});
     auto* shop = dynamic_cast<game::Shop*>(ui().find("Shop"));

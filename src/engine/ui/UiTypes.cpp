@@ -1,6 +1,7 @@
 #include "engine/ui/UiTypes.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Chart.h"
 #include "engine/ui/GridContainer.h"
 #include "engine/ui/HBoxContainer.h"
 #include "engine/ui/ItemList.h"
@@ -32,6 +33,7 @@ void register_ui_types(NodeRegistry& registry) {
     registry.add<HBoxContainer>("HBoxContainer");
     registry.add<Panel>("Panel");
     registry.add<TextureRect>("TextureRect");
+    registry.add<Chart>("Chart");
 }
 
 }  // namespace engine

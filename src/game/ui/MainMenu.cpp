@@ -18,6 +18,7 @@ void MainMenu::ready() {
         {"B_Options", &MainMenu::options},
         {"B_Credits", &MainMenu::credits},
         {"B_Achievements", &MainMenu::achievements},
+        {"B_Statistics", &MainMenu::statistics},
     };
     for (const auto& [name, handler] : buttons)
         if (auto* b = find_descendant<engine::BaseButton>(name))
@@ -45,6 +46,10 @@ void MainMenu::options() {
 
 void MainMenu::credits() {
     open("Credits", true);
+}
+
+void MainMenu::statistics() {
+    open("Statistics", true);
 }
 
 void MainMenu::achievements() {

@@ -7,7 +7,7 @@
 namespace game {
 
 // The main menu (a child of UI), visible when the game scene starts, over the
-// tumbling mixer: play, shop, options, credits and achievements. A button
+// tumbling mixer: play, shop, options, credits, achievements and statistics. A button
 // whose screen is not in the layer does nothing.
 class MainMenu : public engine::Control {
 public:
@@ -20,6 +20,7 @@ public:
     void options();
     void credits();
     void achievements();
+    void statistics();
 
     void ready() override;
 

@@ -6,6 +6,7 @@
 #include "engine/core/Node2D.h"
 #include "engine/resources/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Chart.h"
 #include "engine/ui/ItemList.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/OptionButton.h"
@@ -168,6 +169,8 @@ void UiRenderer::draw_self(Control& c, const Affine& xf, Color m) {
         draw_item_list(*il, xf, m);
     } else if (auto* pl = dynamic_cast<engine::PopupList*>(&c)) {
         draw_popup(*pl, xf, m);
+    } else if (auto* ch = dynamic_cast<engine::Chart*>(&c)) {
+        draw_chart(*ch, xf, m);
     }
 }
 
@@ -295,6 +298,61 @@ void UiRenderer::draw_texture_rect(engine::TextureRect& tr, const Affine& xf, Co
         }
     }
     blit(tex, xf.apply(dst), uv, m);
+}
+
+void UiRenderer::draw_chart(engine::Chart& c, const Affine& xf, Color m) {
+    const Rect2 plot = c.plot_rect();
+    const Color axis = mul(c.axis_color(), m);
+    const Color grid = mul(c.axis_color(), {m.r, m.g, m.b, m.a * 0.25f});
+    const Color ink = mul(c.label_color(), m);
+    const int size = px_size(c.font_size(), xf.k);
+    const float line_px = std::max(1.0f, 2 * xf.k);
+    // Value ticks: a faint grid line across the plot and the label left of it.
+    for (const auto& t : c.value_ticks()) {
+        canvas_.line(xf.apply(Vec2{plot.position.x, t.pos}), xf.apply(Vec2{plot.end().x, t.pos}),
+                     std::max(1.0f, xf.k), grid);
+        const Vec2 ts = canvas_.text_size(t.label, size);
+        const Vec2 at = xf.apply(Vec2{plot.position.x - 10, t.pos});
+        canvas_.text(t.label, size, {at.x - ts.x, at.y - ts.y / 2}, ink);
+    }
+    // The series.
+    if (c.kind() == engine::Chart::Kind::Bars) {
+        for (const Rect2& bar : c.bar_rects())
+            canvas_.fill_rect(xf.apply(bar), mul(c.bar_color(), m));
+    } else {
+        std::vector<Vec2> points = c.line_points();
+        for (Vec2& p : points) p = xf.apply(p);
+        if (points.size() > 1) canvas_.polyline(points, false, 3 * xf.k, mul(c.line_color(), m));
+        for (const Vec2& p : points) canvas_.fill_circle(p, 5 * xf.k, mul(c.line_color(), m));
+    }
+    // The axes over the bars' feet.
+    canvas_.line(xf.apply(plot.position), xf.apply(Vec2{plot.position.x, plot.end().y}), line_px,
+                 axis);
+    canvas_.line(xf.apply(Vec2{plot.position.x, plot.end().y}), xf.apply(plot.end()), line_px,
+                 axis);
+    // Category labels under the plot, each slot's icon under its label.
+    const auto& icons = c.category_icons();
+    for (const auto& t : c.category_ticks()) {
+        const Vec2 foot = xf.apply(Vec2{t.pos, plot.end().y});
+        canvas_.line(foot, foot + Vec2{0, 8 * xf.k}, line_px, axis);
+        const Vec2 ts = canvas_.text_size(t.label, size);
+        canvas_.text(t.label, size, {foot.x - ts.x / 2, foot.y + 10 * xf.k}, ink);
+        const auto i = static_cast<std::size_t>(t.value) - 1;
+        if (c.icon_size() > 0 && i < icons.size() && !icons[i].empty()) {
+            auto tex = canvas_.texture(icons[i]);
+            if (!tex || tex->width() == 0 || tex->height() == 0) continue;
+            const float aspect = static_cast<float>(tex->width()) / tex->height();
+            float h = c.icon_size() - 8;
+            float w = h * aspect;
+            if (w > c.slot_width() * 0.9f) {
+                w = c.slot_width() * 0.9f;
+                h = w / aspect;
+            }
+            const Rect2 box{{t.pos - w / 2, plot.end().y + engine::Chart::kCategoryLabelHeight},
+                            {w, h}};
+            blit(tex, xf.apply(box), {{0, 0}, {1, 1}}, m);
+        }
+    }
 }
 
 void UiRenderer::blit(const std::shared_ptr<engine::Texture>& tex, Rect2 dst, Rect2 uv, Color m) {

@@ -17,6 +17,7 @@ class RichTextLabel;
 class Slider;
 class TextureRect;
 class ItemList;
+class Chart;
 class PopupList;
 class ScrollContainer;
 }  // namespace engine
@@ -26,7 +27,7 @@ namespace platform {
 // Draws controls: panels, buttons with the 9-slice interface textures,
 // labels, rich text runs, texture rects, sliders, scroll containers (their
 // content clipped, with a scroll bar), item lists, option buttons and their
-// open popup lists. The UI layer is drawn in view space over the world;
+// open popup lists, charts. The UI layer is drawn in view space over the world;
 // controls whose root sits under a Node2D are drawn in the world by the
 // world renderer through draw_control().
 class UiRenderer {
@@ -58,6 +59,8 @@ private:
     void draw_slider(engine::Slider& s, const Affine& xf, engine::Color m);
     void draw_item_list(engine::ItemList& l, const Affine& xf, engine::Color m);
     void draw_popup(engine::PopupList& p, const Affine& xf, engine::Color m);
+    // Grid, ticks and labels, the line or the bars, the axes, the category icons.
+    void draw_chart(engine::Chart& c, const Affine& xf, engine::Color m);
     void draw_scrollbars(engine::ScrollContainer& s, const Affine& xf, engine::Color m);
     void walk(engine::Node& n);
     // An image into `dst` (output px), `uv` the part of it shown; skipped when

@@ -1,0 +1,321 @@
+#include "game/RaceHistory.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <tuple>
+
+#include "engine/resources/Resources.h"
+#include "engine/settings/AtomicFile.h"
+#include "engine/settings/ConfigFile.h"
+#include "engine/settings/FolderLock.h"
+#include "game/LapEnded.h"
+#include "game/ParticipantPresets.h"
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+
+// The largest count a file may claim: a race has at most every marble, and
+// nobody runs a billion races.
+constexpr std::int64_t kMaxCount = 1'000'000'000;
+
+std::optional<std::int64_t> count(const json& j, const char* key, std::int64_t hi = kMaxCount) {
+    const auto it = j.find(key);
+    if (it == j.end() || !it->is_number_integer()) return std::nullopt;
+    const std::int64_t v = it->is_number_unsigned()
+                               ? static_cast<std::int64_t>(std::min<std::uint64_t>(
+                                     it->get<std::uint64_t>(), std::uint64_t(kMaxCount) + 1))
+                               : it->get<std::int64_t>();
+    if (v < 0 || v > hi) return std::nullopt;
+    return v;
+}
+
+bool is_track_id(const json& j) {
+    return j.is_string() && !j.get_ref<const std::string&>().empty() &&
+           j.get_ref<const std::string&>().size() <= 16;
+}
+
+// A race entry of the file, or nullopt when any of it makes no sense.
+std::optional<RaceHistory::Race> read_race(const json& j, const RaceHistory::KnownCode& known) {
+    if (!j.is_object()) return std::nullopt;
+    RaceHistory::Race r;
+    const auto field = count(j, "field", RaceHistory::kMaxMarbles);
+    const auto elim = count(j, "elim", 10000);
+    const auto laps = count(j, "laps", 100000);
+    const auto eliminated = count(j, "eliminated", RaceHistory::kMaxMarbles);
+    const auto place = count(j, "followed_place", RaceHistory::kMaxMarbles);
+    if (!field || *field < 1 || !elim || !laps || !eliminated || *eliminated > *field || !place ||
+        *place > *field)
+        return std::nullopt;
+    r.field = static_cast<int>(*field);
+    r.elim_per_lap = static_cast<int>(*elim);
+    r.laps = static_cast<int>(*laps);
+    r.eliminated = static_cast<int>(*eliminated);
+    r.followed_place = static_cast<int>(*place);
+
+    const auto ended = j.find("ended");
+    if (ended == j.end() || !ended->is_string() || ended->get_ref<const std::string&>().size() > 32)
+        return std::nullopt;
+    r.ended_utc = ended->get<std::string>();
+    const auto sim = j.find("sim_s");
+    if (sim == j.end() || !sim->is_number() || !std::isfinite(sim->get<double>()) ||
+        sim->get<double>() < 0)
+        return std::nullopt;
+    r.sim_seconds = sim->get<double>();
+    if (const auto seed = j.find("seed"); seed != j.end()) {
+        if (!seed->is_number_unsigned()) return std::nullopt;
+        r.seed = seed->get<std::uint64_t>();
+    }
+    const auto tracks = j.find("tracks");
+    if (tracks == j.end() || !tracks->is_array() || tracks->size() > 100000) return std::nullopt;
+    for (const auto& t : *tracks) {
+        if (!is_track_id(t)) return std::nullopt;
+        r.tracks.push_back(t.get<std::string>());
+    }
+    const auto is_code = [&known](const json& c) {
+        return c.is_string() && (!known || known(c.get_ref<const std::string&>()));
+    };
+    if (const auto f = j.find("followed"); f != j.end()) {
+        if (!is_code(*f)) return std::nullopt;
+        r.followed = f->get<std::string>();
+    }
+    const auto podium = j.find("podium");
+    if (podium == j.end() || !podium->is_array() || podium->size() > 3) return std::nullopt;
+    for (const auto& c : *podium) {
+        if (!is_code(c)) return std::nullopt;
+        r.podium.push_back(c.get<std::string>());
+    }
+    return r;
+}
+
+json write_race(const RaceHistory::Race& r) {
+    json j = json::object();
+    j["ended"] = r.ended_utc;
+    j["tracks"] = r.tracks;
+    j["field"] = r.field;
+    j["elim"] = r.elim_per_lap;
+    if (r.seed) j["seed"] = *r.seed;
+    if (!r.followed.empty()) j["followed"] = r.followed;
+    j["followed_place"] = r.followed_place;
+    j["podium"] = r.podium;
+    j["laps"] = r.laps;
+    j["eliminated"] = r.eliminated;
+    j["sim_s"] = std::round(r.sim_seconds * 10) / 10;
+    return j;
+}
+
+// A marble row of the file: [code, races, wins, podiums, best, place sum].
+std::optional<RaceHistory::Marble> read_marble(const json& j, const RaceHistory::KnownCode& known) {
+    if (!j.is_array() || j.size() != 6 || !j[0].is_string()) return std::nullopt;
+    std::int64_t v[5];
+    for (int i = 0; i < 5; ++i) {
+        const json& n = j[static_cast<std::size_t>(i + 1)];
+        if (!n.is_number_integer() || n.get<std::int64_t>() < 0) return std::nullopt;
+        v[i] = n.get<std::int64_t>();
+    }
+    const auto [races, wins, podiums, best, sum] = std::tuple{v[0], v[1], v[2], v[3], v[4]};
+    const std::int64_t places = static_cast<std::int64_t>(RaceHistory::kMaxMarbles);
+    if (races < 1 || races > kMaxCount || wins > podiums || podiums > races || best < 1 ||
+        best > places || sum < races * best || sum > races * places)
+        return std::nullopt;
+    if ((wins > 0) != (best == 1) || (podiums > 0) != (best <= 3)) return std::nullopt;
+    RaceHistory::Marble m;
+    m.code = j[0].get<std::string>();
+    if (known && !known(m.code)) return std::nullopt;
+    m.races = static_cast<int>(races);
+    m.wins = static_cast<int>(wins);
+    m.podiums = static_cast<int>(podiums);
+    m.best = static_cast<int>(best);
+    m.place_sum = sum;
+    return m;
+}
+
+}  // namespace
+
+const RaceHistory::Marble* RaceHistory::marble(std::string_view code) const {
+    for (const Marble& m : marbles_)
+        if (m.code == code) return &m;
+    return nullptr;
+}
+
+RaceHistory::Marble& RaceHistory::row(std::string_view code) {
+    for (Marble& m : marbles_)
+        if (m.code == code) return m;
+    Marble& m = marbles_.emplace_back();
+    m.code = std::string(code);
+    return m;
+}
+
+void RaceHistory::add(const Finished& finished) {
+    races_.push_back(finished.race);
+    if (races_.size() > kMaxRaces)
+        races_.erase(races_.begin(), races_.end() - static_cast<std::ptrdiff_t>(kMaxRaces));
+    for (std::size_t i = 0; i < finished.ranking.size(); ++i) {
+        const std::string& code = finished.ranking[i];
+        if (!marble(code) && marbles_.size() >= kMaxMarbles) continue;
+        Marble& m = row(code);
+        const int place = static_cast<int>(i) + 1;
+        m.races += 1;
+        m.wins += place == 1;
+        m.podiums += place <= 3;
+        m.best = m.best == 0 ? place : std::min(m.best, place);
+        m.place_sum += place;
+    }
+    totals_.races += 1;
+    totals_.laps += finished.race.laps;
+    totals_.eliminated += finished.race.eliminated;
+    totals_.long_races += finished.race.laps >= LapEnded::long_race_laps;
+}
+
+std::vector<const RaceHistory::Marble*> RaceHistory::top_winners(std::size_t n) const {
+    std::vector<const Marble*> winners;
+    for (const Marble& m : marbles_)
+        if (m.wins > 0) winners.push_back(&m);
+    std::sort(winners.begin(), winners.end(), [](const Marble* a, const Marble* b) {
+        if (a->wins != b->wins) return a->wins > b->wins;
+        if (a->podiums != b->podiums) return a->podiums > b->podiums;
+        if (a->races != b->races) return a->races < b->races;
+        return a->code < b->code;
+    });
+    if (winners.size() > n) winners.resize(n);
+    return winners;
+}
+
+std::vector<int> RaceHistory::followed_places(std::size_t n) const {
+    std::vector<int> places;
+    for (auto it = races_.rbegin(); it != races_.rend() && places.size() < n; ++it)
+        if (!it->followed.empty() && it->followed_place > 0) places.push_back(it->followed_place);
+    std::reverse(places.begin(), places.end());
+    return places;
+}
+
+std::string RaceHistory::to_text() const {
+    json j = json::object();
+    j["version"] = kVersion;
+    j["totals"] = {{"races", totals_.races},
+                   {"laps", totals_.laps},
+                   {"eliminated", totals_.eliminated},
+                   {"long_races", totals_.long_races}};
+    json marbles = json::array();
+    for (const Marble& m : marbles_)
+        marbles.push_back({m.code, m.races, m.wins, m.podiums, m.best, m.place_sum});
+    j["marbles"] = std::move(marbles);
+    json races = json::array();
+    for (const Race& r : races_) races.push_back(write_race(r));
+    j["races"] = std::move(races);
+    // One race or marble a line: small, and a person can still read it.
+    std::string text = "{\"version\":" + std::to_string(kVersion) +
+                       ",\n\"totals\":" + j["totals"].dump() + ",\n\"marbles\":[";
+    for (std::size_t i = 0; i < j["marbles"].size(); ++i)
+        text += (i ? ",\n" : "\n") + j["marbles"][i].dump();
+    text += "],\n\"races\":[";
+    for (std::size_t i = 0; i < j["races"].size(); ++i)
+        text += (i ? ",\n" : "\n") + j["races"][i].dump();
+    text += "]}\n";
+    return text;
+}
+
+bool RaceHistory::parse(std::string_view text, const KnownCode& known) {
+    *this = {};
+    if (text.size() > kMaxFileBytes) return false;
+    const json j = json::parse(text.begin(), text.end(), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return false;
+    const auto version = j.find("version");
+    if (version == j.end() || !version->is_number_integer() || version->get<int>() != kVersion)
+        return false;
+
+    if (const auto races = j.find("races"); races != j.end() && races->is_array()) {
+        // Only the latest kMaxRaces count; older ones are not read at all.
+        const std::size_t skip = races->size() > kMaxRaces ? races->size() - kMaxRaces : 0;
+        for (std::size_t i = skip; i < races->size(); ++i)
+            if (auto r = read_race((*races)[i], known)) races_.push_back(std::move(*r));
+    }
+    if (const auto marbles = j.find("marbles"); marbles != j.end() && marbles->is_array()) {
+        for (const auto& row_json : *marbles) {
+            if (marbles_.size() >= kMaxMarbles) break;
+            auto m = read_marble(row_json, known);
+            if (m && !marble(m->code)) marbles_.push_back(std::move(*m));
+        }
+    }
+    if (const auto t = j.find("totals"); t != j.end() && t->is_object()) {
+        totals_.races = count(*t, "races").value_or(0);
+        totals_.laps = count(*t, "laps").value_or(0);
+        totals_.eliminated = count(*t, "eliminated").value_or(0);
+        totals_.long_races = std::min(count(*t, "long_races").value_or(0), totals_.races);
+    }
+    // Totals never claim fewer races than the list holds.
+    if (totals_.races < static_cast<std::int64_t>(races_.size())) {
+        totals_ = {};
+        for (const Race& r : races_) {
+            totals_.races += 1;
+            totals_.laps += r.laps;
+            totals_.eliminated += r.eliminated;
+            totals_.long_races += r.laps >= LapEnded::long_race_laps;
+        }
+    }
+    return true;
+}
+
+RaceHistory RaceHistory::load(const std::string& path, const KnownCode& known) {
+    RaceHistory history;
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(path, ec)) return history;
+    bool ok = false;
+    if (std::filesystem::is_regular_file(path, ec) &&
+        std::filesystem::file_size(path, ec) <= kMaxFileBytes && !ec) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        ok = in.good() || in.eof() ? history.parse(text.str(), known) : false;
+    }
+    if (!ok) {
+        history = {};
+        engine::ConfigFile::set_aside(path);
+    }
+    return history;
+}
+
+bool RaceHistory::save(const std::string& path) const {
+    return !path.empty() && engine::AtomicFile::write(path, to_text());
+}
+
+bool RaceHistory::record(const std::string& path, const Finished& finished,
+                         const KnownCode& known) {
+    if (path.empty()) return false;
+    engine::FolderLock lock(path);
+    RaceHistory history = load(path, known);
+    history.add(finished);
+    return history.save(path);
+}
+
+std::string RaceHistory::default_path() {
+    return engine::Resources::global().user_path(kFileName);
+}
+
+RaceHistory::KnownCode RaceHistory::packaged_marbles() {
+    auto codes = std::make_shared<std::unordered_set<std::string>>();
+    for (std::string_view iso : ParticipantPresets::all_isos()) codes->emplace(iso);
+    const auto& res = engine::Resources::global();
+    for (const std::string& folder : res.list_dir("scenes/states"))
+        for (const std::string& f : res.list_dir("scenes/states/" + folder))
+            if (f.ends_with(".scene")) codes->insert(f.substr(0, f.size() - 6));
+    return [codes](std::string_view code) { return codes->contains(std::string(code)); };
+}
+
+std::string RaceHistory::now_utc() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+}  // namespace game

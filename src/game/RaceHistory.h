@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace game {
+
+// The races this device finished and what each marble made of them, kept in
+// `history.json` in the data folder beside settings.cfg. The race list keeps
+// the latest kMaxRaces; the per-marble table and the totals run over every
+// race ever recorded, so they outlive the list. Reading never fails: a file
+// that cannot be read as a history (damaged, of another version, too large)
+// is set aside as "<file>.bad" and the history starts empty; single entries
+// that make no sense are dropped alone.
+class RaceHistory {
+public:
+    static constexpr int kVersion = 1;
+    static constexpr std::size_t kMaxRaces = 500;
+    // Every packaged marble: 256 countries and 112 subdivisions.
+    static constexpr std::size_t kMaxMarbles = 368;
+    // A full file is about 200 KB; anything far beyond is not ours.
+    static constexpr std::size_t kMaxFileBytes = 4u << 20;
+    static constexpr const char* kFileName = "history.json";
+
+    // One finished race.
+    struct Race {
+        std::string ended_utc;            // "2026-12-30T11:05:27Z"
+        std::vector<std::string> tracks;  // track ids in the order raced
+        int field = 0;                    // marbles that started
+        int elim_per_lap = 0;
+        std::optional<std::uint64_t> seed;
+        std::string followed;             // its code, empty when none was followed
+        int followed_place = 0;           // 1 = won; 0 when not in the ranking
+        std::vector<std::string> podium;  // winner first, up to three codes
+        int laps = 0;
+        int eliminated = 0;      // marbles knocked out over the race
+        double sim_seconds = 0;  // simulated race time, s
+    };
+
+    // One marble's record over every race it ran.
+    struct Marble {
+        std::string code;
+        int races = 0;
+        int wins = 0;
+        int podiums = 0;
+        int best = 0;                // best final place, 1 = won
+        std::int64_t place_sum = 0;  // sum of final places, for the mean
+        double mean_place() const { return races > 0 ? double(place_sum) / races : 0.0; }
+    };
+
+    // Running totals over every race recorded.
+    struct Totals {
+        std::int64_t races = 0;
+        std::int64_t laps = 0;
+        std::int64_t eliminated = 0;
+        // Races long enough to earn a heart (LapEnded::long_race_laps laps or more).
+        std::int64_t long_races = 0;
+    };
+
+    // A race at its final ranking, as the game or the command line hands it
+    // over: its record and the whole ranking, winner first.
+    struct Finished {
+        Race race;
+        std::vector<std::string> ranking;
+    };
+
+    // Whether a code names a marble; codes that do not are dropped on reading.
+    using KnownCode = std::function<bool(std::string_view)>;
+
+    // The list of the latest races, oldest first.
+    const std::vector<Race>& races() const { return races_; }
+    // The per-marble table, in the order marbles first raced.
+    const std::vector<Marble>& marbles() const { return marbles_; }
+    const Marble* marble(std::string_view code) const;
+    const Totals& totals() const { return totals_; }
+    bool empty() const { return totals_.races == 0; }
+
+    // Books a finished race: its record into the list (dropping the oldest
+    // past kMaxRaces), every ranked marble's place into its row, the totals.
+    void add(const Finished& finished);
+
+    // The marbles with the most wins (then podiums, then fewer races, then
+    // code), at most `n`, winners only.
+    std::vector<const Marble*> top_winners(std::size_t n) const;
+    // The followed marble's places in the latest `n` races that followed one,
+    // oldest first.
+    std::vector<int> followed_places(std::size_t n) const;
+
+    // The text of the file, and reading it back. parse() returns false when
+    // the text is not a history of this version (the caller sets the file
+    // aside); the history is then empty.
+    std::string to_text() const;
+    bool parse(std::string_view text, const KnownCode& known = {});
+
+    // Reads `path`; a missing file is an empty history. A file that exists
+    // but is not one is renamed to "<path>.bad".
+    static RaceHistory load(const std::string& path, const KnownCode& known = {});
+    // Writes the whole history atomically. False when the write fails.
+    bool save(const std::string& path) const;
+    // The one way a finished race reaches the file: under the data folder's
+    // lock, read the file, add the race, write it back, so two processes
+    // sharing the folder never lose each other's races.
+    static bool record(const std::string& path, const Finished& finished,
+                       const KnownCode& known = {});
+
+    // The file in the current data folder (empty when none is set).
+    static std::string default_path();
+    // Tells the codes of the packaged marbles (countries and subdivisions).
+    static KnownCode packaged_marbles();
+    // The current time, UTC, as Race::ended_utc writes it.
+    static std::string now_utc();
+
+private:
+    Marble& row(std::string_view code);
+
+    std::vector<Race> races_;
+    std::vector<Marble> marbles_;
+    Totals totals_;
+};
+
+}  // namespace game

@@ -1,0 +1,270 @@
+#include "game/ui/Statistics.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "engine/ui/BaseButton.h"
+#include "engine/ui/Chart.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/TextureRect.h"
+#include "game/App.h"
+#include "game/ui/ParticipantSelection.h"
+#include "game/ui/Texts.h"
+#include "game/ui/UiLayer.h"
+
+namespace game {
+namespace {
+
+constexpr engine::Color kRowColour = engine::Color::rgb8(0x1b, 0x21, 0x40);
+constexpr engine::Color kTextColour = engine::colors::kWhite;
+
+// The table's columns after the flag: left edge and width in a row, px. The
+// Header buttons of the scene stand over them.
+struct ColumnBox {
+    float x, width;
+};
+constexpr ColumnBox kNameBox{240, 560};
+constexpr ColumnBox kNumberBoxes[] = {
+    {800, 180}, {980, 180}, {1160, 200}, {1360, 160}, {1520, 220}};
+constexpr engine::Rect2 kFlagBox{{150, 16}, {60, 40}};
+
+std::string flag_path(const std::string& code) {
+    return "textures/flags/rect/" + code + ".png";
+}
+
+// The first whole character of a UTF-8 text.
+std::string initial_of(const std::string& text) {
+    if (text.empty()) return {};
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t n = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+    return text.substr(0, std::min(n, text.size()));
+}
+
+std::string mean_text(double mean) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", mean);
+    return text;
+}
+
+engine::Label* add_cell(engine::Control& row, const char* name, ColumnBox box, engine::HAlign align,
+                        std::string text) {
+    auto label = std::make_unique<engine::Label>(name);
+    label->set_rect({{box.x + 8, 0}, {box.width - 16, Statistics::kRowSize.y}});
+    label->set_font_size(28);
+    label->set_font_color(kTextColour);
+    label->set_align(align);
+    label->set_valign(engine::VAlign::Center);
+    label->set_text(std::move(text));
+    return row.add(std::move(label));
+}
+
+}  // namespace
+
+Statistics::Statistics(std::string name) : engine::Control(std::move(name)) {}
+
+void Statistics::ready() {
+    followed_ = find_as<engine::Chart>("CH_Followed");
+    winners_ = find_as<engine::Chart>("CH_Winners");
+    followed_empty_ = find_as<engine::Label>("L_FollowedEmpty");
+    winners_empty_ = find_as<engine::Label>("L_WinnersEmpty");
+    rows_ = find_as<engine::Control>("SC_Table/VB_Rows");
+    search_label_ = find_as<engine::Label>("Header/L_Search");
+    if (auto* b = find_as<engine::BaseButton>("B_Close")) b->pressed.connect([this] { close(); });
+    const std::pair<const char*, Column> sorts[] = {
+        {"Header/B_SortName", Column::Name}, {"Header/B_SortRaces", Column::Races},
+        {"Header/B_SortWins", Column::Wins}, {"Header/B_SortPodiums", Column::Podiums},
+        {"Header/B_SortBest", Column::Best}, {"Header/B_SortMean", Column::Mean},
+    };
+    for (const auto& [path, column] : sorts)
+        if (auto* b = find_as<engine::BaseButton>(path))
+            b->pressed.connect([this, column = column] { sort_by(column); });
+    if (auto* b = find_as<engine::BaseButton>("Header/B_SearchPrev"))
+        b->pressed.connect([this] { step_search(-1); });
+    if (auto* b = find_as<engine::BaseButton>("Header/B_SearchNext"))
+        b->pressed.connect([this] { step_search(1); });
+    if (visible()) reload();
+}
+
+void Statistics::set_visible(bool on) {
+    const bool opening = on && !visible();
+    engine::Control::set_visible(on);
+    if (opening && is_ready()) reload();
+}
+
+void Statistics::close() {
+    UiLayer::dismiss(*this);
+}
+
+void Statistics::reload() {
+    show_history(RaceHistory::load(RaceHistory::default_path(), RaceHistory::packaged_marbles()));
+}
+
+void Statistics::show_history(RaceHistory history) {
+    history_ = std::move(history);
+    learn_names();
+    column_ = Column::Wins;
+    reversed_ = false;
+    initial_.clear();
+    fill_charts();
+    fill_totals();
+    fill_search();
+    fill_table();
+}
+
+void Statistics::learn_names() {
+    names_.clear();
+    const App* app = App::of(this);
+    if (!app) return;
+    for (std::size_t i = 0; i < app->country_scene_files.size() && i < app->country_names.size();
+         ++i) {
+        const std::string& file = app->country_scene_files[i];
+        names_[file.substr(0, file.find('.'))] = app->country_names[i];
+    }
+    ParticipantSelection::FolderLists names, codes;
+    ParticipantSelection::add_subdivision_lists(*app, names, codes);
+    for (std::size_t f = 0; f < names.size() && f < codes.size(); ++f)
+        for (std::size_t i = 0; i < names[f].second.size() && i < codes[f].second.size(); ++i)
+            names_[codes[f].second[i]] = names[f].second[i];
+}
+
+std::string Statistics::marble_name(const std::string& code) const {
+    const auto it = names_.find(code);
+    return it == names_.end() ? code : it->second;
+}
+
+void Statistics::fill_charts() {
+    if (followed_) {
+        std::vector<double> places;
+        for (int p : history_.followed_places(kFollowedRaces)) places.push_back(p);
+        followed_->set_values(std::move(places));
+        followed_->set_visible(!followed_->values().empty());
+    }
+    if (followed_empty_) followed_empty_->set_visible(followed_ && !followed_->visible());
+    if (winners_) {
+        std::vector<double> wins;
+        std::vector<std::string> labels, icons;
+        for (const auto* m : history_.top_winners(kTopWinners)) {
+            wins.push_back(m->wins);
+            labels.push_back(m->code);
+            icons.push_back(flag_path(m->code));
+        }
+        winners_->set_values(std::move(wins));
+        winners_->set_category_labels(std::move(labels));
+        winners_->set_category_icons(std::move(icons));
+        winners_->set_visible(!winners_->values().empty());
+    }
+    if (winners_empty_) winners_empty_->set_visible(winners_ && !winners_->visible());
+}
+
+void Statistics::fill_totals() {
+    const RaceHistory::Totals& t = history_.totals();
+    const std::pair<const char*, std::pair<const char*, std::int64_t>> totals[] = {
+        {"Totals/L_Races", {"STATS_T_RACES", t.races}},
+        {"Totals/L_Laps", {"STATS_T_LAPS", t.laps}},
+        {"Totals/L_Eliminated", {"STATS_T_ELIMINATED", t.eliminated}},
+        {"Totals/L_Hearts", {"STATS_T_HEARTS", t.long_races}},
+    };
+    for (const auto& [path, entry] : totals)
+        if (auto* l = find_as<engine::Label>(path))
+            l->set_text(Texts::tr(this, entry.first) + ": " + std::to_string(entry.second));
+}
+
+void Statistics::fill_search() {
+    initials_.clear();
+    for (const auto& m : history_.marbles()) {
+        std::string initial = initial_of(marble_name(m.code));
+        if (std::find(initials_.begin(), initials_.end(), initial) == initials_.end())
+            initials_.push_back(std::move(initial));
+    }
+    std::sort(initials_.begin(), initials_.end());
+    search_index_ = 0;
+    if (search_label_) search_label_->set_text(Texts::tr(this, "STATS_ALL"));
+}
+
+void Statistics::step_search(int by) {
+    const int choices = static_cast<int>(initials_.size()) + 1;
+    search_index_ = ((search_index_ + by) % choices + choices) % choices;
+    const std::string initial =
+        search_index_ == 0 ? std::string() : initials_[static_cast<std::size_t>(search_index_ - 1)];
+    if (search_label_)
+        search_label_->set_text(initial.empty() ? Texts::tr(this, "STATS_ALL") : initial);
+    filter_by_initial(initial);
+}
+
+void Statistics::sort_by(Column column) {
+    reversed_ = column == column_ ? !reversed_ : false;
+    column_ = column;
+    fill_table();
+}
+
+void Statistics::filter_by_initial(std::string initial) {
+    initial_ = std::move(initial);
+    fill_table();
+}
+
+void Statistics::fill_table() {
+    std::vector<const RaceHistory::Marble*> rows;
+    for (const auto& m : history_.marbles())
+        if (initial_.empty() || marble_name(m.code).starts_with(initial_)) rows.push_back(&m);
+    // Each column's natural order first (names A to Z, counts most first,
+    // places best first), ties by name.
+    const auto key_less = [this](const RaceHistory::Marble* a, const RaceHistory::Marble* b) {
+        switch (column_) {
+            case Column::Name:
+                return false;
+            case Column::Races:
+                return a->races > b->races;
+            case Column::Wins:
+                return a->wins > b->wins;
+            case Column::Podiums:
+                return a->podiums > b->podiums;
+            case Column::Best:
+                return a->best < b->best;
+            case Column::Mean:
+                return a->mean_place() < b->mean_place();
+        }
+        return false;
+    };
+    std::vector<std::pair<std::string, const RaceHistory::Marble*>> named;
+    for (const auto* m : rows) named.emplace_back(marble_name(m->code), m);
+    std::stable_sort(named.begin(), named.end(), [&](const auto& a, const auto& b) {
+        if (key_less(a.second, b.second)) return !reversed_;
+        if (key_less(b.second, a.second)) return reversed_;
+        return reversed_ && column_ == Column::Name ? b.first < a.first : a.first < b.first;
+    });
+
+    row_codes_.clear();
+    if (!rows_) {
+        for (const auto& [name, m] : named) row_codes_.push_back(m->code);
+        return;
+    }
+    for (const auto& c : rows_->children()) {
+        c->set_name("-");
+        c->queue_free();
+    }
+    for (const auto& [name, m] : named) {
+        row_codes_.push_back(m->code);
+        auto row = std::make_unique<engine::Panel>("P_" + m->code);
+        row->set_custom_minimum_size(kRowSize);
+        row->set_size(kRowSize);
+        row->set_bg_color(kRowColour);
+        row->set_border_width(0);
+        auto flag = std::make_unique<engine::TextureRect>("TR_Flag");
+        flag->texture = flag_path(m->code);
+        flag->stretch_mode = engine::StretchMode::KeepAspectCentered;
+        flag->set_rect(kFlagBox);
+        row->add(std::move(flag));
+        add_cell(*row, "L_Name", kNameBox, engine::HAlign::Left, name);
+        const std::string numbers[] = {std::to_string(m->races), std::to_string(m->wins),
+                                       std::to_string(m->podiums), std::to_string(m->best),
+                                       mean_text(m->mean_place())};
+        const char* cells[] = {"L_Races", "L_Wins", "L_Podiums", "L_Best", "L_Mean"};
+        for (std::size_t i = 0; i < 5; ++i)
+            add_cell(*row, cells[i], kNumberBoxes[i], engine::HAlign::Right, numbers[i]);
+        rows_->add(std::move(row));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,148 @@
+// The chart control's layout: round value axes, ticks, points and bars.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Chart.h"
+
+namespace {
+
+using engine::Chart;
+using engine::Rect2;
+
+std::vector<double> tick_values(const Chart& c) {
+    std::vector<double> v;
+    for (const auto& t : c.value_ticks()) v.push_back(t.value);
+    return v;
+}
+
+std::vector<std::string> tick_labels(const Chart& c) {
+    std::vector<std::string> v;
+    for (const auto& t : c.value_ticks()) v.push_back(t.label);
+    return v;
+}
+
+TEST(ChartAxis, RoundStepsHoldTheRange) {
+    struct Case {
+        double lo, hi;
+        int max_ticks;
+        bool whole;
+        Chart::Axis axis;
+    };
+    const Case cases[] = {
+        {0, 10, 5, false, {0, 10, 2}},
+        {0, 7, 5, false, {0, 8, 2}},
+        {3, 97, 10, false, {0, 100, 10}},
+        {1, 197, 8, true, {0, 200, 50}},
+        {0, 1, 5, false, {0, 1, 0.2}},
+        {0, 1, 5, true, {0, 1, 1}},
+        {0.013, 0.087, 4, false, {0, 0.1, 0.05}},
+        {5, 5, 5, true, {4, 6, 1}},  // all alike: room on either side
+        {0, 0, 5, true, {0, 1, 1}},  // all zero: the axis from zero
+        {-3, 4, 7, false, {-3, 4, 1}},
+        {10, 0, 5, false, {0, 10, 2}},    // either order
+        {NAN, 1, 5, false, {0, 1, 0.2}},  // not a number: a plain axis
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lo) + ".." + std::to_string(c.hi));
+        const Chart::Axis a = Chart::nice_axis(c.lo, c.hi, c.max_ticks, c.whole);
+        EXPECT_NEAR(a.min, c.axis.min, 1e-9);
+        EXPECT_NEAR(a.max, c.axis.max, 1e-9);
+        EXPECT_NEAR(a.step, c.axis.step, 1e-9);
+        if (std::isfinite(c.lo)) {
+            EXPECT_LE(a.min, std::min(c.lo, c.hi));
+            EXPECT_GE(a.max, std::max(c.lo, c.hi));
+        }
+    }
+}
+
+// A 600 x 300 chart: plot area 512 x 240 (72 left, 16 right and top, 44 below).
+struct ChartLayout : ::testing::Test {
+    Chart chart;
+    void SetUp() override {
+        chart.set_rect({{100, 50}, {600, 300}});
+        chart.set_font_size(24);
+    }
+};
+
+TEST_F(ChartLayout, BarsForATableOfValueSets) {
+    chart.set_kind(Chart::Kind::Bars);
+    chart.set_from_zero(true);
+    chart.set_whole_steps(true);
+    const Rect2 plot = chart.plot_rect();
+    EXPECT_EQ(plot, Rect2({172, 66}, {512, 240}));
+    struct Case {
+        const char* name;
+        std::vector<double> values;
+        std::vector<double> ticks;
+    };
+    const Case cases[] = {
+        {"several", {5, 3, 1}, {0, 1, 2, 3, 4, 5}},
+        {"all equal", {2, 2, 2, 2}, {0, 1, 2}},
+        {"one value", {7}, {0, 2, 4, 6, 8}},
+        {"all zero", {0, 0}, {0, 1}},
+        {"none", {}, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chart.set_values(c.values);
+        EXPECT_EQ(tick_values(chart), c.ticks);
+        const auto ticks = chart.value_ticks();
+        ASSERT_FALSE(ticks.empty());
+        EXPECT_FLOAT_EQ(ticks.front().pos, plot.end().y) << "the lowest tick on the x axis";
+        EXPECT_FLOAT_EQ(ticks.back().pos, plot.position.y) << "the highest at the top";
+        const auto bars = chart.bar_rects();
+        ASSERT_EQ(bars.size(), c.values.size());
+        const float slot = c.values.empty() ? 0 : plot.size.x / c.values.size();
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_FLOAT_EQ(bars[i].end().y, plot.end().y) << "standing on the axis";
+            EXPECT_FLOAT_EQ(bars[i].size.y,
+                            static_cast<float>(c.values[i] / c.ticks.back() * plot.size.y));
+            EXPECT_FLOAT_EQ(bars[i].position.x + bars[i].size.x / 2,
+                            plot.position.x + slot * (i + 0.5f));
+            EXPECT_FLOAT_EQ(bars[i].size.x, slot * Chart::kBarFill);
+        }
+        EXPECT_EQ(chart.category_ticks().size(), c.values.size());
+    }
+}
+
+TEST_F(ChartLayout, ADownwardLineDrawsBetterPlacesHigher) {
+    chart.set_kind(Chart::Kind::Line);
+    chart.set_downward(true);
+    chart.set_whole_steps(true);
+    chart.set_values({1, 4, 2});
+    const Rect2 plot = chart.plot_rect();
+    EXPECT_EQ(tick_labels(chart), (std::vector<std::string>{"1", "2", "3", "4"}));
+    const auto points = chart.line_points();
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_FLOAT_EQ(points[0].y, plot.position.y) << "first place at the top";
+    EXPECT_FLOAT_EQ(points[1].y, plot.end().y) << "the worst at the bottom";
+    EXPECT_LT(points[2].y, points[1].y);
+    EXPECT_LT(points[0].x, points[1].x);
+
+    // One value sits in the middle of the plot, one step of room either way.
+    chart.set_values({3});
+    EXPECT_EQ(tick_values(chart), (std::vector<double>{2, 3, 4}));
+    EXPECT_FLOAT_EQ(chart.line_points()[0].y, plot.position.y + plot.size.y / 2);
+    EXPECT_FLOAT_EQ(chart.line_points()[0].x, plot.position.x + plot.size.x / 2);
+
+    // Fifty races are labelled at round steps, the first race too.
+    std::vector<double> fifty(50, 1);
+    chart.set_values(fifty);
+    std::vector<std::string> labels;
+    for (const auto& t : chart.category_ticks()) labels.push_back(t.label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"1", "5", "10", "15", "20", "25", "30", "35", "40",
+                                                "45", "50"}));
+}
+
+TEST_F(ChartLayout, AChartTooSmallForItsMarginsHasAnEmptyPlot) {
+    chart.set_rect({{0, 0}, {40, 30}});
+    chart.set_values({1, 2});
+    EXPECT_EQ(chart.plot_rect().size, engine::Vec2(0, 0));
+    for (const auto& r : chart.bar_rects()) EXPECT_EQ(r.size.x, 0);
+}
+
+}  // namespace

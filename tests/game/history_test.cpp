@@ -1,0 +1,213 @@
+// The race history file: what a finished race adds, what the file keeps and
+// how it reads back, and what reading does with a file that is not one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "engine/resources_fixture.h"
+#include "game/RaceHistory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::RaceHistory;
+using testing_support::TempDir;
+
+const std::set<std::string> kCodes = {"FRA", "DEU", "ITA", "ESP", "US-CA"};
+
+bool known(std::string_view code) {
+    return kCodes.contains(std::string(code));
+}
+
+RaceHistory::Finished race(std::vector<std::string> ranking, int laps = 3,
+                           std::string followed = "FRA") {
+    RaceHistory::Finished f;
+    f.race.ended_utc = "2026-12-30T10:00:00Z";
+    f.race.tracks = {"1", "4"};
+    f.race.field = static_cast<int>(ranking.size());
+    f.race.elim_per_lap = 1;
+    f.race.seed = 18446744073709551615ull;  // the largest seed survives the file
+    f.race.followed = followed;
+    for (std::size_t i = 0; i < ranking.size(); ++i)
+        if (ranking[i] == followed) f.race.followed_place = static_cast<int>(i) + 1;
+    for (std::size_t i = 0; i < ranking.size() && i < 3; ++i) f.race.podium.push_back(ranking[i]);
+    f.race.laps = laps;
+    f.race.eliminated = static_cast<int>(ranking.size()) - 1;
+    f.race.sim_seconds = 81.4;
+    f.ranking = std::move(ranking);
+    return f;
+}
+
+TEST(RaceHistory, EachRaceUpdatesEveryRankedMarbleAndTheTotals) {
+    RaceHistory h;
+    h.add(race({"FRA", "DEU", "ITA", "ESP"}));
+    h.add(race({"DEU", "ESP", "FRA", "ITA"}, 12));
+    h.add(race({"DEU", "ITA", "ESP", "FRA"}));
+
+    struct Row {
+        const char* code;
+        int races, wins, podiums, best;
+        double mean;
+    };
+    const Row rows[] = {{"FRA", 3, 1, 2, 1, (1 + 3 + 4) / 3.0},
+                        {"DEU", 3, 2, 3, 1, (2 + 1 + 1) / 3.0},
+                        {"ITA", 3, 0, 2, 2, (3 + 4 + 2) / 3.0},
+                        {"ESP", 3, 0, 2, 2, (4 + 2 + 3) / 3.0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.code);
+        const auto* m = h.marble(r.code);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->races, r.races);
+        EXPECT_EQ(m->wins, r.wins);
+        EXPECT_EQ(m->podiums, r.podiums);
+        EXPECT_EQ(m->best, r.best);
+        EXPECT_DOUBLE_EQ(m->mean_place(), r.mean);
+    }
+    EXPECT_EQ(h.marble("US-CA"), nullptr) << "a marble that never raced has no row";
+    EXPECT_EQ(h.totals().races, 3);
+    EXPECT_EQ(h.totals().laps, 18);
+    EXPECT_EQ(h.totals().eliminated, 9);
+    EXPECT_EQ(h.totals().long_races, 1) << "only the 12-lap race earns a heart";
+    EXPECT_EQ(h.followed_places(50), (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(h.followed_places(2), (std::vector<int>{3, 4})) << "the latest ones";
+    const auto top = h.top_winners(10);
+    ASSERT_EQ(top.size(), 2u) << "winners only";
+    EXPECT_EQ(top[0]->code, "DEU");
+    EXPECT_EQ(top[1]->code, "FRA");
+}
+
+TEST(RaceHistory, TheFileReadsBackAsItWasWritten) {
+    TempDir dir;
+    const std::string path = dir.file(RaceHistory::kFileName);
+    RaceHistory h;
+    h.add(race({"FRA", "US-CA", "ITA"}));
+    auto unseeded = race({"ITA", "FRA", "US-CA"}, 2, "");
+    unseeded.race.seed.reset();
+    h.add(unseeded);
+    ASSERT_TRUE(h.save(path));
+
+    const RaceHistory back = RaceHistory::load(path, known);
+    EXPECT_EQ(back.to_text(), h.to_text());
+    ASSERT_EQ(back.races().size(), 2u);
+    const auto& r = back.races()[0];
+    EXPECT_EQ(r.ended_utc, "2026-12-30T10:00:00Z");
+    EXPECT_EQ(r.tracks, (std::vector<std::string>{"1", "4"}));
+    EXPECT_EQ(r.field, 3);
+    EXPECT_EQ(r.seed, 18446744073709551615ull);
+    EXPECT_EQ(r.followed, "FRA");
+    EXPECT_EQ(r.followed_place, 1);
+    EXPECT_EQ(r.podium, (std::vector<std::string>{"FRA", "US-CA", "ITA"}));
+    EXPECT_DOUBLE_EQ(r.sim_seconds, 81.4);
+    EXPECT_FALSE(back.races()[1].seed.has_value());
+    EXPECT_TRUE(back.races()[1].followed.empty());
+    EXPECT_EQ(back.totals().races, 2);
+    EXPECT_FALSE(fs::exists(path + ".bad"));
+}
+
+TEST(RaceHistory, TheListKeepsTheLatestRacesAndTheTableEveryMarble) {
+    RaceHistory h;
+    for (std::size_t i = 0; i < RaceHistory::kMaxRaces + 20; ++i) {
+        auto f = race({"FRA", "DEU"});
+        f.race.ended_utc = std::to_string(i);
+        h.add(f);
+    }
+    ASSERT_EQ(h.races().size(), RaceHistory::kMaxRaces);
+    EXPECT_EQ(h.races().front().ended_utc, "20") << "the oldest went first";
+    EXPECT_EQ(h.totals().races, 520) << "the totals count every race";
+    EXPECT_EQ(h.marble("FRA")->races, 520);
+
+    // A ranking of more marbles than there are: the table stays bounded.
+    RaceHistory big;
+    std::vector<std::string> many;
+    for (std::size_t i = 0; i < RaceHistory::kMaxMarbles + 5; ++i)
+        many.push_back(std::to_string(i) + "M");
+    big.add(race(many));
+    EXPECT_EQ(big.marbles().size(), RaceHistory::kMaxMarbles);
+}
+
+// A file that is not a history is set aside and the history starts empty; a
+// file that is one loses only the entries that make no sense.
+TEST(RaceHistory, DamagedFilesNeverStopTheGame) {
+    RaceHistory full;
+    full.add(race({"FRA", "DEU", "ITA"}));
+    full.add(race({"DEU", "FRA", "ITA"}));
+    const std::string good = full.to_text();
+    std::string many_races = "{\"version\":1,\"races\":[";
+    for (std::size_t i = 0; i < RaceHistory::kMaxRaces + 100; ++i)
+        many_races += std::string(i ? "," : "") +
+                      R"({"ended":"x","tracks":["1"],"field":2,"elim":1,"followed_place":0,)"
+                      R"("podium":["FRA"],"laps":1,"eliminated":1,"sim_s":)" +
+                      std::to_string(i) + "}";
+    many_races += "]}";
+
+    static constexpr char kGarbage[] = "\x00\xff\xfe not a history";
+    struct Case {
+        const char* name;
+        std::string text;
+        bool set_aside;
+        std::size_t races;    // read back
+        std::size_t marbles;  // read back
+    };
+    const Case cases[] = {
+        {"truncated", good.substr(0, good.size() / 2), true, 0, 0},
+        {"garbage", std::string(kGarbage, sizeof kGarbage - 1), true, 0, 0},
+        {"empty", "", true, 0, 0},
+        {"not an object", "[1,2,3]", true, 0, 0},
+        {"wrong version", R"({"version":2,"races":[],"marbles":[]})", true, 0, 0},
+        {"no version", R"({"races":[],"marbles":[]})", true, 0, 0},
+        {"too long a file", std::string(RaceHistory::kMaxFileBytes + 1, ' ') + good, true, 0, 0},
+        {"too many races", many_races, false, RaceHistory::kMaxRaces, 0},
+        {"unknown and impossible marble rows",
+         R"({"version":1,"marbles":[["FRA",2,1,1,1,3],["XXX",1,1,1,1,1],)"
+         R"(["DEU",1,2,2,1,1],["ITA",1,0,0,0,0],["ESP",-1,0,0,1,1],["FRA",5,5,5,1,5],"x"]})",
+         false, 0, 1},
+        {"races with bad fields",
+         R"({"version":1,"races":[{"ended":"x","tracks":["1"],"field":2,"elim":1,)"
+         R"("followed_place":3,"podium":[],"laps":1,"eliminated":1,"sim_s":1},)"
+         R"({"ended":"x","tracks":[1],"field":2,"elim":1,"followed_place":0,"podium":[],)"
+         R"("laps":1,"eliminated":1,"sim_s":1},)"
+         R"({"ended":"x","tracks":["1"],"field":2,"elim":1,"followed_place":0,)"
+         R"("podium":["XXX"],"laps":1,"eliminated":1,"sim_s":1},)"
+         R"({"ended":"ok","tracks":["1"],"field":2,"elim":1,"followed_place":1,)"
+         R"("followed":"FRA","podium":["FRA","DEU"],"laps":1,"eliminated":1,"sim_s":1.5}]})",
+         false, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file(RaceHistory::kFileName);
+        dir.write(RaceHistory::kFileName, c.text);
+        const RaceHistory h = RaceHistory::load(path, known);
+        EXPECT_EQ(h.races().size(), c.races);
+        EXPECT_EQ(h.marbles().size(), c.marbles);
+        EXPECT_EQ(fs::exists(path + ".bad"), c.set_aside);
+        EXPECT_EQ(fs::exists(path), !c.set_aside);
+        if (c.set_aside) {
+            EXPECT_TRUE(h.empty());
+            EXPECT_EQ(dir.read(std::string(RaceHistory::kFileName) + ".bad"), c.text)
+                << "the damaged file is kept as it was";
+        }
+        // The next race is booked whatever the file held.
+        ASSERT_TRUE(RaceHistory::record(path, race({"FRA", "DEU"}), known));
+        const RaceHistory after = RaceHistory::load(path, known);
+        EXPECT_EQ(after.races().size(), std::min(c.races + 1, RaceHistory::kMaxRaces));
+        EXPECT_GE(after.totals().races, 1);
+    }
+    // The later races of an over-long list are the ones kept.
+    TempDir dir;
+    dir.write(RaceHistory::kFileName, many_races);
+    const RaceHistory h = RaceHistory::load(dir.file(RaceHistory::kFileName), known);
+    EXPECT_DOUBLE_EQ(h.races().front().sim_seconds, 100);
+    EXPECT_EQ(h.totals().races, 500) << "totals never claim fewer races than the list holds";
+}
+
+TEST(RaceHistory, AMissingFileIsAnEmptyHistoryAndNothingIsWritten) {
+    TempDir dir;
+    const std::string path = dir.file(RaceHistory::kFileName);
+    EXPECT_TRUE(RaceHistory::load(path, known).empty());
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// The statistics screen in a real window (SDL's dummy video driver, or the X
+// display when there is one), driven by the scripted pointer: opened from the
+// main menu over a data folder with a race history, its table sorted and
+// searched by pointer, its charts drawn.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Node.h"
+#include "engine/core/SceneTree.h"
+#include "engine/ui/Label.h"
+#include "game/RaceHistory.h"
+#include "game/ui/Statistics.h"
+#include "platform/sdl/PointerScript.h"
+#include "platform/sdl/WindowedGame.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::RaceHistory;
+using platform::PointerScript;
+using platform::WindowedGame;
+using platform::WindowedGameOptions;
+
+// Four marbles over three races: Germany wins twice, France once.
+RaceHistory three_races() {
+    const std::vector<std::vector<std::string>> rankings = {
+        {"DEU", "FRA", "ITA", "ESP"}, {"FRA", "ESP", "DEU", "ITA"}, {"DEU", "ITA", "FRA", "ESP"}};
+    RaceHistory h;
+    for (const auto& ranking : rankings) {
+        RaceHistory::Finished f;
+        f.race.ended_utc = "2026-12-30T10:00:00Z";
+        f.race.tracks = {"1"};
+        f.race.field = 4;
+        f.race.elim_per_lap = 1;
+        f.race.followed = "ITA";
+        f.race.followed_place =
+            static_cast<int>(std::find(ranking.begin(), ranking.end(), "ITA") - ranking.begin()) +
+            1;
+        f.race.podium = {ranking[0], ranking[1], ranking[2]};
+        f.race.laps = 3;
+        f.race.eliminated = 2;
+        f.ranking = ranking;
+        h.add(f);
+    }
+    return h;
+}
+
+// Pixels of a colour (within a small tolerance) inside a rect of the image.
+int count_colour(SDL_Surface* image, SDL_Rect r, Uint8 cr, Uint8 cg, Uint8 cb) {
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+    int n = 0;
+    for (int y = r.y; y < r.y + r.h && y < s->h; ++y)
+        for (int x = r.x; x < r.x + r.w && x < s->w; ++x) {
+            const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + 4 * x;
+            n += std::abs(p[0] - cr) < 12 && std::abs(p[1] - cg) < 12 && std::abs(p[2] - cb) < 12;
+        }
+    SDL_FreeSurface(s);
+    return n;
+}
+
+TEST(StatisticsScreen, OpensFromTheMenuSortsAndSearchesByPointer) {
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    const fs::path dir = fs::path(::testing::TempDir()) / "quandrel_statistics_screen";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ASSERT_TRUE(three_races().save((dir / RaceHistory::kFileName).string()));
+    WindowedGameOptions options;
+    options.roots = {QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR};
+    options.data_dir = dir;
+    options.width = 1920;  // the view at its own size: one window pixel a view pixel
+    options.height = 1080;
+    options.sound = false;
+    options.vsync = false;
+    WindowedGame game(options);
+    if (!game.open()) GTEST_SKIP() << "no window can be opened here";
+
+    const fs::path shot = dir / "statistics.png";
+    auto open = PointerScript::parse(R"(
+        wait-shown UI/MainMenu
+        click UI/MainMenu/P_Buttons/B_Statistics
+        expect-shown UI/Statistics
+        expect-shown UI/Statistics/CH_Followed
+        expect-shown UI/Statistics/CH_Winners
+        expect-hidden UI/Statistics/L_WinnersEmpty
+        wait 2
+        shot )" + shot.string() + R"(
+    )");
+    ASSERT_TRUE(open);
+    ASSERT_TRUE(open->run(game, 2000)) << open->failure();
+    auto* screen =
+        dynamic_cast<game::Statistics*>(game.tree().current_scene()->find("UI/Statistics"));
+    ASSERT_NE(screen, nullptr);
+    using Codes = std::vector<std::string>;
+    EXPECT_EQ(screen->row_codes(), (Codes{"DEU", "FRA", "ITA", "ESP"})) << "most wins first";
+
+    // The bars (teal) stand in the winners' chart and the line (gold) runs in
+    // the followed marble's.
+    SDL_Surface* image = IMG_Load(shot.c_str());
+    ASSERT_NE(image, nullptr);
+    EXPECT_GT(count_colour(image, {1052, 168, 772, 260}, 0x22, 0xc3, 0xa6), 20000);
+    EXPECT_GT(count_colour(image, {152, 168, 772, 260}, 0xff, 0xd2, 0x3f), 500);
+    SDL_FreeSurface(image);
+
+    struct Step {
+        const char* button;
+        Codes rows;
+    };
+    const Step sorts[] = {
+        {"B_SortMean", {"DEU", "FRA", "ITA", "ESP"}},   // 1.67, 2.0, 3.0, 3.33
+        {"B_SortMean", {"ESP", "ITA", "FRA", "DEU"}},   // again: the other way round
+        {"B_SortRaces", {"FRA", "DEU", "ITA", "ESP"}},  // three each: the names decide
+        {"B_SortBest", {"FRA", "DEU", "ITA", "ESP"}},   // 1, 1, 2, 2
+        {"B_SortWins", {"DEU", "FRA", "ITA", "ESP"}},
+        {"B_SortName", {"FRA", "DEU", "ITA", "ESP"}},  // France, Germany, Italy, Spain
+        {"B_SortName", {"ESP", "ITA", "DEU", "FRA"}},
+    };
+    for (const Step& s : sorts) {
+        SCOPED_TRACE(s.button);
+        PointerScript click;
+        click.click(std::string("UI/Statistics/Header/") + s.button).wait(1);
+        ASSERT_TRUE(click.run(game, 100)) << click.failure();
+        EXPECT_EQ(screen->row_codes(), s.rows);
+    }
+    ASSERT_NE(game.tree().current_scene()->find("UI/Statistics/SC_Table/VB_Rows/P_ESP/L_Name"),
+              nullptr)
+        << "a row per marble";
+
+    // The search steps through the names' initials: all, F, G, I, S, round.
+    ASSERT_EQ(screen->initials(), (Codes{"F", "G", "I", "S"}));
+    const auto* label = dynamic_cast<engine::Label*>(
+        game.tree().current_scene()->find("UI/Statistics/Header/L_Search"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "All");
+    struct Search {
+        const char* button;
+        const char* shown;
+        Codes rows;
+    };
+    const Search searches[] = {
+        {"B_SearchNext", "F", {"FRA"}},
+        {"B_SearchNext", "G", {"DEU"}},
+        {"B_SearchPrev", "F", {"FRA"}},
+        {"B_SearchPrev", "All", {"ESP", "ITA", "DEU", "FRA"}},  // still Z to A
+        {"B_SearchPrev", "S", {"ESP"}},                         // round to the last
+    };
+    for (const Search& s : searches) {
+        SCOPED_TRACE(s.shown);
+        PointerScript click;
+        click.click(std::string("UI/Statistics/Header/") + s.button).wait(1);
+        ASSERT_TRUE(click.run(game, 100)) << click.failure();
+        EXPECT_EQ(label->text(), s.shown);
+        EXPECT_EQ(screen->row_codes(), s.rows);
+    }
+
+    PointerScript close;
+    close.click("UI/Statistics/B_Close").expect_hidden("UI/Statistics").expect_shown("UI/MainMenu");
+    EXPECT_TRUE(close.run(game, 100)) << close.failure();
+}
+
+}  // namespace
