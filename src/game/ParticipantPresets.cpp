@@ -55,7 +55,7 @@ ParticipantPresets ParticipantPresets::parse(std::string_view json, std::string*
     return out;
 }
 
-std::optional<ParticipantPresets::List> ParticipantPresets::preset(int index) const {
+std::optional<ParticipantPresets::List> ParticipantPresets::preset(int index) const& {
     if (index < 0 || index >= static_cast<int>(menu_.size())) return std::nullopt;
     return List(menu_[static_cast<std::size_t>(index)].codes);
 }

@@ -36,10 +36,13 @@ public:
     // Whether the lists were read (false for a missing or malformed file).
     bool loaded() const { return !all_.empty(); }
 
-    // The full country list.
-    List all_isos() const { return all_; }
+    // The full country list. Views into this object: never taken from a
+    // temporary, which would leave them dangling.
+    List all_isos() const& { return all_; }
+    List all_isos() const&& = delete;
     // The list of preset `index` (0 to 7); nothing for the custom index or out of range.
-    std::optional<List> preset(int index) const;
+    std::optional<List> preset(int index) const&;
+    std::optional<List> preset(int index) const&& = delete;
     // The name the data gives preset `index` ("default_isos"); empty out of range.
     std::string_view preset_name(int index) const;
     // A fresh copy of preset `index` for a selection; empty when it has no list.
