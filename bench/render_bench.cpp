@@ -156,7 +156,7 @@ void BM_RenderGameScene(benchmark::State& state) {
     }
     runner.begin();
     game::App* app = runner.app();
-    while (runner.step() == game::RaceRunner::Phase::Racing && app->finished < 30) {
+    while (runner.step() == game::RaceRunner::Phase::Racing && app->race().finished < 30) {
     }
 
     {

@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "SoftwareFrame.h"
 #include "engine/core/SceneTree.h"
 #include "engine/resources/PackedScene.h"
 #include "engine/resources/Resources.h"
@@ -21,7 +22,6 @@
 #include "game/ui/SelectCountry.h"
 #include "platform/sdl/GameView.h"
 #include "platform/sdl/SceneRenderer.h"
-#include "SoftwareFrame.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ struct GameScene {
 void BM_CountryGridBuild(benchmark::State& state) {
     GameScene g;
     const auto scene = engine::Resources::global().load_scene("scenes/ui/SelectCountry.scene");
-    if (!g.app || !g.app->ui || !scene) {
+    if (!g.app || !g.app->ui() || !scene) {
         state.SkipWithError("no game scene");
         return;
     }
@@ -63,10 +63,10 @@ void BM_CountryGridBuild(benchmark::State& state) {
         auto screen = scene->instantiate_as<game::SelectCountry>();
         screen->set_name("SelectCountryBench");
         state.ResumeTiming();
-        auto* added = g.app->ui->add(std::move(screen));
+        auto* added = g.app->ui()->add(std::move(screen));
         state.PauseTiming();
         buttons = added->country_isos.size();
-        g.app->ui->remove_child(added);
+        g.app->ui()->remove_child(added);
         state.ResumeTiming();
     }
     state.counters["buttons"] = static_cast<double>(buttons);

@@ -29,7 +29,7 @@ void Advertising::stop_listening() {
 
 void Advertising::initialization_complete(int /*status*/, const std::string& /*adapter_name*/) {
     service().request_user_consent();
-    if (App* app = App::of(this)) app->load_ads();
+    if (App* app = App::of(this)) app->probe().load_ads();
 }
 
 void Advertising::banner_loaded() {
@@ -91,14 +91,15 @@ engine::Task Advertising::hide_keyboard_next_frame() {
 void Advertising::user_earned_reward(const std::string& /*currency*/, int /*amount*/) {
     App* app = App::of(this);
     if (!app) return;
-    engine::Control* ui = app->ui;
+    engine::Control* ui = app->ui();
     if (ui)
         if (auto* dialog = ui->find_as<Rewarded>("Rewarded")) dialog->show_reward_view();
-    app->hearts += 1;  // one heart per viewing, whatever the service says
+    app->settings().hearts += 1;  // one heart per viewing, whatever the service says
     app->save_hearts();
     if (ui) {
         if (engine::Node* chest = ui->find("TB_Chest")) chest->set_visible(false);
-        if (auto* shop = dynamic_cast<HeartsCounter*>(ui->find("Shop"))) shop->update_hearts_label();
+        if (auto* shop = dynamic_cast<HeartsCounter*>(ui->find("Shop")))
+            shop->update_hearts_label();
     }
 }
 

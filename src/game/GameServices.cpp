@@ -92,7 +92,8 @@ int GameServices::collector_goal() const {
     const App* app = App::of(this);
     if (!app) return 0;
     int n = 0;
-    for (const auto& [folder, files] : app->state_scene_files) n += static_cast<int>(files.size());
+    for (const auto& [folder, files] : app->catalogue().state_scene_files())
+        n += static_cast<int>(files.size());
     return n;
 }
 

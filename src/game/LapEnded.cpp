@@ -11,6 +11,7 @@
 #include "game/Leaderboard.h"
 #include "game/MapTemplate.h"
 #include "game/RaceLauncher.h"
+#include "game/RaceRules.h"
 #include "game/tracks/Track.h"
 #include "game/ui/Shop.h"
 #include "game/ui/Texts.h"
@@ -22,6 +23,19 @@ namespace {
 // The map (MapTemplate) as a plain node.
 engine::Node* map_node(const App& app) {
     return app.find("MapTemplate");
+}
+
+// The followed marble's final place as the race-end line shows it: English
+// ordinals ("3rd") in English; the other languages' sentences are written for
+// the plain number ("Platz 3").
+std::string final_place_text(const App& app, int place) {
+    if (engine::Localisation::language_of(app.localisation().locale()) == "en")
+        return race_rules::ordinal_suffix(place);
+    return std::to_string(place);
+}
+
+bool contains(const std::vector<std::string>& list, const std::string& code) {
+    return std::find(list.begin(), list.end(), code) != list.end();
 }
 
 // Puts the map's current track back into its enabled arrangement.
@@ -37,9 +51,9 @@ void start_lap(const App& app, double delay) {
 // A new marble for `code` added to the app's Marbles at a world position;
 // nullptr when the code has no scene.
 engine::PhysicsBody* add_marble(App& app, const std::string& code, engine::Vec2 at) {
-    auto body = App::create_marble(code);
-    if (!body || !app.marbles) return nullptr;
-    auto* raw = app.marbles->add(std::move(body));
+    auto body = Catalogue::create_marble(code);
+    if (!body || !app.marbles()) return nullptr;
+    auto* raw = app.marbles()->add(std::move(body));
     raw->set_global_position(at);
     return raw;
 }
@@ -60,6 +74,12 @@ void LapEnded::ready() {
     l_eliminated_ = find_as<engine::Label>("LapOptions/L_Eliminated");
     reward_ = find_as<engine::Control>("Reward");
     b_menu2_ = find_as<engine::Button>("B_Menu2");
+    if (App* a = app()) {
+        RaceModel& model = a->race_model();
+        model_links_.add(model, model.lap_ended,
+                         [this](const RaceModel::LapEnd& end) { show_lap_end(end); });
+        model_links_.add(model, model.race_ended, [this] { show_race_end(); });
+    }
 
     if (b_next_lap_) b_next_lap_->pressed.connect([this] { next_lap(); });
     if (b_replay_lap_) b_replay_lap_->pressed.connect([this] { replay_lap(); });
@@ -73,42 +93,55 @@ void LapEnded::ready() {
 void LapEnded::next_lap() {
     App* a = app();
     if (!a) return;
-    Leaderboard* board = a->leaderboard;
-
-    // The qualifiers of the lap just ended, in finishing order: the lime rows.
-    a->current_lap_order.clear();
-    if (board && board->results()) {
-        const auto& rows = board->results()->children();
-        for (std::size_t i = 1; i < rows.size(); ++i) {
-            const engine::Node* row = rows[i].get();
-            if (row->is_queued_for_deletion()) continue;
-            const auto* pos = row->find_as<engine::Label>("L_Position");
-            const auto* iso = row->find_as<engine::Label>("L_ISO");
-            if (pos && iso && pos->modulate() == Leaderboard::lime)
-                a->current_lap_order.push_back(iso->text());
-        }
-    }
-    if (board) board->clear_list();
-
-    a->current_lap += 1;
-    a->results.emplace_back();
-    a->finished = 0;
-    if (board) board->set_border_color(Leaderboard::lime);
+    RaceModel& model = a->race_model();
+    if (Leaderboard* board = a->leaderboard()) board->clear_list();
+    model.next_lap();
     enable_teleports(*a);
     start_lap(*a, next_lap_delay);
-    if (a->final_lap) a->race_ended = true;
-    if (board) {
-        board->update_lap_info();
-        board->update_spots_left();
-    }
+    model.lap_set_up();
 
     UiLayer::dismiss(*this);
     show(l_eliminated_, false);
     show(b_replay_lap_, false);
-    if (a->ui) show(a->ui->find("B_Pause"), true);
+    if (a->ui()) show(a->ui()->find("B_Pause"), true);
 
-    if (a->random_tracks && a->raceable_tracks().size() > 1) change_track();
+    if (a->settings().random_tracks && a->raceable_tracks().size() > 1) change_track();
     a->autosave();
+}
+
+void LapEnded::show_lap_end(const RaceModel::LapEnd& end) {
+    App* a = app();
+    if (!a) return;
+    const RaceState& race = a->race();
+    if (a->ui()) show(a->ui()->find("B_Pause"), false);
+    UiLayer::raise(*this);
+    if (race.final_lap && b_next_lap_) b_next_lap_->set_text(Texts::tr(this, "MAP_FL"));
+    if (end.race_over) return;
+    const std::string sel = a->settings().sel_country_iso.value_or("");
+    const auto lap_index = static_cast<std::size_t>(std::max(0, end.lap - 1));
+    if (race.player_eliminated && !sel.empty() && lap_index < race.results.size() &&
+        contains(race.results[lap_index], sel)) {
+        show(l_eliminated_, true);
+        show(b_replay_lap_, true);
+    }
+}
+
+void LapEnded::show_race_end() {
+    App* a = app();
+    if (!a) return;
+    const RaceState& race = a->race();
+    show(b_next_lap_, false);
+    show(b_menu_, true);
+    const std::string sel = a->settings().sel_country_iso.value_or("");
+    if (!sel.empty() && !race.results.empty() && contains(race.results.front(), sel)) {
+        if (l_eliminated_) {
+            l_eliminated_->set_text(Texts::tr(this, "LAP_YMF") + " " +
+                                    final_place_text(*a, race.player_result) + "!");
+            l_eliminated_->set_visible(true);
+        }
+        if (race.player_result != 1) show(b_replay_lap_, true);
+    }
+    if (b_menu_) b_menu_->set_text(Texts::tr(this, "BUTTON_C"));
 }
 
 void LapEnded::change_track() {
@@ -121,27 +154,7 @@ void LapEnded::change_track() {
             old->queue_free();
         }
 
-    // Only tracks with a scene go into the bag, so every draw attaches one.
-    std::erase_if(track_ids, [](const std::string& id) { return !App::track_exists(id); });
-    if (!track_ids.empty()) std::erase(track_ids, current_track_id);
-    if (track_ids.empty()) {
-        track_ids = a->raceable_tracks();
-        // A fresh draw for every cycle; taken from the game's generator so that
-        // a fixed seed still fixes the whole race.
-        if (engine::SceneTree* t = tree()) {
-            t->random().set_seed(a->rng.next_u64());
-            t->random().shuffle(track_ids);
-        }
-        if (a->current_lap == 2) {
-            std::erase(track_ids, a->sel_track_id);
-        } else if (!track_ids.empty() && track_ids.front() == current_track_id) {
-            std::reverse(track_ids.begin(), track_ids.end());
-        }
-    }
-    if (track_ids.empty()) return;
-    current_track_id = track_ids.front();
-
-    RaceLauncher::attach_track(*a, current_track_id);
+    if (const auto id = a->race_model().draw_track()) RaceLauncher::attach_track(*a, *id);
 }
 
 engine::Task LapEnded::replay_lap() {
@@ -149,45 +162,47 @@ engine::Task LapEnded::replay_lap() {
     if (!a) co_return;
     set_visible(false);
 
-    if (a->hearts <= 0) {
-        if (a->ui) {
+    if (a->settings().hearts <= 0) {
+        if (a->ui()) {
             // The shop opens over this screen, which a step back returns to.
-            if (auto* shop = a->ui->find_as<Shop>("Shop")) shop->show_counter_only();
-            show(a->ui->find("B_Back"), true);
+            if (auto* shop = a->ui()->find_as<Shop>("Shop")) shop->show_counter_only();
+            show(a->ui()->find("B_Back"), true);
         }
         co_return;
     }
 
     UiLayer::dismiss(*this);
-    if (a->ui) show(a->ui->find("B_Pause"), true);
-    a->hearts -= 1;
+    if (a->ui()) show(a->ui()->find("B_Pause"), true);
+    a->settings().hearts -= 1;
     a->save_hearts();
-    if (a->leaderboard) a->leaderboard->clear_list();
+    if (a->leaderboard()) a->leaderboard()->clear_list();
 
     if (engine::Node* map = map_node(*a))
         if (auto* barrier = map->find_as<engine::Node2D>("SB_StartBarrier"))
             barrier->set_position(MapTemplate::kBarrierReplay);
 
-    const std::string sel = a->sel_country_iso.value_or("");
+    const std::string sel = a->settings().sel_country_iso.value_or("");
     if (!sel.empty())
         if (auto* followed = add_marble(*a, sel, replay_followed_pos);
-            followed && a->highlight_country)
+            followed && a->settings().highlight_country)
             a->add_highlight(followed);
 
-    if (a->race_ended) {
+    RaceModel& model = a->race_model();
+    if (a->race().race_ended) {
         float x = replay_followed_pos.x;
-        if (!a->results.empty())
-            for (const auto& code : a->results.front()) {
+        if (!a->race().results.empty())
+            for (const auto& code : a->race().results.front()) {
                 if (code == sel) continue;
                 x += replay_finalist_spacing;
                 add_marble(*a, code, {x, replay_followed_pos.y});
             }
-        std::reverse(a->results.begin(), a->results.end());
+        model.undo_lap_end();
     } else {
-        a->final_lap = false;
-        const auto replayed = static_cast<std::size_t>(std::max(0, a->current_lap - 1));
-        const std::vector<std::string> eliminated =
-            replayed < a->results.size() ? a->results[replayed] : std::vector<std::string>{};
+        model.undo_lap_end();
+        const auto replayed = static_cast<std::size_t>(std::max(0, a->race().current_lap - 1));
+        const std::vector<std::string> eliminated = replayed < a->race().results.size()
+                                                        ? a->race().results[replayed]
+                                                        : std::vector<std::string>{};
         for (const auto& code : eliminated) {
             if (code == sel) continue;
             add_marble(*a, code, replay_drop_pos);
@@ -195,19 +210,10 @@ engine::Task LapEnded::replay_lap() {
         }
     }
 
-    const auto lap = static_cast<std::size_t>(std::max(0, a->current_lap - 1));
-    if (lap < a->results.size()) a->results[lap].clear();
-    a->countries_left = countries_left_backup;
-    a->spots_left = spots_left_backup;
-    a->player_eliminated = false;
-    a->finished = 0;
-    if (a->leaderboard) a->leaderboard->set_border_color(Leaderboard::lime);
+    model.restart_lap();
     enable_teleports(*a);
     start_lap(*a, replay_delay);
-    if (a->leaderboard) {
-        a->leaderboard->update_lap_info();
-        a->leaderboard->update_spots_left();
-    }
+    model.lap_set_up();
     show(l_eliminated_, false);
     show(b_replay_lap_, false);
 }
@@ -223,7 +229,7 @@ void LapEnded::menu() {
     if (b_menu_) b_menu_->set_text(Texts::tr(this, "BUTTON_M"));
     show(b_replay_lap_, false);
     show(l_eliminated_, false);
-    if (a->leaderboard) a->leaderboard->clear_list();
+    if (a->leaderboard()) a->leaderboard()->clear_list();
     a->spawn_marbles_end_race();
     check_reward();
 }
@@ -238,11 +244,11 @@ void LapEnded::reload_game() {
 
 void LapEnded::check_reward() {
     App* a = app();
-    if (!a || a->current_lap < long_race_laps) return;
+    if (!a || a->race().current_lap < long_race_laps) return;
     show(lap_options_, false);
     show(reward_, true);
     show(b_menu2_, true);  // the way back while the options are hidden
-    a->hearts += 1;
+    a->settings().hearts += 1;
     a->save_hearts();
 }
 

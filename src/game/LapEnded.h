@@ -5,6 +5,7 @@
 
 #include "engine/time/Task.h"
 #include "engine/ui/Control.h"
+#include "game/RaceModel.h"
 
 namespace engine {
 class Button;
@@ -36,15 +37,6 @@ public:
     explicit LapEnded(std::string name = "LapEnded");
     std::string_view type_name() const override { return "LapEnded"; }
 
-    // The current lap's starting numbers (written when a lap starts).
-    int countries_left_backup = 0;
-    int spots_left_backup = 0;
-    // The random-track bag: unlocked ids still to race in this cycle, the
-    // current track first.
-    std::vector<std::string> track_ids;
-    // The id drawn last from the bag.
-    std::string current_track_id = "1";
-
     // Button handlers (each runs on release of its button).
     void next_lap();
     engine::Task replay_lap();
@@ -68,6 +60,11 @@ public:
 private:
     App* app() const;
     void reload_game();
+    // The screen over the ended lap: the next lap, or the replay offer when
+    // the followed marble lost in it.
+    void show_lap_end(const RaceModel::LapEnd& end);
+    // After the final lap: the finale's button and the followed marble's place.
+    void show_race_end();
 
     engine::Control* lap_options_ = nullptr;
     engine::Button* b_next_lap_ = nullptr;
@@ -76,6 +73,7 @@ private:
     engine::Label* l_eliminated_ = nullptr;
     engine::Control* reward_ = nullptr;
     engine::Button* b_menu2_ = nullptr;
+    RaceModel::Connections model_links_;
 };
 
 }  // namespace game

@@ -11,28 +11,11 @@
 #include "engine/ui/ScrollContainer.h"
 #include "engine/ui/TextureRect.h"
 #include "game/App.h"
-#include "game/LapEnded.h"
+#include "game/RaceModel.h"
 #include "game/RaceRules.h"
 #include "game/ui/Texts.h"
-#include "game/ui/UiLayer.h"
 
 namespace game {
-namespace {
-
-// The followed marble's final place as the race-end line shows it: English
-// ordinals ("3rd") in English; the other languages' sentences are written for
-// the plain number ("Platz 3").
-std::string final_place_text(const App& app, int place) {
-    if (engine::Localisation::language_of(app.localisation.locale()) == "en")
-        return race_rules::ordinal_suffix(place);
-    return std::to_string(place);
-}
-
-bool contains(const std::vector<std::string>& list, const std::string& code) {
-    return std::find(list.begin(), list.end(), code) != list.end();
-}
-
-}  // namespace
 
 Leaderboard::Leaderboard() : engine::Node2D("Leaderboard") {}
 
@@ -70,6 +53,22 @@ void Leaderboard::ready() {
     set_border_color(lime);
     update_lap_info();
     update_spots_left();
+    if (App* a = app()) {
+        RaceModel& model = a->race_model();
+        model_links_.add(model, model.finish_booked, [this](const RaceModel::Finish& f) {
+            add_result(f.position, f.flag, f.code, f.trend);
+            update_spots_left();
+        });
+        model_links_.add(model, model.lap_ended, [this](const RaceModel::LapEnd&) {
+            if (printer_flag_) printer_flag_->texture.clear();
+            if (printer_iso_) printer_iso_->set_text("");
+        });
+        model_links_.add(model, model.lap_prepared, [this] {
+            update_lap_info();
+            update_spots_left();
+        });
+        model_links_.add(model, model.finale_started, [this] { show_final_ranking(); });
+    }
     set_physics_processing(true);
 }
 
@@ -105,10 +104,6 @@ void Leaderboard::physics_process(double /*dt*/) {
         }
     }
     click_released_ = false;
-    if (lap_ended) {
-        lap_ended = false;
-        fade_eliminated();
-    }
 }
 
 bool Leaderboard::on_list_input(const engine::PointerEvent& ev) {
@@ -157,7 +152,7 @@ void Leaderboard::add_result(int position, const std::string& flag, const std::s
     auto row = scene->instantiate_as<engine::Control>();
     if (!row) return;
     const App* a = app();
-    const bool medals = a && a->show_medals;
+    const bool medals = a && a->race().show_medals;
 
     if (blank) {
         for (const auto& child : row->children())
@@ -167,7 +162,8 @@ void Leaderboard::add_result(int position, const std::string& flag, const std::s
         if (auto* pos = row->find_as<engine::Label>("L_Position")) {
             pos->set_text(std::to_string(position) + ".");
             engine::Color tint = white;
-            if (!medals) tint = (!a || a->spots_left >= 0 || a->final_lap) ? lime : red;
+            if (!medals)
+                tint = (!a || a->race().spots_left >= 0 || a->race().final_lap) ? lime : red;
             pos->set_modulate(tint);
         }
         if (auto* tr_flag = row->find_as<engine::TextureRect>("TR_Flag")) tr_flag->texture = flag;
@@ -184,7 +180,7 @@ void Leaderboard::add_result(int position, const std::string& flag, const std::s
                 } else {
                     tri->set_modulate(engine::colors::kTransparent);
                 }
-            } else if (!a || a->current_lap == 1) {
+            } else if (!a || a->race().current_lap == 1) {
                 tri->set_modulate(engine::colors::kTransparent);
             } else if (trend == "up") {
                 tri->set_modulate(cyan);
@@ -228,43 +224,48 @@ void Leaderboard::update_labels() {
     if (!a) return;
     if (l_countries_)
         l_countries_->set_text(Texts::tr(this, "MARBLES_M") + ": " +
-                               std::to_string(a->countries_left));
+                               std::to_string(a->race().countries_left));
     if (l_spots_left_)
-        l_spots_left_->set_text(Texts::tr(this, "MAP_SL") + ": " + std::to_string(a->spots_left));
+        l_spots_left_->set_text(Texts::tr(this, "MAP_SL") + ": " +
+                                std::to_string(a->race().spots_left));
 }
 
 void Leaderboard::update_lap_info() {
-    App* a = app();
+    const App* a = app();
     if (!a) return;
-    if (!a->final_lap) {
+    if (!a->race().final_lap) {
         if (l_lap_)
-            l_lap_->set_text(Texts::tr(this, "MAP_L") + " " + std::to_string(a->current_lap));
+            l_lap_->set_text(Texts::tr(this, "MAP_L") + " " +
+                             std::to_string(a->race().current_lap));
     } else {
-        a->spots_left = a->countries_left;
         if (l_lap_) l_lap_->set_text(Texts::tr(this, "MAP_FL"));
         show(l_spots_left_, false);
     }
     if (l_countries_)
         l_countries_->set_text(Texts::tr(this, "MARBLES_M") + ": " +
-                               std::to_string(a->countries_left));
+                               std::to_string(a->race().countries_left));
 }
 
-void Leaderboard::update_spots_left(bool after_booking) {
+void Leaderboard::update_spots_left() {
     const App* a = app();
     if (!a) return;
+    const RaceState& race = a->race();
     if (l_spots_left_)
         l_spots_left_->set_text(Texts::tr(this, "MAP_SL") + ": " +
-                                std::to_string(std::max(0, a->spots_left)));
-    if (a->spots_left <= 0 && !a->final_lap && border_color() == lime) set_border_color(red);
-
-    if (after_booking && a->finished == a->countries_left) end_lap_later();
+                                std::to_string(std::max(0, race.spots_left)));
+    // Red once the lap's spots are taken; the finale keeps its white.
+    if (!race.show_medals) set_border_color(race.spots_left <= 0 && !race.final_lap ? red : lime);
 }
 
-engine::Task Leaderboard::end_lap_later() {
-    co_await engine::wait(this, lap_end_delay);
-    lap_ended = true;
-    if (printer_flag_) printer_flag_->texture.clear();
-    if (printer_iso_) printer_iso_->set_text("");
+void Leaderboard::show_final_ranking() {
+    set_border_color(white);
+    if (l_lap_) l_lap_->set_text(Texts::tr(this, "MAP_RR"));
+    if (l_countries_) l_countries_->set_visible(false);
+    if (printer_result_) printer_result_->set_visible(false);
+    if (l_spots_left_) {
+        l_spots_left_->set_visible(true);
+        l_spots_left_->set_text("QUANDREL");
+    }
 }
 
 void Leaderboard::clear_list() {
@@ -273,55 +274,6 @@ void Leaderboard::clear_list() {
     newest_row_.reset();
     measured_newest_.reset();
     for (std::size_t i = 1; i < results_->child_count(); ++i) results_->child(i)->queue_free();
-}
-
-void Leaderboard::fade_eliminated() {
-    App* a = app();
-    if (!a) return;
-    LapEnded* screen = a->ui ? a->ui->find_as<LapEnded>("LapEnded") : nullptr;
-    if (!screen) return;
-
-    const auto next = race_rules::next_lap(screen->spots_left_backup, a->elim_per_lap);
-    a->countries_left = next.marbles;
-    a->spots_left = next.spots;
-    if (next.final_lap) a->final_lap = true;
-
-    show(a->ui->find("B_Pause"), false);
-    UiLayer::raise(*screen);
-    if (a->final_lap && screen->b_next_lap())
-        screen->b_next_lap()->set_text(Texts::tr(this, "MAP_FL"));
-
-    const std::string sel = a->sel_country_iso.value_or("");
-    const auto lap_index = static_cast<std::size_t>(std::max(0, a->current_lap - 1));
-    if (!a->race_ended) {
-        if (a->player_eliminated && !sel.empty() && lap_index < a->results.size() &&
-            contains(a->results[lap_index], sel)) {
-            show(screen->l_eliminated(), true);
-            show(screen->b_replay_lap(), true);
-        }
-        return;
-    }
-
-    show(screen->b_next_lap(), false);
-    show(screen->b_menu(), true);
-    std::reverse(a->results.begin(), a->results.end());
-    a->final_results.clear();
-    for (const auto& lap : a->results) {
-        for (const auto& code : lap) {
-            a->final_results.push_back(code);
-            if (!sel.empty() && code == sel)
-                a->player_result = static_cast<int>(a->final_results.size());
-        }
-    }
-    if (!sel.empty() && !a->results.empty() && contains(a->results.front(), sel)) {
-        if (auto* l = screen->l_eliminated()) {
-            l->set_text(Texts::tr(this, "LAP_YMF") + " " + final_place_text(*a, a->player_result) +
-                        "!");
-            l->set_visible(true);
-        }
-        if (a->player_result != 1) show(screen->b_replay_lap(), true);
-    }
-    if (screen->b_menu()) screen->b_menu()->set_text(Texts::tr(this, "BUTTON_C"));
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/NodeHandle.h"
 #include "engine/math/Color.h"
 #include "engine/time/Task.h"
+#include "game/RaceModel.h"
 
 namespace engine {
 class Control;
@@ -22,10 +23,10 @@ class App;
 
 // The results board drawn in the map beside the track: one row per finish of
 // the current lap (position, flag, code, trend), the lap and marble counts,
-// the spots still free and the printer showing the latest finisher. It scrolls
-// down by itself, follows the player's drag, notices the end of a lap and then
-// works out the next one (fade_eliminated). Its controls lie in world space,
-// from the board's position (360 x 900 px).
+// the spots still free and the printer showing the latest finisher. It shows
+// what the race model books and decides, scrolls down by itself and follows
+// the player's drag. Its controls lie in world space, from the board's
+// position (360 x 900 px).
 class Leaderboard : public engine::Node2D {
 public:
     // Row scene and textures.
@@ -41,9 +42,6 @@ public:
     static constexpr float scroll_per_step = 2.0f;
     // Back from a drag, the share of the way to the newest row scrolled per step.
     static constexpr float catch_up_share = 0.1f;
-    // Delay between the lap's last booking and the end of the lap, s.
-    static constexpr double lap_end_delay = 1.0;
-
     // Row and border tints.
     static constexpr engine::Color lime = engine::colors::kLime;
     static constexpr engine::Color red = engine::colors::kRed;
@@ -57,9 +55,6 @@ public:
 
     // The player is dragging the list; automatic scrolling waits.
     bool manual_scrolling = false;
-    // Raised 1 s after the lap's last booking; the next physics step lowers
-    // it and runs fade_eliminated.
-    bool lap_ended = false;
 
     // Appends a row: position, flag texture, marble code and trend ("up",
     // "down", "right" or empty). A blank row takes its place but shows nothing.
@@ -67,19 +62,15 @@ public:
                     const std::string& trend, bool blank = false);
     // Marble count and spots labels from the current counters.
     void update_labels();
-    // Lap label and marble count; in the final lap the spots count the marbles
-    // still to finish and the spots label is hidden.
+    // Lap label and marble count; in the final lap the spots label is hidden.
     void update_lap_info();
-    // Spots label (never below 0) and border. Called by a booking
-    // (after_booking) that brought `finished` up to `countries_left`, it also
-    // raises the end of the lap 1 s later and clears the printer; every other
-    // call only refreshes the display.
-    void update_spots_left(bool after_booking = false);
+    // Spots label (never below 0) and border: red once the lap's spots are
+    // taken (not in the final lap), white in the finale, else lime.
+    void update_spots_left();
     // Removes every row except the fixed blank first one (end of the frame).
     void clear_list();
-    // The end of a lap: the next lap's numbers, or the final ranking, and the
-    // between-laps screen.
-    void fade_eliminated();
+    // The finale's board: the final ranking under a white border.
+    void show_final_ranking();
 
     // The border colour of the spots panel.
     void set_border_color(engine::Color c);
@@ -102,7 +93,6 @@ public:
 private:
     App* app() const;
     bool on_list_input(const engine::PointerEvent& ev);
-    engine::Task end_lap_later();
     // Measures the list again (see results_extent_).
     void measure_results();
     // Where the newest booked (not blank) row ends, in the scrolled content, px.
@@ -136,6 +126,7 @@ private:
     engine::NodeHandle<engine::Control> measured_newest_;
     float newest_bottom_ = 0;  // newest_row_bottom() of measured_newest_, px
     bool returning_from_drag_ = false;
+    RaceModel::Connections model_links_;
 };
 
 }  // namespace game

@@ -10,7 +10,7 @@
 #include "engine/physics/StaticBody.h"
 #include "game/App.h"
 #include "game/CountryMarble.h"
-#include "game/LapEnded.h"
+#include "game/RaceModel.h"
 #include "game/tracks/Teleporting.h"
 
 namespace game {
@@ -23,7 +23,9 @@ void pulse(engine::Area* area) {
 
 }  // namespace
 
-App* MapTemplate::app() const { return App::of(this); }
+App* MapTemplate::app() const {
+    return App::of(this);
+}
 
 engine::CollisionShape* MapTemplate::push_shape() const {
     if (!a_increase_vel_x_ || a_increase_vel_x_->child_count() == 0) return nullptr;
@@ -109,14 +111,13 @@ void MapTemplate::close_barrier() {
 }
 
 engine::Task MapTemplate::start_lap(double delay) {
-    if (App* a = app()) {
-        if (LapEnded* lap_ended = a->find_lap_ended()) {
-            lap_ended->countries_left_backup = a->countries_left;
-            lap_ended->spots_left_backup = a->spots_left;
-        }
-    }
+    if (App* a = app()) a->race_model().note_lap_start();
     co_await engine::wait(this, delay);
+    // Only a closed barrier opening starts the lap: a second start_lap of
+    // the same lap finds it open.
+    const bool was_closed = sb_startbarrier && sb_startbarrier->visible();
     open_barrier();
+    if (App* a = app(); a && was_closed) a->race_model().lap_opened();
     check_stuck_marbles = true;
     constant_vel = false;
     a_monitor_rate = kRateRacing;
@@ -125,7 +126,7 @@ engine::Task MapTemplate::start_lap(double delay) {
     // up the exit channel after it closed must not close it early now.
     marble_out_tunnel = 0;
     set_push_half_width(kPushHalfWidthRacing);
-    if (App* a = app()) a->play_sfx("go");
+    if (App* a = app()) a->sound_effects().play("go");
 }
 
 void MapTemplate::on_push(engine::PhysicsBody* body, float direction) {
@@ -167,8 +168,8 @@ void MapTemplate::on_stuck(engine::PhysicsBody* body) {
         if (!body->sleeping()) return;
         App* a = app();
         if (!a) return;
-        const double x = a->rng.randf_range(-kStuckKick, kStuckKick);
-        const double y = a->rng.randf_range(-kStuckKick, kStuckKick);
+        const double x = a->rng().randf_range(-kStuckKick, kStuckKick);
+        const double y = a->rng().randf_range(-kStuckKick, kStuckKick);
         body->set_linear_velocity({static_cast<float>(x), static_cast<float>(y)});
     } else if (p_marblestp) {
         Teleporting::to(body, p_marblestp->global_position());
@@ -183,8 +184,8 @@ void MapTemplate::on_counter(engine::PhysicsBody* /*body*/) {
     // back during lap 1 and marbles re-created for a replay of lap 1 also fall
     // through the counter; once a lap has started, the between-laps screen
     // starts every further lap itself.
-    if (marble_in_tunnel >= a->num_countries && a->spots_left > 0 &&
-        sb_startbarrier->visible() && a->current_lap == 1 && !check_stuck_marbles)
+    if (marble_in_tunnel >= a->race().num_countries && a->race().spots_left > 0 &&
+        sb_startbarrier->visible() && a->race().current_lap == 1 && !check_stuck_marbles)
         start_lap(5.0);
 }
 
@@ -192,7 +193,7 @@ void MapTemplate::on_out_counter(engine::PhysicsBody* /*body*/) {
     marble_out_tunnel += 1;
     App* a = app();
     if (!a || !sb_startbarrier) return;
-    if (marble_out_tunnel >= a->countries_left && !sb_startbarrier->visible()) {
+    if (marble_out_tunnel >= a->race().countries_left && !sb_startbarrier->visible()) {
         marble_out_tunnel = 0;
         close_barrier();
         constant_vel = true;

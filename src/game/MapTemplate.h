@@ -62,8 +62,9 @@ public:
     engine::StaticBody* sb_startbarrier = nullptr;
     engine::Node2D* p_marblestp = nullptr;
 
-    // Copies the lap's starting numbers to LapEnded at once, then after
-    // `delay` seconds opens the barrier, switches to racing mode and plays "go".
+    // Has the race model note the lap's starting numbers at once, then after
+    // `delay` seconds opens the barrier (the lap starts), switches to racing
+    // mode and plays "go".
     engine::Task start_lap(double delay = 1.0);
 
     // The first shape of A_IncreaseVelX (the one whose half-width switches).

@@ -75,10 +75,11 @@ void Mixer::physics_process(double /*dt*/) {
     if (drum_ && drum_->is_visible_in_tree()) {
         drum_->set_angular_velocity(kDrumSpin);
         App* a = app();
-        if (a && a->marbles && a->marbles->child_count() > 0) {
-            const auto n = static_cast<std::int64_t>(a->marbles->child_count());
-            const auto i = static_cast<std::size_t>(a->rng.randi_range(0, n - 1));
-            if (auto* body = dynamic_cast<engine::PhysicsBody*>(a->marbles->child(i))) reseed(body);
+        if (a && a->marbles() && a->marbles()->child_count() > 0) {
+            const auto n = static_cast<std::int64_t>(a->marbles()->child_count());
+            const auto i = static_cast<std::size_t>(a->rng().randi_range(0, n - 1));
+            if (auto* body = dynamic_cast<engine::PhysicsBody*>(a->marbles()->child(i)))
+                reseed(body);
         }
     }
     delta_time += 1;

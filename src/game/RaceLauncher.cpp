@@ -9,9 +9,9 @@
 #include "engine/ui/Control.h"
 #include "game/App.h"
 #include "game/LapEnded.h"
-#include "game/Leaderboard.h"
 #include "game/MapTemplate.h"
 #include "game/Mixer.h"
+#include "game/RaceModel.h"
 #include "game/RaceRules.h"
 #include "game/ui/UiLayer.h"
 
@@ -19,14 +19,14 @@ namespace game {
 namespace {
 
 void show_ui(App& app, const char* name, bool visible) {
-    if (!app.ui) return;
-    if (engine::Node* n = app.ui->find(name)) n->set_visible(visible);
+    if (!app.ui()) return;
+    if (engine::Node* n = app.ui()->find(name)) n->set_visible(visible);
 }
 
 // The floating buttons once a race runs: no Back, no chest, a pause button.
 void enter_race_mode(App& app) {
-    app.race_started = true;
-    if (auto* layer = dynamic_cast<UiLayer*>(app.ui)) layer->close_all();
+    app.race().race_started = true;
+    if (auto* layer = dynamic_cast<UiLayer*>(app.ui())) layer->close_all();
     show_ui(app, "B_Back", false);
     show_ui(app, "TB_Chest", false);
     show_ui(app, "B_Pause", true);
@@ -39,11 +39,8 @@ engine::Node* map_node(App& app) {
 }  // namespace
 
 void RaceLauncher::set_participants(App& app, int count) {
-    app.num_countries = count;
-    app.countries_left = count;
-    app.spots_left = race_rules::first_lap_spots(count, app.elim_per_lap);
-    if (app.mixer) app.mixer->marbles_left = count;
-    if (app.leaderboard) app.leaderboard->update_labels();
+    app.race_model().set_participants(count);
+    if (app.mixer()) app.mixer()->marbles_left = count;
 }
 
 engine::Node* RaceLauncher::attach_track(App& app, const std::string& id) {
@@ -60,14 +57,14 @@ engine::Node* RaceLauncher::attach_track(App& app, const std::string& id) {
 }
 
 void RaceLauncher::start_race(App& app, const std::vector<std::string>& selected_isos) {
-    if (app.ui)
-        if (engine::Node* screen = app.ui->find("SelectTrack")) screen->set_visible(false);
+    if (app.ui())
+        if (engine::Node* screen = app.ui()->find("SelectTrack")) screen->set_visible(false);
     enter_race_mode(app);
 
     // Country marbles that do not take part leave the mixer.
     const std::unordered_set<std::string> chosen(selected_isos.begin(), selected_isos.end());
-    if (app.marbles)
-        for (const auto& child : app.marbles->children())
+    if (app.marbles())
+        for (const auto& child : app.marbles()->children())
             if (!chosen.contains(race_rules::marble_code(child->scene_path()))) child->queue_free();
 
     // Subdivision participants join the mixer now.
@@ -75,21 +72,22 @@ void RaceLauncher::start_race(App& app, const std::vector<std::string>& selected
         if (code.find("US-") == std::string::npos && code.find("CA-") == std::string::npos &&
             code.find("GB-") == std::string::npos)
             continue;
-        auto marble = App::create_marble(code, true);
-        if (!marble || !app.marbles) continue;
-        const double dx = app.rng.randf_range(-100, 100);
-        const double dy = app.rng.randf_range(-100, 100);
+        auto marble = Catalogue::create_marble(code, true);
+        if (!marble || !app.marbles()) continue;
+        const double dx = app.rng().randf_range(-100, 100);
+        const double dy = app.rng().randf_range(-100, 100);
         const engine::Vec2 p = marble->position();
         marble->set_position({p.x + static_cast<float>(dx), p.y + static_cast<float>(dy)});
-        app.marbles->add_child(std::move(marble));
+        app.marbles()->add_child(std::move(marble));
     }
 
-    attach_track(app, app.sel_track_id);
+    attach_track(app, app.settings().sel_track_id);
 
-    if (app.highlight_country && app.sel_country_iso && app.marbles) {
-        for (const auto& child : app.marbles->children()) {
+    if (app.settings().highlight_country && app.settings().sel_country_iso && app.marbles()) {
+        for (const auto& child : app.marbles()->children()) {
             if (child->is_queued_for_deletion()) continue;
-            if (race_rules::marble_code(child->scene_path()) != *app.sel_country_iso) continue;
+            if (race_rules::marble_code(child->scene_path()) != *app.settings().sel_country_iso)
+                continue;
             if (auto* body = dynamic_cast<engine::PhysicsBody*>(child.get())) {
                 app.add_highlight(body);
                 break;
@@ -97,44 +95,33 @@ void RaceLauncher::start_race(App& app, const std::vector<std::string>& selected
         }
     }
 
-    // A race of 2, or of as many marbles as are eliminated per lap, is one final lap.
-    if (app.num_countries == 2 || app.num_countries == app.elim_per_lap) {
-        app.final_lap = true;
-        app.race_ended = true;
-        app.spots_left = 0;
-        if (app.leaderboard) app.leaderboard->update_spots_left();
-    }
-    if (app.leaderboard) app.leaderboard->update_lap_info();
+    app.race_model().start_race();
 
-    if (app.mixer) app.mixer->release_marbles();
+    if (app.mixer()) app.mixer()->release_marbles();
 }
 
 bool RaceLauncher::continue_race(App& app) {
     // Without a saved race that can run there is nothing to continue: the
     // caller goes on as if there were none.
     if (!app.load_autosave()) return false;
-    if (app.ui)
-        if (engine::Node* screen = app.ui->find("PlayOptions")) screen->set_visible(false);
+    if (app.ui())
+        if (engine::Node* screen = app.ui()->find("PlayOptions")) screen->set_visible(false);
     enter_race_mode(app);
-    if (app.marbles)
-        for (const auto& child : app.marbles->children()) child->queue_free();
-    LapEnded* lap_ended = app.find_lap_ended();
+    if (app.marbles())
+        for (const auto& child : app.marbles()->children()) child->queue_free();
     std::string track_id;
-    if (app.random_tracks && lap_ended) {
+    if (app.settings().random_tracks && app.find_lap_ended()) {
         // A saved track without a scene gives way to one that exists, which
         // the bag then treats as the lap's.
-        track_id = app.track_or_fallback(lap_ended->current_track_id);
-        lap_ended->current_track_id = track_id;
+        track_id = app.track_or_fallback(app.race().current_track_id);
+        app.race().current_track_id = track_id;
     } else {
-        track_id = app.track_or_fallback(app.sel_track_id);
+        track_id = app.track_or_fallback(app.settings().sel_track_id);
     }
     attach_track(app, track_id);
-    if (app.leaderboard) {
-        app.leaderboard->update_lap_info();
-        app.leaderboard->update_spots_left();
-    }
+    app.race_model().lap_set_up();
     app.move_cam_to_track();
-    if (app.mixer) app.mixer->move_cam = true;
+    if (app.mixer()) app.mixer()->move_cam = true;
     app.spawn_marbles_continue_race();
     return true;
 }

@@ -22,7 +22,7 @@ public:
     // lap's spots.
     static void set_participants(App& app, int count);
     // Starts a new race with these participants (codes; subdivision codes join
-    // the world here), on App's sel_track_id, following App's sel_country_iso.
+    // the world here), on the settings' sel_track_id, following sel_country_iso.
     static void start_race(App& app, const std::vector<std::string>& selected_isos);
     // Continues the race saved in autosave.cfg at the start of its latest
     // lap. False, with nothing started, when the file holds no race that can

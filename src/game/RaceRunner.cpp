@@ -11,6 +11,7 @@
 #include "game/GameTypes.h"
 #include "game/LapEnded.h"
 #include "game/RaceLauncher.h"
+#include "game/RaceModel.h"
 
 namespace game {
 namespace {
@@ -50,19 +51,21 @@ bool RaceRunner::launch() {
         return false;
     }
     for (const auto& code : options_.participants) {
-        if (!App::marble_scene_path(code)) {
+        if (!Catalogue::marble_scene_path(code)) {
             error_ = "no marble scene for code '" + code + "'";
             return false;
         }
     }
-    if (std::find(a->track_folders_ids.begin(), a->track_folders_ids.end(), options_.track) ==
-        a->track_folders_ids.end()) {
+    if (std::find(a->catalogue().track_folders_ids().begin(),
+                  a->catalogue().track_folders_ids().end(),
+                  options_.track) == a->catalogue().track_folders_ids().end()) {
         error_ = "no track '" + options_.track + "'";
         return false;
     }
     for (const auto& id : options_.unlocked_tracks) {
-        if (std::find(a->track_folders_ids.begin(), a->track_folders_ids.end(), id) ==
-            a->track_folders_ids.end()) {
+        if (std::find(a->catalogue().track_folders_ids().begin(),
+                      a->catalogue().track_folders_ids().end(),
+                      id) == a->catalogue().track_folders_ids().end()) {
             error_ = "no track '" + id + "' to unlock";
             return false;
         }
@@ -92,16 +95,16 @@ bool RaceRunner::launch() {
         return false;
     }
 
-    a->elim_per_lap = options_.elim_per_lap;
-    a->sel_track_id = options_.track;
-    a->random_tracks = options_.random_tracks;
-    if (!options_.unlocked_tracks.empty()) a->unlocked_tracks = options_.unlocked_tracks;
-    a->sel_country_iso = options_.follow;
-    a->hearts = std::max(a->hearts, options_.replays);
+    a->settings().elim_per_lap = options_.elim_per_lap;
+    a->settings().sel_track_id = options_.track;
+    a->settings().random_tracks = options_.random_tracks;
+    if (!options_.unlocked_tracks.empty()) a->settings().unlocked_tracks = options_.unlocked_tracks;
+    a->settings().sel_country_iso = options_.follow;
+    a->settings().hearts = std::max(a->settings().hearts, options_.replays);
     // The player's way from the main menu through the setup screens ends with
     // every one of them hidden; the runner goes the same way without them.
-    if (a->ui)
-        if (engine::Node* menu = a->ui->find("MainMenu")) menu->set_visible(false);
+    if (a->ui())
+        if (engine::Node* menu = a->ui()->find("MainMenu")) menu->set_visible(false);
     RaceLauncher::set_participants(*a, static_cast<int>(options_.participants.size()));
     RaceLauncher::start_race(*a, options_.participants);
     return true;
@@ -137,6 +140,21 @@ void RaceRunner::begin() {
     p_.lap_done = p_.first_step;
     p_.replays_left = options_.replays;
     p_.wall_start = steady_seconds();
+    lap_end_.reset();
+    model_links_.reset();
+    if (race_app_) {
+        // The signals come in the middle of a step: the step under way is
+        // counted from its end, as the runner counts it after the step.
+        RaceModel& model = race_app_->race_model();
+        model_links_.add(model, model.lap_started, [this](int) { p_.lap_open = race_steps() + 1; });
+        model_links_.add(model, model.finish_booked, [this](const RaceModel::Finish&) {
+            p_.last_progress = race_steps() + 1;
+            const RaceState& race = race_app_->race();
+            if (race.finished >= race.countries_left) p_.lap_done = p_.last_progress;
+        });
+        model_links_.add(model, model.lap_ended,
+                         [this](const RaceModel::LapEnd& end) { lap_end_ = end; });
+    }
     phase_ = Phase::Racing;
 }
 
@@ -159,23 +177,7 @@ RaceRunner::Phase RaceRunner::step() {
     if (tree_->paused() || phase_ != Phase::Racing) return phase_;
     const std::uint64_t now = race_steps();
 
-    if (auto* barrier = a->find("MapTemplate/SB_StartBarrier")) {
-        const bool shown = barrier->visible();
-        if (p_.barrier_was_shown && !shown) p_.lap_open = now;
-        p_.barrier_was_shown = shown;
-    }
-    if (a->finished != p_.last_finished) {
-        p_.last_finished = a->finished;
-        p_.last_progress = now;
-        if (a->finished >= a->countries_left) p_.lap_done = now;
-    }
-
-    LapEnded* screen = a->find_lap_ended();
-    const bool lap_over = screen ? screen->is_visible_in_tree()
-                                 : (a->finished >= a->countries_left &&
-                                    now - p_.lap_done > engine::SceneTree::kStepsPerSecond * 2);
-    if (!lap_over) {
-        p_.screen_handled = false;
+    if (!lap_end_) {
         if (now - p_.last_progress > p_.stall_steps) {
             out_.stalled = true;
             out_.note = "no finish for " + std::to_string(options_.stall_seconds) + " s";
@@ -183,22 +185,21 @@ RaceRunner::Phase RaceRunner::step() {
         }
         return phase_;
     }
-    if (p_.screen_handled) return phase_;
-    p_.screen_handled = true;
+    const RaceModel::LapEnd end = *lap_end_;
+    lap_end_.reset();
 
+    LapEnded* screen = a->find_lap_ended();
     Lap lap;
-    lap.lap = a->current_lap;
+    lap.lap = end.lap;
     if (const auto* track = a->find("MapTemplate/Track"))
         lap.track = Track::id_of_scene(track->scene_path());
-    lap.marbles = screen ? screen->countries_left_backup : a->countries_left;
-    lap.spots = screen ? screen->spots_left_backup : a->spots_left;
-    if (!a->race_ended && a->current_lap >= 1 &&
-        a->results.size() >= static_cast<std::size_t>(a->current_lap))
-        lap.eliminated = static_cast<int>(a->results[a->current_lap - 1].size());
+    lap.marbles = end.marbles;
+    lap.spots = end.spots;
+    lap.eliminated = end.eliminated;
     lap.sim_seconds = static_cast<double>(p_.lap_done - std::min(p_.lap_open, p_.lap_done)) /
                       engine::SceneTree::kStepsPerSecond;
     engine::BaseButton* replay = screen ? offered(screen, "LapOptions/B_ReplayLap") : nullptr;
-    lap.replayed = replay && p_.replays_left > 0 && a->hearts > 0;
+    lap.replayed = replay && p_.replays_left > 0 && a->settings().hearts > 0;
     out_.laps.push_back(lap);
     if (lap.replayed)
         choose_lap_button(replay);
@@ -257,7 +258,7 @@ RaceRunner::Phase RaceRunner::press_lap_button() {
         return phase_ = Phase::Done;
     }
     const bool menu = button->name() == "B_Menu";
-    if (menu) out_.ranking = a->final_results;
+    if (menu) out_.ranking = a->race().final_results;
     if (out_.laps.back().replayed) --p_.replays_left;
     if (!pressed) button->press();
     if (menu) {
@@ -265,7 +266,6 @@ RaceRunner::Phase RaceRunner::press_lap_button() {
         return phase_ = Phase::Done;
     }
     p_.last_progress = race_steps();
-    p_.last_finished = a->finished;
     return phase_ = Phase::Racing;
 }
 

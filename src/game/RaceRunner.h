@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/NodeHandle.h"
 #include "engine/core/SceneTree.h"
 #include "game/GameOptions.h"
+#include "game/RaceModel.h"
 
 namespace engine {
 class BaseButton;
@@ -21,12 +23,13 @@ class App;
 // Runs one whole race headless, exactly as the game does: builds the game
 // scene, launches the race through RaceLauncher, steps the tree and presses
 // the between-laps buttons (B_ReplayLap while replays are left, B_NextLap,
-// B_Menu at the end) through their real press path. Per lap it reports the
-// lap's numbers and how long the lap ran.
+// B_Menu at the end) through their real press path. It learns of lap starts,
+// finishes and lap ends from the race model's signals, and per lap it reports
+// the lap's numbers and how long the lap ran.
 class RaceRunner {
 public:
     struct Lap {
-        int lap = 0;             // App::current_lap
+        int lap = 0;             // the race's current_lap
         std::string track;       // the id of the track it ran on
         int marbles = 0;         // marbles that started the lap
         int spots = 0;           // spots the lap started with
@@ -105,9 +108,6 @@ private:
         std::uint64_t last_progress = 0;
         std::uint64_t lap_open = 0;
         std::uint64_t lap_done = 0;
-        int last_finished = 0;
-        bool barrier_was_shown = true;
-        bool screen_handled = false;
         int replays_left = 0;
         double wall_start = 0;  // s, steady clock
         // Steps the tree ran paused since begin(): not race time.
@@ -131,6 +131,10 @@ private:
     engine::NodeHandle<App> race_app_;
     engine::NodeHandle<engine::BaseButton> lap_button_;
     std::uint64_t lap_button_slot_ = 0;
+    // The lap the race model ended in the step under way, not handled yet.
+    std::optional<RaceModel::LapEnd> lap_end_;
+    RaceModel::Connections model_links_;
+    // Declared last: the scene goes first, the connections then know it.
     std::unique_ptr<engine::SceneTree> tree_;
     std::string error_;
 };

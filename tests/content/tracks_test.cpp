@@ -23,7 +23,7 @@ void each_node(engine::Node* node, const std::function<void(engine::Node*)>& vis
 
 TEST(ContentTracks, EveryPackagedTrackHasTheNodesItsBehaviourNeeds) {
     course_test::Course course;
-    const auto ids = course.app->track_folders_ids;
+    const auto ids = course.app->catalogue().track_folders_ids();
     ASSERT_FALSE(ids.empty());
     EXPECT_EQ(ids.front(), "1");
     for (const std::string& id : ids) {

@@ -14,14 +14,14 @@ namespace {
 // booking the mixer's marbles by hand the way a good teleport does.
 struct Booking : race_test::GameScene {
     Booking(int marbles, int spots, int lap = 1) {
-        app->num_countries = marbles;
-        app->countries_left = marbles;
-        app->spots_left = spots;
-        app->current_lap = lap;
-        app->results.assign(lap, {});
+        app->race().num_countries = marbles;
+        app->race().countries_left = marbles;
+        app->race().spots_left = spots;
+        app->race().current_lap = lap;
+        app->race().results.assign(lap, {});
     }
     game::CountryMarble* marble(std::size_t i) const {
-        return dynamic_cast<game::CountryMarble*>(app->marbles->child(i));
+        return dynamic_cast<game::CountryMarble*>(app->marbles()->child(i));
     }
     std::string code(std::size_t i) const {
         return game::race_rules::marble_code(marble(i)->scene_path());
@@ -34,15 +34,15 @@ struct Booking : race_test::GameScene {
 
 TEST(AppBooking, The180thQualifiesAndThe181stIsEliminated) {
     Booking b(197, 180);
-    ASSERT_GE(b.app->marbles->child_count(), 197u);
-    for (std::size_t i = 0; i < 179; ++i) b.app->marble_ended(b.marble(i));
-    EXPECT_EQ(b.app->spots_left, 1);
+    ASSERT_GE(b.app->marbles()->child_count(), 197u);
+    for (std::size_t i = 0; i < 179; ++i) b.app->race_model().marble_ended(b.marble(i));
+    EXPECT_EQ(b.app->race().spots_left, 1);
 
     auto* last_spot = b.marble(179);
     last_spot->set_linear_velocity({300, 40});
     const auto pops = b.pops();
-    b.app->marble_ended(last_spot);
-    EXPECT_EQ(b.app->spots_left, 0);
+    b.app->race_model().marble_ended(last_spot);
+    EXPECT_EQ(b.app->race().spots_left, 0);
     EXPECT_EQ(last_spot->result, 180);
     EXPECT_EQ(last_spot->last_result, 180);
     EXPECT_TRUE(last_spot->teleport);
@@ -52,57 +52,58 @@ TEST(AppBooking, The180thQualifiesAndThe181stIsEliminated) {
     EXPECT_EQ(b.pops(), pops + 1);
 
     auto* first_out = b.marble(180);
-    b.app->marble_ended(first_out);
-    EXPECT_EQ(b.app->spots_left, -1);
-    EXPECT_EQ(b.app->finished, 181);
+    b.app->race_model().marble_ended(first_out);
+    EXPECT_EQ(b.app->race().spots_left, -1);
+    EXPECT_EQ(b.app->race().finished, 181);
     EXPECT_TRUE(first_out->is_queued_for_deletion());
     EXPECT_FALSE(first_out->teleport);
-    EXPECT_EQ(b.app->results[0], std::vector<std::string>{b.code(180)});
+    EXPECT_EQ(b.app->race().results[0], std::vector<std::string>{b.code(180)});
     EXPECT_EQ(b.pops(), pops + 1);  // no sound for an elimination
 
     // The teleport is applied by the marble's own next step; the removal at the frame's end.
-    const std::size_t before = b.app->marbles->child_count();
+    const std::size_t before = b.app->marbles()->child_count();
     b.tree.step();
     EXPECT_FALSE(last_spot->teleport);
     EXPECT_LT((last_spot->global_position() - b.app->marbles_tp_position()).length(), 20.0f);
-    EXPECT_EQ(b.app->marbles->child_count(), before - 1);
+    EXPECT_EQ(b.app->marbles()->child_count(), before - 1);
 }
 
 TEST(AppBooking, TheFinalLapRanksEveryoneAndPops) {
     Booking b(3, 3, 4);
-    b.app->final_lap = true;
+    b.app->race().final_lap = true;
     const auto pops = b.pops();
-    for (std::size_t i = 0; i < 3; ++i) b.app->marble_ended(b.marble(i));
-    EXPECT_EQ(b.app->results[3], (std::vector<std::string>{b.code(0), b.code(1), b.code(2)}));
+    for (std::size_t i = 0; i < 3; ++i) b.app->race_model().marble_ended(b.marble(i));
+    EXPECT_EQ(b.app->race().results[3],
+              (std::vector<std::string>{b.code(0), b.code(1), b.code(2)}));
     EXPECT_EQ(b.pops(), pops + 3);
-    EXPECT_FALSE(b.app->player_eliminated);
+    EXPECT_FALSE(b.app->race().player_eliminated);
 }
 
 TEST(AppBooking, ConsecutivePositionsInOneStepEachMarbleOnceNonMarblesIgnored) {
     Booking b(20, 10);
-    b.app->marble_ended(b.marble(0));
-    b.app->marble_ended(b.marble(1));
+    b.app->race_model().marble_ended(b.marble(0));
+    b.app->race_model().marble_ended(b.marble(1));
     EXPECT_EQ(b.marble(0)->result, 1);
     EXPECT_EQ(b.marble(1)->result, 2);
 
     // Reported again in the same step (a second teleport area), or already
     // leaving the world: booked once.
-    b.app->marble_ended(b.marble(1));
+    b.app->race_model().marble_ended(b.marble(1));
     b.marble(3)->queue_free();
-    b.app->marble_ended(b.marble(3));
-    EXPECT_EQ(b.app->finished, 2);
+    b.app->race_model().marble_ended(b.marble(3));
+    EXPECT_EQ(b.app->race().finished, 2);
     b.tree.step();
-    b.app->marble_ended(b.marble(1));  // a later step is a new finish
+    b.app->race_model().marble_ended(b.marble(1));  // a later step is a new finish
     EXPECT_EQ(b.marble(1)->result, 3);
-    b.app->finished = 2;
-    b.app->spots_left = 8;
+    b.app->race().finished = 2;
+    b.app->race().spots_left = 8;
 
     engine::PhysicsBody* stranger = b.marble(2);
     stranger->set_scene_path("scenes/tracks/1/track.scene");
-    b.app->marble_ended(stranger);
-    b.app->marble_ended(nullptr);
-    EXPECT_EQ(b.app->finished, 2);
-    EXPECT_EQ(b.app->spots_left, 8);
+    b.app->race_model().marble_ended(stranger);
+    b.app->race_model().marble_ended(nullptr);
+    EXPECT_EQ(b.app->race().finished, 2);
+    EXPECT_EQ(b.app->race().spots_left, 8);
 }
 
 TEST(AppBooking, AchievementsOfTheFollowedMarble) {
@@ -122,13 +123,13 @@ TEST(AppBooking, AchievementsOfTheFollowedMarble) {
     };
     for (const auto& c : cases) {
         Booking b(c.marbles, c.eliminated ? 0 : 10, c.lap);
-        b.app->sel_country_iso = b.code(0);
+        b.app->settings().sel_country_iso = b.code(0);
         b.marble(0)->last_result = c.last_result;
         services_test::RecordingGames games;
-        games.attach(*b.app->game_services);
-        b.app->marble_ended(b.marble(0));
+        games.attach(*b.app->game_services());
+        b.app->race_model().marble_ended(b.marble(0));
         EXPECT_EQ(games.unlocked_names(), c.unlocked) << c.what;
-        EXPECT_EQ(b.app->player_eliminated, c.eliminated) << c.what;
+        EXPECT_EQ(b.app->race().player_eliminated, c.eliminated) << c.what;
         EXPECT_EQ(b.marble(0)->last_result, 1) << c.what;
     }
 }

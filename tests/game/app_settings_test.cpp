@@ -5,7 +5,7 @@
 #include "game/AudioBackend.h"
 #include "game/LapEnded.h"
 #include "game/NullAudioBackend.h"
-#include "game/SavedRace.h"
+#include "game/RaceState.h"
 #include "race_fixture.h"
 
 namespace {
@@ -24,15 +24,15 @@ ConfigFile read(const std::string& path) {
 TEST(AppSettings, FirstStartWithoutFilesKeepsTheDefaultsAndWritesTheVersion) {
     race_test::GameScene scene;
     const game::App& app = *scene.app;
-    EXPECT_EQ(app.hearts, 1);
-    EXPECT_EQ(app.unlocked_tracks, std::vector<std::string>{"1"});
-    EXPECT_EQ(app.sel_track_id, "1");
-    EXPECT_EQ(app.elim_per_lap, 20);
-    EXPECT_FALSE(app.random_tracks);
-    EXPECT_TRUE(app.highlight_country);
-    EXPECT_DOUBLE_EQ(app.music_volume, 50);
-    EXPECT_DOUBLE_EQ(app.sfx_volume, 100);
-    EXPECT_FALSE(app.sel_country_iso.has_value());
+    EXPECT_EQ(app.settings().hearts, 1);
+    EXPECT_EQ(app.settings().unlocked_tracks, std::vector<std::string>{"1"});
+    EXPECT_EQ(app.settings().sel_track_id, "1");
+    EXPECT_EQ(app.settings().elim_per_lap, 20);
+    EXPECT_FALSE(app.settings().random_tracks);
+    EXPECT_TRUE(app.settings().highlight_country);
+    EXPECT_DOUBLE_EQ(app.settings().music_volume, 50);
+    EXPECT_DOUBLE_EQ(app.settings().sfx_volume, 100);
+    EXPECT_FALSE(app.settings().sel_country_iso.has_value());
 
     const auto file = read(game::App::settings_path());
     EXPECT_EQ(file.get_value(kSection, "version"), Variant(9));
@@ -61,7 +61,7 @@ TEST(AppSettings, ADeviceLocaleOtherThanEnglishIsStoredOnce) {
     engine::SceneTree tree;
     tree.set_current_scene(game::App::instantiate_scene());
     auto* app = dynamic_cast<game::App*>(tree.current_scene());
-    EXPECT_EQ(app->localisation.locale(), "de");
+    EXPECT_EQ(app->localisation().locale(), "de");
     EXPECT_EQ(read(game::App::settings_path()).get_value(kSection, "language"), Variant("de"));
 }
 
@@ -86,18 +86,18 @@ TEST(AppSettings, StoredValuesComeBackIntoTheFields) {
     engine::SceneTree tree;
     tree.set_current_scene(game::App::instantiate_scene());
     const auto* app = dynamic_cast<game::App*>(tree.current_scene());
-    EXPECT_EQ(app->hearts, 7);
-    EXPECT_EQ(app->sel_country_iso, std::optional<std::string>("FRA"));
-    EXPECT_EQ(app->sel_track_id, "3");
-    EXPECT_EQ(app->unlocked_tracks, (std::vector<std::string>{"1", "3"}));
-    EXPECT_EQ(app->unlocked_states_isos, std::vector<std::string>{"US-CA"});
-    EXPECT_EQ(app->elim_per_lap, 5);
-    EXPECT_TRUE(app->random_tracks);
-    EXPECT_FALSE(app->highlight_country);
-    EXPECT_DOUBLE_EQ(app->music_volume, 12.5);
-    EXPECT_DOUBLE_EQ(app->sfx_volume, 0.0);
-    EXPECT_EQ(app->saved_presets_idx, std::optional<int>(8));
-    EXPECT_EQ(app->saved_selected_isos, (std::vector<std::string>{"FRA", "DEU"}));
+    EXPECT_EQ(app->settings().hearts, 7);
+    EXPECT_EQ(app->settings().sel_country_iso, std::optional<std::string>("FRA"));
+    EXPECT_EQ(app->settings().sel_track_id, "3");
+    EXPECT_EQ(app->settings().unlocked_tracks, (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(app->settings().unlocked_states_isos, std::vector<std::string>{"US-CA"});
+    EXPECT_EQ(app->settings().elim_per_lap, 5);
+    EXPECT_TRUE(app->settings().random_tracks);
+    EXPECT_FALSE(app->settings().highlight_country);
+    EXPECT_DOUBLE_EQ(app->settings().music_volume, 12.5);
+    EXPECT_DOUBLE_EQ(app->settings().sfx_volume, 0.0);
+    EXPECT_EQ(app->settings().saved_presets_idx, std::optional<int>(8));
+    EXPECT_EQ(app->settings().saved_selected_isos, (std::vector<std::string>{"FRA", "DEU"}));
     // Every other key survives start-up's own writes.
     const auto file = read(game::App::settings_path());
     EXPECT_EQ(file.get_value(kSection, "hearts"), Variant(7));
@@ -112,16 +112,16 @@ TEST(AppSettings, WrongTypesLeaveTheDefaults) {
     engine::SceneTree tree;
     tree.set_current_scene(game::App::instantiate_scene());
     const auto* app = dynamic_cast<game::App*>(tree.current_scene());
-    EXPECT_EQ(app->hearts, 1);
-    EXPECT_EQ(app->elim_per_lap, 20);
-    EXPECT_EQ(app->unlocked_tracks, std::vector<std::string>{"1"});
+    EXPECT_EQ(app->settings().hearts, 1);
+    EXPECT_EQ(app->settings().elim_per_lap, 20);
+    EXPECT_EQ(app->settings().unlocked_tracks, std::vector<std::string>{"1"});
 }
 
 TEST(AppSettings, SaveHeartsKeepsTheOtherKeys) {
     race_test::GameScene scene;
     ConfigFile::write_keys(game::App::settings_path(),
                            {{"language", "fr"}, {"music_volume", 30.0}});
-    scene.app->hearts = 4;
+    scene.app->settings().hearts = 4;
     scene.app->save_hearts();
     const auto file = read(game::App::settings_path());
     EXPECT_EQ(file.get_value(kSection, "hearts"), Variant(4));
@@ -136,14 +136,14 @@ TEST(AppSettings, AutosaveRoundTripWithTheTrackBag) {
     game::App& app = *scene.app;
     auto* lap_ended = app.find_lap_ended();
     ASSERT_NE(lap_ended, nullptr);
-    const game::SavedRace race = race_test::saved_race(3, 40, 20);
-    race.apply_to(app);
-    app.player_eliminated = true;
-    app.http_req_count = 5;
-    app.http_req_success = 4;
-    app.random_tracks = true;
-    lap_ended->track_ids = {"3", "1"};
-    lap_ended->current_track_id = "3";
+    const game::RaceState race = race_test::saved_race(3, 40, 20);
+    app.race() = race;
+    app.race().player_eliminated = true;
+    app.probe().counts().started = 5;
+    app.probe().counts().answered = 4;
+    app.settings().random_tracks = true;
+    app.race().track_ids = {"3", "1"};
+    app.race().current_track_id = "3";
     app.autosave();
 
     const auto file = read(game::App::autosave_path());
@@ -159,27 +159,25 @@ TEST(AppSettings, AutosaveRoundTripWithTheTrackBag) {
     // A fresh scene reads it back.
     scene.start(8);
     game::App& again = *scene.app;
-    EXPECT_EQ(again.current_lap, 1);
+    EXPECT_EQ(again.race().current_lap, 1);
     ASSERT_TRUE(again.load_autosave());
-    EXPECT_EQ(again.current_lap, 3);
-    EXPECT_EQ(again.current_lap_order, race.current_lap_order);
-    EXPECT_EQ(again.countries_left, 20);
-    EXPECT_EQ(again.spots_left, 19);
-    EXPECT_EQ(again.results, race.results);
-    EXPECT_TRUE(again.player_eliminated);
-    EXPECT_EQ(again.http_req_count, 5);
-    EXPECT_EQ(again.http_req_success, 4);
-    auto* le = again.find_lap_ended();
-    ASSERT_NE(le, nullptr);
-    EXPECT_EQ(le->track_ids, (std::vector<std::string>{"3", "1"}));
-    EXPECT_EQ(le->current_track_id, "3");
+    EXPECT_EQ(again.race().current_lap, 3);
+    EXPECT_EQ(again.race().current_lap_order, race.current_lap_order);
+    EXPECT_EQ(again.race().countries_left, 20);
+    EXPECT_EQ(again.race().spots_left, 19);
+    EXPECT_EQ(again.race().results, race.results);
+    EXPECT_TRUE(again.race().player_eliminated);
+    EXPECT_EQ(again.probe().counts().started, 5);
+    EXPECT_EQ(again.probe().counts().answered, 4);
+    EXPECT_EQ(again.race().track_ids, (std::vector<std::string>{"3", "1"}));
+    EXPECT_EQ(again.race().current_track_id, "3");
 
     again.delete_autosave();
     EXPECT_FALSE(std::filesystem::exists(game::App::autosave_path()));
     again.delete_autosave();  // nothing to delete: nothing happens
-    again.current_lap = 9;
+    again.race().current_lap = 9;
     EXPECT_FALSE(again.load_autosave());  // no file: no change
-    EXPECT_EQ(again.current_lap, 9);
+    EXPECT_EQ(again.race().current_lap, 9);
     EXPECT_FALSE(std::filesystem::exists(game::App::autosave_path() + ".bad"));
 }
 
@@ -194,18 +192,18 @@ TEST(AppSettings, AutosaveClampsSideCountsAndDropsUnknownTracks) {
                                  {"track_ids", Variant::array({"99", "1", "abc"})}});
     game::App& app = *scene.app;
     ASSERT_TRUE(app.load_autosave());
-    EXPECT_EQ(app.player_result, 0);
-    EXPECT_EQ(app.http_req_count, std::numeric_limits<int>::max());
-    EXPECT_EQ(app.http_req_success, 7);
-    EXPECT_EQ(app.find_lap_ended()->track_ids, std::vector<std::string>{"1"});
+    EXPECT_EQ(app.race().player_result, 0);
+    EXPECT_EQ(app.probe().counts().started, std::numeric_limits<int>::max());
+    EXPECT_EQ(app.probe().counts().answered, 7);
+    EXPECT_EQ(app.race().track_ids, std::vector<std::string>{"1"});
 
     // A value nested 50,000 deep is one garbled line: the race around it loads.
     const std::string saved = race_test::Content::read_file(game::App::autosave_path());
     scene.data.write("autosave.cfg",
                      saved + "x=" + std::string(50000, '[') + std::string(50000, ']') + "\n");
-    app.current_lap = 1;
+    app.race().current_lap = 1;
     ASSERT_TRUE(app.load_autosave());
-    EXPECT_EQ(app.current_lap, 2);
+    EXPECT_EQ(app.race().current_lap, 2);
 }
 
 // Text written by other editors: a byte-order mark, CRLF or CR-only lines.
@@ -218,9 +216,9 @@ TEST(AppSettings, ByteOrderMarkAndEveryLineEndRead) {
             text += std::string(end) + line;
         scene.data.write("settings.cfg", text + end);
         scene.start(7);
-        EXPECT_EQ(scene.app->hearts, 6);
-        EXPECT_DOUBLE_EQ(scene.app->music_volume, 20.0);
-        EXPECT_EQ(scene.app->localisation.locale(), "fr");
+        EXPECT_EQ(scene.app->settings().hearts, 6);
+        EXPECT_DOUBLE_EQ(scene.app->settings().music_volume, 20.0);
+        EXPECT_EQ(scene.app->localisation().locale(), "fr");
         const auto file = read(game::App::settings_path());
         EXPECT_EQ(file.get_value(kSection, "hearts"), Variant(6));
         EXPECT_EQ(file.get_value(kSection, "language"), Variant("fr"));
@@ -282,8 +280,8 @@ TEST(AppSettings, RaceProgressInTheSettingsFileIsIgnored) {
     options.seed = 4;
     game::RaceRunner runner(options);
     ASSERT_TRUE(runner.launch()) << runner.error();
-    EXPECT_EQ(runner.app()->current_lap, 1);
-    EXPECT_FALSE(runner.app()->final_lap);
+    EXPECT_EQ(runner.app()->race().current_lap, 1);
+    EXPECT_FALSE(runner.app()->race().final_lap);
     const auto outcome = runner.run();
     EXPECT_TRUE(outcome.completed) << outcome.note;
     EXPECT_EQ(outcome.laps.size(), 4u);
@@ -302,18 +300,18 @@ TEST(AppSettings, NumbersOutOfRangeAreClamped) {
     engine::SceneTree tree;
     tree.set_current_scene(game::App::instantiate_scene());
     const auto* app = dynamic_cast<game::App*>(tree.current_scene());
-    EXPECT_EQ(app->hearts, game::App::max_hearts);
-    EXPECT_EQ(app->elim_per_lap, 1);
-    EXPECT_DOUBLE_EQ(app->music_volume, 100.0);
-    EXPECT_DOUBLE_EQ(app->sfx_volume, 0.0);
-    EXPECT_EQ(app->saved_presets_idx, std::optional<int>(8));
+    EXPECT_EQ(app->settings().hearts, game::App::max_hearts);
+    EXPECT_EQ(app->settings().elim_per_lap, 1);
+    EXPECT_DOUBLE_EQ(app->settings().music_volume, 100.0);
+    EXPECT_DOUBLE_EQ(app->settings().sfx_volume, 0.0);
+    EXPECT_EQ(app->settings().saved_presets_idx, std::optional<int>(8));
 
     ConfigFile::write_keys(game::App::settings_path(), {{"hearts", -4}, {"elim_per_lap", 100000}});
     engine::SceneTree again;
     again.set_current_scene(game::App::instantiate_scene());
     const auto* app2 = dynamic_cast<game::App*>(again.current_scene());
-    EXPECT_EQ(app2->hearts, 0);
-    EXPECT_EQ(app2->elim_per_lap, 100);  // the mode settings' slider ends there
+    EXPECT_EQ(app2->settings().hearts, 0);
+    EXPECT_EQ(app2->settings().elim_per_lap, 100);  // the mode settings' slider ends there
 }
 
 // Track ids without a scene are ignored wherever they are read.
@@ -326,8 +324,8 @@ TEST(AppSettings, TrackIdsWithoutAScene) {
     engine::SceneTree tree;
     tree.set_current_scene(game::App::instantiate_scene());
     const auto* app = dynamic_cast<game::App*>(tree.current_scene());
-    EXPECT_EQ(app->unlocked_tracks, std::vector<std::string>{"1"});
-    EXPECT_EQ(app->sel_track_id, "1");
+    EXPECT_EQ(app->settings().unlocked_tracks, std::vector<std::string>{"1"});
+    EXPECT_EQ(app->settings().sel_track_id, "1");
     EXPECT_EQ(read(game::App::settings_path()).get_value(kSection, "sel_track_id"), Variant("1"));
 }
 

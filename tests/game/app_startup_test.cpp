@@ -20,7 +20,7 @@ using race_test::GameScene;
 // Every marble's offset from its scene's own position, by code.
 std::map<std::string, engine::Vec2> start_offsets(const game::App& app) {
     std::map<std::string, engine::Vec2> out;
-    for (const auto& child : app.marbles->children()) {
+    for (const auto& child : app.marbles()->children()) {
         auto scene = engine::Resources::global().load_scene(child->scene_path());
         const auto& pos = scene->root().props.at("position");
         const engine::Vec2 home{pos[0].get<float>(), pos[1].get<float>()};
@@ -34,21 +34,23 @@ TEST(AppStartUp, CataloguesCountriesSubdivisionsAndTracks) {
     GameScene scene;
     const game::App& app = *scene.app;
     ASSERT_TRUE(app.has_started_up());
-    ASSERT_FALSE(app.country_scene_files.empty());
+    ASSERT_FALSE(app.catalogue().country_scene_files().empty());
 
     // Countries in catalogue order: by root name, by code point.
     auto& res = engine::Resources::global();
-    for (std::size_t i = 1; i < app.country_scene_files.size(); ++i) {
-        const auto a = res.load_scene("scenes/countries/" + app.country_scene_files[i - 1]);
-        const auto b = res.load_scene("scenes/countries/" + app.country_scene_files[i]);
+    for (std::size_t i = 1; i < app.catalogue().country_scene_files().size(); ++i) {
+        const auto a =
+            res.load_scene("scenes/countries/" + app.catalogue().country_scene_files()[i - 1]);
+        const auto b =
+            res.load_scene("scenes/countries/" + app.catalogue().country_scene_files()[i]);
         EXPECT_FALSE(game::race_rules::display_name_less(b->root_name(), a->root_name()))
             << a->root_name() << " before " << b->root_name();
     }
-    ASSERT_EQ(app.country_names.size(), app.country_scene_files.size());
-    EXPECT_EQ(app.country_names[0], app.localisation.tr("COUNTRY_1"));
+    ASSERT_EQ(app.catalogue().country_names().size(), app.catalogue().country_scene_files().size());
+    EXPECT_EQ(app.catalogue().country_names()[0], app.localisation().tr("COUNTRY_1"));
 
     // Subdivision folders keep their own sorted lists; none is in the world yet.
-    for (const auto& [folder, files] : app.state_scene_files) {
+    for (const auto& [folder, files] : app.catalogue().state_scene_files()) {
         EXPECT_FALSE(folder.empty());
         EXPECT_TRUE(std::all_of(files.begin(), files.end(),
                                 [](const std::string& f) { return f.ends_with(".scene"); }));
@@ -56,7 +58,7 @@ TEST(AppStartUp, CataloguesCountriesSubdivisionsAndTracks) {
 
     // Track ids numerically ascending.
     std::vector<long> ids;
-    for (const auto& id : app.track_folders_ids) ids.push_back(std::stol(id));
+    for (const auto& id : app.catalogue().track_folders_ids()) ids.push_back(std::stol(id));
     EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
 }
 
@@ -70,7 +72,7 @@ TEST(AppStartUp, TrackIdsSortNumerically) {
     tree.set_current_scene(game::App::instantiate_scene());
     auto* app = dynamic_cast<game::App*>(tree.current_scene());
     ASSERT_NE(app, nullptr);
-    auto ids = app->track_folders_ids;
+    auto ids = app->catalogue().track_folders_ids();
     const std::vector<std::string> want_tail = {"9", "10"};
     ASSERT_GE(ids.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(ids.end() - 2, ids.end()), want_tail);
@@ -80,12 +82,13 @@ TEST(AppStartUp, TrackIdsSortNumerically) {
 TEST(AppStartUp, OneJitteredMarblePerCountryScene) {
     GameScene first(11);
     const game::App& app = *first.app;
-    ASSERT_NE(app.marbles, nullptr);
-    EXPECT_EQ(app.marbles->child_count(), app.country_scene_files.size());
+    ASSERT_NE(app.marbles(), nullptr);
+    EXPECT_EQ(app.marbles()->child_count(), app.catalogue().country_scene_files().size());
     std::size_t i = 0;
-    for (const auto& child : app.marbles->children()) {
+    for (const auto& child : app.marbles()->children()) {
         EXPECT_TRUE(child->scene_path().starts_with("scenes/countries/"));
-        EXPECT_EQ(child->scene_path(), "scenes/countries/" + app.country_scene_files[i++]);
+        EXPECT_EQ(child->scene_path(),
+                  "scenes/countries/" + app.catalogue().country_scene_files()[i++]);
         EXPECT_NE(dynamic_cast<game::CountryMarble*>(child.get()), nullptr);
     }
     const auto a = start_offsets(app);
@@ -110,54 +113,54 @@ TEST(AppStartUp, OneJitteredMarblePerCountryScene) {
 TEST(AppStartUp, MusicStartsOnTheSecondEntryOfTheShuffledList) {
     GameScene scene;
     game::App& app = *scene.app;
-    ASSERT_EQ(app.songs.size(), 4u);
-    EXPECT_EQ(app.song_idx, 1);
-    ASSERT_NE(app.asp_music, nullptr);
-    EXPECT_EQ(app.asp_music->stream(), app.songs[1]);
-    EXPECT_TRUE(app.asp_music->is_playing());
+    ASSERT_EQ(app.music().songs().size(), 4u);
+    EXPECT_EQ(app.music().song_index(), 1);
+    ASSERT_NE(app.asp_music(), nullptr);
+    EXPECT_EQ(app.asp_music()->stream(), app.music().songs()[1]);
+    EXPECT_TRUE(app.asp_music()->is_playing());
     for (int expected : {2, 3, 0, 1}) {
-        app.play_next_song();
-        EXPECT_EQ(app.song_idx, expected);
-        EXPECT_EQ(app.asp_music->stream(), app.songs[expected]);
+        app.music().play_next_song();
+        EXPECT_EQ(app.music().song_index(), expected);
+        EXPECT_EQ(app.asp_music()->stream(), app.music().songs()[expected]);
     }
 }
 
 TEST(AppStartUp, ThreeEffectPlayersAndTheThirdIsCutOff) {
     GameScene scene;
     game::App& app = *scene.app;
-    app.play_sfx("pop");
-    app.play_sfx("go");
-    app.play_sfx("pop");
-    EXPECT_EQ(app.asp_sfx->stream(), "audio/sfx/pop.wav");
-    EXPECT_EQ(app.asp_sfx2->stream(), "audio/sfx/go.wav");
-    EXPECT_EQ(app.asp_sfx3->stream(), "audio/sfx/pop.wav");
-    app.play_sfx("go");  // all three busy: the third restarts with it
-    EXPECT_EQ(app.asp_sfx->stream(), "audio/sfx/pop.wav");
-    EXPECT_EQ(app.asp_sfx3->stream(), "audio/sfx/go.wav");
-    app.asp_sfx2->stop();
-    app.play_sfx("pop");
-    EXPECT_EQ(app.asp_sfx2->stream(), "audio/sfx/pop.wav");
-    app.play_sfx("no_such_effect");  // nothing to play
-    EXPECT_EQ(app.asp_sfx3->stream(), "audio/sfx/go.wav");
+    app.sound_effects().play("pop");
+    app.sound_effects().play("go");
+    app.sound_effects().play("pop");
+    EXPECT_EQ(app.asp_sfx()->stream(), "audio/sfx/pop.wav");
+    EXPECT_EQ(app.asp_sfx2()->stream(), "audio/sfx/go.wav");
+    EXPECT_EQ(app.asp_sfx3()->stream(), "audio/sfx/pop.wav");
+    app.sound_effects().play("go");  // all three busy: the third restarts with it
+    EXPECT_EQ(app.asp_sfx()->stream(), "audio/sfx/pop.wav");
+    EXPECT_EQ(app.asp_sfx3()->stream(), "audio/sfx/go.wav");
+    app.asp_sfx2()->stop();
+    app.sound_effects().play("pop");
+    EXPECT_EQ(app.asp_sfx2()->stream(), "audio/sfx/pop.wav");
+    app.sound_effects().play("no_such_effect");  // nothing to play
+    EXPECT_EQ(app.asp_sfx3()->stream(), "audio/sfx/go.wav");
 }
 
 TEST(AppStartUp, CameraGlidesToTheTrackInThreeSeconds) {
     GameScene scene;
     game::App& app = *scene.app;
-    ASSERT_NE(app.cam, nullptr);
-    app.cam->set_position({100, 100});
+    ASSERT_NE(app.cam(), nullptr);
+    app.cam()->set_position({100, 100});
     app.move_cam_to_track();   // from (960, 540) wherever the camera is
     scene.tree.run_steps(90);  // half of 3 s: half of the way with sine easing
-    EXPECT_NEAR(app.cam->position().x, 960, 1e-3);
-    EXPECT_NEAR(app.cam->position().y, -540, 3);
+    EXPECT_NEAR(app.cam()->position().x, 960, 1e-3);
+    EXPECT_NEAR(app.cam()->position().y, -540, 3);
     scene.tree.run_steps(90);
-    EXPECT_EQ(app.cam->position(), (engine::Vec2{960, -1620}));
+    EXPECT_EQ(app.cam()->position(), (engine::Vec2{960, -1620}));
 }
 
 TEST(AppStartUp, HighlightOutlineIsAScaledChildOfTheShape) {
     GameScene scene;
     game::App& app = *scene.app;
-    auto* marble = dynamic_cast<engine::PhysicsBody*>(app.marbles->child(0));
+    auto* marble = dynamic_cast<engine::PhysicsBody*>(app.marbles()->child(0));
     app.add_highlight(marble);
     app.add_highlight(marble);  // never twice
     auto* shape = marble->find("ColShape");
@@ -187,7 +190,7 @@ TEST(AppStartUp, MarbleCodeResolution) {
              {"CA-ZZ", false, std::nullopt},
              {"", false, std::nullopt},
          })
-        EXPECT_EQ(game::App::marble_scene_path(c.code, c.subdivision_only), c.path) << c.code;
+        EXPECT_EQ(game::Catalogue::marble_scene_path(c.code, c.subdivision_only), c.path) << c.code;
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ struct EffectsScene {
     // What each of ASP_SFX, ASP_SFX2, ASP_SFX3 was given, in order.
     std::vector<std::vector<std::string>> per_player() {
         std::vector<std::vector<std::string>> out;
-        for (auto* p : {app().asp_sfx, app().asp_sfx2, app().asp_sfx3})
+        for (auto* p : {app().asp_sfx(), app().asp_sfx2(), app().asp_sfx3()})
             out.push_back(device.audio->started_on(p->channel()));
         return out;
     }
@@ -31,26 +31,26 @@ struct EffectsScene {
 TEST(AudioEffects, PlaySfxTakesTheFirstFreePlayerElseRestartsTheThird) {
     EffectsScene e;
     auto& app = e.app();
-    ASSERT_TRUE(app.asp_sfx && app.asp_sfx2 && app.asp_sfx3);
+    ASSERT_TRUE(app.asp_sfx() && app.asp_sfx2() && app.asp_sfx3());
     const std::string pop = "audio/sfx/pop.wav", go = "audio/sfx/go.wav";
     using Streams = std::vector<std::vector<std::string>>;
 
-    app.play_sfx("pop");
-    app.play_sfx("go");
-    app.play_sfx("pop");
+    app.sound_effects().play("pop");
+    app.sound_effects().play("go");
+    app.sound_effects().play("pop");
     EXPECT_EQ(e.per_player(), (Streams{{pop}, {go}, {pop}}));
     // All three busy: the third is cut off, the first two play on.
-    app.play_sfx("go");
+    app.sound_effects().play("go");
     EXPECT_EQ(e.per_player(), (Streams{{pop}, {go}, {pop, go}}));
-    EXPECT_TRUE(app.asp_sfx->is_playing() && app.asp_sfx2->is_playing());
+    EXPECT_TRUE(app.asp_sfx()->is_playing() && app.asp_sfx2()->is_playing());
 
     // A free second player is taken before the third, a free first before both.
-    e.device.audio->finish(app.asp_sfx2->channel());
-    app.play_sfx("pop");
+    e.device.audio->finish(app.asp_sfx2()->channel());
+    app.sound_effects().play("pop");
     EXPECT_EQ(e.per_player(), (Streams{{pop}, {go, pop}, {pop, go}}));
-    e.device.audio->finish(app.asp_sfx->channel());
-    e.device.audio->finish(app.asp_sfx2->channel());
-    app.play_sfx("go");
+    e.device.audio->finish(app.asp_sfx()->channel());
+    e.device.audio->finish(app.asp_sfx2()->channel());
+    app.sound_effects().play("go");
     EXPECT_EQ(e.per_player(), (Streams{{pop, go}, {go, pop}, {pop, go}}));
     for (const auto& s : e.device.audio->starts)
         if (s.stream.starts_with("audio/sfx/")) {
@@ -61,22 +61,22 @@ TEST(AudioEffects, PlaySfxTakesTheFirstFreePlayerElseRestartsTheThird) {
 TEST(AudioEffects, AnEffectWithoutAFilePlaysNothing) {
     EffectsScene e;
     const auto before = e.device.audio->starts.size();
-    e.app().play_sfx("no_such_effect");
-    e.app().play_sfx("../music/track1");
+    e.app().sound_effects().play("no_such_effect");
+    e.app().sound_effects().play("../music/track1");
     EXPECT_EQ(e.device.audio->starts.size(), before);
-    EXPECT_FALSE(e.app().asp_sfx->is_playing());
+    EXPECT_FALSE(e.app().asp_sfx()->is_playing());
 }
 
 TEST(AudioEffects, ThePreviewAlwaysRestartsTheFirstPlayer) {
     EffectsScene e;
     auto& app = e.app();
-    app.play_sfx("go");
-    app.play_sfx_preview();
-    app.play_sfx_preview();
+    app.sound_effects().play("go");
+    app.sound_effects().play_preview();
+    app.sound_effects().play_preview();
     EXPECT_EQ(
-        e.device.audio->started_on(app.asp_sfx->channel()),
+        e.device.audio->started_on(app.asp_sfx()->channel()),
         (std::vector<std::string>{"audio/sfx/go.wav", "audio/sfx/pop.wav", "audio/sfx/pop.wav"}));
-    EXPECT_TRUE(e.device.audio->started_on(app.asp_sfx2->channel()).empty());
+    EXPECT_TRUE(e.device.audio->started_on(app.asp_sfx2()->channel()).empty());
 }
 
 TEST(AudioEffects, BusVolumesAreTwentyLogTenOfTheLinearValue) {

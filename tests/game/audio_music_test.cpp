@@ -24,7 +24,7 @@ struct MusicScene {
 
     explicit MusicScene(std::uint64_t seed = 7) : scene(seed) {}
     game::App& app() { return *scene.app; }
-    int music_channel() { return app().asp_music->channel(); }
+    int music_channel() { return app().asp_music()->channel(); }
     // The device ends the current song; the game notices it in the next step.
     void end_song() {
         device.audio->finish(music_channel());
@@ -35,21 +35,21 @@ struct MusicScene {
 TEST(AudioMusic, EverySongOncePerShuffledCycleWithoutEnd) {
     MusicScene m;
     auto& app = m.app();
-    ASSERT_NE(app.asp_music, nullptr);
-    std::vector<std::string> sorted = app.songs;
+    ASSERT_NE(app.asp_music(), nullptr);
+    std::vector<std::string> sorted = app.music().songs();
     std::sort(sorted.begin(), sorted.end());
     ASSERT_EQ(sorted, kPackagedSongs);
-    EXPECT_EQ(app.asp_music->bus(), "Music");
+    EXPECT_EQ(app.asp_music()->bus(), "Music");
 
     // Start-up plays the second entry; each end starts the next at once.
     for (int i = 0; i < 12; ++i) {
-        EXPECT_TRUE(app.asp_music->is_playing()) << "no gap before song " << i;
+        EXPECT_TRUE(app.asp_music()->is_playing()) << "no gap before song " << i;
         m.end_song();
     }
     const auto played = m.device.audio->started_on(m.music_channel());
     ASSERT_EQ(played.size(), 13u);
     for (std::size_t i = 0; i < played.size(); ++i)
-        EXPECT_EQ(played[i], app.songs[(i + 1) % 4]) << "song " << i;
+        EXPECT_EQ(played[i], app.music().songs()[(i + 1) % 4]) << "song " << i;
     for (std::size_t cycle = 0; cycle + 4 <= played.size(); cycle += 4) {
         std::vector<std::string> window(played.begin() + cycle, played.begin() + cycle + 4);
         std::sort(window.begin(), window.end());
@@ -65,7 +65,7 @@ TEST(AudioMusic, TheSeedFixesTheShuffle) {
     std::vector<std::vector<std::string>> orders;
     for (std::uint64_t seed : {1, 1, 2, 3, 4}) {
         MusicScene m(seed);
-        orders.push_back(m.app().songs);
+        orders.push_back(m.app().music().songs());
     }
     EXPECT_EQ(orders[0], orders[1]);
     EXPECT_TRUE(std::any_of(orders.begin() + 2, orders.end(), [&](const auto& o) {
@@ -85,11 +85,11 @@ TEST(AudioMusic, PlaysOnWhilePausedAndWhenSilenced) {
     EXPECT_TRUE(std::isinf(device.audio->bus_volume_db.at("Music")));
 
     tree.set_paused(true);
-    const int before = app->song_idx;
-    device.audio->finish(app->asp_music->channel());
+    const int before = app->music().song_index();
+    device.audio->finish(app->asp_music()->channel());
     tree.step();
-    EXPECT_EQ(app->song_idx, (before + 1) % 4);
-    EXPECT_TRUE(app->asp_music->is_playing());
+    EXPECT_EQ(app->music().song_index(), (before + 1) % 4);
+    EXPECT_TRUE(app->asp_music()->is_playing());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/GameTypes.h"
 #include "game/LapEnded.h"
 #include "game/Leaderboard.h"
+#include "game/RaceModel.h"
 #include "game/ui/UiLayer.h"
 
 namespace board_test {
@@ -99,14 +100,14 @@ struct GameScene {
     void bind() {
         app = dynamic_cast<game::App*>(tree.current_scene());
         ASSERT_NE(app, nullptr);
-        ASSERT_NE(app->leaderboard, nullptr);
+        ASSERT_NE(app->leaderboard(), nullptr);
         ASSERT_NE(lap_ended(), nullptr);
-        if (app->marbles)
-            for (const auto& m : app->marbles->children()) m->queue_free();
+        if (app->marbles())
+            for (const auto& m : app->marbles()->children()) m->queue_free();
         tree.step();
     }
 
-    game::Leaderboard& board() const { return *app->leaderboard; }
+    game::Leaderboard& board() const { return *app->leaderboard(); }
     game::LapEnded* lap_ended() const { return app->find_as<game::LapEnded>("UI/LapEnded"); }
     engine::Node* ui(const std::string& path) const { return app->find("UI/" + path); }
     engine::Button* button(const std::string& path) const {
@@ -118,31 +119,30 @@ struct GameScene {
     // Sets up the counters of a lap as the lap start would.
     void start_lap(int lap, int marbles, int spots, bool final_lap = false) {
         // A race runs with no screen open, as the race start leaves the layer.
-        if (auto* layer = dynamic_cast<game::UiLayer*>(app->ui)) layer->close_all();
-        app->current_lap = lap;
-        app->countries_left = marbles;
-        app->spots_left = spots;
-        app->final_lap = final_lap;
-        app->finished = 0;
-        app->results.resize(static_cast<std::size_t>(lap));
-        lap_ended()->countries_left_backup = marbles;
-        lap_ended()->spots_left_backup = spots;
-        board().update_lap_info();
-        board().update_spots_left();
+        if (auto* layer = dynamic_cast<game::UiLayer*>(app->ui())) layer->close_all();
+        app->race().current_lap = lap;
+        app->race().countries_left = marbles;
+        app->race().spots_left = spots;
+        app->race().final_lap = final_lap;
+        app->race().finished = 0;
+        app->race().results.resize(static_cast<std::size_t>(lap));
+        app->race().lap_start_countries = marbles;
+        app->race().lap_start_spots = spots;
+        app->race_model().lap_set_up();
     }
 
     // The marble of `code` (in Marbles, or a new one added there) booked
     // through the game's own finish handler, as a good teleport does.
     engine::PhysicsBody* finish(const std::string& code) {
         if (const auto racing = marbles_of(code); !racing.empty()) {
-            app->marble_ended(racing.front());
+            app->race_model().marble_ended(racing.front());
             return racing.front();
         }
-        auto body = game::App::create_marble(code);
+        auto body = game::Catalogue::create_marble(code);
         EXPECT_NE(body, nullptr) << code;
         if (!body) return nullptr;
-        auto* raw = app->marbles->add(std::move(body));
-        app->marble_ended(raw);
+        auto* raw = app->marbles()->add(std::move(body));
+        app->race_model().marble_ended(raw);
         return raw;
     }
 
@@ -159,7 +159,7 @@ struct GameScene {
     // Marbles in the world with the given code.
     std::vector<engine::PhysicsBody*> marbles_of(const std::string& code) const {
         std::vector<engine::PhysicsBody*> out;
-        for (const auto& m : app->marbles->children())
+        for (const auto& m : app->marbles()->children())
             if (!m->is_queued_for_deletion() && m->scene_path().ends_with("/" + code + ".scene"))
                 out.push_back(static_cast<engine::PhysicsBody*>(m.get()));
         return out;

@@ -38,8 +38,8 @@ TEST_P(BoardRows, PositionTintAndTrendMark) {
     const RowCase& c = GetParam();
     GameScene g;
     g.start_lap(c.lap, 40, 20, c.final_lap);
-    g.app->spots_left = c.spots_left;
-    g.app->show_medals = c.medals;
+    g.app->race().spots_left = c.spots_left;
+    g.app->race().show_medals = c.medals;
     g.board().add_result(c.position, "textures/flags/rect/QMA.png", "QMA", c.trend);
 
     ASSERT_EQ(g.rows().size(), 1u);
@@ -128,7 +128,7 @@ TEST(Board, SpotsLabelAndBorderFollowTheBookings) {
     EXPECT_EQ(g.board().l_spots_left()->text(), "Spots left: 0");
     EXPECT_EQ(g.board().border_color(), Leaderboard::red);
     g.finish("QMC");  // eliminated: the count goes below zero, the label does not
-    EXPECT_EQ(g.app->spots_left, -1);
+    EXPECT_EQ(g.app->race().spots_left, -1);
     EXPECT_EQ(g.board().l_spots_left()->text(), "Spots left: 0");
     const auto rows = g.rows();
     ASSERT_EQ(rows.size(), 3u);
@@ -139,7 +139,7 @@ TEST(Board, SpotsLabelAndBorderFollowTheBookings) {
 TEST(Board, FinalLapHidesTheSpotsAndNeverTurnsRed) {
     GameScene g;
     g.start_lap(3, 3, 0, true);
-    EXPECT_EQ(g.app->spots_left, 3);  // the spots count the marbles still to finish
+    EXPECT_EQ(g.app->race().spots_left, 3);  // the spots count the marbles still to finish
     EXPECT_EQ(g.board().l_lap()->text(), "Final lap");
     EXPECT_FALSE(g.board().l_spots_left()->visible());
     g.finish("QMA");
@@ -176,7 +176,7 @@ TEST(Board, EndOfLapIsRaisedOnceOneSecondAfterTheLastBooking) {
     EXPECT_EQ(openings, 0);
     watch(3);
     EXPECT_EQ(openings, 1);
-    EXPECT_FALSE(g.board().lap_ended);
+    EXPECT_FALSE(g.app->race_model().lap_end_due());
     EXPECT_EQ(g.board().printer_iso()->text(), "");
     EXPECT_EQ(g.board().printer_flag()->texture, "");
     EXPECT_FALSE(g.ui("B_Pause")->visible());

@@ -19,16 +19,16 @@ namespace course_test {
 // handles on the course's nodes. Area handlers are driven by emitting the
 // area's body_entered, as the physics world does after a step.
 struct Course : race_test::GameScene {
-    game::Mixer* mixer() const { return app->mixer; }
-    game::MapTemplate* map() const { return app->map_template; }
+    game::Mixer* mixer() const { return app->mixer(); }
+    game::MapTemplate* map() const { return app->map_template(); }
     engine::Area* mixer_area(const std::string& name) const {
-        return app->mixer->find_as<engine::Area>(name);
+        return app->mixer()->find_as<engine::Area>(name);
     }
     engine::Area* map_area(const std::string& name) const {
-        return app->map_template->find_as<engine::Area>(name);
+        return app->map_template()->find_as<engine::Area>(name);
     }
     game::CountryMarble* marble(std::size_t i) const {
-        return dynamic_cast<game::CountryMarble*>(app->marbles->child(i));
+        return dynamic_cast<game::CountryMarble*>(app->marbles()->child(i));
     }
     engine::Vec2 p_marbles_tp() const { return map()->p_marblestp->global_position(); }
     static std::size_t sounds(const std::string& name) {

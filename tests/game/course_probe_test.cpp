@@ -57,21 +57,21 @@ void census(const game::App& app, double t) {
                             b->sleeping() ? " asleep" : "");
         }
     };
-    if (app.marbles)
-        for (const auto& c : app.marbles->children()) count(c.get());
+    if (app.marbles())
+        for (const auto& c : app.marbles()->children()) count(c.get());
     if (auto* p = app.find("MapTemplate/P_MarblesTP"))
         for (const auto& c : p->children()) count(c.get());
-    const auto* map = app.map_template;
+    const auto* map = app.map_template();
     std::printf(
         "t=%6.1f lap=%d finished=%3d spots=%3d left=%3d | mixer=%3d tunnel=%3d channel=%3d "
         "track=%3d other=%3d asleep=%3d | in=%d out=%d barrier=%d\n",
-        t, app.current_lap, app.finished, app.spots_left, app.countries_left, mixer, tunnel,
-        channel, track, other, asleep, map ? map->marble_in_tunnel : -1,
-        map ? map->marble_out_tunnel : -1,
+        t, app.race().current_lap, app.race().finished, app.race().spots_left,
+        app.race().countries_left, mixer, tunnel, channel, track, other, asleep,
+        map ? map->marble_in_tunnel : -1, map ? map->marble_out_tunnel : -1,
         map && map->sb_startbarrier ? map->sb_startbarrier->visible() : -1);
-    if (std::getenv("PROBE_MIXER") && app.marbles) {
+    if (std::getenv("PROBE_MIXER") && app.marbles()) {
         int shown = 0;
-        for (const auto& c : app.marbles->children())
+        for (const auto& c : app.marbles()->children())
             if (auto* b = dynamic_cast<const engine::PhysicsBody*>(c.get()); b && shown++ < 40)
                 std::printf("    (%.0f, %.0f)%s", b->global_position().x, b->global_position().y,
                             shown % 8 == 0 ? "\n" : "");
@@ -85,8 +85,8 @@ void census(const game::App& app, double t) {
                 if (w.y < 0 && w.y + 2160 > 940) hist[std::min(19, std::max(0, int(w.x / 100)))]++;
             }
         };
-        if (app.marbles)
-            for (const auto& c : app.marbles->children()) add(c.get());
+        if (app.marbles())
+            for (const auto& c : app.marbles()->children()) add(c.get());
         std::printf("    tunnel by 100 px:");
         for (int h : hist) std::printf(" %d", h);
         std::printf("\n");
@@ -116,7 +116,7 @@ TEST(CourseProbe, DISABLED_Race) {
                 options.participants.push_back(iso);
         }
         // PROBE_SUBS more from the subdivision folders, taken in turn.
-        const auto& folders = scene.app->state_scene_files;
+        const auto& folders = scene.app->catalogue().state_scene_files();
         std::size_t want = static_cast<std::size_t>(env_int("PROBE_SUBS", 0));
         for (std::size_t i = 0; want > 0 && !folders.empty() && i < 1000; ++i) {
             const auto& files = folders[i % folders.size()].second;
@@ -134,12 +134,12 @@ TEST(CourseProbe, DISABLED_Race) {
     for (int s = 0; s < total; ++s) {
         runner.tree().step();
         const game::App& app = *runner.app();
-        const bool now_shown = app.map_template->sb_startbarrier->visible();
+        const bool now_shown = app.map_template()->sb_startbarrier->visible();
         if (shown && !now_shown) {
             // Where the field waited when the barrier opened.
             int pocket = 0;
             float rightmost = 0;
-            for (const auto& c : app.marbles->children())
+            for (const auto& c : app.marbles()->children())
                 if (const auto* b = dynamic_cast<const engine::PhysicsBody*>(c.get())) {
                     const engine::Vec2 w = b->global_position();
                     if (w.y > 0 || w.y + 2160 < 930) continue;
@@ -151,13 +151,13 @@ TEST(CourseProbe, DISABLED_Race) {
                         rightmost = std::max(rightmost, w.x);
                 }
             std::printf("open t=%.1f lap=%d in=%d pool to x %.0f, pocket %d, field %d\n", s / 60.0,
-                        app.current_lap, app.map_template->marble_in_tunnel, rightmost, pocket,
-                        app.countries_left);
+                        app.race().current_lap, app.map_template()->marble_in_tunnel, rightmost,
+                        pocket, app.race().countries_left);
             census(app, s / 60.0);
         }
         if (!shown && now_shown)
-            std::printf("closed t=%.1f lap=%d finished=%d of %d\n", s / 60.0, app.current_lap,
-                        app.finished, app.countries_left);
+            std::printf("closed t=%.1f lap=%d finished=%d of %d\n", s / 60.0,
+                        app.race().current_lap, app.race().finished, app.race().countries_left);
         shown = now_shown;
         // Go on to the next lap as a player would (PROBE_LAPS=1).
         if (std::getenv("PROBE_LAPS"))
@@ -165,7 +165,7 @@ TEST(CourseProbe, DISABLED_Race) {
                 screen && screen->is_visible_in_tree())
                 if (auto* next = screen->find_as<engine::BaseButton>("LapOptions/B_NextLap");
                     next && next->is_visible_in_tree()) {
-                    std::printf("next lap at t=%.1f, finished %d\n", s / 60.0, app.finished);
+                    std::printf("next lap at t=%.1f, finished %d\n", s / 60.0, app.race().finished);
                     next->press();
                 }
         if (s % every == 0) census(app, s / 60.0);

@@ -25,7 +25,7 @@ std::vector<std::string> all_countries() {
 // The first n subdivision marbles, taken from each folder in turn.
 std::vector<std::string> subdivisions(const game::App& app, std::size_t n) {
     std::vector<std::string> codes;
-    const auto& folders = app.state_scene_files;
+    const auto& folders = app.catalogue().state_scene_files();
     for (std::size_t k = 0; codes.size() < n; ++k) {
         bool any = false;
         for (const auto& folder : folders) {
@@ -109,7 +109,7 @@ TEST(CourseRace, ReplayOfLapOneRunsThatLapAgainAndTheRaceCompletes) {
         game::RaceRunner runner(options);
         ASSERT_TRUE(runner.launch()) << runner.error();
         runner.run([&](const Lap& lap) {
-            if (lap.lap == 1) loser = runner.app()->results.at(0).front();
+            if (lap.lap == 1) loser = runner.app()->race().results.at(0).front();
             return false;
         });
     }

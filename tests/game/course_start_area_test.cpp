@@ -20,7 +20,7 @@ void expect_velocity(const engine::PhysicsBody* b, Vec2 v) {
 
 int pending_teleports(const Course& c) {
     int n = 0;
-    for (const auto& child : c.app->marbles->children())
+    for (const auto& child : c.app->marbles()->children())
         if (auto* m = dynamic_cast<game::CountryMarble*>(child.get()); m && m->teleport) ++n;
     return n;
 }
@@ -28,11 +28,11 @@ int pending_teleports(const Course& c) {
 TEST(CourseMixer, ReseedsOneMarbleAStepUntilReleased) {
     Course c;
     ASSERT_NE(c.mixer(), nullptr);
-    ASSERT_GT(c.app->marbles->child_count(), 1u);
+    ASSERT_GT(c.app->marbles()->child_count(), 1u);
     ASSERT_EQ(pending_teleports(c), 0);
     c.mixer()->physics_process(engine::SceneTree::kStepSeconds);
     ASSERT_EQ(pending_teleports(c), 1);
-    for (const auto& child : c.app->marbles->children()) {
+    for (const auto& child : c.app->marbles()->children()) {
         auto* m = dynamic_cast<game::CountryMarble*>(child.get());
         if (!m->teleport) continue;
         EXPECT_EQ(m->teleport_pos, c.mixer()->global_position());
@@ -109,15 +109,15 @@ TEST(CourseMap, StartLapOpensTheBarrierAfterItsDelay) {
     game::MapTemplate* map = c.map();
     ASSERT_NE(map->sb_startbarrier, nullptr);
     game::LapEnded* lap_ended = c.app->find_lap_ended();
-    c.app->countries_left = 50;
-    c.app->spots_left = 30;
+    c.app->race().countries_left = 50;
+    c.app->race().spots_left = 30;
     map->marble_in_tunnel = 12;
     const std::size_t go = Course::sounds("go");
 
     map->start_lap(1.0);
     if (lap_ended) {
-        EXPECT_EQ(lap_ended->countries_left_backup, 50);
-        EXPECT_EQ(lap_ended->spots_left_backup, 30);
+        EXPECT_EQ(c.app->race().lap_start_countries, 50);
+        EXPECT_EQ(c.app->race().lap_start_spots, 30);
     }
     c.tree.run_steps(55);
     EXPECT_TRUE(map->sb_startbarrier->visible());
@@ -141,7 +141,7 @@ TEST(CourseMap, ExitCounterClosesTheOpenBarrierOnly) {
     Course c;
     game::MapTemplate* map = c.map();
     engine::Area* out = c.map_area("A_MarbleOutCounter");
-    c.app->countries_left = 2;
+    c.app->race().countries_left = 2;
     // Closed barrier: reaching the count changes nothing and it keeps counting.
     for (int i = 0; i < 3; ++i) out->body_entered.emit(c.marble(i));
     EXPECT_EQ(map->marble_out_tunnel, 3);
@@ -227,7 +227,7 @@ TEST(CourseMap, PocketHoldsOnlyThisLapsQualifiersWhileRacing) {
         Course c;
         game::MapTemplate* map = c.map();
         c.mixer()->move_cam = true;  // the drum stands still and reseeds nothing
-        c.app->countries_left = 1;
+        c.app->race().countries_left = 1;
         game::CountryMarble* m = c.marble(0);
         m->request_move({1900, -2160 + 895});  // in the pocket, by its right wall
         m->set_linear_velocity({0, 0});
@@ -321,9 +321,9 @@ TEST(CourseMap, EntryCounterStartsTheFirstLapOnly) {
         Course c;
         game::MapTemplate* map = c.map();
         engine::Area* counter = c.map_area("A_MarbleCounter");
-        c.app->num_countries = 3;
-        c.app->current_lap = k.lap;
-        c.app->spots_left = k.spots;
+        c.app->race().num_countries = 3;
+        c.app->race().current_lap = k.lap;
+        c.app->race().spots_left = k.spots;
         map->check_stuck_marbles = k.lap_started_before;
         for (int i = 0; i < 2; ++i) counter->body_entered.emit(c.marble(i));
         EXPECT_EQ(map->marble_in_tunnel, 2);

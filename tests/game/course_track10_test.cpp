@@ -164,10 +164,10 @@ TEST(CourseTrack10, ArrangementsWidenTeleportOneAndOpenTeleportTwo) {
     EXPECT_EQ(two->collision_mask(), 0u);
 
     // The last spot of a normal lap.
-    t.app->num_countries = t.app->countries_left = 10;
-    t.app->spots_left = 1;
+    t.app->race().num_countries = t.app->race().countries_left = 10;
+    t.app->race().spots_left = 1;
     t.area("Teleports/1")->body_entered.emit(t.marble(0));
-    EXPECT_EQ(t.app->spots_left, 0);
+    EXPECT_EQ(t.app->race().spots_left, 0);
     EXPECT_TRUE(t.track->disabled_tps);
     t.expect_teleports(engine::colors::kRed);
     EXPECT_EQ(t.second_shape()->position(), (Vec2{2380, 395}));
@@ -188,7 +188,7 @@ TEST(CourseTrack10, ArrangementsWidenTeleportOneAndOpenTeleportTwo) {
         m->set_linear_velocity({0, 0});
     }
     t.tree.run_steps(3);
-    EXPECT_EQ(t.app->spots_left, -2);
+    EXPECT_EQ(t.app->race().spots_left, -2);
 
     // The next lap starts from the track as built; the final lap keeps lime.
     t.track->enable_teleports();
@@ -196,8 +196,8 @@ TEST(CourseTrack10, ArrangementsWidenTeleportOneAndOpenTeleportTwo) {
     EXPECT_EQ(t.second_shape()->scale(), (Vec2{2, 2}));
     EXPECT_FALSE(two->visible());
     EXPECT_EQ(two->collision_mask(), 0u);
-    t.app->final_lap = true;
-    t.app->spots_left = 2;
+    t.app->race().final_lap = true;
+    t.app->race().spots_left = 2;
     t.area("Teleports/1")->body_entered.emit(t.marble(3));
     t.expect_teleports(engine::colors::kLime);
     EXPECT_EQ(t.second_shape()->scale(), (Vec2{60, 2}));

@@ -41,7 +41,7 @@ TEST(CourseTrack1, LapPatternsOfTheEnabledArrangement) {
         {1, {0, 3, 6, 9}}, {2, {0, 2, 4, 6, 8}}, {3, {1, 3, 5, 7, 9}}, {4, {0, 3, 6, 9}}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.lap);
-        t.app->current_lap = k.lap;
+        t.app->race().current_lap = k.lap;
         t.track->enable_teleports();
         EXPECT_FALSE(t.track->disabled_tps);
         for (std::size_t i = 0; i < 10; ++i) {
@@ -56,11 +56,11 @@ TEST(CourseTrack1, LapPatternsOfTheEnabledArrangement) {
 
 TEST(CourseTrack1, LastSpotQualifiesAndSwitchesToEliminating) {
     Track1 t;
-    t.app->num_countries = t.app->countries_left = 10;
-    t.app->spots_left = 1;
+    t.app->race().num_countries = t.app->race().countries_left = 10;
+    t.app->race().spots_left = 1;
     game::CountryMarble* m = t.marble(0);
     t.track->teleport(0)->body_entered.emit(m);  // a finish in lap 1
-    EXPECT_EQ(t.app->spots_left, 0);
+    EXPECT_EQ(t.app->race().spots_left, 0);
     EXPECT_TRUE(m->teleport);  // qualified: sent to the tunnel
     EXPECT_EQ(m->teleport_pos, t.p_marbles_tp());
     EXPECT_TRUE(t.track->disabled_tps);
@@ -73,11 +73,11 @@ TEST(CourseTrack1, LastSpotQualifiesAndSwitchesToEliminating) {
 
 TEST(CourseTrack1, FinalLapTurnsEveryTeleportIntoALimeFinish) {
     Track1 t;
-    t.app->num_countries = t.app->countries_left = 2;
-    t.app->final_lap = true;
-    t.app->spots_left = 2;
+    t.app->race().num_countries = t.app->race().countries_left = 2;
+    t.app->race().final_lap = true;
+    t.app->race().spots_left = 2;
     t.track->teleport(3)->body_entered.emit(t.marble(0));
-    EXPECT_EQ(t.app->spots_left, 1);
+    EXPECT_EQ(t.app->race().spots_left, 1);
     EXPECT_TRUE(t.track->disabled_tps);
     t.expect_all(Route::Finish, engine::colors::kLime);
 }
@@ -87,7 +87,7 @@ TEST(CourseTrack1, BadTeleportReturnsToTheEntryPointOfItsName) {
     game::CountryMarble* m = t.marble(0);
     m->set_gravity_scale(-1);
     m->set_linear_velocity({50, 60});
-    const int spots = t.app->spots_left;
+    const int spots = t.app->race().spots_left;
     engine::Area* bad = t.track->teleport(1);
     ASSERT_EQ(t.track->route(1), Route::Return);
     bad->body_entered.emit(m);
@@ -95,7 +95,7 @@ TEST(CourseTrack1, BadTeleportReturnsToTheEntryPointOfItsName) {
     EXPECT_EQ(m->teleport_pos, t.entry(std::stoi(bad->name())));
     EXPECT_EQ(m->linear_velocity(), (Vec2{0, 0}));
     EXPECT_EQ(m->gravity_scale(), -1);
-    EXPECT_EQ(t.app->spots_left, spots);
+    EXPECT_EQ(t.app->race().spots_left, spots);
 }
 
 TEST(CourseTrack1, EntryRotatesOverTheTenPointsFromOne) {

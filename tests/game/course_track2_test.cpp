@@ -131,8 +131,8 @@ TEST(CourseTrack2, RandomNudgeLeavesAtMostOnePixelPerSecondEitherWay) {
 
 TEST(CourseTrack2, FinishGivesBackTheStandardValuesAndSwitchesOnEveryLaterFinish) {
     Track2 t;
-    t.app->num_countries = t.app->countries_left = 10;
-    t.app->spots_left = 2;
+    t.app->race().num_countries = t.app->race().countries_left = 10;
+    t.app->race().spots_left = 2;
     game::CountryMarble* m = t.marble(0);
     m->set_gravity_scale(-0.17f);
     m->set_mass(6553);
@@ -143,14 +143,14 @@ TEST(CourseTrack2, FinishGivesBackTheStandardValuesAndSwitchesOnEveryLaterFinish
     EXPECT_EQ(m->mass(), 65535);
     EXPECT_EQ(m->friction(), 1);
     EXPECT_EQ(m->collision_layer(), 7u);
-    EXPECT_EQ(t.app->spots_left, 1);
+    EXPECT_EQ(t.app->race().spots_left, 1);
     EXPECT_EQ(m->teleport_pos, t.p_marbles_tp());  // qualified
     t.expect_end_tint(engine::colors::kLime);
     t.expect_zones(true);
 
     // The last spot still qualifies, and the track turns eliminating at once.
     t.area("A_EndTP2")->body_entered.emit(t.marble(1));
-    EXPECT_EQ(t.app->spots_left, 0);
+    EXPECT_EQ(t.app->race().spots_left, 0);
     EXPECT_EQ(t.marble(1)->teleport_pos, t.p_marbles_tp());
     t.expect_end_tint(engine::colors::kRed);
     t.expect_zones(false);
@@ -174,14 +174,14 @@ TEST(CourseTrack2, FinalLapSwitchesTheZonesOffAndKeepsTheTint) {
     for (int runners : {2, 3}) {
         SCOPED_TRACE(runners);
         Track2 t;
-        t.app->num_countries = t.app->countries_left = runners;
-        t.app->final_lap = true;
-        t.app->spots_left = runners;
+        t.app->race().num_countries = t.app->race().countries_left = runners;
+        t.app->race().final_lap = true;
+        t.app->race().spots_left = runners;
         for (int k = 0; k + 1 < runners; ++k) {
             t.expect_zones(true);
             t.area("A_EndTP2")->body_entered.emit(t.marble(static_cast<std::size_t>(k)));
         }
-        EXPECT_EQ(t.app->spots_left, 1);
+        EXPECT_EQ(t.app->race().spots_left, 1);
         t.expect_zones(false);
         t.expect_end_tint(engine::colors::kLime);
         // Called again after the last finish, it changes nothing.
@@ -212,20 +212,20 @@ TEST(CourseTrack2, AMovingZoneCatchesARisingMarbleOnlyWhileOn) {
 // marble that no longer collides with the others.
 TEST(CourseTrack2, AMarbleRunsTheCourseToAnEndTeleport) {
     Track2 t;
-    t.app->num_countries = t.app->countries_left = 10;
-    t.app->spots_left = 5;
+    t.app->race().num_countries = t.app->race().countries_left = 10;
+    t.app->race().spots_left = 5;
     t.track->enable_teleports(false, true);
     game::CountryMarble* m = t.marble(0);
     m->set_gravity_scale(-1);
     t.area("A_TrackTP")->body_entered.emit(m);
     bool rose = false, passed_through = false;
-    for (int step = 0; step < 25 * 60 && t.app->spots_left == 5; ++step) {
+    for (int step = 0; step < 25 * 60 && t.app->race().spots_left == 5; ++step) {
         t.tree.step();
         rose = rose || m->gravity_scale() < 0;
         passed_through = passed_through || m->collision_layer() == 0;
     }
     const Vec2 at = t.map()->to_local(m->global_position());
-    EXPECT_EQ(t.app->spots_left, 4) << "still at map (" << at.x << ", " << at.y << ")";
+    EXPECT_EQ(t.app->race().spots_left, 4) << "still at map (" << at.x << ", " << at.y << ")";
     EXPECT_TRUE(rose);
     EXPECT_TRUE(passed_through);
 }

@@ -117,25 +117,25 @@ TEST(CourseTrack3, TeleportsSortBySideOrByDirectionOfTravel) {
                      << "teleport " << c.teleport << " x " << c.x << " vx " << c.vx);
         ASSERT_EQ(t.track->route(c.teleport), Route::Own);
         game::CountryMarble* m = t.course_marble(i++, {c.x, -1500}, {c.vx, 300});
-        const int spots = t.app->spots_left;
+        const int spots = t.app->race().spots_left;
         t.track->teleport(c.teleport)->body_entered.emit(m);
         EXPECT_TRUE(m->teleport);
         EXPECT_EQ(m->teleport_pos, t.point(c.point));
         EXPECT_EQ(m->linear_velocity(), (Vec2{0, 0}));
         EXPECT_EQ(m->mass(), Track_3::kCourseMarbleMass);  // still on the course
-        EXPECT_EQ(t.app->spots_left, spots);
+        EXPECT_EQ(t.app->race().spots_left, spots);
     }
 }
 
 TEST(CourseTrack3, FinishGivesBackTheMarblesWeightAndGripAndBooksIt) {
     Track3 t;
-    t.app->num_countries = t.app->countries_left = 10;
-    t.app->spots_left = 5;
+    t.app->race().num_countries = t.app->race().countries_left = 10;
+    t.app->race().spots_left = 5;
     game::CountryMarble* m = t.course_marble(0, {920, -1300}, {0, 200});
     t.track->teleport(5)->body_entered.emit(m);
     EXPECT_EQ(m->mass(), Track_3::kMarbleMass);
     EXPECT_EQ(m->friction(), Track_3::kMarbleFriction);
-    EXPECT_EQ(t.app->spots_left, 4);
+    EXPECT_EQ(t.app->race().spots_left, 4);
     EXPECT_EQ(m->teleport_pos, t.p_marbles_tp());  // qualified: back to the tunnel
     EXPECT_FALSE(t.track->disabled_tps);
 
@@ -145,7 +145,7 @@ TEST(CourseTrack3, FinishGivesBackTheMarblesWeightAndGripAndBooksIt) {
     crate->set_mass(1);
     t.track->teleport(5)->body_entered.emit(crate);
     EXPECT_EQ(crate->mass(), Track_3::kMarbleMass);
-    EXPECT_EQ(t.app->spots_left, 4);
+    EXPECT_EQ(t.app->race().spots_left, 4);
 }
 
 TEST(CourseTrack3, ArrangementsRouteAndTintFromEachTeleportsShape) {
@@ -163,8 +163,8 @@ TEST(CourseTrack3, ArrangementsRouteAndTintFromEachTeleportsShape) {
 
     // The finish that takes the last spot qualifies and switches every teleport
     // to a finish in its eliminating tint.
-    t.app->num_countries = t.app->countries_left = 10;
-    t.app->spots_left = 1;
+    t.app->race().num_countries = t.app->race().countries_left = 10;
+    t.app->race().spots_left = 1;
     game::CountryMarble* last = t.course_marble(0, {920, -1300}, {0, 200});
     t.track->teleport(5)->body_entered.emit(last);
     EXPECT_EQ(last->teleport_pos, t.p_marbles_tp());
@@ -176,7 +176,7 @@ TEST(CourseTrack3, ArrangementsRouteAndTintFromEachTeleportsShape) {
     // A routing teleport now books the marble (eliminated) instead of sorting it.
     game::CountryMarble* late = t.course_marble(1, {700, -1300}, {40, 200});
     t.track->teleport(2)->body_entered.emit(late);
-    EXPECT_EQ(t.app->spots_left, -1);
+    EXPECT_EQ(t.app->race().spots_left, -1);
     EXPECT_EQ(late->mass(), Track_3::kMarbleMass);
     EXPECT_NE(late->teleport_pos, t.point("2"));
 
@@ -191,11 +191,11 @@ TEST(CourseTrack3, ArrangementsRouteAndTintFromEachTeleportsShape) {
 
 TEST(CourseTrack3, FinalArrangementMakesEveryTeleportAFinishAndOnlyTheFirstLime) {
     Track3 t;
-    t.app->num_countries = t.app->countries_left = 2;
-    t.app->final_lap = true;
-    t.app->spots_left = 2;
+    t.app->race().num_countries = t.app->race().countries_left = 2;
+    t.app->race().final_lap = true;
+    t.app->race().spots_left = 2;
     t.track->teleport(5)->body_entered.emit(t.course_marble(0, {920, -1300}, {0, 200}));
-    EXPECT_EQ(t.app->spots_left, 1);
+    EXPECT_EQ(t.app->race().spots_left, 1);
     EXPECT_TRUE(t.track->disabled_tps);
     for (int n = 1; n <= Track_3::kTeleports; ++n) EXPECT_EQ(t.track->route(n), Route::Finish);
     EXPECT_EQ(t.track->teleport(1)->modulate(), engine::colors::kLime);

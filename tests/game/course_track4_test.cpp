@@ -113,11 +113,11 @@ TEST(CourseTrack4, RoutingTeleportsAlternateIndependentlyAndShowTheCode) {
     for (const Pass& p : passes) {
         SCOPED_TRACE(::testing::Message() << "pass " << i << " through " << p.area);
         game::CountryMarble* m = t.runner(i++);
-        const int spots = t.app->spots_left;
+        const int spots = t.app->race().spots_left;
         t.area(p.area)->body_entered.emit(m);
         EXPECT_EQ(m->teleport_pos, t.point(p.point));
         EXPECT_EQ(m->linear_velocity(), (Vec2{0, 0}));
-        EXPECT_EQ(t.app->spots_left, spots);
+        EXPECT_EQ(t.app->race().spots_left, spots);
         if (p.label) {
             EXPECT_EQ(t.label(p.label), m->code());
             EXPECT_FALSE(t.timer(p.label)->is_stopped());
@@ -150,9 +150,9 @@ TEST(CourseTrack4, LabelsClearWhenTheirOwnTimerRunsOut) {
 TEST(CourseTrack4, FinishRestoresTheMarbleAndBooksIt) {
     Track4 t;
     game::CountryMarble* m = t.runner(0);
-    const int spots = t.app->spots_left;
+    const int spots = t.app->race().spots_left;
     t.area("Teleports/3")->body_entered.emit(m);
-    EXPECT_EQ(t.app->spots_left, spots - 1);
+    EXPECT_EQ(t.app->race().spots_left, spots - 1);
     EXPECT_EQ(m->mass(), Track_4::kMarbleMass);
     EXPECT_EQ(m->friction(), Track_4::kMarbleFriction);
     EXPECT_EQ(m->teleport_pos, t.p_marbles_tp());  // qualified
@@ -175,17 +175,17 @@ TEST(CourseTrack4, EliminatingAndFinalArrangements) {
                           Case{"final", true, 2, engine::colors::kLime}}) {
         SCOPED_TRACE(c.what);
         Track4 t;
-        t.app->num_countries = t.app->countries_left = 10;
-        t.app->final_lap = c.final_lap;
-        t.app->spots_left = c.spots;
+        t.app->race().num_countries = t.app->race().countries_left = 10;
+        t.app->race().final_lap = c.final_lap;
+        t.app->race().spots_left = c.spots;
         t.area("Teleports/3")->body_entered.emit(t.runner(0));
         EXPECT_TRUE(t.track->disabled_tps);
         t.expect_all(Route::Finish, c.tint);
 
         game::CountryMarble* through_one = t.runner(1);
-        const int spots = t.app->spots_left;
+        const int spots = t.app->race().spots_left;
         t.area("Teleports/1")->body_entered.emit(through_one);
-        EXPECT_EQ(t.app->spots_left, spots - 1);  // booked: a finish
+        EXPECT_EQ(t.app->race().spots_left, spots - 1);  // booked: a finish
         EXPECT_EQ(t.label(3), through_one->code());
         EXPECT_EQ(t.label(1), "");
         EXPECT_EQ(through_one->mass(), Track_4::kMarbleMass);

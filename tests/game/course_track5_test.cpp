@@ -35,8 +35,8 @@ struct Track5 : course_test::OnTrack<Track_5> {
     }
     // Takes the last spot of a normal lap at "6": the eliminating arrangement.
     void run_out_of_spots() {
-        app->num_countries = app->countries_left = 10;
-        app->spots_left = 1;
+        app->race().num_countries = app->race().countries_left = 10;
+        app->race().spots_left = 1;
         teleport(6)->body_entered.emit(marble_with(40, -1));
         ASSERT_TRUE(track->disabled_tps);
     }
@@ -80,10 +80,10 @@ TEST(CourseTrack5, TheFlipOpensTheFinishWhichTakesOnlyInvertedMarbles) {
     EXPECT_EQ(t.teleport(6)->modulate(), engine::colors::kLime);
 
     // An upright marble passes through the finish.
-    const int spots = t.app->spots_left;
+    const int spots = t.app->race().spots_left;
     game::CountryMarble* upright = t.marble_with(1, 1);
     t.teleport(6)->body_entered.emit(upright);
-    EXPECT_EQ(t.app->spots_left, spots);
+    EXPECT_EQ(t.app->race().spots_left, spots);
     EXPECT_FALSE(upright->teleport);
 
     // The inverted one is booked with every value given back.
@@ -91,7 +91,7 @@ TEST(CourseTrack5, TheFlipOpensTheFinishWhichTakesOnlyInvertedMarbles) {
     m->set_mass(1);
     m->set_friction(0);
     t.teleport(6)->body_entered.emit(m);
-    EXPECT_EQ(t.app->spots_left, spots - 1);
+    EXPECT_EQ(t.app->race().spots_left, spots - 1);
     EXPECT_EQ(m->teleport_pos, t.p_marbles_tp());
     EXPECT_EQ(m->gravity_scale(), 1);
     EXPECT_EQ(m->collision_layer(), game::Track::kMarbleBits);
@@ -115,9 +115,9 @@ TEST(CourseTrack5, SpotsGoneEveryTeleportBooksInvertedMarblesOnly) {
                           Case{"final", true, 2, engine::colors::kLime}}) {
         SCOPED_TRACE(c.what);
         Track5 t;
-        t.app->num_countries = t.app->countries_left = 10;
-        t.app->final_lap = c.final_lap;
-        t.app->spots_left = c.spots;
+        t.app->race().num_countries = t.app->race().countries_left = 10;
+        t.app->race().final_lap = c.final_lap;
+        t.app->race().spots_left = c.spots;
         t.teleport(6)->body_entered.emit(t.marble_with(0, -1));
         EXPECT_TRUE(t.track->disabled_tps);
         for (std::size_t i = 0; i < t.track->teleport_count(); ++i) {
@@ -129,11 +129,11 @@ TEST(CourseTrack5, SpotsGoneEveryTeleportBooksInvertedMarblesOnly) {
         for (int n = 1; n <= 6; ++n) t.teleport(n)->body_entered.emit(upright);
         EXPECT_EQ(upright->gravity_scale(), 1);
         EXPECT_FALSE(upright->teleport);
-        EXPECT_EQ(t.app->spots_left, c.spots - 1);
+        EXPECT_EQ(t.app->race().spots_left, c.spots - 1);
         // An inverted marble is booked at the first teleport it enters.
         game::CountryMarble* inverted = t.marble_with(2, -1);
         t.teleport(1)->body_entered.emit(inverted);
-        EXPECT_EQ(t.app->spots_left, c.spots - 2);
+        EXPECT_EQ(t.app->race().spots_left, c.spots - 2);
         EXPECT_EQ(inverted->gravity_scale(), 1);
     }
 }
@@ -145,18 +145,18 @@ TEST(CourseTrack5, AMarbleUprightWhenTheSpotsRunOutComesBackInvertedAndIsBooked)
     Track5 t;
     t.map()->check_stuck_marbles = true;  // the lap has started
     t.run_out_of_spots();
-    const int spots = t.app->spots_left;
+    const int spots = t.app->race().spots_left;
     game::CountryMarble* m = t.marble_with(3, 1, {0, 0});
     m->set_collision_mask(Track_5::kInvertedMask);  // it had been inverted before
     // On the left column's floor, above its first hole.
     m->request_move(t.map()->to_global({548, 690}));
     bool seen_inverted = false;
-    for (int step = 0; step < 10 * 60 && t.app->spots_left == spots; ++step) {
+    for (int step = 0; step < 10 * 60 && t.app->race().spots_left == spots; ++step) {
         t.tree.step();
         seen_inverted = seen_inverted || m->gravity_scale() == -1;
     }
     EXPECT_TRUE(seen_inverted);
-    EXPECT_EQ(t.app->spots_left, spots - 1);
+    EXPECT_EQ(t.app->race().spots_left, spots - 1);
 }
 
 TEST(CourseTrack5, JumpPadsSwitchByLayerEveryElevenSteps) {

@@ -34,13 +34,13 @@ TEST(CourseTrack6, OneLimeFinishAmongRedGatesThenEveryGateFinishes) {
         t.expect_gates(engine::colors::kLime, Route::Return, engine::colors::kRed);
         EXPECT_FALSE(t.track->disabled_tps);
 
-        t.app->num_countries = t.app->countries_left = 10;
-        t.app->final_lap = c.final_lap;
-        t.app->spots_left = c.spots;
+        t.app->race().num_countries = t.app->race().countries_left = 10;
+        t.app->race().final_lap = c.final_lap;
+        t.app->race().spots_left = c.spots;
         game::CountryMarble* m = t.marble(0);
         m->set_friction(0);
         t.gate("1")->body_entered.emit(m);
-        EXPECT_EQ(t.app->spots_left, c.spots - 1);
+        EXPECT_EQ(t.app->race().spots_left, c.spots - 1);
         EXPECT_EQ(m->friction(), 1);
         EXPECT_TRUE(t.track->disabled_tps);
         t.expect_gates(c.tint, Route::Finish, c.tint);
@@ -56,7 +56,7 @@ TEST(CourseTrack6, ArrivalsAndReturnsTakeTheEightPointsInTurnAcrossLaps) {
     Track6 t;
     auto* entry = t.track->find_as<engine::Area>("A_TrackTP");
     ASSERT_NE(entry, nullptr);
-    const int spots = t.app->spots_left;
+    const int spots = t.app->race().spots_left;
     // Arrivals and returns alternate; each takes the next point.
     for (int k = 0; k < 12; ++k) {
         SCOPED_TRACE(k);
@@ -78,7 +78,7 @@ TEST(CourseTrack6, ArrivalsAndReturnsTakeTheEightPointsInTurnAcrossLaps) {
         if (k == 5) t.track->enable_teleports();  // a new lap keeps the count
     }
     EXPECT_EQ(t.track->tp_alternate, 12 % 8 + 1);
-    EXPECT_EQ(t.app->spots_left, spots);
+    EXPECT_EQ(t.app->race().spots_left, spots);
 }
 
 }  // namespace

@@ -74,14 +74,14 @@ TEST(CourseTrack7, SpotsGoneSlowTheSpinnersAndStrengthenThePull) {
         EXPECT_EQ(t.slow_down()->gravity(), (Vec2{0, Track_7::kGentlePull}));
         EXPECT_TRUE(t.slow_down()->gravity_override());
 
-        t.app->num_countries = t.app->countries_left = 10;
-        t.app->final_lap = c.final_lap;
-        t.app->spots_left = c.spots;
+        t.app->race().num_countries = t.app->race().countries_left = 10;
+        t.app->race().final_lap = c.final_lap;
+        t.app->race().spots_left = c.spots;
         game::CountryMarble* m = t.marble(0);
         m->set_mass(1);
         m->set_friction(0);
         t.gate("1")->body_entered.emit(m);
-        EXPECT_EQ(t.app->spots_left, c.spots - 1);
+        EXPECT_EQ(t.app->race().spots_left, c.spots - 1);
         EXPECT_EQ(m->mass(), game::Track::kMarbleMass);
         EXPECT_EQ(m->friction(), 1);
         EXPECT_TRUE(t.track->disabled_tps);
@@ -102,7 +102,7 @@ TEST(CourseTrack7, ArrivalsAndReturnsTakeTheEntryPointsInTurn) {
     Track7 t;
     auto* entry = t.track->find_as<engine::Area>("A_TrackTP");
     ASSERT_NE(entry, nullptr);
-    const int spots = t.app->spots_left;
+    const int spots = t.app->race().spots_left;
     for (int k = 0; k < Track_7::kEntryPoints + 3; ++k) {
         SCOPED_TRACE(k);
         game::CountryMarble* m = t.marble(static_cast<std::size_t>(k));
@@ -120,7 +120,7 @@ TEST(CourseTrack7, ArrivalsAndReturnsTakeTheEntryPointsInTurn) {
         EXPECT_EQ(m->linear_velocity(), (Vec2{0, 0}));
         if (k == 10) t.track->enable_teleports();  // a new lap keeps the count
     }
-    EXPECT_EQ(t.app->spots_left, spots);
+    EXPECT_EQ(t.app->race().spots_left, spots);
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST(CourseTrack8, JumpAndGoAreasFireMarblesWithinTheirRanges) {
                           {"GoRightAreas/A_GoRight1", {200, 120}, {400, 120}},
                           {"GoLeftAreas/A_GoLeft1", {-400, 120}, {-100, 120}}};
     game::CountryMarble* m = t.marble(0);
-    const int spots = t.app->spots_left;
+    const int spots = t.app->race().spots_left;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.area);
         Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
@@ -150,7 +150,7 @@ TEST(CourseTrack8, JumpAndGoAreasFireMarblesWithinTheirRanges) {
         EXPECT_GE(hi.x - lo.x, 0.7f * (k.hi.x - k.lo.x));
         EXPECT_GE(hi.y - lo.y, 0.7f * (k.hi.y - k.lo.y));
     }
-    EXPECT_EQ(t.app->spots_left, spots);  // nothing was booked
+    EXPECT_EQ(t.app->race().spots_left, spots);  // nothing was booked
 }
 
 TEST(CourseTrack8, EntryMakesMarblesLightForTheRideAndFinishesRestoreThem) {
@@ -184,9 +184,9 @@ TEST(CourseTrack8, EntryMakesMarblesLightForTheRideAndFinishesRestoreThem) {
     m->set_mass(1);
     m->set_collision_layer(0);
     m->set_friction(0.2f);
-    const int spots = t.app->spots_left;
+    const int spots = t.app->race().spots_left;
     t.track->teleports().front()->body_entered.emit(m);
-    EXPECT_EQ(t.app->spots_left, spots - 1);
+    EXPECT_EQ(t.app->race().spots_left, spots - 1);
     EXPECT_EQ(m->mass(), 65535);
     EXPECT_EQ(m->collision_layer(), 7u);
     EXPECT_EQ(m->friction(), 1);
@@ -201,10 +201,10 @@ TEST(CourseTrack8, OnceTheSpotsAreGoneTheJumpAreasFinish) {
     t.expect_jump_routes(Route::Jump);
 
     // The last spot of a normal lap.
-    t.app->num_countries = t.app->countries_left = 10;
-    t.app->spots_left = 1;
+    t.app->race().num_countries = t.app->race().countries_left = 10;
+    t.app->race().spots_left = 1;
     t.track->teleports().back()->body_entered.emit(t.marble(0));
-    EXPECT_EQ(t.app->spots_left, 0);
+    EXPECT_EQ(t.app->race().spots_left, 0);
     EXPECT_TRUE(t.track->disabled_tps);
     t.expect_teleports(engine::colors::kRed);
     EXPECT_EQ(t.sb_jump_tint(), engine::colors::kRed);
@@ -216,7 +216,7 @@ TEST(CourseTrack8, OnceTheSpotsAreGoneTheJumpAreasFinish) {
     m->set_collision_layer(0);
     m->set_linear_velocity({20, 20});
     t.area("JumpAreas/A_Jump_High")->body_entered.emit(m);
-    EXPECT_EQ(t.app->spots_left, -1);
+    EXPECT_EQ(t.app->race().spots_left, -1);
     EXPECT_EQ(m->mass(), 65535);
     EXPECT_EQ(m->collision_layer(), 7u);
     EXPECT_NEAR(m->linear_velocity().y, 20, 0.01f);
@@ -229,17 +229,17 @@ TEST(CourseTrack8, OnceTheSpotsAreGoneTheJumpAreasFinish) {
     t.expect_jump_routes(Route::Jump);
 
     // The final lap: teleports keep lime, the ramp turns lime, pads finish.
-    t.app->final_lap = true;
-    t.app->spots_left = 2;
+    t.app->race().final_lap = true;
+    t.app->race().spots_left = 2;
     t.area("JumpAreas/A_Jump_Right")->body_entered.emit(t.marble(2));
-    EXPECT_EQ(t.app->spots_left, 2);  // still jumping: this was no finish
+    EXPECT_EQ(t.app->race().spots_left, 2);  // still jumping: this was no finish
     t.track->teleports().front()->body_entered.emit(t.marble(2));
-    EXPECT_EQ(t.app->spots_left, 1);
+    EXPECT_EQ(t.app->race().spots_left, 1);
     t.expect_teleports(engine::colors::kLime);
     EXPECT_EQ(t.sb_jump_tint(), engine::colors::kLime);
     t.expect_jump_routes(Route::Finish);
     t.area("JumpAreas/A_Jump_Right")->body_entered.emit(t.marble(3));
-    EXPECT_EQ(t.app->spots_left, 0);
+    EXPECT_EQ(t.app->race().spots_left, 0);
 }
 
 }  // namespace

@@ -96,11 +96,11 @@ TEST(CourseTrack9, ArrangementsFadeAndOpenRingsOneAndThree) {
 
     // The last spot of a normal lap: the qualifier goes to the tunnel, the
     // teleports turn red and rings "1" and "3" open.
-    t.app->num_countries = t.app->countries_left = 10;
-    t.app->spots_left = 1;
+    t.app->race().num_countries = t.app->race().countries_left = 10;
+    t.app->race().spots_left = 1;
     game::CountryMarble* m = t.marble(0);
     t.track->teleports().front()->body_entered.emit(m);
-    EXPECT_EQ(t.app->spots_left, 0);
+    EXPECT_EQ(t.app->race().spots_left, 0);
     EXPECT_EQ(m->teleport_pos, t.p_marbles_tp());
     EXPECT_TRUE(t.track->disabled_tps);
     t.expect_teleports(engine::colors::kRed);
@@ -116,8 +116,8 @@ TEST(CourseTrack9, ArrangementsFadeAndOpenRingsOneAndThree) {
     t.expect_ring("3", true, 1.0f);
 
     // The final lap keeps its lime teleports while the rings open.
-    t.app->final_lap = true;
-    t.app->spots_left = 2;
+    t.app->race().final_lap = true;
+    t.app->race().spots_left = 2;
     t.track->teleports().back()->body_entered.emit(t.marble(1));
     EXPECT_TRUE(t.track->disabled_tps);
     t.expect_teleports(engine::colors::kLime);

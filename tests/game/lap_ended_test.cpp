@@ -9,6 +9,7 @@
 
 #include "board_fixture.h"
 #include "game/GameServices.h"
+#include "game/RaceRules.h"
 #include "services_fixture.h"
 
 namespace {
@@ -35,31 +36,31 @@ std::vector<std::string> first(const std::vector<std::string>& v, std::size_t n)
 
 TEST(LapEndedNextLap, QualifiersInFinishingOrderAndTheNewLapSetUp) {
     GameScene g;
-    g.app->elim_per_lap = 1;
+    g.app->settings().elim_per_lap = 1;
     const auto field = GameScene::codes(5);
     g.start_lap(1, 5, 3);
     race_lap(g, field);
-    EXPECT_EQ(g.app->countries_left, 3);
-    EXPECT_EQ(g.app->spots_left, 2);  // 3 - elim_per_lap 1
+    EXPECT_EQ(g.app->race().countries_left, 3);
+    EXPECT_EQ(g.app->race().spots_left, 2);  // 3 - elim_per_lap 1
 
-    const int ended_lap_spots = g.lap_ended()->spots_left_backup;
+    const int ended_lap_spots = g.app->race().lap_start_spots;
     ASSERT_TRUE(g.button("LapEnded/LapOptions/B_NextLap")->press());
-    EXPECT_EQ(g.app->current_lap_order, first(field, 3));
-    EXPECT_EQ(g.app->current_lap_order.size(), static_cast<std::size_t>(ended_lap_spots));
+    EXPECT_EQ(g.app->race().current_lap_order, first(field, 3));
+    EXPECT_EQ(g.app->race().current_lap_order.size(), static_cast<std::size_t>(ended_lap_spots));
     // The new lap's starting numbers are recorded at once.
-    EXPECT_EQ(g.lap_ended()->countries_left_backup, 3);
-    EXPECT_EQ(g.lap_ended()->spots_left_backup, 2);
-    EXPECT_EQ(g.app->current_lap, 2);
-    ASSERT_EQ(g.app->results.size(), 2u);
-    EXPECT_EQ(g.app->results[0], (std::vector<std::string>{field[3], field[4]}));
-    EXPECT_TRUE(g.app->results[1].empty());
-    EXPECT_EQ(g.app->finished, 0);
+    EXPECT_EQ(g.app->race().lap_start_countries, 3);
+    EXPECT_EQ(g.app->race().lap_start_spots, 2);
+    EXPECT_EQ(g.app->race().current_lap, 2);
+    ASSERT_EQ(g.app->race().results.size(), 2u);
+    EXPECT_EQ(g.app->race().results[0], (std::vector<std::string>{field[3], field[4]}));
+    EXPECT_TRUE(g.app->race().results[1].empty());
+    EXPECT_EQ(g.app->race().finished, 0);
     EXPECT_EQ(g.board().border_color(), Leaderboard::lime);
     EXPECT_EQ(g.board().l_lap()->text(), "Lap 2");
     EXPECT_EQ(g.board().l_countries()->text(), "Marbles: 3");
     EXPECT_FALSE(g.lap_ended()->visible());
     EXPECT_TRUE(g.ui("B_Pause")->visible());
-    EXPECT_FALSE(g.app->race_ended);
+    EXPECT_FALSE(g.app->race().race_ended);
     g.tree.step();
     EXPECT_TRUE(g.rows().empty());
     EXPECT_EQ(g.board().results()->child_count(), 1u);
@@ -72,16 +73,16 @@ TEST(LapEndedNextLap, QualifiersInFinishingOrderAndTheNewLapSetUp) {
 
 TEST(LapEndedNextLap, NextLapFinalSetsRaceEndedAtOnce) {
     GameScene g;
-    g.app->elim_per_lap = 1;
+    g.app->settings().elim_per_lap = 1;
     const auto field = GameScene::codes(3);
     g.start_lap(1, 3, 2);
     race_lap(g, field);  // 2 qualifiers, 2 - 1 < 2: the next lap is final
-    EXPECT_TRUE(g.app->final_lap);
+    EXPECT_TRUE(g.app->race().final_lap);
     EXPECT_EQ(g.button("LapEnded/LapOptions/B_NextLap")->text(), "Final lap");
 
     ASSERT_TRUE(g.button("LapEnded/LapOptions/B_NextLap")->press());
-    EXPECT_TRUE(g.app->race_ended);
-    EXPECT_EQ(g.app->spots_left, 2);  // the final lap's spots are its marbles
+    EXPECT_TRUE(g.app->race().race_ended);
+    EXPECT_EQ(g.app->race().spots_left, 2);  // the final lap's spots are its marbles
     EXPECT_FALSE(g.board().l_spots_left()->visible());
     auto saved = g.stored("autosave.cfg", "race_ended");
     ASSERT_TRUE(saved);
@@ -94,7 +95,7 @@ std::vector<std::string> tracks_over(GameScene& g, int laps) {
     for (int i = 0; i < laps; ++i) {
         g.lap_ended()->set_visible(true);
         EXPECT_TRUE(g.button("LapEnded/LapOptions/B_NextLap")->press());
-        seen.push_back(g.lap_ended()->current_track_id);
+        seen.push_back(g.app->race().current_track_id);
         g.tree.step();
     }
     return seen;
@@ -102,9 +103,9 @@ std::vector<std::string> tracks_over(GameScene& g, int laps) {
 
 TEST(LapEndedTrackBag, TwoTracksAlternateAndLapTwoLeavesLapOnesTrack) {
     GameScene g;
-    g.app->random_tracks = true;
-    g.app->unlocked_tracks = {"1", "3"};
-    g.app->sel_track_id = "3";
+    g.app->settings().random_tracks = true;
+    g.app->settings().unlocked_tracks = {"1", "3"};
+    g.app->settings().sel_track_id = "3";
     g.start_lap(1, 30, 28);
     auto* map = g.app->find("MapTemplate");
     auto* old = map->add_child(std::make_unique<engine::Node2D>("Track"));
@@ -120,9 +121,9 @@ TEST(LapEndedTrackBag, TwoTracksAlternateAndLapTwoLeavesLapOnesTrack) {
 
 TEST(LapEndedTrackBag, EveryTrackOncePerCycleNeverTwiceInARow) {
     GameScene g;
-    g.app->random_tracks = true;
-    g.app->unlocked_tracks = {"1", "2", "3", "4"};
-    g.app->sel_track_id = "2";
+    g.app->settings().random_tracks = true;
+    g.app->settings().unlocked_tracks = {"1", "2", "3", "4"};
+    g.app->settings().sel_track_id = "2";
     g.start_lap(1, 30, 28);
     const auto seen = tracks_over(g, 9);
     EXPECT_NE(seen[0], "2");
@@ -136,14 +137,14 @@ TEST(LapEndedTrackBag, EveryTrackOncePerCycleNeverTwiceInARow) {
 
 TEST(LapEndedTrackBag, OneUnlockedTrackNeverChanges) {
     GameScene g;
-    g.app->random_tracks = true;
-    g.app->unlocked_tracks = {"1"};
+    g.app->settings().random_tracks = true;
+    g.app->settings().unlocked_tracks = {"1"};
     g.start_lap(1, 30, 28);
     auto* map = g.app->find("MapTemplate");
     auto* track = map->add_child(std::make_unique<engine::Node2D>("Track"));
     tracks_over(g, 3);
-    EXPECT_TRUE(g.lap_ended()->track_ids.empty());
-    EXPECT_EQ(g.lap_ended()->current_track_id, "1");
+    EXPECT_TRUE(g.app->race().track_ids.empty());
+    EXPECT_EQ(g.app->race().current_track_id, "1");
     EXPECT_EQ(map->find("Track"), track);
 }
 
@@ -152,7 +153,7 @@ TEST(LapEndedTrackBag, OneUnlockedTrackNeverChanges) {
 struct EliminatedLap : GameScene {
     std::vector<std::string> field = codes(5);
     EliminatedLap() {
-        app->sel_country_iso = field[4];
+        app->settings().sel_country_iso = field[4];
         start_lap(1, 5, 2);
         race_lap(*this, field);
     }
@@ -160,7 +161,7 @@ struct EliminatedLap : GameScene {
 
 TEST(LapEndedReplay, OfferedWhenTheFollowedMarbleLostInTheLap) {
     EliminatedLap g;
-    EXPECT_TRUE(g.app->player_eliminated);
+    EXPECT_TRUE(g.app->race().player_eliminated);
     EXPECT_TRUE(g.ui("LapEnded/LapOptions/L_Eliminated")->visible());
     EXPECT_TRUE(g.ui("LapEnded/LapOptions/B_ReplayLap")->visible());
     EXPECT_FALSE(g.ui("LapEnded/LapOptions/B_Menu")->visible());
@@ -168,9 +169,9 @@ TEST(LapEndedReplay, OfferedWhenTheFollowedMarbleLostInTheLap) {
 
 TEST(LapEndedReplay, NormalLapReCreatesTheEliminatedAndRestartsTheLap) {
     EliminatedLap g;
-    g.app->hearts = 1;
+    g.app->settings().hearts = 1;
     ASSERT_TRUE(g.button("LapEnded/LapOptions/B_ReplayLap")->press());
-    EXPECT_EQ(g.app->hearts, 0);
+    EXPECT_EQ(g.app->settings().hearts, 0);
     EXPECT_EQ(engine::as_int(g.stored("settings.cfg", "hearts").value_or(engine::Variant())), 0);
     EXPECT_FALSE(g.lap_ended()->visible());
     EXPECT_TRUE(g.ui("B_Pause")->visible());
@@ -186,19 +187,19 @@ TEST(LapEndedReplay, NormalLapReCreatesTheEliminatedAndRestartsTheLap) {
     ASSERT_EQ(g.marbles_of(g.field[2]).size(), 1u);
     EXPECT_EQ(g.marbles_of(g.field[2])[0]->global_position(), game::LapEnded::replay_drop_pos);
     EXPECT_TRUE(g.marbles_of(g.field[3]).empty());
-    EXPECT_EQ(g.app->countries_left, 2);  // still the lap's end values
+    EXPECT_EQ(g.app->race().countries_left, 2);  // still the lap's end values
     g.seconds(0.25);
     ASSERT_EQ(g.marbles_of(g.field[3]).size(), 1u);
-    EXPECT_EQ(g.app->countries_left, 2);
+    EXPECT_EQ(g.app->race().countries_left, 2);
     g.tree.run_steps(2);
     g.seconds(0.25);
 
-    EXPECT_EQ(g.app->countries_left, 5);
-    EXPECT_EQ(g.app->spots_left, 2);
-    EXPECT_EQ(g.app->finished, 0);
-    EXPECT_FALSE(g.app->player_eliminated);
-    EXPECT_TRUE(g.app->results[0].empty());
-    EXPECT_EQ(g.app->current_lap, 1);
+    EXPECT_EQ(g.app->race().countries_left, 5);
+    EXPECT_EQ(g.app->race().spots_left, 2);
+    EXPECT_EQ(g.app->race().finished, 0);
+    EXPECT_FALSE(g.app->race().player_eliminated);
+    EXPECT_TRUE(g.app->race().results[0].empty());
+    EXPECT_EQ(g.app->race().current_lap, 1);
     EXPECT_EQ(g.board().border_color(), Leaderboard::lime);
     EXPECT_EQ(g.board().l_spots_left()->text(), "Spots left: 2");
     EXPECT_FALSE(g.ui("LapEnded/LapOptions/L_Eliminated")->visible());
@@ -208,14 +209,14 @@ TEST(LapEndedReplay, NormalLapReCreatesTheEliminatedAndRestartsTheLap) {
 
 TEST(LapEndedReplay, WithoutHeartsNothingChanges) {
     EliminatedLap g;
-    g.app->hearts = 0;
-    const auto results = g.app->results;
+    g.app->settings().hearts = 0;
+    const auto results = g.app->race().results;
     ASSERT_TRUE(g.button("LapEnded/LapOptions/B_ReplayLap")->press());
     g.seconds(1);
-    EXPECT_EQ(g.app->hearts, 0);
-    EXPECT_EQ(g.app->results, results);
-    EXPECT_EQ(g.app->countries_left, 2);
-    EXPECT_TRUE(g.app->player_eliminated);
+    EXPECT_EQ(g.app->settings().hearts, 0);
+    EXPECT_EQ(g.app->race().results, results);
+    EXPECT_EQ(g.app->race().countries_left, 2);
+    EXPECT_TRUE(g.app->race().player_eliminated);
     EXPECT_TRUE(g.marbles_of(g.field[4]).empty());
     EXPECT_FALSE(g.lap_ended()->visible());
     EXPECT_TRUE(g.ui("B_Back")->visible());  // the way back to this screen
@@ -224,17 +225,17 @@ TEST(LapEndedReplay, WithoutHeartsNothingChanges) {
 
 TEST(LapEndedReplay, WhenTheNextLapWouldBeFinalTheLapRunsAsAnOrdinaryOne) {
     GameScene g;
-    g.app->elim_per_lap = 1;
+    g.app->settings().elim_per_lap = 1;
     const auto field = GameScene::codes(3);
-    g.app->sel_country_iso = field[2];
+    g.app->settings().sel_country_iso = field[2];
     g.start_lap(1, 3, 2);
     race_lap(g, field);
-    ASSERT_TRUE(g.app->final_lap);
-    g.app->hearts = 2;
+    ASSERT_TRUE(g.app->race().final_lap);
+    g.app->settings().hearts = 2;
     ASSERT_TRUE(g.button("LapEnded/LapOptions/B_ReplayLap")->press());
     g.seconds(0.5);
-    EXPECT_FALSE(g.app->final_lap);
-    EXPECT_EQ(g.app->spots_left, 2);
+    EXPECT_FALSE(g.app->race().final_lap);
+    EXPECT_EQ(g.app->race().spots_left, 2);
     EXPECT_TRUE(g.board().l_spots_left()->visible());
     EXPECT_EQ(g.board().l_lap()->text(), "Lap 1");
 }
@@ -248,13 +249,13 @@ struct FinishedRace : GameScene {
 
     explicit FinishedRace(const std::string& followed, int laps_before = 0,
                           const std::string& locale = "en") {
-        app->localisation.set_locale(locale);
-        app->sel_country_iso = followed;
-        app->num_countries = 6;
-        app->elim_per_lap = 3;
+        app->localisation().set_locale(locale);
+        app->settings().sel_country_iso = followed;
+        app->race().num_countries = 6;
+        app->settings().elim_per_lap = 3;
         start_lap(1 + laps_before, 6, 4);
         race_lap(*this, field);
-        EXPECT_TRUE(app->final_lap);
+        EXPECT_TRUE(app->race().final_lap);
         EXPECT_TRUE(button("LapEnded/LapOptions/B_NextLap")->press());
         tree.step();
         race_lap(*this, final_order);
@@ -272,14 +273,14 @@ TEST(LapEndedFinale, RankingAndTheRaceEndScreen) {
         FinishedRace g(GameScene::codes(6)[static_cast<std::size_t>(c.followed)]);
         SCOPED_TRACE(c.followed);
         const auto& f = g.field;
-        EXPECT_EQ(g.app->final_results,
+        EXPECT_EQ(g.app->race().final_results,
                   (std::vector<std::string>{f[2], f[0], f[3], f[1], f[4], f[5]}));
-        EXPECT_EQ(g.app->player_result, c.place);
+        EXPECT_EQ(g.app->race().player_result, c.place);
         auto* eliminated = label(g.ui("LapEnded/LapOptions"), "L_Eliminated");
         EXPECT_EQ(eliminated->visible(), c.message);
         if (c.message) {
             EXPECT_EQ(eliminated->text(),
-                      "Your marble finished " + game::App::ordinal_suffix(c.place) + "!");
+                      "Your marble finished " + game::race_rules::ordinal_suffix(c.place) + "!");
         }
         EXPECT_EQ(g.ui("LapEnded/LapOptions/B_ReplayLap")->visible(), c.replay);
         EXPECT_FALSE(g.ui("LapEnded/LapOptions/B_NextLap")->visible());
@@ -302,7 +303,7 @@ TEST(LapEndedFinale, TheFinalPlaceReadsAsTheLanguageWritesIt) {
 
 TEST(LapEndedFinale, ReplayOfTheFinalLapLinesTheFinalistsUp) {
     FinishedRace g(GameScene::codes(6)[0]);  // finished 2nd
-    g.app->hearts = 1;
+    g.app->settings().hearts = 1;
     ASSERT_TRUE(g.button("LapEnded/LapOptions/B_ReplayLap")->press());
     const std::vector<std::pair<std::string, float>> expected{
         {g.field[0], 405}, {g.field[2], 425}, {g.field[3], 445}, {g.field[1], 465}};
@@ -312,22 +313,22 @@ TEST(LapEndedFinale, ReplayOfTheFinalLapLinesTheFinalistsUp) {
         EXPECT_EQ(found[0]->global_position(), (engine::Vec2{x, -1118})) << code;
     }
     // Lap order again, the final lap's list emptied, the lap's numbers back.
-    ASSERT_EQ(g.app->results.size(), 2u);
-    EXPECT_EQ(g.app->results[0], (std::vector<std::string>{g.field[4], g.field[5]}));
-    EXPECT_TRUE(g.app->results[1].empty());
-    EXPECT_EQ(g.app->countries_left, g.lap_ended()->countries_left_backup);
-    EXPECT_TRUE(g.app->final_lap);
-    EXPECT_TRUE(g.app->race_ended);
-    EXPECT_EQ(g.app->hearts, 0);
+    ASSERT_EQ(g.app->race().results.size(), 2u);
+    EXPECT_EQ(g.app->race().results[0], (std::vector<std::string>{g.field[4], g.field[5]}));
+    EXPECT_TRUE(g.app->race().results[1].empty());
+    EXPECT_EQ(g.app->race().countries_left, g.app->race().lap_start_countries);
+    EXPECT_TRUE(g.app->race().final_lap);
+    EXPECT_TRUE(g.app->race().race_ended);
+    EXPECT_EQ(g.app->settings().hearts, 0);
 }
 
 TEST(LapEndedFinale, MenuShowsTheRankingWithMedalsThenReloads) {
     FinishedRace g(GameScene::codes(6)[0], 8);  // the final lap is lap 10
-    ASSERT_EQ(g.app->current_lap, 10);
-    g.app->hearts = 1;
-    g.app->num_countries = 197;  // the full field's achievements
+    ASSERT_EQ(g.app->race().current_lap, 10);
+    g.app->settings().hearts = 1;
+    g.app->race().num_countries = 197;  // the full field's achievements
     services_test::RecordingGames games;
-    games.attach(*g.app->game_services);
+    games.attach(*g.app->game_services());
     auto* menu = g.button("LapEnded/LapOptions/B_Menu");
     ASSERT_TRUE(menu->press());
     EXPECT_FALSE(g.stored("autosave.cfg", "current_lap"));
@@ -335,7 +336,7 @@ TEST(LapEndedFinale, MenuShowsTheRankingWithMedalsThenReloads) {
     EXPECT_FALSE(g.ui("LapEnded/LapOptions/B_ReplayLap")->visible());
     EXPECT_FALSE(g.ui("LapEnded/LapOptions/L_Eliminated")->visible());
     // The long-race heart.
-    EXPECT_EQ(g.app->hearts, 2);
+    EXPECT_EQ(g.app->settings().hearts, 2);
     EXPECT_EQ(engine::as_int(g.stored("settings.cfg", "hearts").value_or(engine::Variant())), 2);
     EXPECT_FALSE(g.ui("LapEnded/LapOptions")->visible());
     EXPECT_TRUE(g.ui("LapEnded/Reward")->visible());
@@ -361,23 +362,23 @@ TEST(LapEndedFinale, MenuShowsTheRankingWithMedalsThenReloads) {
     g.tree.step();
     games.detach();
     g.bind();  // a fresh game scene (its memory may reuse the old one's address)
-    EXPECT_EQ(g.app->current_lap, 1);
+    EXPECT_EQ(g.app->race().current_lap, 1);
     EXPECT_FALSE(g.lap_ended()->visible());
 }
 
 TEST(LapEndedFinale, ShortRaceEarnsNoHeartAndTheSecondMenuPressReloads) {
     FinishedRace g(GameScene::codes(6)[0], 7);  // the final lap is lap 9
-    g.app->hearts = 1;
+    g.app->settings().hearts = 1;
     auto* menu = g.button("LapEnded/LapOptions/B_Menu");
     ASSERT_TRUE(menu->press());
-    EXPECT_EQ(g.app->hearts, 1);
+    EXPECT_EQ(g.app->settings().hearts, 1);
     EXPECT_TRUE(g.ui("LapEnded/LapOptions")->visible());
     EXPECT_FALSE(g.ui("LapEnded/Reward")->visible());
     g.seconds(0.3);  // in the middle of the ranking
     ASSERT_TRUE(menu->press());
     g.tree.step();
     g.bind();
-    EXPECT_EQ(g.app->current_lap, 1);
+    EXPECT_EQ(g.app->race().current_lap, 1);
     g.seconds(2);
     EXPECT_TRUE(g.rows().empty());
 }
@@ -391,19 +392,19 @@ TEST(LapEndedReplay, BackFromTheHeartlessReplayReturnsToTheScreen) {
     for (const bool with_shop : {false, true}) {
         SCOPED_TRACE(with_shop);
         EliminatedLap g;
-        g.app->race_started = true;
-        g.app->hearts = 0;
-        engine::Node* shop = g.app->ui->find("Shop");
+        g.app->race().race_started = true;
+        g.app->settings().hearts = 0;
+        engine::Node* shop = g.app->ui()->find("Shop");
         if (!with_shop && shop) {  // a layer without a shop
-            g.app->ui->remove_child(shop);
+            g.app->ui()->remove_child(shop);
             shop = nullptr;
         }
         if (with_shop && !shop) {  // a stand-in with the shop's category list
             auto stand_in = std::make_unique<engine::Control>("Shop");
             stand_in->set_visible(false);
             stand_in->add_child(std::make_unique<engine::Control>("Categories"));
-            shop = g.app->ui->add_child(std::move(stand_in));
-            g.app->ui->move_child(shop, 0);  // under the floating buttons
+            shop = g.app->ui()->add_child(std::move(stand_in));
+            g.app->ui()->move_child(shop, 0);  // under the floating buttons
         }
         ASSERT_TRUE(g.button("LapEnded/LapOptions/B_ReplayLap")->press());
         auto* back = g.button("B_Back");

@@ -17,7 +17,7 @@
 #include "game/App.h"
 #include "game/GameTypes.h"
 #include "game/RaceRunner.h"
-#include "game/SavedRace.h"
+#include "game/RaceState.h"
 
 namespace race_test {
 
@@ -86,8 +86,8 @@ struct GameScene : Content {
 // The first n country codes of the catalogue.
 inline std::vector<std::string> first_codes(const game::App& app, std::size_t n) {
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < n && i < app.country_scene_files.size(); ++i) {
-        const auto& f = app.country_scene_files[i];
+    for (std::size_t i = 0; i < n && i < app.catalogue().country_scene_files().size(); ++i) {
+        const auto& f = app.catalogue().country_scene_files()[i];
         out.push_back(f.substr(0, f.size() - std::string_view(".scene").size()));
     }
     return out;
@@ -106,9 +106,9 @@ inline std::vector<std::string> catalogue_codes(std::size_t n) {
 // A consistent saved race of the first `started` catalogue marbles at the
 // start of lap `lap`, `left` of them still racing (the first ones, in
 // order); of the others lap 1 eliminated all but one per later lap.
-inline game::SavedRace saved_race(int lap, int started, int left, bool final_lap = false) {
+inline game::RaceState saved_race(int lap, int started, int left, bool final_lap = false) {
     const auto codes = catalogue_codes(static_cast<std::size_t>(started));
-    game::SavedRace r;
+    game::RaceState r;
     r.current_lap = lap;
     r.num_countries = started;
     r.countries_left = left;
@@ -126,9 +126,9 @@ inline game::SavedRace saved_race(int lap, int started, int left, bool final_lap
 
 // Writes a saved race to autosave.cfg, then `extra` keys over it.
 inline void write_saved_race(
-    const game::SavedRace& race,
+    const game::RaceState& race,
     const std::vector<std::pair<std::string, engine::Variant>>& extra = {}) {
-    auto keys = race.keys();
+    auto keys = race.saved_keys({}, false);
     keys.insert(keys.end(), extra.begin(), extra.end());
     engine::ConfigFile::write_keys(game::App::autosave_path(), keys);
 }

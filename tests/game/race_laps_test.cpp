@@ -25,11 +25,11 @@ RaceResult run_race(int marbles, int elim, std::uint64_t seed) {
     game::RaceRunner runner(options);
     EXPECT_TRUE(runner.launch()) << runner.error();
     // The race runs with the menus out of the way, as after the setup screens.
-    const engine::Node* menu = runner.app()->ui->find("MainMenu");
+    const engine::Node* menu = runner.app()->ui()->find("MainMenu");
     EXPECT_TRUE(menu && !menu->visible());
     result.outcome = runner.run([&](const game::RaceRunner::Lap& lap) {
-        if (lap.lap == 1 && !runner.app()->race_ended)
-            result.lap1_eliminated = runner.app()->results[0];
+        if (lap.lap == 1 && !runner.app()->race().race_ended)
+            result.lap1_eliminated = runner.app()->race().results[0];
         return true;
     });
     return result;

@@ -6,7 +6,7 @@
 #include "game/CountryMarble.h"
 #include "game/LapEnded.h"
 #include "game/RaceLauncher.h"
-#include "game/SavedRace.h"
+#include "game/RaceState.h"
 #include "race_fixture.h"
 
 namespace {
@@ -46,9 +46,9 @@ TEST(RaceResume, AutosaveAtEveryNextLapAndARaceContinuedFromIt) {
     ConfigFile file;
     ASSERT_TRUE(file.load(game::App::autosave_path()));
     std::string why;
-    const auto saved = game::SavedRace::read(file, &why);
+    const auto saved = game::RaceState::read_saved(file, nullptr, &why);
     ASSERT_TRUE(saved) << why;
-    const game::SavedRace& probe = *saved;
+    const game::RaceState& probe = *saved;
     EXPECT_EQ(probe.current_lap, 3);
     EXPECT_EQ(probe.num_countries, 40);
     EXPECT_EQ(probe.countries_left, 20);
@@ -67,10 +67,10 @@ TEST(RaceResume, AutosaveAtEveryNextLapAndARaceContinuedFromIt) {
     auto* app = dynamic_cast<game::App*>(tree.current_scene());
     ASSERT_NE(app, nullptr);
     ASSERT_TRUE(game::RaceLauncher::continue_race(*app));
-    EXPECT_TRUE(app->race_started);
-    EXPECT_EQ(app->current_lap, 3);
+    EXPECT_TRUE(app->race().race_started);
+    EXPECT_EQ(app->race().current_lap, 3);
     tree.step();
-    EXPECT_EQ(app->marbles->child_count(), 0u);
+    EXPECT_EQ(app->marbles()->child_count(), 0u);
     auto placed = [&] { return app->p_marbles_tp()->child_count(); };
     tree.run_steps(60);  // 1 s: marbles at 0, 0.25, 0.5, 0.75 and 1 s
     EXPECT_GE(placed(), 4u);
@@ -87,10 +87,10 @@ TEST(RaceResume, AutosaveAtEveryNextLapAndARaceContinuedFromIt) {
     ASSERT_NE(screen, nullptr);
     for (int s = 0; s < 300 * 60 && !screen->is_visible_in_tree(); ++s) tree.step();
     ASSERT_TRUE(screen->is_visible_in_tree());
-    EXPECT_EQ(app->finished, 20);
-    EXPECT_EQ(screen->countries_left_backup, 20);
-    EXPECT_EQ(screen->spots_left_backup, 10);
-    EXPECT_EQ(app->results[2].size(), 10u);
+    EXPECT_EQ(app->race().finished, 20);
+    EXPECT_EQ(app->race().lap_start_countries, 20);
+    EXPECT_EQ(app->race().lap_start_spots, 10);
+    EXPECT_EQ(app->race().results[2].size(), 10u);
 }
 
 // With random tracks on, unlocked ids without a track scene (and an id
@@ -142,8 +142,8 @@ TEST(RaceResume, AContinuedRaceOnATrackWithoutASceneFallsBack) {
     const engine::Node* track = app.find("MapTemplate/Track");
     ASSERT_NE(track, nullptr);
     EXPECT_EQ(track->scene_path(), "scenes/tracks/1/track.scene");
-    EXPECT_EQ(app.find_lap_ended()->current_track_id, "1");
-    EXPECT_EQ(app.find_lap_ended()->track_ids, std::vector<std::string>{"1"});
+    EXPECT_EQ(app.race().current_track_id, "1");
+    EXPECT_EQ(app.race().track_ids, std::vector<std::string>{"1"});
 }
 
 }  // namespace

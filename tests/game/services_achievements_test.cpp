@@ -30,11 +30,11 @@ struct GamesScene {
         game::GamesService::install(&games);
         scene = std::make_unique<race_test::GameScene>();
         g = scene.get();
-        games.wrapper = g->app->game_services;
+        games.wrapper = g->app->game_services();
     }
     ~GamesScene() { games.wrapper = nullptr; }  // the scene goes first
     bool press_achievements() const {
-        auto* b = g->app->ui->find_as<engine::BaseButton>("MainMenu/P_Buttons/B_Achievements");
+        auto* b = g->app->ui()->find_as<engine::BaseButton>("MainMenu/P_Buttons/B_Achievements");
         return b && b->press();
     }
 };
@@ -55,7 +55,7 @@ TEST(ServicesAchievements, IdentifiersAreConfiguredServiceIds) {
 TEST(ServicesAchievements, SignInAtStartAndTheCallbacksLines) {
     GamesScene s;
     EXPECT_EQ(s.games.calls, (std::vector<std::string>{"initialize 100 ''", "sign_in"}));
-    ASSERT_EQ(s.games.listener(), s.g->app->game_services);
+    ASSERT_EQ(s.games.listener(), s.g->app->game_services());
     s.games.listener()->sign_in_succeeded("player-1");
     s.games.listener()->sign_in_failed(4);
     s.games.listener()->game_saved();
@@ -81,8 +81,8 @@ TEST(ServicesAchievements, FinaleReportsByFieldSizeAndPlace) {
     for (const auto& c : cases) {
         GamesScene s;
         s.games.calls.clear();
-        s.g->app->num_countries = c.starters;
-        s.g->app->player_result = c.place;
+        s.g->app->race().num_countries = c.starters;
+        s.g->app->race().player_result = c.place;
         s.g->app->spawn_marbles_end_race();
         EXPECT_EQ(s.games.unlocked_names(), c.reported) << c.starters << " " << c.place;
     }
@@ -103,8 +103,8 @@ TEST(ServicesAchievements, ButtonWhileSignedOutSignsInAgainAndOpensNothing) {
 TEST(ServicesAchievements, WithoutAGamesServiceNothingIsReportedOrPrinted) {
     ConsoleCapture console;
     race_test::GameScene g;
-    ASSERT_EQ(g.app->game_services->service, nullptr);
-    auto* b = g.app->ui->find_as<engine::BaseButton>("MainMenu/P_Buttons/B_Achievements");
+    ASSERT_EQ(g.app->game_services()->service, nullptr);
+    auto* b = g.app->ui()->find_as<engine::BaseButton>("MainMenu/P_Buttons/B_Achievements");
     ASSERT_TRUE(b && b->press());
     g.app->spawn_marbles_end_race();
     EXPECT_TRUE(console.lines.empty());
@@ -115,7 +115,7 @@ TEST(ServicesAchievements, WithoutAGamesServiceNothingIsReportedOrPrinted) {
 // collector's count. The first unlock's time stays.
 TEST(ServicesAchievements, EveryReportIsKeptInTheSettingsFile) {
     GamesScene s;
-    s.g->app->hearts = 2;
+    s.g->app->settings().hearts = 2;
     ASSERT_TRUE(s.g->press("MainMenu/P_Buttons/B_Shop"));
     ASSERT_TRUE(s.g->press("Shop/Categories/B_States"));
     ASSERT_TRUE(s.g->press("Shop/StatesCountries/TB_ENG"));
@@ -143,7 +143,7 @@ TEST(ServicesAchievements, EveryReportIsKeptInTheSettingsFile) {
     EXPECT_EQ(AchievementRecord::read(path, "a_shopping").when, "2020-01-01 00:00");
     EXPECT_EQ(AchievementRecord::read(path, "a_collector").count, 2);
     // The collector is complete with every subdivision.
-    const int goal = s.g->app->game_services->collector_goal();
+    const int goal = s.g->app->game_services()->collector_goal();
     EXPECT_GT(goal, 100);
     game::AchievementRecord::increment(path, "a_collector", goal - 2, goal);
     EXPECT_TRUE(AchievementRecord::read(path, "a_collector").unlocked);

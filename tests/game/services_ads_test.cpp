@@ -54,7 +54,7 @@ struct AdsScene {
     }
     ~AdsScene() { game::HttpClient::set_factory({}); }
 
-    engine::Node* ui(const std::string& path) const { return app->ui->find(path); }
+    engine::Node* ui(const std::string& path) const { return app->ui()->find(path); }
     bool shown(const std::string& path) const {
         engine::Node* n = ui(path);
         return n && n->visible();
@@ -65,7 +65,7 @@ struct AdsScene {
     }
     // A tick of Timer_CheckInternet, answered.
     void probe(HttpResult result, int code) {
-        app->timer_check_internet->timeout.emit();
+        app->probe().timer()->timeout.emit();
         http->answer(result, code);
     }
     game::AdListener& events() const { return *ads.listener(); }
@@ -76,16 +76,16 @@ TEST(ServicesProbe, ConfiguredAddressAndPeriodAndTheFirstProbeAtStart) {
     const auto cfg = game::ServicesConfig::load();
     ASSERT_FALSE(cfg.probe_url.empty());
     EXPECT_TRUE(cfg.probe_url.starts_with("https://"));
-    ASSERT_NE(s.app->timer_check_internet, nullptr);
-    EXPECT_FALSE(s.app->timer_check_internet->is_stopped());
-    EXPECT_DOUBLE_EQ(s.app->timer_check_internet->wait_time(), cfg.check_internet_period);
+    ASSERT_NE(s.app->probe().timer(), nullptr);
+    EXPECT_FALSE(s.app->probe().timer()->is_stopped());
+    EXPECT_DOUBLE_EQ(s.app->probe().timer()->wait_time(), cfg.check_internet_period);
 
     ASSERT_EQ(s.http->urls, std::vector<std::string>{cfg.probe_url});  // sent at start-up
-    EXPECT_EQ(s.app->http_req_count, 1);
-    s.app->check_internet();  // still under way: skipped, not counted
-    EXPECT_EQ(s.app->http_req_count, 1);
+    EXPECT_EQ(s.app->probe().counts().started, 1);
+    s.app->probe().check();  // still under way: skipped, not counted
+    EXPECT_EQ(s.app->probe().counts().started, 1);
     s.http->answer(HttpResult::Success, 200);
-    EXPECT_EQ(s.app->http_req_success, 1);
+    EXPECT_EQ(s.app->probe().counts().answered, 1);
     EXPECT_EQ(s.ads.calls, std::vector<std::string>{"initialize"});
     EXPECT_FALSE(s.shown("TB_Chest"));
 }
@@ -107,49 +107,49 @@ TEST(ServicesProbe, OnlySuccessWith200BelowTheCountIsActedOn) {
     int count = 1;
     for (const auto& c : cases) {
         s.probe(c.result, c.code);
-        EXPECT_EQ(s.app->http_req_count, ++count);
-        EXPECT_EQ(s.app->http_req_success, c.success) << count;
+        EXPECT_EQ(s.app->probe().counts().started, ++count);
+        EXPECT_EQ(s.app->probe().counts().answered, c.success) << count;
     }
     EXPECT_EQ(s.ads.calls, std::vector<std::string>{"initialize"});
     // A request that cannot start is not counted.
     s.http->refuse = true;
-    s.app->check_internet();
-    EXPECT_EQ(s.app->http_req_count, count);
+    s.app->probe().check();
+    EXPECT_EQ(s.app->probe().counts().started, count);
 }
 
 TEST(ServicesProbe, WithoutNetworkProbesCountAsStartedOnly) {
     ScriptedAds ads;
     race_test::GameScene g;  // the null client: no network
     g.tree.step();
-    g.app->timer_check_internet->timeout.emit();
+    g.app->probe().timer()->timeout.emit();
     g.tree.step();
-    EXPECT_EQ(g.app->http_req_count, 2);
-    EXPECT_EQ(g.app->http_req_success, 0);
+    EXPECT_EQ(g.app->probe().counts().started, 2);
+    EXPECT_EQ(g.app->probe().counts().answered, 0);
     EXPECT_TRUE(ads.calls.empty());
-    EXPECT_FALSE(g.app->ui->find("TB_Chest")->visible());
+    EXPECT_FALSE(g.app->ui()->find("TB_Chest")->visible());
 }
 
 TEST(ServicesProbe, ContinuedRaceTakesTheSavedCounters) {
     AdsScene s;
-    race_test::saved_race(2, 10, 5).apply_to(*s.app);
-    s.app->http_req_count = 4;
-    s.app->http_req_success = 4;
+    s.app->race() = race_test::saved_race(2, 10, 5);
+    s.app->probe().counts().started = 4;
+    s.app->probe().counts().answered = 4;
     s.app->autosave();
-    s.app->http_req_count = 0;
-    s.app->http_req_success = 0;
+    s.app->probe().counts().started = 0;
+    s.app->probe().counts().answered = 0;
     s.http->answer(HttpResult::CantConnect, 0);
-    s.app->check_internet();  // under way across the continuation
-    EXPECT_EQ(s.app->http_req_count, 1);
+    s.app->probe().check();  // under way across the continuation
+    EXPECT_EQ(s.app->probe().counts().started, 1);
 
     game::RaceLauncher::continue_race(*s.app);
-    EXPECT_EQ(s.app->http_req_count, 4);
-    EXPECT_EQ(s.app->http_req_success, 4);
+    EXPECT_EQ(s.app->probe().counts().started, 4);
+    EXPECT_EQ(s.app->probe().counts().answered, 4);
     s.http->answer(HttpResult::Success, 200);  // not below the restored count
-    EXPECT_EQ(s.app->http_req_success, 4);
+    EXPECT_EQ(s.app->probe().counts().answered, 4);
     EXPECT_TRUE(s.ads.calls.empty());
     s.probe(HttpResult::Success, 200);
-    EXPECT_EQ(s.app->http_req_count, 5);
-    EXPECT_EQ(s.app->http_req_success, 5);
+    EXPECT_EQ(s.app->probe().counts().started, 5);
+    EXPECT_EQ(s.app->probe().counts().answered, 5);
     EXPECT_EQ(s.ads.calls, std::vector<std::string>{"initialize"});
 }
 
@@ -173,7 +173,7 @@ TEST(ServicesChest, ShownAtTheNextProbeAfterLoadingAndNeverOnceARaceStarted) {
     game::RaceLauncher::start_race(*s.app, race_test::first_codes(*s.app, 3));
     EXPECT_FALSE(s.shown("TB_Chest"));
     s.probe(HttpResult::Success, 200);
-    s.app->load_ads();
+    s.app->probe().load_ads();
     EXPECT_FALSE(s.shown("TB_Chest"));
 }
 
@@ -190,10 +190,10 @@ TEST(ServicesChest, RewardIsOneHeartSavedAtOnceAndTheDialogKeepsItsRewardView) {
     ASSERT_TRUE(s.press("Rewarded/Buttons/B_WatchAd"));
     EXPECT_EQ(s.ads.calls.back(), "show_rewarded_ad");
 
-    const int hearts = s.app->hearts;
+    const int hearts = s.app->settings().hearts;
     s.events().rewarded_ad_opened();
     s.events().user_earned_reward("coins", 10);
-    EXPECT_EQ(s.app->hearts, hearts + 1);
+    EXPECT_EQ(s.app->settings().hearts, hearts + 1);
     engine::ConfigFile file;
     ASSERT_TRUE(file.load(game::App::settings_path()));
     EXPECT_EQ(engine::as_int(*file.get_value(engine::ConfigFile::kSettingsSection, "hearts")),

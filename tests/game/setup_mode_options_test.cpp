@@ -169,7 +169,7 @@ TEST(SetupPlayOptions, AnAutosaveThatCannotRunIsKeptAsideAndNotOffered) {
         EXPECT_EQ(race_test::Content::read_file(game::App::autosave_path() + ".bad"), text);
         // Continuing by hand finds nothing to continue either.
         EXPECT_FALSE(game::RaceLauncher::continue_race(*g.app));
-        EXPECT_FALSE(g.app->race_started);
+        EXPECT_FALSE(g.app->race().race_started);
     }
 }
 
@@ -192,7 +192,7 @@ TEST(SetupPlayOptions, NewRaceDeletesTheSavedRaceAndOpensTheModeSettings) {
     EXPECT_TRUE(g.shown("ModeSettings"));
     EXPECT_TRUE(g.shown("B_Back"));
     EXPECT_FALSE(std::filesystem::exists(game::App::autosave_path()));
-    EXPECT_FALSE(g.app->race_started);
+    EXPECT_FALSE(g.app->race().race_started);
 
     // Back and play again: nothing saved any more, so straight to the mode settings.
     ASSERT_TRUE(g.press("B_Back"));
@@ -231,18 +231,18 @@ TEST(SetupPlayOptions, ContinueResumesTheSavedLapOnTheRightTrack) {
             race_test::saved_race(3, 12, 3),
             {{"track_ids", Variant::array({"2", "1"})}, {"current_track_id", "2"}});
         g.start();
-        const std::size_t mixer_marbles = g.app->marbles->child_count();
+        const std::size_t mixer_marbles = g.app->marbles()->child_count();
         ASSERT_GT(mixer_marbles, 3u);
 
         ASSERT_TRUE(g.press("MainMenu/P_Buttons/B_Play"));
         ASSERT_TRUE(g.press("PlayOptions/B_ContinueRace"));
-        EXPECT_TRUE(g.app->race_started);
+        EXPECT_TRUE(g.app->race().race_started);
         EXPECT_FALSE(g.shown("PlayOptions"));
         EXPECT_FALSE(g.shown("B_Back"));
         EXPECT_FALSE(g.shown("TB_Chest"));
         EXPECT_TRUE(g.shown("B_Pause"));
-        EXPECT_EQ(g.app->current_lap, 3);
-        EXPECT_EQ(g.app->countries_left, 3);
+        EXPECT_EQ(g.app->race().current_lap, 3);
+        EXPECT_EQ(g.app->race().countries_left, 3);
 
         engine::Node* track = g.app->find("MapTemplate/Track");
         ASSERT_NE(track, nullptr);
@@ -250,7 +250,7 @@ TEST(SetupPlayOptions, ContinueResumesTheSavedLapOnTheRightTrack) {
 
         // The mixer empties; the saved qualifiers come back one by one.
         g.tree.run_steps(60);
-        EXPECT_EQ(g.app->marbles->child_count(), 0u);
+        EXPECT_EQ(g.app->marbles()->child_count(), 0u);
         ASSERT_EQ(g.app->p_marbles_tp()->child_count(), 3u);
         for (std::size_t i = 0; i < order.size(); ++i)
             EXPECT_EQ(g.app->p_marbles_tp()->child(i)->scene_path(),
@@ -275,26 +275,26 @@ TEST(SetupModeSettings, EliminationsAndRandomTracksAreStoredOnContinueAndComeBac
     ConfigFile::write_keys(game::App::settings_path(), {{"hearts", 4}});
     g.start();
     EXPECT_EQ(g.label(std::string(kEliminations) + "L_Eliminations"), "Eliminations per lap: 20");
-    EXPECT_EQ(g.app->elim_per_lap, 20);
+    EXPECT_EQ(g.app->settings().elim_per_lap, 20);
 
     auto* selection = dynamic_cast<game::ParticipantSelection*>(g.ui("SelectCountry"));
     CountingSelection* counting = nullptr;
-    if (!selection) selection = counting = g.app->ui->add(std::make_unique<CountingSelection>());
+    if (!selection) selection = counting = g.app->ui()->add(std::make_unique<CountingSelection>());
 
     ASSERT_TRUE(g.press("MainMenu/P_Buttons/B_Play"));
     // The player taps the slider where 50 lies.
     auto* hs = g.slider(std::string(kEliminations) + "HS_Eliminations");
     ASSERT_NE(hs, nullptr);
-    engine::Control::update_layout_tree(*g.app->ui);
+    engine::Control::update_layout_tree(*g.app->ui());
     const auto r = hs->global_rect();
-    engine::UiInput input(g.app->ui);
+    engine::UiInput input(g.app->ui());
     input.tap({r.position.x + r.size.x * 49.0f / 99.0f, r.position.y + r.size.y / 2});
     EXPECT_EQ(hs->value(), 50);
     EXPECT_EQ(g.label(std::string(kEliminations) + "L_Eliminations"), "Eliminations per lap: 50");
-    EXPECT_EQ(g.app->elim_per_lap, 50);
+    EXPECT_EQ(g.app->settings().elim_per_lap, 50);
 
     ASSERT_TRUE(g.press(kRandomTracks));
-    EXPECT_TRUE(g.app->random_tracks);
+    EXPECT_TRUE(g.app->settings().random_tracks);
     // Nothing is stored before continue.
     EXPECT_FALSE(read(game::App::settings_path()).has_section_key(kSection, "elim_per_lap"));
 
@@ -316,8 +316,8 @@ TEST(SetupModeSettings, EliminationsAndRandomTracksAreStoredOnContinueAndComeBac
 
     // The next start puts both back on the screen.
     g.start(12);
-    EXPECT_TRUE(g.app->random_tracks);
-    EXPECT_EQ(g.app->elim_per_lap, 50);
+    EXPECT_TRUE(g.app->settings().random_tracks);
+    EXPECT_EQ(g.app->settings().elim_per_lap, 50);
     EXPECT_TRUE(g.ui_as<engine::BaseButton>(kRandomTracks)->is_pressed());
     EXPECT_EQ(g.slider(std::string(kEliminations) + "HS_Eliminations")->value(), 50);
     EXPECT_EQ(g.label(std::string(kEliminations) + "L_Eliminations"), "Eliminations per lap: 50");
@@ -325,7 +325,7 @@ TEST(SetupModeSettings, EliminationsAndRandomTracksAreStoredOnContinueAndComeBac
     // Switched off again, it is stored as 0.
     ASSERT_TRUE(g.press("MainMenu/P_Buttons/B_Play"));
     ASSERT_TRUE(g.press(kRandomTracks));
-    EXPECT_FALSE(g.app->random_tracks);
+    EXPECT_FALSE(g.app->settings().random_tracks);
     ASSERT_TRUE(g.press("ModeSettings/B_Continue"));
     EXPECT_EQ(read(game::App::settings_path()).get_value(kSection, "random_tracks"), Variant(0));
 }
@@ -339,7 +339,7 @@ TEST(SetupModeSettings, TheSliderGivesWholeNumbersFromOne) {
          std::vector<std::pair<double, int>>{{0, 1}, {7.4, 7}, {250, 100}}) {
         SCOPED_TRACE(set);
         hs->set_value(set);
-        EXPECT_EQ(g.app->elim_per_lap, expected);
+        EXPECT_EQ(g.app->settings().elim_per_lap, expected);
         EXPECT_EQ(g.label(std::string(kEliminations) + "L_Eliminations"),
                   "Eliminations per lap: " + std::to_string(expected));
     }
@@ -370,7 +370,7 @@ TEST(SetupOptionsLanguage, ChosenAtStartFromTheDeviceLocaleOrTheStoredSetting) {
         game::App::set_device_locale(c.device);
         if (*c.stored) ConfigFile::write_keys(game::App::settings_path(), {{"language", c.stored}});
         g.start();
-        EXPECT_EQ(g.app->localisation.locale(), c.locale);
+        EXPECT_EQ(g.app->localisation().locale(), c.locale);
         const auto language = read(game::App::settings_path()).get_value(kSection, "language");
         if (*c.written) {
             EXPECT_EQ(language, std::optional<Variant>(Variant(c.written)));
@@ -395,7 +395,7 @@ TEST(SetupOptionsLanguage, PickingALanguageReTextsTheGameAndPlaysOnePreview) {
     audio_test::RecordingAudio rec;
     Game g;
     g.start();
-    const std::vector<std::string> english_names = g.app->country_names;
+    const std::vector<std::string> english_names = g.app->catalogue().country_names();
     ASSERT_TRUE(g.press("MainMenu/P_Buttons/B_Options"));
     ASSERT_TRUE(g.press("Options/OB_Language"));
     auto* list = g.ui_as<engine::ItemList>("Options/IL_Language");
@@ -408,11 +408,11 @@ TEST(SetupOptionsLanguage, PickingALanguageReTextsTheGameAndPlaysOnePreview) {
         if (list->item_metadata(i) == "de") german = i;
     ASSERT_GE(german, 0);
     const std::size_t pops_before = pops(*rec.audio);
-    engine::Control::update_layout_tree(*g.app->ui);
-    engine::UiInput input(g.app->ui);
+    engine::Control::update_layout_tree(*g.app->ui());
+    engine::UiInput input(g.app->ui());
     input.tap(list->item_rect(german).center());
 
-    EXPECT_EQ(g.app->localisation.locale(), "de");
+    EXPECT_EQ(g.app->localisation().locale(), "de");
     EXPECT_FALSE(list->visible());
     EXPECT_FALSE(g.shown("Options/P_LanguageList"));
     EXPECT_TRUE(g.shown("Options/OB_Language"));
@@ -422,9 +422,9 @@ TEST(SetupOptionsLanguage, PickingALanguageReTextsTheGameAndPlaysOnePreview) {
     EXPECT_EQ(g.label("Options/L_SFXVolume"), "Effektlautstärke: 100%");
     EXPECT_EQ(g.label(std::string(kEliminations) + "L_Eliminations"),
               "Ausscheidungen pro Runde: 20");
-    ASSERT_EQ(g.app->country_names.size(), 256u);
-    EXPECT_EQ(g.app->country_names[0], game::Texts::tr(g.app, "COUNTRY_1"));
-    EXPECT_NE(g.app->country_names, english_names);
+    ASSERT_EQ(g.app->catalogue().country_names().size(), 256u);
+    EXPECT_EQ(g.app->catalogue().country_names()[0], game::Texts::tr(g.app, "COUNTRY_1"));
+    EXPECT_NE(g.app->catalogue().country_names(), english_names);
     // Layout texts follow, the options' own and the other screens'.
     EXPECT_EQ(g.ui_as<engine::Button>("Options/B_Save")->text(), "Speichern");
     EXPECT_EQ(g.ui_as<engine::Button>("MainMenu/P_Buttons/B_Play")->text(), "Spielen");
@@ -449,7 +449,7 @@ TEST(SetupOptionsVolume, LabelsAndBusesFollowTheStoredVolumes) {
         g.start();
         EXPECT_EQ(g.label("Options/L_MusicVolume"), std::string("Music volume: ") + c.number + "%");
         EXPECT_EQ(g.label("Options/L_SFXVolume"), std::string("Effects volume: ") + c.number + "%");
-        EXPECT_DOUBLE_EQ(g.app->music_volume, c.stored);
+        EXPECT_DOUBLE_EQ(g.app->settings().music_volume, c.stored);
         const double v = c.stored / 100.0;
         for (const char* bus : {"Music", "SFX"}) {
             const double db = rec.audio->bus_volume_db.at(bus);
@@ -470,7 +470,7 @@ TEST(SetupOptionsVolume, SlidersOnTheOpenScreenSetTheVolumesAndTheEffectsOnePrev
     ASSERT_TRUE(g.press("MainMenu/P_Buttons/B_Options"));
     g.slider("Options/HS_MusicVolume")->set_value(0.29);
     EXPECT_EQ(g.label("Options/L_MusicVolume"), "Music volume: 29%");
-    EXPECT_NEAR(g.app->music_volume, 29, 1e-9);
+    EXPECT_NEAR(g.app->settings().music_volume, 29, 1e-9);
     EXPECT_NEAR(rec.audio->bus_volume_db.at("Music"), 20 * std::log10(0.29), 1e-9);
     EXPECT_EQ(pops(*rec.audio), 0u);
 
@@ -492,13 +492,13 @@ TEST(SetupOptions, ResetRunsOnlyTheHandlersOfSlidersThatMove) {
     EXPECT_EQ(g.label("Options/L_MusicVolume"), "Music volume: 50%");
 
     ASSERT_TRUE(g.press("Options/TB_Highlight"));
-    EXPECT_FALSE(g.app->highlight_country);
+    EXPECT_FALSE(g.app->settings().highlight_country);
     g.slider("Options/HS_MusicVolume")->set_value(0.2);
     ASSERT_TRUE(g.press("Options/B_Reset"));
-    EXPECT_TRUE(g.app->highlight_country);
+    EXPECT_TRUE(g.app->settings().highlight_country);
     EXPECT_TRUE(g.ui_as<engine::BaseButton>("Options/TB_Highlight")->is_pressed());
     EXPECT_EQ(g.label("Options/L_MusicVolume"), "Music volume: 50%");
-    EXPECT_DOUBLE_EQ(g.app->music_volume, 50);
+    EXPECT_DOUBLE_EQ(g.app->settings().music_volume, 50);
     EXPECT_EQ(pops(*rec.audio), 0u);  // the effects slider did not move
 
     g.slider("Options/HS_SFXVolume")->set_value(0.4);
@@ -546,7 +546,7 @@ TEST(SetupOptions, SaveWritesTheFourKeysKeepsTheOthersAndCloses) {
 
         // The next start shows what was saved.
         g.start(12);
-        EXPECT_EQ(g.app->highlight_country, c.highlight);
+        EXPECT_EQ(g.app->settings().highlight_country, c.highlight);
         EXPECT_EQ(g.ui_as<engine::BaseButton>("Options/TB_Highlight")->is_pressed(), c.highlight);
         EXPECT_NEAR(g.slider("Options/HS_MusicVolume")->value(), c.music / 100, 1e-9);
     }

@@ -73,7 +73,7 @@ struct Screen : race_test::Content {
         ASSERT_NE(app, nullptr);
         sc = app->find_as<game::SelectCountry>("UI/SelectCountry");
         ASSERT_NE(sc, nullptr);
-        dynamic_cast<game::UiLayer*>(app->ui)->open(*sc);
+        dynamic_cast<game::UiLayer*>(app->ui())->open(*sc);
     }
 
     template <class T = engine::Node>
@@ -365,11 +365,11 @@ TEST(SelectCountryFollowed, TheFollowedMarbleOnRecordIsRestored) {
         EXPECT_EQ(g.shown("SC_States"), c.states_shown);
         EXPECT_EQ(g.shown("SC_Countries"), !c.states_shown);
         if (!*c.chosen) {
-            EXPECT_FALSE(g.app->sel_country_iso.has_value());
+            EXPECT_FALSE(g.app->settings().sel_country_iso.has_value());
             EXPECT_EQ(g.count(kCountries, kSelected) + g.count(kStates, kSelected), 0);
             continue;
         }
-        EXPECT_EQ(g.app->sel_country_iso.value_or("<none>"), c.chosen);
+        EXPECT_EQ(g.app->settings().sel_country_iso.value_or("<none>"), c.chosen);
         const Codes marked = with(g.codes(kCountries, kSelected), g.codes(kStates, kSelected));
         EXPECT_EQ(marked, Codes{c.chosen});
         if (c.states_shown) {
@@ -388,12 +388,12 @@ TEST(SelectCountryFollowed, TouchingAParticipantFollowsIt) {
              {"sel_country_iso", "FRA"},
              {"elim_per_lap", 2}});
     ASSERT_TRUE(g.press("Buttons/B_Continue"));
-    ASSERT_EQ(g.app->sel_country_iso.value_or(""), "FRA");
+    ASSERT_EQ(g.app->settings().sel_country_iso.value_or(""), "FRA");
     EXPECT_EQ(g.text("L_CountryNameISO"), "France (FRA)");
 
     ASSERT_TRUE(g.touch("DEU"));
-    EXPECT_EQ(g.app->sel_country_iso.value_or(""), "DEU");
-    EXPECT_EQ(g.app->sel_country_id, g.flag("DEU")->id);
+    EXPECT_EQ(g.app->settings().sel_country_iso.value_or(""), "DEU");
+    EXPECT_EQ(g.app->settings().sel_country_id, g.flag("DEU")->id);
     EXPECT_EQ(g.codes(kCountries, kSelected), Codes{"DEU"});
     EXPECT_EQ(g.text("L_CountryNameISO"), "Germany (DEU)");
     EXPECT_EQ(g.sc->selected_isos.size(), 3u) << "phase 2 adds and removes nobody";
@@ -403,8 +403,8 @@ TEST(SelectCountryFollowed, TouchingAParticipantFollowsIt) {
     ASSERT_TRUE(g.pick("OB_StatesCountries", 1));
     EXPECT_EQ(g.codes(kStates), Codes{"GB-BDS"}) << "participants only";
     ASSERT_TRUE(g.touch("GB-BDS"));
-    EXPECT_EQ(g.app->sel_country_iso.value_or(""), "GB-BDS");
-    EXPECT_EQ(g.app->sel_country_id, 0);
+    EXPECT_EQ(g.app->settings().sel_country_iso.value_or(""), "GB-BDS");
+    EXPECT_EQ(g.app->settings().sel_country_id, 0);
     EXPECT_EQ(g.text("L_CountryNameISO"), "Bedfordshire (GB-BDS)");
     EXPECT_TRUE(g.codes(kCountries, kSelected).empty());
 
@@ -416,7 +416,7 @@ TEST(SelectCountryFollowed, TouchingAParticipantFollowsIt) {
     EXPECT_TRUE(g.codes(kStates, kSelected).empty());
     ASSERT_TRUE(g.touch("GB-BDS"));
     EXPECT_EQ(g.codes(kStates, kSelected), Codes{"GB-BDS"});
-    EXPECT_EQ(g.app->sel_country_iso.value_or(""), "GB-BDS");
+    EXPECT_EQ(g.app->settings().sel_country_iso.value_or(""), "GB-BDS");
 }
 
 TEST(SelectCountryFollowed, BackReturnsToTheParticipants) {
@@ -465,14 +465,14 @@ TEST(SelectCountryLeave, FixesTheMarblesAndTheFirstLapsSpots) {
         ASSERT_TRUE(g.press("Buttons/B_Continue"));
         ASSERT_TRUE(g.press("Buttons/B_Continue2"));
         const int n = static_cast<int>(c.participants);
-        EXPECT_EQ(g.app->num_countries, n);
-        EXPECT_EQ(g.app->countries_left, n);
-        EXPECT_EQ(g.app->spots_left, c.spots);
-        ASSERT_NE(g.app->mixer, nullptr);
-        EXPECT_EQ(g.app->mixer->marbles_left, n);
-        ASSERT_NE(g.app->leaderboard, nullptr);
-        EXPECT_EQ(g.app->leaderboard->l_countries()->text(), "Marbles: " + std::to_string(n));
-        EXPECT_EQ(g.app->leaderboard->l_spots_left()->text(),
+        EXPECT_EQ(g.app->race().num_countries, n);
+        EXPECT_EQ(g.app->race().countries_left, n);
+        EXPECT_EQ(g.app->race().spots_left, c.spots);
+        ASSERT_NE(g.app->mixer(), nullptr);
+        EXPECT_EQ(g.app->mixer()->marbles_left, n);
+        ASSERT_NE(g.app->leaderboard(), nullptr);
+        EXPECT_EQ(g.app->leaderboard()->l_countries()->text(), "Marbles: " + std::to_string(n));
+        EXPECT_EQ(g.app->leaderboard()->l_spots_left()->text(),
                   "Spots left: " + std::to_string(c.spots));
         EXPECT_FALSE(g.sc->visible());
     }
@@ -485,7 +485,7 @@ TEST(SelectCountryLeave, SavesTheSelectionAndKeepsOtherKeys) {
              {"unlocked_tracks", engine::Variant::array({"1", "3"})},
              {"ob_presets_idx", 6},
              {"elim_per_lap", 2}});
-    engine::Node* select_track = g.app->ui->find("SelectTrack");
+    engine::Node* select_track = g.app->ui()->find("SelectTrack");
     ASSERT_NE(select_track, nullptr);
     ASSERT_FALSE(select_track->visible());
     ASSERT_TRUE(g.touch("FRA"));  // South America and France
@@ -511,7 +511,7 @@ TEST(SelectCountryLeave, SavesTheSelectionAndKeepsOtherKeys) {
     g.start();
     EXPECT_EQ(g.sc->selected_isos,
               with(testing_support::packaged_presets().preset_codes(6), {"FRA"}));
-    EXPECT_EQ(g.app->sel_country_iso.value_or(""), "FRA");
+    EXPECT_EQ(g.app->settings().sel_country_iso.value_or(""), "FRA");
     EXPECT_EQ(g.chooser("OB_Presets")->text(), "Custom");
 }
 
@@ -548,7 +548,7 @@ TEST(SelectCountrySubdivisions, OnlyUnlockedOnesHaveAButton) {
 
     // Unlocked in the shop while the screen was away: shown on coming back.
     g.sc->set_visible(false);
-    g.app->unlocked_states_isos.push_back("GB-BDS");
+    g.app->settings().unlocked_states_isos.push_back("GB-BDS");
     g.sc->set_visible(true);
     g.tree.step();
     EXPECT_EQ(g.codes(kStates), (Codes{"GB-BDS", "GB-BST", "GB-BKM"}));
@@ -566,7 +566,7 @@ TEST(SelectCountryLanguage, ChangeRetextsTheChoosersAndNames) {
     Screen g;
     g.start();
     ASSERT_TRUE(g.touch("DEU"));  // custom now
-    g.app->localisation.set_locale("fr");
+    g.app->localisation().set_locale("fr");
     g.app->translate_country_names();
     g.sc->update_option_button_texts();
     EXPECT_EQ(g.chooser("OB_Type")->item_text(0), "  Pays");
@@ -577,7 +577,7 @@ TEST(SelectCountryLanguage, ChangeRetextsTheChoosersAndNames) {
     ASSERT_TRUE(g.touch("DEU"));
     EXPECT_EQ(g.text("L_CountryNameISO"), "Allemagne (DEU)");
     EXPECT_EQ(g.text("L_Countries"), "Billes: 197");
-    game::Texts::apply_layout_texts(*g.app->ui);
+    game::Texts::apply_layout_texts(*g.app->ui());
     EXPECT_EQ(g.node<engine::Button>("Buttons/B_Continue")->text(), "Suivant");
 }
 
@@ -602,10 +602,10 @@ void choose_language(Screen& g, const std::string& name) {
     ASSERT_TRUE(g.app->find_as<engine::BaseButton>("UI/Options/OB_Language")->press());
     auto* list = g.app->find_as<engine::ItemList>("UI/Options/IL_Language");
     ASSERT_NE(list, nullptr);
-    engine::Control::update_layout_tree(*g.app->ui);
+    engine::Control::update_layout_tree(*g.app->ui());
     for (int i = 0; i < list->item_count(); ++i)
         if (list->item_text(i) == name) {
-            engine::UiInput input(g.app->ui);
+            engine::UiInput input(g.app->ui());
             const engine::Vec2 at = list->item_rect(i).center();
             input.dispatch(engine::PointerEvent::down(at));
             input.dispatch(engine::PointerEvent::up(at));
@@ -650,7 +650,7 @@ TEST(SelectCountryHints, DeadEndsSayWhy) {
     EXPECT_FALSE(g.shown("Buttons/B_Continue"));
     EXPECT_TRUE(g.shown("Buttons/L_MinHint"));
     EXPECT_EQ(g.text("Buttons/L_MinHint"), "Too few marbles to go on. Needed: 20");
-    g.app->elim_per_lap = 1;
+    g.app->settings().elim_per_lap = 1;
     g.sc->check_min_countries();
     EXPECT_EQ(g.text("Buttons/L_MinHint"), "Too few marbles to go on. Needed: 2");
     for (const char* code : {"FRA", "DEU"}) ASSERT_TRUE(g.touch(code));
@@ -662,7 +662,7 @@ TEST(SelectCountryHints, DeadEndsSayWhy) {
     EXPECT_TRUE(g.shown("L_StatesHint"));
     EXPECT_EQ(g.text("L_StatesHint"),
               "None unlocked yet: unlock states, provinces and counties in the shop.");
-    g.app->unlocked_states_isos = {"CA-QC"};
+    g.app->settings().unlocked_states_isos = {"CA-QC"};
     ASSERT_TRUE(g.pick("OB_StatesCountries", 0));
     EXPECT_EQ(g.count(kStates), 1);
     EXPECT_FALSE(g.shown("L_StatesHint"));
@@ -680,7 +680,7 @@ TEST(SelectCountryHints, DeadEndsSayWhy) {
 TEST(SelectCountryGrid, ADragScrollsTheGridAndTouchesNoFlag) {
     Screen g;
     g.start();
-    engine::Control::update_layout_tree(*g.app->ui);
+    engine::Control::update_layout_tree(*g.app->ui());
     auto* grid = g.node<engine::ScrollContainer>("SC_Countries");
     GridMarbleButton* flag = g.flag(g.sc->country_isos[8]);  // second row
     ASSERT_NE(flag, nullptr);
@@ -688,7 +688,7 @@ TEST(SelectCountryGrid, ADragScrollsTheGridAndTouchesNoFlag) {
     const auto participants = g.sc->selected_isos;
     const int preset = g.sc->ob_presets_idx;
 
-    engine::UiInput input(g.app->ui);
+    engine::UiInput input(g.app->ui());
     const engine::Vec2 at = flag->global_rect().center();
     input.dispatch(engine::PointerEvent::down(at));
     for (int dy = 10; dy <= 120; dy += 10)
@@ -700,7 +700,7 @@ TEST(SelectCountryGrid, ADragScrollsTheGridAndTouchesNoFlag) {
     EXPECT_EQ(g.sc->ob_presets_idx, preset);
 
     // A tap with a finger that trembles less than the threshold acts.
-    engine::Control::update_layout_tree(*g.app->ui);
+    engine::Control::update_layout_tree(*g.app->ui());
     const engine::Vec2 tap = flag->global_rect().center();
     input.dispatch(engine::PointerEvent::down(tap));
     input.dispatch(engine::PointerEvent::motion(tap + engine::Vec2{4, -6}));

@@ -58,7 +58,7 @@ struct ShopScene : race_test::GameScene {
     }
     // The catalogue files of a subdivision folder.
     const std::vector<std::string>& files(const std::string& folder) const {
-        for (const auto& [f, list] : app->state_scene_files)
+        for (const auto& [f, list] : app->catalogue().state_scene_files())
             if (f == folder) return list;
         static const std::vector<std::string> none;
         return none;
@@ -90,7 +90,7 @@ TEST(SetupShop, StartUpMakesTheSubdivisionListsOfEveryFolder) {
     ShopScene g;
     const auto& isos = g.shop()->state_isos();
     const auto& names = g.shop()->state_names();
-    ASSERT_EQ(isos.size(), g.app->state_scene_files.size());
+    ASSERT_EQ(isos.size(), g.app->catalogue().state_scene_files().size());
     ASSERT_EQ(names.size(), isos.size());
     for (std::size_t i = 0; i < isos.size(); ++i) {
         const std::string& folder = isos[i].first;
@@ -119,10 +119,10 @@ TEST(SetupShop, UnlockSelectsTheNextButtonOrThePreviousOne) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ShopScene g;
-        g.app->hearts = 3;
+        g.app->settings().hearts = 3;
         for (std::size_t j = 0; j < g.files("can").size(); ++j)
             if (std::find(c.locked.begin(), c.locked.end(), j) == c.locked.end())
-                g.app->unlocked_states_isos.push_back(g.code("can", j));
+                g.app->settings().unlocked_states_isos.push_back(g.code("can", j));
         g.open_page("TB_CAN");
         ASSERT_EQ(g.selected(), std::vector<std::string>{std::to_string(c.locked.front())});
         if (*c.pressed) {
@@ -131,8 +131,8 @@ TEST(SetupShop, UnlockSelectsTheNextButtonOrThePreviousOne) {
         const std::size_t unlocked = std::stoul(g.selected().at(0));
 
         ASSERT_TRUE(g.press("Shop/States/B_Unlock"));
-        EXPECT_EQ(g.app->hearts, 2);
-        EXPECT_EQ(g.app->unlocked_states_isos.back(), g.code("can", unlocked));
+        EXPECT_EQ(g.app->settings().hearts, 2);
+        EXPECT_EQ(g.app->settings().unlocked_states_isos.back(), g.code("can", unlocked));
         EXPECT_EQ(g.buttons(), c.left);
         if (*c.then_selected) {
             EXPECT_EQ(g.selected(), std::vector<std::string>{c.then_selected});
@@ -150,8 +150,8 @@ TEST(SetupShop, UnlockSelectsTheNextButtonOrThePreviousOne) {
 TEST(SetupShop, OneHeartBuysOneMarbleThenThePageCloses) {
     ShopScene g;
     services_test::RecordingGames games;
-    games.attach(*g.app->game_services);
-    ASSERT_EQ(g.app->hearts, 1);
+    games.attach(*g.app->game_services());
+    ASSERT_EQ(g.app->settings().hearts, 1);
     g.open_page("TB_USA");
     EXPECT_EQ(g.amount(), "1");
     EXPECT_EQ(g.selected(), std::vector<std::string>{"0"});
@@ -159,13 +159,13 @@ TEST(SetupShop, OneHeartBuysOneMarbleThenThePageCloses) {
 
     ASSERT_TRUE(g.press("Shop/States/B_Unlock"));
     const std::string bought = g.code("usa", 0);
-    EXPECT_EQ(g.app->hearts, 0);
+    EXPECT_EQ(g.app->settings().hearts, 0);
     EXPECT_EQ(g.amount(), "0");
     EXPECT_EQ(g.saved("hearts"), Variant(0));
     EXPECT_EQ(g.saved("unlocked_states_isos"), Variant::array({bought}));
     EXPECT_EQ(games.unlocked_names(), std::vector<std::string>{"a_shopping"});
     ASSERT_EQ(games.incremented.size(), 1u);
-    EXPECT_EQ(g.app->game_services->constant_name(games.incremented[0].first), "a_collector");
+    EXPECT_EQ(g.app->game_services()->constant_name(games.incremented[0].first), "a_collector");
     EXPECT_EQ(games.incremented[0].second, 1);
     ASSERT_GE(games.calls.size(), 2u);  // in this order
     EXPECT_EQ(std::vector<std::string>(games.calls.end() - 2, games.calls.end()),
@@ -178,7 +178,7 @@ TEST(SetupShop, OneHeartBuysOneMarbleThenThePageCloses) {
     EXPECT_FALSE(g.shown("Shop/StatesCountries"));
     EXPECT_FALSE(g.shown("Shop/Categories"));
     EXPECT_EQ(g.amount(), "0");
-    EXPECT_EQ(g.app->unlocked_states_isos, std::vector<std::string>{bought});
+    EXPECT_EQ(g.app->settings().unlocked_states_isos, std::vector<std::string>{bought});
     EXPECT_EQ(g.saved("unlocked_states_isos"), Variant::array({bought}));
     EXPECT_EQ(games.unlocked.size(), 1u);
     g.tree.step();
@@ -230,12 +230,12 @@ TEST(SetupShop, BackStepsOutOfTheShopOpenedFromTheMainMenu) {
 
 TEST(SetupShop, CounterFollowsTheHeartsEarnedElsewhere) {
     ShopScene g;
-    g.app->hearts = 3;  // a replay or a race's end changed them meanwhile
+    g.app->settings().hearts = 3;  // a replay or a race's end changed them meanwhile
     ASSERT_TRUE(g.press("MainMenu/P_Buttons/B_Shop"));
     EXPECT_EQ(g.amount(), "3");
-    ASSERT_NE(g.app->advertising, nullptr);
-    g.app->advertising->user_earned_reward("coins", 1);
-    EXPECT_EQ(g.app->hearts, 4);
+    ASSERT_NE(g.app->advertising(), nullptr);
+    g.app->advertising()->user_earned_reward("coins", 1);
+    EXPECT_EQ(g.app->settings().hearts, 4);
     EXPECT_EQ(g.amount(), "4");
 }
 
@@ -254,7 +254,7 @@ std::string hint(const ShopScene& g) {
 // otherwise, also when a replay inside a race finds too few hearts.
 TEST(SetupShop, TooFewHeartsSaysHowHeartsAreEarned) {
     ShopScene g;
-    g.app->hearts = 0;
+    g.app->settings().hearts = 0;
     g.open_page("TB_USA");
     ASSERT_TRUE(g.press("Shop/States/B_Unlock"));  // refused: the counter alone
     g.tree.step();
@@ -263,11 +263,11 @@ TEST(SetupShop, TooFewHeartsSaysHowHeartsAreEarned) {
 
     g.ui("TB_Chest")->set_visible(true);  // an advertisement is ready
     g.tree.step();
-    EXPECT_EQ(hint(g), g.app->localisation.translate("SHOP_MORE_HEARTS"));
+    EXPECT_EQ(hint(g), g.app->localisation().translate("SHOP_MORE_HEARTS"));
 
     // In a race there is no chest; the counter-only view still explains.
     g.ui("TB_Chest")->set_visible(false);
-    g.app->race_started = true;
+    g.app->race().race_started = true;
     ASSERT_TRUE(g.press("B_Back"));
     g.shop()->show_counter_only();
     EXPECT_TRUE(g.shown("Shop/Top/L_MoreHearts"));

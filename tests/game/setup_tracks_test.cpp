@@ -64,7 +64,7 @@ struct TrackScreen : race_test::GameScene {
     }
 
     void open_screen() const { layer()->open(*screen()); }
-    game::UiLayer* layer() const { return dynamic_cast<game::UiLayer*>(app->ui); }
+    game::UiLayer* layer() const { return dynamic_cast<game::UiLayer*>(app->ui()); }
     game::SelectTrack* screen() const { return app->find_as<game::SelectTrack>("UI/SelectTrack"); }
     game::LockedTrackInfo* dialog() const {
         return app->find_as<game::LockedTrackInfo>("UI/LockedTrackInfo");
@@ -122,7 +122,7 @@ TEST(SetupTracks, StartUpBuildsTheGridAndSelectsTheSavedTrack) {
         EXPECT_EQ(g.track("2")->texture_normal, "scenes/tracks/2/icon.png");
         EXPECT_EQ(g.locked(), c.locked);
         EXPECT_EQ(g.outlined(), std::vector<std::string>{c.selected});
-        EXPECT_EQ(g.app->sel_track_id, c.selected);
+        EXPECT_EQ(g.app->settings().sel_track_id, c.selected);
         // Written at every start, changed or not.
         EXPECT_EQ(g.saved("sel_track_id"), Variant(c.selected));
         EXPECT_FALSE(g.shown("LockedTrackInfo"));
@@ -153,7 +153,7 @@ TEST(SetupTracks, LockedTrackOpensTheDialogAndBackClosesIt) {
     EXPECT_EQ(g.app->find_as<engine::TextureRect>("UI/LockedTrackInfo/TR_Track")->texture,
               "scenes/tracks/3/icon.png");
     EXPECT_EQ(g.outlined(), std::vector<std::string>{"1"});
-    EXPECT_EQ(g.app->sel_track_id, "1");
+    EXPECT_EQ(g.app->settings().sel_track_id, "1");
 
     ASSERT_TRUE(g.press("B_Back"));
     EXPECT_FALSE(g.shown("LockedTrackInfo"));
@@ -176,7 +176,7 @@ TEST(SetupTracks, FiveHeartsUnlockTheTrackWithThePadlockAnimation) {
     ASSERT_TRUE(g.press("LockedTrackInfo/B_Unlock"));
 
     // Spent and saved at the press, before the animation.
-    EXPECT_EQ(g.app->hearts, 0);
+    EXPECT_EQ(g.app->settings().hearts, 0);
     EXPECT_EQ(g.saved("hearts"), Variant(0));
     EXPECT_EQ(g.saved("unlocked_tracks"), Variant::array({"1", "2"}));
     EXPECT_EQ(g.saved("music_volume"), Variant(20.0));  // other keys stay
@@ -210,7 +210,7 @@ TEST(SetupTracks, FiveHeartsUnlockTheTrackWithThePadlockAnimation) {
     EXPECT_EQ(g.padlock("2"), nullptr);
     EXPECT_EQ(g.locked(), std::vector<std::string>{"3"});
     EXPECT_EQ(g.outlined(), std::vector<std::string>{"2"});
-    EXPECT_EQ(g.app->sel_track_id, "2");
+    EXPECT_EQ(g.app->settings().sel_track_id, "2");
     EXPECT_EQ(g.saved("sel_track_id"), Variant("2"));
     EXPECT_TRUE(g.shown("SelectTrack/Buttons/B_StartRace"));
 
@@ -235,7 +235,7 @@ TEST(SetupTracks, LeavingDuringTheAnimationStillCompletesIt) {
     EXPECT_TRUE(g.locked().empty());
     EXPECT_EQ(g.outlined(), std::vector<std::string>{"2"});
     EXPECT_EQ(g.saved("sel_track_id"), Variant("2"));
-    EXPECT_EQ(g.app->hearts, 1);
+    EXPECT_EQ(g.app->settings().hearts, 1);
 }
 
 TEST(SetupTracks, TooFewHeartsOpenTheShopCounterAndBackReturnsToTheDialog) {
@@ -244,8 +244,8 @@ TEST(SetupTracks, TooFewHeartsOpenTheShopCounterAndBackReturnsToTheDialog) {
     ASSERT_TRUE(g.press_track("2"));
     ASSERT_TRUE(g.press("LockedTrackInfo/B_Unlock"));
 
-    EXPECT_EQ(g.app->hearts, 4);
-    EXPECT_EQ(g.app->unlocked_tracks, std::vector<std::string>{"1"});
+    EXPECT_EQ(g.app->settings().hearts, 4);
+    EXPECT_EQ(g.app->settings().unlocked_tracks, std::vector<std::string>{"1"});
     EXPECT_EQ(g.saved("hearts"), Variant(4));
     EXPECT_FALSE(g.saved("unlocked_tracks"));
     EXPECT_TRUE(g.layer()->is_open(*g.dialog()));  // waiting under the shop
@@ -278,7 +278,7 @@ TEST(SetupTracks, StartButtonRacesTheChosenMarblesOnTheSelectedTrack) {
     if (!participants) {
         auto stand_in = std::make_unique<StandInSelectCountry>();
         stand_in->set_visible(false);
-        participants = g.app->ui->add(std::move(stand_in));
+        participants = g.app->ui()->add(std::move(stand_in));
     }
     const auto chosen = race_test::first_codes(*g.app, 5);
     participants->selected_isos = chosen;
@@ -287,7 +287,7 @@ TEST(SetupTracks, StartButtonRacesTheChosenMarblesOnTheSelectedTrack) {
 
     ASSERT_TRUE(g.press("SelectTrack/Buttons/B_StartRace"));
     g.tree.step();
-    EXPECT_TRUE(g.app->race_started);
+    EXPECT_TRUE(g.app->race().race_started);
     EXPECT_FALSE(g.shown("SelectTrack"));
     EXPECT_FALSE(g.shown("B_Back"));
     EXPECT_TRUE(g.shown("B_Pause"));
@@ -295,7 +295,7 @@ TEST(SetupTracks, StartButtonRacesTheChosenMarblesOnTheSelectedTrack) {
     ASSERT_NE(track, nullptr);
     EXPECT_EQ(track->scene_path(), "scenes/tracks/2/track.scene");
     std::vector<std::string> racing;
-    for (const auto& m : g.app->marbles->children()) {
+    for (const auto& m : g.app->marbles()->children()) {
         const std::string& p = m->scene_path();
         racing.push_back(p.substr(p.rfind('/') + 1, p.size() - p.rfind('/') - 7));
     }

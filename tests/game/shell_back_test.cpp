@@ -116,7 +116,7 @@ void run(engine::SceneTree& tree, game::App& app, const std::vector<Step>& steps
                 break;
             }
             case Step::Ask: {
-                auto* layer = dynamic_cast<game::UiLayer*>(app.ui);
+                auto* layer = dynamic_cast<game::UiLayer*>(app.ui());
                 ASSERT_NE(layer, nullptr);
                 layer->back();
                 break;
@@ -245,8 +245,8 @@ TEST(ShellBack, DuringARaceBackLeadsToTheBetweenLapsScreenAndResumesThePause) {
     // replay it: the shop's counter opens over the between-laps screen.
     board_test::GameScene g;
     const auto field = board_test::GameScene::codes(5);
-    g.app->sel_country_iso = field[4];
-    g.app->hearts = 0;
+    g.app->settings().sel_country_iso = field[4];
+    g.app->settings().hearts = 0;
     g.start_lap(1, 5, 2);
     for (const auto& code : field) {
         g.finish(code);

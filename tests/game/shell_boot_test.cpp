@@ -36,12 +36,12 @@ TEST(ShellBoot, BootScreenLoadsTheGameSceneAfterHalfASecond) {
     // The loader outlives the scene, and a reload builds the game scene again
     // (the boot screen does not come back).
     game::BackgroundLoad* loader = &b.loader();
-    app->hearts = 9;
+    app->settings().hearts = 9;
     b.tree.reload_current_scene();
     b.tree.step();
     app = dynamic_cast<game::App*>(b.tree.current_scene());
     ASSERT_NE(app, nullptr);
-    EXPECT_EQ(app->hearts, 1);
+    EXPECT_EQ(app->settings().hearts, 1);
     EXPECT_EQ(&b.loader(), loader);
 }
 

@@ -31,11 +31,11 @@ struct Shell : race_test::GameScene {
     engine::Control* add_screen(const std::string& name) const {
         auto screen = std::make_unique<engine::Control>(name);
         screen->set_visible(false);
-        return app->ui->add(std::move(screen));
+        return app->ui()->add(std::move(screen));
     }
     std::vector<std::string> visible_children() const {
         std::vector<std::string> out;
-        for (const auto& c : app->ui->children())
+        for (const auto& c : app->ui()->children())
             if (c->visible()) out.push_back(c->name());
         return out;
     }
@@ -72,7 +72,7 @@ TEST(ShellMainMenu, ButtonsOpenTheirScreens) {
         SCOPED_TRACE(std::string(c.button) + " -> " + c.screen);
         Shell g;
         for (const auto& name : c.taken_out)
-            if (engine::Node* n = g.ui(name)) g.app->ui->remove_child(n);
+            if (engine::Node* n = g.ui(name)) g.app->ui()->remove_child(n);
         const std::string screen = c.screen;
         if (!screen.empty() && !g.ui(screen)) g.add_screen(screen);
         ASSERT_TRUE(g.press(std::string("MainMenu/P_Buttons/") + c.button));
@@ -89,7 +89,7 @@ TEST(ShellMainMenu, ButtonsOpenTheirScreens) {
 TEST(ShellMainMenu, AchievementsAskTheGameServices) {
     Shell g;
     services_test::RecordingGames games;
-    games.attach(*g.app->game_services);
+    games.attach(*g.app->game_services());
     ASSERT_TRUE(g.press("MainMenu/P_Buttons/B_Achievements"));
     EXPECT_EQ(games.calls, std::vector<std::string>{"show_achievements"});
     EXPECT_TRUE(g.shown("MainMenu"));
@@ -98,7 +98,7 @@ TEST(ShellMainMenu, AchievementsAskTheGameServices) {
 // Positions of every marble in the world.
 std::vector<engine::Vec2> marble_positions(const game::App& app) {
     std::vector<engine::Vec2> out;
-    for (const auto& m : app.marbles->children())
+    for (const auto& m : app.marbles()->children())
         if (auto* body = dynamic_cast<engine::PhysicsBody*>(m.get()))
             out.push_back(body->position());
     return out;
@@ -112,7 +112,7 @@ TEST(ShellPause, FreezesTheWorldWhileThePauseScreenWorks) {
     ASSERT_TRUE(g.shown("B_Pause"));
 
     bool waited = false;
-    g.tree.scheduler().after(g.app->marbles, 0.5, [&] { waited = true; });
+    g.tree.scheduler().after(g.app->marbles(), 0.5, [&] { waited = true; });
     ASSERT_TRUE(g.press("B_Pause"));
     EXPECT_TRUE(g.tree.paused());
     EXPECT_TRUE(g.shown("PauseMenu"));
@@ -144,17 +144,17 @@ TEST(ShellPause, ThePauseButtonCoversNothingOfTheBoard) {
     ASSERT_TRUE(g.shown("B_Pause"));
     auto* pause = dynamic_cast<engine::Control*>(g.ui("B_Pause"));
     ASSERT_NE(pause, nullptr);
-    engine::Control::update_layout_tree(*g.app->ui);
+    engine::Control::update_layout_tree(*g.app->ui());
     const engine::Rect2 button = pause->global_rect();
-    ASSERT_NE(g.app->leaderboard, nullptr);
-    engine::Control::update_layout_tree(*g.app->leaderboard);
+    ASSERT_NE(g.app->leaderboard(), nullptr);
+    engine::Control::update_layout_tree(*g.app->leaderboard());
     int parts = 0;
     const std::function<void(const engine::Node&)> check = [&](const engine::Node& n) {
         if (!n.visible()) return;
         if (const auto* c = dynamic_cast<const engine::Control*>(&n)) {
             const engine::Rect2 w = c->global_rect();
-            const engine::Vec2 a = g.app->cam->world_to_view(w.position);
-            const engine::Vec2 b = g.app->cam->world_to_view(w.end());
+            const engine::Vec2 a = g.app->cam()->world_to_view(w.position);
+            const engine::Vec2 b = g.app->cam()->world_to_view(w.end());
             const bool apart = b.x <= button.position.x || a.x >= button.end().x ||
                                b.y <= button.position.y || a.y >= button.end().y;
             EXPECT_TRUE(apart) << n.name() << " is under the pause button";
@@ -162,7 +162,7 @@ TEST(ShellPause, ThePauseButtonCoversNothingOfTheBoard) {
         }
         for (const auto& child : n.children()) check(*child);
     };
-    for (const auto& child : g.app->leaderboard->children()) check(*child);
+    for (const auto& child : g.app->leaderboard()->children()) check(*child);
     EXPECT_GT(parts, 5);
 }
 
@@ -171,7 +171,7 @@ TEST(ShellPause, MenuButtonResumesAndReloadsTheGameScene) {
     game::RaceLauncher::start_race(*g.app, race_test::first_codes(*g.app, 12));
     g.tree.run_steps(5);
     ASSERT_TRUE(g.press("B_Pause"));
-    g.app->hearts = 42;  // in memory only: a reload forgets it
+    g.app->settings().hearts = 42;  // in memory only: a reload forgets it
 
     const auto* menu = g.app->find_as<engine::Button>("UI/PauseMenu/P_Background/B_Menu");
     ASSERT_NE(menu, nullptr);
@@ -181,8 +181,8 @@ TEST(ShellPause, MenuButtonResumesAndReloadsTheGameScene) {
     g.tree.step();
     g.app = dynamic_cast<game::App*>(g.tree.current_scene());
     ASSERT_NE(g.app, nullptr);
-    EXPECT_FALSE(g.app->race_started);
-    EXPECT_EQ(g.app->hearts, 1);
+    EXPECT_FALSE(g.app->race().race_started);
+    EXPECT_EQ(g.app->settings().hearts, 1);
     EXPECT_EQ(g.visible_children(), std::vector<std::string>{"MainMenu"});
 }
 
@@ -228,7 +228,7 @@ TEST(ShellCredits, OpenFilledInTheCurrentLocaleAndClose) {
     EXPECT_TRUE(g.shown("MainMenu"));
 
     // Opened again after a language change, the text follows it.
-    g.app->localisation.set_locale("de");
+    g.app->localisation().set_locale("de");
     ASSERT_TRUE(g.press("MainMenu/P_Buttons/B_Credits"));
     EXPECT_EQ(text->plain_text().find("A game by"), std::string::npos);
     EXPECT_NE(text->plain_text().find(game::Texts::tr(g.app, "CREDITS_AGB")), std::string::npos);
@@ -239,7 +239,7 @@ TEST(ShellCredits, LinkOpensTheConfiguredAddressThroughTheDevice) {
     ASSERT_TRUE(g.press("MainMenu/P_Buttons/B_Credits"));
     auto* text = g.app->find_as<engine::RichTextLabel>("UI/Credits/Info/RTL_Credits");
     ASSERT_NE(text, nullptr);
-    engine::Control::update_layout_tree(*g.app->ui);
+    engine::Control::update_layout_tree(*g.app->ui());
 
     const engine::RichTextLabel::Run* link = nullptr;
     for (const auto& line : text->lines())
@@ -248,7 +248,7 @@ TEST(ShellCredits, LinkOpensTheConfiguredAddressThroughTheDevice) {
     ASSERT_NE(link, nullptr);
     const engine::Vec2 at = text->global_rect().position + link->rect.center();
 
-    engine::UiInput input(g.app->ui);
+    engine::UiInput input(g.app->ui());
     input.tap(at);
     ASSERT_EQ(g.device.opened.size(), 1u);
     EXPECT_EQ(g.device.opened.front(), "https://example.org/quandrel");

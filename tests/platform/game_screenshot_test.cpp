@@ -137,7 +137,7 @@ TEST_F(GameScreenshot, TheBackArrowPointsBackInArabic) {
     game::App::set_fixed_seed(std::nullopt);
     auto* app = dynamic_cast<game::App*>(tree.current_scene());
     ASSERT_NE(app, nullptr);
-    ASSERT_EQ(app->localisation.locale(), "ar");
+    ASSERT_EQ(app->localisation().locale(), "ar");
     auto* shop = app->find_as<engine::BaseButton>("UI/MainMenu/P_Buttons/B_Shop");
     ASSERT_TRUE(shop && shop->press());
     tree.step();
@@ -172,13 +172,13 @@ TEST_F(GameScreenshot, RaceMidLapShowsTeleportsAndTheBoardRows) {
     runner.begin();
     game::App* app = runner.app();
     // Mid-lap: the first finishers are booked, spots remain.
-    while (runner.step() == game::RaceRunner::Phase::Racing && app->finished < 12) {
+    while (runner.step() == game::RaceRunner::Phase::Racing && app->race().finished < 12) {
     }
     ASSERT_EQ(runner.phase(), game::RaceRunner::Phase::Racing);
-    ASSERT_EQ(app->current_lap, 1);
+    ASSERT_EQ(app->race().current_lap, 1);
     // The map view: screen pixels are map coordinates.
-    ASSERT_NEAR(app->cam->global_position().x, 960, 1);
-    ASSERT_NEAR(app->cam->global_position().y, -1620, 1);
+    ASSERT_NEAR(app->cam()->global_position().x, 960, 1);
+    ASSERT_NEAR(app->cam()->global_position().y, -1620, 1);
 
     platform::GameView view(runner.tree(), *renderer_);
     shoot(view, "race.png");
@@ -215,21 +215,21 @@ TEST_F(GameScreenshot, DraggingTheBoardScrollsItsList) {
     ASSERT_TRUE(runner.launch()) << runner.error();
     runner.begin();
     game::App* app = runner.app();
-    while (runner.step() == game::RaceRunner::Phase::Racing && app->finished < 20) {
+    while (runner.step() == game::RaceRunner::Phase::Racing && app->race().finished < 20) {
     }
     ASSERT_EQ(runner.phase(), game::RaceRunner::Phase::Racing);
 
     engine::UiInput input;
     platform::BoardDrag board;
     platform::GameView view(runner.tree(), *renderer_, &input, &board, false);
-    ASSERT_EQ(board.board(), app->leaderboard);
-    engine::ScrollContainer* list = app->leaderboard->sc_results();
+    ASSERT_EQ(board.board(), app->leaderboard());
+    engine::ScrollContainer* list = app->leaderboard()->sc_results();
     ASSERT_NE(list, nullptr);
     list->set_scroll({0, 200});
     const float before = list->scroll().y;
     // A drag down the list in view coordinates (the map view: view = map).
     input.drag({1640, 400}, {1640, 520}, 6);
-    EXPECT_TRUE(app->leaderboard->manual_scrolling);
+    EXPECT_TRUE(app->leaderboard()->manual_scrolling);
     EXPECT_LT(list->scroll().y, before - 60) << "dragging down shows earlier rows";
     // A press on the track, away from the board, scrolls nothing.
     const float held = list->scroll().y;
@@ -254,7 +254,7 @@ TEST_F(GameScreenshot, BetweenLapsShowsThePanelItsButtonAndTheLapsRows) {
     while (phase == game::RaceRunner::Phase::Racing) phase = runner.step();
     ASSERT_EQ(phase, game::RaceRunner::Phase::LapOver) << runner.outcome().note;
     game::App* app = runner.app();
-    ASSERT_EQ(app->current_lap, 1);
+    ASSERT_EQ(app->race().current_lap, 1);
     ASSERT_EQ(runner.outcome().laps.back().eliminated, 1);
 
     platform::GameView view(runner.tree(), *renderer_);

@@ -261,12 +261,12 @@ struct ScreenTexts : ::testing::TestWithParam<const char*> {
         engine::ConfigFile::write_keys(data + "/autosave.cfg",
                                        {{"current_lap", 12}, {"countries_left", 197}});
         game.start(5);
-        ASSERT_EQ(game.app->localisation.locale(), language);
+        ASSERT_EQ(game.app->localisation().locale(), language);
     }
     void TearDown() override { engine::TextMetrics::set_measure({}); }
 
     engine::Node& ui() const { return *game.app->find("UI"); }
-    std::string tr(const char* key) const { return game.app->localisation.translate(key); }
+    std::string tr(const char* key) const { return game.app->localisation().translate(key); }
 
     // Shows only the named children of UI.
     void solo(std::initializer_list<const char*> names) {
@@ -423,8 +423,8 @@ TEST_P(ScreenTexts, EveryTextFitsItsControlAndStandsOut) {
 
     solo({"SelectCountry", "B_Back"});
     std::vector<std::string> countries;
-    for (std::size_t i = 0; i < app.country_names.size(); ++i)
-        countries.push_back(app.country_names[i] + " (XXX)");
+    for (std::size_t i = 0; i < app.catalogue().country_names().size(); ++i)
+        countries.push_back(app.catalogue().country_names()[i] + " (XXX)");
     check_each("marble selection", "SelectCountry/L_CountryNameISO", widest(countries, 40));
     check_each("marble selection", "SelectCountry/L_Countries", {tr("MARBLES_M") + ": 256"});
     ASSERT_TRUE(game.press("SelectCountry/OptionButtons/TB_CheckAll"));  // all
@@ -445,7 +445,7 @@ TEST_P(ScreenTexts, EveryTextFitsItsControlAndStandsOut) {
     solo({"SelectTrack", "B_Back"});
     check("track selection");
     // A locked track opens the unlock dialog (shown by hand while there is none).
-    for (const auto& id : app.track_folders_ids)
+    for (const auto& id : app.catalogue().track_folders_ids())
         if (id != "1") game.press("SelectTrack/ScrollContainer/GC_Tracks/" + id);
     solo({"SelectTrack", "LockedTrackInfo", "B_Back"});
     check("track unlock");
@@ -463,11 +463,11 @@ TEST_P(ScreenTexts, EveryTextFitsItsControlAndStandsOut) {
     // The results board in the world, with a long final-lap title.
     auto* board = app.find_descendant<game::Leaderboard>("Leaderboard");
     ASSERT_NE(board, nullptr);
-    app.countries_left = 256;
-    app.spots_left = 236;
+    app.race().countries_left = 256;
+    app.race().spots_left = 236;
     board->update_labels();
     check("results board", *board);
-    app.final_lap = true;
+    app.race().final_lap = true;
     board->update_lap_info();
     check("results board, final lap", *board);
 

@@ -24,7 +24,7 @@
 #include "game/App.h"
 #include "game/MapTemplate.h"
 #include "game/RaceRules.h"
-#include "game/SavedRace.h"
+#include "game/RaceState.h"
 #include "platform/sdl/PointerScript.h"
 #include "platform/sdl/WindowedGame.h"
 
@@ -62,14 +62,14 @@ struct SetupByPointer : ::testing::Test {
             if (e.path().extension() == ".scene") codes.push_back(e.path().stem().string());
         std::sort(codes.begin(), codes.end());
         codes.resize(142);
-        game::SavedRace race;
+        game::RaceState race;
         race.current_lap = 3;
         race.num_countries = 142;
         race.countries_left = 140;
         race.spots_left = 139;
         race.current_lap_order.assign(codes.begin(), codes.begin() + 140);
         race.results = {{codes[140]}, {codes[141]}, {}};
-        engine::ConfigFile::write_keys((dir / "autosave.cfg").string(), race.keys());
+        engine::ConfigFile::write_keys((dir / "autosave.cfg").string(), race.saved_keys({}, false));
     }
     // The screenshots stay for a look when the test failed.
     void TearDown() override {
@@ -134,7 +134,7 @@ TEST_F(SetupByPointer, FromTheMainMenuToARunningRace) {
     options_screen.shot(shot("2-options.png")).click("UI/Options/B_Save");
     options_screen.expect_hidden("UI/Options");
     ASSERT_TRUE(play(game, options_screen));
-    EXPECT_NEAR(app_of(game)->music_volume, 20.0, 2.0);
+    EXPECT_NEAR(app_of(game)->settings().music_volume, 20.0, 2.0);
     EXPECT_EQ(ui<engine::Label>(game, "Options/L_MusicVolume")->text().rfind("Music", 0), 0u);
 
     // The shop: the heart of a new player unlocks the first English county.
@@ -145,10 +145,10 @@ TEST_F(SetupByPointer, FromTheMainMenuToARunningRace) {
     shop.click("UI/Shop/States/B_Unlock");
     ASSERT_TRUE(play(game, shop));
     game::App* app = app_of(game);
-    ASSERT_EQ(app->unlocked_states_isos.size(), 1u);
-    const std::string county = app->unlocked_states_isos.front();
+    ASSERT_EQ(app->settings().unlocked_states_isos.size(), 1u);
+    const std::string county = app->settings().unlocked_states_isos.front();
     EXPECT_EQ(county.rfind("GB-", 0), 0u);
-    EXPECT_EQ(app->hearts, 0);
+    EXPECT_EQ(app->settings().hearts, 0);
     // Back through the shop's views to the menu.
     PointerScript shop_back;
     shop_back.click("UI/B_Back").expect_shown("UI/Shop/StatesCountries");
@@ -176,7 +176,7 @@ TEST_F(SetupByPointer, FromTheMainMenuToARunningRace) {
     mode.shot(shot("5-mode-settings.png")).click("UI/ModeSettings/B_Continue");
     mode.expect_shown("UI/SelectCountry");
     ASSERT_TRUE(play(game, mode));
-    EXPECT_EQ(app->elim_per_lap, 1);
+    EXPECT_EQ(app->settings().elim_per_lap, 1);
 
     // Phase 1: all and then none, four flags from the top of the grid, and
     // the unlocked county from the subdivision grid.
@@ -211,9 +211,9 @@ TEST_F(SetupByPointer, FromTheMainMenuToARunningRace) {
     states.click("UI/SelectCountry/Buttons/B_Continue2").expect_shown("UI/SelectTrack");
     ASSERT_TRUE(play(game, states));
     chosen.push_back(county);
-    EXPECT_EQ(app->sel_country_iso.value_or(""), county);
-    EXPECT_EQ(app->num_countries, 5);
-    EXPECT_EQ(app->spots_left, 4);
+    EXPECT_EQ(app->settings().sel_country_iso.value_or(""), county);
+    EXPECT_EQ(app->race().num_countries, 5);
+    EXPECT_EQ(app->race().spots_left, 4);
 
     // The track selection: track 1 is outlined; start.
     PointerScript go;
@@ -222,10 +222,10 @@ TEST_F(SetupByPointer, FromTheMainMenuToARunningRace) {
     go.click("UI/SelectTrack/Buttons/B_StartRace").expect_hidden("UI/SelectTrack");
     go.expect_shown("UI/B_Pause").expect_hidden("UI/B_Back");
     ASSERT_TRUE(play(game, go));
-    EXPECT_TRUE(app->race_started);
-    EXPECT_EQ(app->sel_track_id, "1");
-    ASSERT_NE(app->map_template, nullptr);
-    EXPECT_NE(app->map_template->find("Track"), nullptr);
+    EXPECT_TRUE(app->race().race_started);
+    EXPECT_EQ(app->settings().sel_track_id, "1");
+    ASSERT_NE(app->map_template(), nullptr);
+    EXPECT_NE(app->map_template()->find("Track"), nullptr);
 
     // The chosen five race, the county among them with the highlight outline.
     PointerScript race;
@@ -233,7 +233,7 @@ TEST_F(SetupByPointer, FromTheMainMenuToARunningRace) {
     ASSERT_TRUE(play(game, race));
     std::multiset<std::string> racing;
     bool county_outlined = false;
-    for (const auto& child : app->marbles->children()) {
+    for (const auto& child : app->marbles()->children()) {
         if (child->is_queued_for_deletion()) continue;
         const std::string code = game::race_rules::marble_code(child->scene_path());
         racing.insert(code);
@@ -243,18 +243,18 @@ TEST_F(SetupByPointer, FromTheMainMenuToARunningRace) {
     EXPECT_TRUE(county_outlined);
 
     // Poured down the chute and through the tunnel: the first lap runs.
-    for (int i = 0; i < 60 && !app->map_template->check_stuck_marbles; ++i) {
+    for (int i = 0; i < 60 && !app->map_template()->check_stuck_marbles; ++i) {
         PointerScript wait;
         wait.wait(60);
         ASSERT_TRUE(play(game, wait));
     }
-    EXPECT_TRUE(app->map_template->check_stuck_marbles) << "the first lap never started";
+    EXPECT_TRUE(app->map_template()->check_stuck_marbles) << "the first lap never started";
     PointerScript running;
     running.wait(240).shot(shot("10-race.png")).wait(2);
     ASSERT_TRUE(play(game, running));
     // Out of the tunnel (world y -1118) and up into the track, or finished.
-    bool on_track = app->finished > 0;
-    for (const auto& child : app->marbles->children())
+    bool on_track = app->race().finished > 0;
+    for (const auto& child : app->marbles()->children())
         if (auto* body = dynamic_cast<engine::PhysicsBody*>(child.get()))
             on_track = on_track || body->global_position().y < -1200;
     EXPECT_TRUE(on_track);

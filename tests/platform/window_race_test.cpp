@@ -149,18 +149,18 @@ TEST(WindowRace, TheRunnerWaitsOutAPauseAndOtherButtonsStayUnpressed) {
     engine::Node* replay = app->find_lap_ended()->find("LapOptions/B_ReplayLap");
     ASSERT_NE(replay, nullptr);
     replay->set_visible(true);
-    const int hearts = app->hearts;
+    const int hearts = app->settings().hearts;
     ASSERT_TRUE(play(
         game,
         PointerScript().click("UI/LapEnded/LapOptions/B_ReplayLap").expect_shown("UI/LapEnded"), 10,
         1.0 / 60));
-    EXPECT_EQ(app->hearts, hearts);
+    EXPECT_EQ(app->settings().hearts, hearts);
     EXPECT_EQ(runner.phase(), Phase::LapOver);
     replay->set_visible(false);
 
     // A pause button offered on the between-laps screen (the layout hides
     // it there): paused, the runner lets its 0.5 s go by without pressing.
-    app->ui->find("B_Pause")->set_visible(true);
+    app->ui()->find("B_Pause")->set_visible(true);
     ASSERT_TRUE(play(game,
                      PointerScript()
                          .click("UI/B_Pause")
@@ -175,7 +175,7 @@ TEST(WindowRace, TheRunnerWaitsOutAPauseAndOtherButtonsStayUnpressed) {
         PointerScript().click("UI/PauseMenu/P_Background/B_Resume").wait_hidden("UI/LapEnded", 40),
         200, 1.0 / 60));
     EXPECT_EQ(runner.phase(), Phase::Racing);
-    EXPECT_EQ(app->current_lap, 2);
+    EXPECT_EQ(app->race().current_lap, 2);
 }
 
 // Leaving through the pause screen's menu button reloads the game scene:

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Area.h"
 #include "game/App.h"
+#include "game/RaceModel.h"
 
 namespace game {
 
@@ -35,10 +36,10 @@ std::vector<engine::Area*> Track::areas_in(const std::string& container) const {
 void Track::finish(engine::PhysicsBody* body, bool every_time) {
     App* a = app();
     if (!a) return;
-    a->marble_ended(body);
-    if (a->spots_left < 2 && a->final_lap)
+    a->race_model().marble_ended(body);
+    if (a->race().spots_left < 2 && a->race().final_lap)
         enable_teleports(false, true);
-    else if (a->spots_left <= 0 && (every_time || !disabled_tps))
+    else if (a->race().spots_left <= 0 && (every_time || !disabled_tps))
         enable_teleports(false);
 }
 

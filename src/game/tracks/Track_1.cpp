@@ -53,7 +53,7 @@ void Track_1::enable_teleports(bool enable, bool final_lap) {
         disabled_tps = false;
         gates_.clear_routes();
         const App* a = app();
-        const int lap = a ? a->current_lap : 1;
+        const int lap = a ? a->race().current_lap : 1;
         for (std::size_t i = 0; i < gates_.size(); ++i)
             gates_.set(i, is_good(i, lap) ? Route::Finish : Route::Return);
         tp_alternate = 1;

@@ -68,7 +68,7 @@ void Achievements::fill_list() {
     }
     const std::string path = App::settings_path();
     const App* app = App::of(this);
-    const int goal = app && app->game_services ? app->game_services->collector_goal() : 0;
+    const int goal = app && app->game_services() ? app->game_services()->collector_goal() : 0;
     for (const char* name : AchievementRecord::kNames) {
         const AchievementRecord::Entry e = AchievementRecord::read(path, name);
         auto row = std::make_unique<engine::Panel>(std::string("P_") + name);

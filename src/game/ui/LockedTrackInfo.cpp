@@ -51,13 +51,13 @@ void LockedTrackInfo::unlock() {
 
     // Nothing offered, or offered twice: nothing to spend on.
     if (track_to_unlock.empty() ||
-        std::find(app->unlocked_tracks.begin(), app->unlocked_tracks.end(), track_to_unlock) !=
-            app->unlocked_tracks.end()) {
+        std::find(app->settings().unlocked_tracks.begin(), app->settings().unlocked_tracks.end(),
+                  track_to_unlock) != app->settings().unlocked_tracks.end()) {
         close_to_grid();
         return;
     }
 
-    if (app->hearts < kCost) {
+    if (app->settings().hearts < kCost) {
         // The dialog stays open under the shop, which hides it and the grid.
         if (UiLayer* layer = UiLayer::of(this))
             if (auto* shop = layer->screen_as<Shop>("Shop")) {
@@ -69,11 +69,9 @@ void LockedTrackInfo::unlock() {
     }
 
     UiLayer::dismiss(*this);
-    app->hearts -= kCost;
-    app->unlocked_tracks.push_back(track_to_unlock);
-    if (const auto path = App::settings_path(); !path.empty())
-        engine::ConfigFile::write_keys(
-            path, {{"hearts", app->hearts}, {"unlocked_tracks", app->unlocked_tracks}});
+    app->settings().hearts -= kCost;
+    app->settings().unlocked_tracks.push_back(track_to_unlock);
+    app->save_settings({"hearts", "unlocked_tracks"});
     if (screen) screen->deselect_tracks();
     unlocking = true;
     play_unlock(track_to_unlock);

@@ -54,8 +54,8 @@ void MainMenu::statistics() {
 
 void MainMenu::achievements() {
     App* app = App::of(this);
-    if (app && app->game_services && app->game_services->service) {
-        app->game_services->show_achievements();
+    if (app && app->game_services() && app->game_services()->service) {
+        app->game_services()->show_achievements();
         return;
     }
     // No games service: the game's own list, over the menu.

@@ -23,7 +23,7 @@ GridMarbleButton* MarbleGrid::add(const std::string& scene_path, const std::stri
     node->set_name(code);
     node->id = id;
     node->full_name = marble->root_name();
-    node->texture_normal = App::round_flag_texture(*marble);
+    node->texture_normal = Catalogue::round_flag_texture(*marble);
     return grid_->add(std::move(node));
 }
 

@@ -37,7 +37,7 @@ void ModeSettings::eliminations_changed(double v) {
     const int whole = std::max(min_eliminations, static_cast<int>(std::lround(v)));
     if (l_eliminations_)
         l_eliminations_->set_text(Texts::tr(this, "SETTINGS_EPL") + ": " + std::to_string(whole));
-    if (App* app = App::of(this)) app->elim_per_lap = whole;
+    if (App* app = App::of(this)) app->settings().elim_per_lap = whole;
 }
 
 void ModeSettings::set_eliminations(int v) {
@@ -47,15 +47,12 @@ void ModeSettings::set_eliminations(int v) {
 
 void ModeSettings::random_tracks_toggled() {
     if (App* app = App::of(this); app && tb_random_tracks_)
-        app->random_tracks = tb_random_tracks_->is_pressed();
+        app->settings().random_tracks = tb_random_tracks_->is_pressed();
 }
 
 void ModeSettings::continue_setup() {
     App* app = App::of(this);
-    if (app)
-        if (const auto path = App::settings_path(); !path.empty())
-            engine::ConfigFile::write_keys(path, {{"elim_per_lap", app->elim_per_lap},
-                                                  {"random_tracks", app->random_tracks ? 1 : 0}});
+    if (app) app->save_settings({"elim_per_lap", "random_tracks"});
     UiLayer* layer = UiLayer::of(this);
     engine::Control* select_country = layer ? layer->screen("SelectCountry") : nullptr;
     if (!select_country) {

@@ -84,12 +84,12 @@ void Options::build_language_list() {
         return std::find(locales.begin(), locales.begin() + static_cast<long>(count), code) !=
                locales.begin() + static_cast<long>(count);
     };
-    const std::string device = app->localisation.device_locale();
-    const std::string language = app->localisation.device_language();
+    const std::string device = app->localisation().device_locale();
+    const std::string language = app->localisation().device_language();
     if (listed(device))
-        app->localisation.set_locale(device);
+        app->localisation().set_locale(device);
     else if (listed(language))
-        app->localisation.set_locale(language);
+        app->localisation().set_locale(language);
 }
 
 bool Options::select_locale(const std::string& locale) {
@@ -106,7 +106,7 @@ bool Options::select_locale(const std::string& locale) {
 void Options::select_language(int index) {
     if (!il_language_ || index < 0 || index >= il_language_->item_count()) return;
     App* app = App::of(this);
-    if (app) app->localisation.set_locale(il_language_->item_metadata(index));
+    if (app) app->localisation().set_locale(il_language_->item_metadata(index));
     il_language_->set_visible(false);
     if (p_language_list_) p_language_list_->set_visible(false);
     if (ob_language_) {
@@ -115,17 +115,17 @@ void Options::select_language(int index) {
     }
     if (!app) return;
     app->translate_country_names();
-    if (app->ui) {
-        if (auto* selection = dynamic_cast<ParticipantSelection*>(app->ui->find("SelectCountry")))
+    if (app->ui()) {
+        if (auto* selection = dynamic_cast<ParticipantSelection*>(app->ui()->find("SelectCountry")))
             selection->update_option_button_texts();
     }
-    music_volume_changed(app->music_volume / 100.0);
-    sfx_volume_changed(app->sfx_volume / 100.0);
-    if (app->ui) {
-        if (auto* mode = app->ui->find_as<ModeSettings>("ModeSettings"))
-            mode->eliminations_changed(app->elim_per_lap);
+    music_volume_changed(app->settings().music_volume / 100.0);
+    sfx_volume_changed(app->settings().sfx_volume / 100.0);
+    if (app->ui()) {
+        if (auto* mode = app->ui()->find_as<ModeSettings>("ModeSettings"))
+            mode->eliminations_changed(app->settings().elim_per_lap);
         // Every layout text follows the language (OB_Language has none).
-        Texts::apply_layout_texts(*app->ui);
+        Texts::apply_layout_texts(*app->ui());
     }
 }
 
@@ -155,7 +155,7 @@ void Options::sfx_volume_changed(double v) {
     App* app = App::of(this);
     if (app) app->apply_volume("SFX", v);
     if (l_sfx_) l_sfx_->set_text(Texts::tr(this, "OPTIONS_SEV") + ": " + percent_text(v) + "%");
-    if (app && visible()) app->play_sfx_preview();
+    if (app && visible()) app->sound_effects().play_preview();
 }
 
 void Options::set_volumes(double music, double sfx) {
@@ -167,23 +167,24 @@ void Options::set_volumes(double music, double sfx) {
 
 void Options::highlight_toggled() {
     if (App* app = App::of(this); app && tb_highlight_)
-        app->highlight_country = tb_highlight_->is_pressed();
+        app->settings().highlight_country = tb_highlight_->is_pressed();
 }
 
 void Options::reset() {
     if (tb_highlight_) tb_highlight_->set_pressed(true);
-    if (App* app = App::of(this)) app->highlight_country = true;
+    if (App* app = App::of(this)) app->settings().highlight_country = true;
     if (hs_music_) hs_music_->set_value(kDefaultMusic);
     if (hs_sfx_) hs_sfx_->set_value(kDefaultSfx);
 }
 
 void Options::save() {
     if (App* app = App::of(this))
-        if (const auto path = App::settings_path(); !path.empty())
-            engine::ConfigFile::write_keys(path, {{"language", app->localisation.locale()},
-                                                  {"highlight_country", app->highlight_country},
-                                                  {"music_volume", app->music_volume},
-                                                  {"sfx_volume", app->sfx_volume}});
+        if (const auto path = App::settings_path(); !path.empty()) {
+            auto values =
+                app->settings().values({"highlight_country", "music_volume", "sfx_volume"});
+            values.insert(values.begin(), {"language", app->localisation().locale()});
+            engine::ConfigFile::write_keys(path, values);
+        }
     UiLayer::dismiss(*this);
 }
 

@@ -16,7 +16,7 @@ void ParticipantSelection::add_subdivision_lists(const App& app) {
 void ParticipantSelection::add_subdivision_lists(const App& app, FolderLists& names_out,
                                                  FolderLists& isos_out) {
     auto& res = engine::Resources::global();
-    for (const auto& [folder, files] : app.state_scene_files) {
+    for (const auto& [folder, files] : app.catalogue().state_scene_files()) {
         std::vector<std::string> names;
         std::vector<std::string> codes;
         names.reserve(files.size());

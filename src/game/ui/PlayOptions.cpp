@@ -4,7 +4,7 @@
 #include "engine/ui/Label.h"
 #include "game/App.h"
 #include "game/RaceLauncher.h"
-#include "game/SavedRace.h"
+#include "game/RaceState.h"
 #include "game/ui/Texts.h"
 #include "game/ui/UiLayer.h"
 
@@ -31,7 +31,7 @@ std::string PlayOptions::last_race_info() const {
     return last_race_info(App::read_autosave());
 }
 
-std::string PlayOptions::last_race_info(const std::optional<SavedRace>& race) const {
+std::string PlayOptions::last_race_info(const std::optional<RaceState>& race) const {
     const std::string lap = race ? std::to_string(race->current_lap) : "";
     const std::string marbles = race ? std::to_string(race->countries_left) : "";
     return Texts::tr(this, "MAP_L") + " " + lap + "\n" + Texts::tr(this, "MARBLES_M") + ": " +

@@ -11,7 +11,7 @@ class Label;
 
 namespace game {
 
-struct SavedRace;
+struct RaceState;
 
 // The play options screen (a child of UI), opened by the main menu's play
 // button. With a saved race (autosave.cfg) it shows that race's lap and
@@ -38,7 +38,7 @@ public:
     void ready() override;
 
 private:
-    std::string last_race_info(const std::optional<SavedRace>& race) const;
+    std::string last_race_info(const std::optional<RaceState>& race) const;
     void shown_again();
     // Opens the mode settings in this screen's place, as with no saved race:
     // a step back from them leads to the main menu.

@@ -66,16 +66,16 @@ void SelectCountry::start_up() {
     if (started_up_ || !app_) return;
     started_up_ = true;
     // The selection App found in the settings file.
-    if (app_->saved_presets_idx) ob_presets_idx = *app_->saved_presets_idx;
-    if (app_->saved_selected_isos) selected_isos = *app_->saved_selected_isos;
+    if (app_->settings().saved_presets_idx) ob_presets_idx = *app_->settings().saved_presets_idx;
+    if (app_->settings().saved_selected_isos) selected_isos = *app_->settings().saved_selected_isos;
 
     choosers_.build(states_country);
 
     // One button per country, in catalogue order.
     country_isos.clear();
-    country_isos.reserve(app_->country_scene_files.size());
-    for (std::size_t i = 0; i < app_->country_scene_files.size(); ++i) {
-        const std::string path = "scenes/countries/" + app_->country_scene_files[i];
+    country_isos.reserve(app_->catalogue().country_scene_files().size());
+    for (std::size_t i = 0; i < app_->catalogue().country_scene_files().size(); ++i) {
+        const std::string path = "scenes/countries/" + app_->catalogue().country_scene_files()[i];
         const std::string code = race_rules::marble_code(path);
         add_grid_button(countries_, path, code, static_cast<int>(i));
         country_isos.push_back(code);
@@ -107,7 +107,7 @@ bool SelectCountry::choosing_followed() const {
 void SelectCountry::show_hints() {
     const bool phase1 = !choosing_followed();
     labels_.show_hints(phase1 && b_continue_ && !b_continue_->visible(),
-                       std::max(2, app_ ? app_->elim_per_lap : 2),
+                       std::max(2, app_ ? app_->settings().elim_per_lap : 2),
                        phase1 && current_category_ == kStates && states_.empty());
 }
 
@@ -153,7 +153,7 @@ void SelectCountry::check_all(bool on) {
 void SelectCountry::check_min_countries() {
     if (!b_continue_ || !app_) return;
     const auto n = static_cast<int>(selected_isos.size());
-    b_continue_->set_visible(n >= app_->elim_per_lap && n >= 2);
+    b_continue_->set_visible(n >= app_->settings().elim_per_lap && n >= 2);
     show_hints();
 }
 
@@ -202,8 +202,8 @@ void SelectCountry::choose_followed(GridMarbleButton& button, bool country) {
     if (!app_ || button.has_marker(GridMarbleButton::selected_marker)) return;
     button.add_marker(GridMarbleButton::selected_marker);
     // The previously followed marble loses its marker.
-    if (app_->sel_country_iso && *app_->sel_country_iso != button.name()) {
-        const std::string& previous = *app_->sel_country_iso;
+    if (app_->settings().sel_country_iso && *app_->settings().sel_country_iso != button.name()) {
+        const std::string& previous = *app_->settings().sel_country_iso;
         GridMarbleButton* old = countries_.button_of(previous);
         if (!old || !old->has_marker(GridMarbleButton::selected_marker))
             old = states_.button_of(previous);
@@ -217,8 +217,8 @@ void SelectCountry::choose_followed(GridMarbleButton& button, bool country) {
                codes && id < codes->size()) {
         code = (*codes)[id];
     }
-    app_->sel_country_id = button.id;
-    app_->sel_country_iso = code;
+    app_->settings().sel_country_id = button.id;
+    app_->settings().sel_country_iso = code;
     labels_.show_name(button, country);
 }
 
@@ -259,11 +259,11 @@ void SelectCountry::fill_states_grid() {
         return;
     }
     const bool phase2 = choosing_followed();
-    const auto& unlocked = app_->unlocked_states_isos;
+    const auto& unlocked = app_->settings().unlocked_states_isos;
     for (std::size_t j = 0; j < codes->size(); ++j) {
         const std::string& code = (*codes)[j];
         if (std::find(unlocked.begin(), unlocked.end(), code) == unlocked.end()) continue;
-        const auto path = App::marble_scene_path(code, true);
+        const auto path = Catalogue::marble_scene_path(code, true);
         if (!path) continue;
         GridMarbleButton* b = add_grid_button(states_, *path, code, static_cast<int>(j));
         if (!b) continue;
@@ -298,7 +298,7 @@ void SelectCountry::continue_to_followed() {
     if (!app_) return;
 
     // The followed marble on record, if it still takes part.
-    const std::string followed = app_->sel_country_iso.value_or("");
+    const std::string followed = app_->settings().sel_country_iso.value_or("");
     GridMarbleButton* choice = nullptr;
     if (followed.empty()) {
         choice = countries_.first_visible();
@@ -324,11 +324,10 @@ void SelectCountry::continue_to_followed() {
 }
 
 void SelectCountry::save_selected_countries() {
-    const auto path = App::settings_path();
-    if (path.empty() || !app_) return;
-    engine::ConfigFile::write_keys(path, {{"ob_presets_idx", ob_presets_idx},
-                                          {"selected_isos", selected_isos},
-                                          {"sel_country_iso", app_->sel_country_iso.value_or("")}});
+    if (!app_) return;
+    app_->settings().saved_presets_idx = ob_presets_idx;
+    app_->settings().saved_selected_isos = selected_isos;
+    app_->save_settings({"ob_presets_idx", "selected_isos", "sel_country_iso"});
 }
 
 void SelectCountry::continue_to_track() {

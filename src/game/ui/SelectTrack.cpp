@@ -55,14 +55,15 @@ void SelectTrack::ready() {
 void SelectTrack::start_up() {
     App* app = App::of(this);
     if (!app || !gc_tracks) return;
-    for (const auto& id : app->track_folders_ids) {
+    for (const auto& id : app->catalogue().track_folders_ids()) {
         auto button = std::make_unique<engine::TextureButton>(id);
         button->texture_normal = icon_path(id);
         button->expand = true;
         button->set_size({kButtonSize, kButtonSize});
         button->set_custom_minimum_size({kButtonSize, kButtonSize});
-        const bool locked = std::find(app->unlocked_tracks.begin(), app->unlocked_tracks.end(),
-                                      id) == app->unlocked_tracks.end();
+        const bool locked = std::find(app->settings().unlocked_tracks.begin(),
+                                      app->settings().unlocked_tracks.end(),
+                                      id) == app->settings().unlocked_tracks.end();
         if (locked)
             button->add_child(marker_image("TR_Padlock", padlock_texture,
                                            {kButtonSize / 4, kButtonSize / 4}, kPadlockSize));
@@ -72,10 +73,10 @@ void SelectTrack::start_up() {
     // The saved track becomes the selected one and is saved again. A saved
     // track that is locked (a hand-edited file) would open the unlock dialog
     // over the main menu; the first unlocked track is selected instead.
-    engine::TextureButton* saved = track_button(app->sel_track_id);
+    engine::TextureButton* saved = track_button(app->settings().sel_track_id);
     if (saved && marker(saved, "TR_Padlock")) {
         saved = nullptr;
-        for (const auto& id : app->track_folders_ids)
+        for (const auto& id : app->catalogue().track_folders_ids())
             if (auto* b = track_button(id); b && !marker(b, "TR_Padlock")) {
                 saved = b;
                 break;
@@ -126,10 +127,10 @@ void SelectTrack::ready_to_select(engine::TextureButton* button) {
     if (!button || !app) return;
     if (!marker(button, "TR_Selected"))
         button->add_child(marker_image("TR_Selected", outline_texture, {0, 0}, kButtonSize));
-    if (app->sel_track_id != button->name())
-        if (engine::TextureButton* old = track_button(app->sel_track_id))
+    if (app->settings().sel_track_id != button->name())
+        if (engine::TextureButton* old = track_button(app->settings().sel_track_id))
             remove_marker(old, "TR_Selected");
-    app->sel_track_id = button->name();
+    app->settings().sel_track_id = button->name();
     save_selected_track();
 }
 
@@ -142,8 +143,7 @@ void SelectTrack::deselect_tracks() {
 void SelectTrack::save_selected_track() const {
     const App* app = App::of(this);
     if (!app) return;
-    if (const auto path = App::settings_path(); !path.empty())
-        engine::ConfigFile::write_keys(path, {{"sel_track_id", app->sel_track_id}});
+    app->save_settings({"sel_track_id"});
 }
 
 void SelectTrack::start_race() {

@@ -49,7 +49,8 @@ void SelectionLabels::retext_name() {
     std::string code = named_->code;
     if (named_->country) {
         if (id < country_isos_->size()) code = (*country_isos_)[id];
-        if (id < app_->country_names.size()) name = app_->country_names[id];
+        if (id < app_->catalogue().country_names().size())
+            name = app_->catalogue().country_names()[id];
     }
     l_country_name_iso_->set_text(name + " (" + code + ")");
 }

@@ -98,7 +98,7 @@ void Shop::process(double /*dt*/) {
     l_more_hearts_->set_visible(counter_only);
     if (!counter_only) return;
     const App* app = App::of(this);
-    const bool chest = app && app->ui && shown(app->ui->find("TB_Chest"));
+    const bool chest = app && app->ui() && shown(app->ui()->find("TB_Chest"));
     const char* key = chest ? "SHOP_MORE_HEARTS" : "SHOP_EARN_HEARTS";
     l_more_hearts_->set_text_key(key);  // a change of language keeps the right one
     l_more_hearts_->set_text(Texts::tr(this, key));
@@ -106,7 +106,7 @@ void Shop::process(double /*dt*/) {
 
 void Shop::update_hearts_label() {
     if (const App* app = App::of(this); app && l_amount_)
-        l_amount_->set_text(std::to_string(app->hearts));
+        l_amount_->set_text(std::to_string(app->settings().hearts));
 }
 
 bool Shop::back() {
@@ -168,17 +168,18 @@ void Shop::fill_states_grid() {
     for (const auto& c : gc_states_->children())
         if (!c->is_queued_for_deletion()) discard(c.get());
 
-    for (const auto& [folder, files] : app->state_scene_files) {
+    for (const auto& [folder, files] : app->catalogue().state_scene_files()) {
         if (folder != sel_states_country) continue;
         for (std::size_t j = 0; j < files.size(); ++j) {
             const std::string path = "scenes/states/" + folder + "/" + files[j];
             const std::string code = files[j].substr(0, files[j].rfind('.'));
-            if (std::find(app->unlocked_states_isos.begin(), app->unlocked_states_isos.end(),
-                          code) != app->unlocked_states_isos.end())
+            if (std::find(app->settings().unlocked_states_isos.begin(),
+                          app->settings().unlocked_states_isos.end(),
+                          code) != app->settings().unlocked_states_isos.end())
                 continue;
             auto button = std::make_unique<engine::TextureButton>(std::to_string(j));
             if (const auto scene = engine::Resources::global().load_scene(path))
-                button->texture_normal = App::round_flag_texture(*scene);
+                button->texture_normal = Catalogue::round_flag_texture(*scene);
             button->expand = true;
             button->set_size({kButtonSize, kButtonSize});
             button->set_custom_minimum_size({kButtonSize, kButtonSize});
@@ -236,7 +237,7 @@ void Shop::select_state(engine::TextureButton* button, bool select) {
 void Shop::unlock() {
     App* app = App::of(this);
     if (!app) return;
-    if (app->hearts < kCost) {
+    if (app->settings().hearts < kCost) {
         show(states_, false);  // the counter alone
         return;
     }
@@ -244,13 +245,11 @@ void Shop::unlock() {
     engine::TextureButton* selected = grid_button(*sel_state_id);
     if (!selected) return;
 
-    app->hearts -= kCost;
+    app->settings().hearts -= kCost;
     update_hearts_label();
-    app->unlocked_states_isos.push_back(sel_state_iso);
-    if (const auto path = App::settings_path(); !path.empty())
-        engine::ConfigFile::write_keys(
-            path, {{"hearts", app->hearts}, {"unlocked_states_isos", app->unlocked_states_isos}});
-    if (GameServices* gs = app->game_services) {
+    app->settings().unlocked_states_isos.push_back(sel_state_iso);
+    app->save_settings({"hearts", "unlocked_states_isos"});
+    if (GameServices* gs = app->game_services()) {
         gs->unlock_achievement(gs->a_shopping);
         gs->increment_achievement(gs->a_collector, 1);
     }

@@ -117,10 +117,11 @@ void Statistics::learn_names() {
     names_.clear();
     const App* app = App::of(this);
     if (!app) return;
-    for (std::size_t i = 0; i < app->country_scene_files.size() && i < app->country_names.size();
+    for (std::size_t i = 0; i < app->catalogue().country_scene_files().size() &&
+                            i < app->catalogue().country_names().size();
          ++i) {
-        const std::string& file = app->country_scene_files[i];
-        names_[file.substr(0, file.find('.'))] = app->country_names[i];
+        const std::string& file = app->catalogue().country_scene_files()[i];
+        names_[file.substr(0, file.find('.'))] = app->catalogue().country_names()[i];
     }
     ParticipantSelection::FolderLists names, codes;
     ParticipantSelection::add_subdivision_lists(*app, names, codes);

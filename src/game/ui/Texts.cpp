@@ -20,7 +20,7 @@ const engine::Localisation& packaged() {
 }  // namespace
 
 std::string Texts::tr(const engine::Node* from, std::string_view key) {
-    if (const App* app = App::of(from)) return app->localisation.translate(key);
+    if (const App* app = App::of(from)) return app->localisation().translate(key);
     return packaged().translate(key);
 }
 

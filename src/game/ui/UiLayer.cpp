@@ -24,7 +24,7 @@ UiLayer* UiLayer::of(const engine::Node* node) {
     for (engine::Node* n = node ? node->parent() : nullptr; n; n = n->parent())
         if (auto* layer = dynamic_cast<UiLayer*>(n)) return layer;
     const App* app = App::of(node);
-    return app ? dynamic_cast<UiLayer*>(app->ui) : nullptr;
+    return app ? dynamic_cast<UiLayer*>(app->ui()) : nullptr;
 }
 
 void UiLayer::raise(engine::Control& screen, Cover cover) {

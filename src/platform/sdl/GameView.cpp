@@ -34,7 +34,7 @@ GameView::~GameView() {
 
 void GameView::sync() {
     auto* app = dynamic_cast<game::App*>(tree_.current_scene());
-    engine::Node* ui = app ? app->ui : nullptr;
+    engine::Node* ui = app ? app->ui() : nullptr;
     if (app == linked_.get() && ui == linked_ui_.get() && !first_) return;
     first_ = false;
     linked_ = app;
@@ -42,7 +42,7 @@ void GameView::sync() {
     if (input_) input_->set_root(ui && ui_input_ ? ui : blank_.get());
     if (board_) {
         board_->set_scene(app);
-        board_->set_board(app ? app->leaderboard : nullptr);
+        board_->set_board(app ? app->leaderboard() : nullptr);
     }
     renderer_.set_screen_layers(ui ? std::vector<const engine::Node*>{ui}
                                    : std::vector<const engine::Node*>{});

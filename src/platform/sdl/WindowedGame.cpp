@@ -197,7 +197,8 @@ void WindowedGame::step() {
         const auto& lap = runner_->outcome().laps.back();
         if (options_.on_lap) options_.on_lap(lap);
         const game::App* a = runner_->app();
-        hold_ = std::max<std::uint64_t>(1, a && a->race_ended ? 2 * hold_steps_ : hold_steps_);
+        hold_ =
+            std::max<std::uint64_t>(1, a && a->race().race_ended ? 2 * hold_steps_ : hold_steps_);
     } else if (phase == Phase::Done) {
         done();
     }

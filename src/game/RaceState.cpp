@@ -1,12 +1,12 @@
-#include "game/SavedRace.h"
+#include "game/RaceState.h"
 
+#include <cstdint>
 #include <limits>
 #include <numeric>
 #include <unordered_set>
 
 #include "engine/settings/ConfigFile.h"
-#include "game/App.h"
-#include "game/LapEnded.h"
+#include "game/Catalogue.h"
 
 namespace game {
 namespace {
@@ -84,7 +84,7 @@ private:
 };
 
 // The reason a saved race cannot run, or empty.
-std::string inconsistency(const SavedRace& r) {
+std::string inconsistency(const RaceState& r) {
     if (r.countries_left < 2 || r.countries_left > r.num_countries)
         return "countries_left is out of range";
     if (r.current_lap > r.num_countries) return "current_lap is out of range";
@@ -105,7 +105,7 @@ std::string inconsistency(const SavedRace& r) {
         return "the marbles left and eliminated are not the marbles that started";
     std::unordered_set<std::string> seen;
     auto known = [&seen](const std::string& code) {
-        return App::marble_scene_path(code) && seen.insert(code).second;
+        return Catalogue::marble_scene_path(code) && seen.insert(code).second;
     };
     for (const auto& code : r.current_lap_order)
         if (!known(code)) return "marble '" + code + "' is unknown or twice in the race";
@@ -117,32 +117,10 @@ std::string inconsistency(const SavedRace& r) {
 
 }  // namespace
 
-SavedRace SavedRace::of(const App& app) {
-    SavedRace r;
-    r.current_lap = app.current_lap;
-    r.current_lap_order = app.current_lap_order;
-    r.num_countries = app.num_countries;
-    r.countries_left = app.countries_left;
-    r.spots_left = app.spots_left;
-    r.results = app.results;
-    r.final_results = app.final_results;
-    r.player_result = app.player_result;
-    r.player_eliminated = app.player_eliminated;
-    r.final_lap = app.final_lap;
-    r.race_ended = app.race_ended;
-    r.http_req_count = app.http_req_count;
-    r.http_req_success = app.http_req_success;
-    if (app.random_tracks)
-        if (const LapEnded* lap_ended = app.find_lap_ended()) {
-            r.track_ids = lap_ended->track_ids;
-            r.current_track_id = lap_ended->current_track_id;
-        }
-    return r;
-}
-
-std::optional<SavedRace> SavedRace::read(const engine::ConfigFile& file, std::string* why) {
+std::optional<RaceState> RaceState::read_saved(const engine::ConfigFile& file, ProbeCounts* probe,
+                                               std::string* why) {
     KeyReader in(file);
-    SavedRace r;
+    RaceState r;
     r.num_countries = in.int_in("num_countries", 2, kIntMax);
     r.current_lap = in.int_in("current_lap", 1, kIntMax);
     r.current_lap_order = in.list("current_lap_order");
@@ -154,22 +132,28 @@ std::optional<SavedRace> SavedRace::read(const engine::ConfigFile& file, std::st
     r.player_eliminated = in.boolean("player_eliminated");
     r.final_lap = in.boolean("final_lap");
     r.race_ended = in.boolean("race_ended");
-    r.http_req_count = in.int_clamped("http_req_count", 0, kIntMax);
-    r.http_req_success = in.int_clamped("http_req_success", 0, r.http_req_count);
-    r.track_ids = in.optional_list("track_ids");
-    r.current_track_id = in.optional_string("current_track_id");
+    ProbeCounts counts;
+    counts.started = in.int_clamped("http_req_count", 0, kIntMax);
+    counts.answered = in.int_clamped("http_req_success", 0, counts.started);
+    auto track_ids = in.optional_list("track_ids");
+    auto current_track_id = in.optional_string("current_track_id");
     std::string problem = in.problem();
     if (problem.empty()) problem = inconsistency(r);
     if (!problem.empty()) {
         if (why) *why = std::move(problem);
         return std::nullopt;
     }
-    if (r.track_ids)
-        std::erase_if(*r.track_ids, [](const auto& id) { return !App::track_exists(id); });
+    if (track_ids) {
+        std::erase_if(*track_ids, [](const auto& id) { return !Catalogue::track_exists(id); });
+        r.track_ids = std::move(*track_ids);
+    }
+    if (current_track_id) r.current_track_id = std::move(*current_track_id);
+    if (probe) *probe = counts;
     return r;
 }
 
-std::vector<std::pair<std::string, Variant>> SavedRace::keys() const {
+std::vector<std::pair<std::string, Variant>> RaceState::saved_keys(const ProbeCounts& probe,
+                                                                   bool with_track_bag) const {
     std::vector<std::pair<std::string, Variant>> out = {
         {"current_lap", current_lap},
         {"current_lap_order", current_lap_order},
@@ -182,32 +166,14 @@ std::vector<std::pair<std::string, Variant>> SavedRace::keys() const {
         {"player_eliminated", player_eliminated},
         {"final_lap", final_lap},
         {"race_ended", race_ended},
-        {"http_req_count", http_req_count},
-        {"http_req_success", http_req_success},
+        {"http_req_count", probe.started},
+        {"http_req_success", probe.answered},
     };
-    if (track_ids) out.emplace_back("track_ids", *track_ids);
-    if (current_track_id) out.emplace_back("current_track_id", *current_track_id);
-    return out;
-}
-
-void SavedRace::apply_to(App& app) const {
-    app.current_lap = current_lap;
-    app.current_lap_order = current_lap_order;
-    app.num_countries = num_countries;
-    app.countries_left = countries_left;
-    app.spots_left = spots_left;
-    app.results = results;
-    app.final_results = final_results;
-    app.player_result = player_result;
-    app.player_eliminated = player_eliminated;
-    app.final_lap = final_lap;
-    app.race_ended = race_ended;
-    app.http_req_count = http_req_count;
-    app.http_req_success = http_req_success;
-    if (LapEnded* lap_ended = app.find_lap_ended()) {
-        if (track_ids) lap_ended->track_ids = *track_ids;
-        if (current_track_id) lap_ended->current_track_id = *current_track_id;
+    if (with_track_bag) {
+        out.emplace_back("track_ids", track_ids);
+        out.emplace_back("current_track_id", current_track_id);
     }
+    return out;
 }
 
 }  // namespace game

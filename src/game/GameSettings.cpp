@@ -1,0 +1,179 @@
+#include "game/GameSettings.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+#include <type_traits>
+#include <variant>
+
+#include "engine/settings/ConfigFile.h"
+#include "engine/settings/FolderLock.h"
+
+namespace game {
+namespace {
+
+using Member =
+    std::variant<int GameSettings::*, double GameSettings::*, bool GameSettings::*,
+                 std::string GameSettings::*, std::optional<std::string> GameSettings::*,
+                 std::vector<std::string> GameSettings::*, std::optional<int> GameSettings::*,
+                 std::optional<std::vector<std::string>> GameSettings::*>;
+
+// How a boolean is stored: true/false, or 1/0 read as any truth value.
+enum class BoolForm { Boolean, Number };
+
+// One key of settings.cfg: the field it holds and, for numbers, the range a
+// value read is brought into.
+struct SettingsKey {
+    std::string_view key;
+    Member member;
+    double lo = 0;
+    double hi = 0;
+    BoolForm bool_form = BoolForm::Boolean;
+};
+
+constexpr double kIntMax = std::numeric_limits<int>::max();
+
+// "version" and "language" are not here: the format version is the game's
+// and the language the localisation's. Race progress is not here either: it
+// lives in the autosave only.
+const SettingsKey kSettingsKeys[] = {
+    {"hearts", &GameSettings::hearts, 0, GameSettings::max_hearts},
+    {"ob_presets_idx", &GameSettings::saved_presets_idx, 0, 8},
+    {"selected_isos", &GameSettings::saved_selected_isos},
+    {"sel_country_iso", &GameSettings::sel_country_iso},
+    {"sel_track_id", &GameSettings::sel_track_id},
+    {"unlocked_tracks", &GameSettings::unlocked_tracks},
+    {"unlocked_states_isos", &GameSettings::unlocked_states_isos},
+    // The upper end is the mode settings' slider's, applied with it.
+    {"elim_per_lap", &GameSettings::elim_per_lap, 1, kIntMax},
+    {"random_tracks", &GameSettings::random_tracks, 0, 0, BoolForm::Number},
+    {"highlight_country", &GameSettings::highlight_country},
+    {"music_volume", &GameSettings::music_volume, 0, 100},
+    {"sfx_volume", &GameSettings::sfx_volume, 0, 100},
+};
+
+// A field's value type: the field's own, or the one its optional holds.
+template <typename T>
+struct ValueOf {
+    using type = T;
+};
+template <typename T>
+struct ValueOf<std::optional<T>> {
+    using type = T;
+};
+
+// The value a key's field takes from `v`: nullopt when `v` has another type,
+// a number brought into the key's range.
+template <typename T>
+std::optional<T> parse(const engine::Variant& v, const SettingsKey& k) {
+    if constexpr (std::is_same_v<T, int>)
+        return engine::as_int_clamped(v, static_cast<int>(k.lo), static_cast<int>(k.hi));
+    else if constexpr (std::is_same_v<T, double>)
+        return engine::as_real_clamped(v, k.lo, k.hi);
+    else if constexpr (std::is_same_v<T, bool>)
+        return k.bool_form == BoolForm::Number ? engine::as_truth(v) : engine::as_bool(v);
+    else if constexpr (std::is_same_v<T, std::string>)
+        return engine::as_string(v);
+    else
+        return engine::as_string_list(v);
+}
+
+void read_into(GameSettings& s, const SettingsKey& k, const engine::Variant& v) {
+    std::visit(
+        [&](auto member) {
+            auto& field = s.*member;
+            using Value = typename ValueOf<std::remove_reference_t<decltype(field)>>::type;
+            if (auto value = parse<Value>(v, k)) field = std::move(*value);
+        },
+        k.member);
+}
+
+// The stored form of one field; nullopt for an unset optional other than
+// the followed marble, which is stored as "" when none is followed.
+std::optional<engine::Variant> stored(const GameSettings& s, const SettingsKey& k) {
+    return std::visit(
+        [&](auto member) -> std::optional<engine::Variant> {
+            const auto& field = s.*member;
+            using Field = std::remove_cvref_t<decltype(field)>;
+            if constexpr (std::is_same_v<Field, bool>) {
+                if (k.bool_form == BoolForm::Number) return engine::Variant(field ? 1 : 0);
+                return engine::Variant(field);
+            } else if constexpr (std::is_same_v<Field, std::optional<std::string>>) {
+                return engine::Variant(field.value_or(""));
+            } else if constexpr (std::is_same_v<Field, std::optional<int>> ||
+                                 std::is_same_v<Field, std::optional<std::vector<std::string>>>) {
+                if (!field) return std::nullopt;
+                return engine::Variant(*field);
+            } else {
+                return engine::Variant(field);
+            }
+        },
+        k.member);
+}
+
+}  // namespace
+
+std::optional<std::string> GameSettings::load(const std::string& path) {
+    using engine::ConfigFile;
+    ConfigFile file;
+    if (!path.empty()) {
+        // Under the folder's lock, so that a file another process has just
+        // written is never the one moved aside.
+        const engine::FolderLock lock(path);
+        std::error_code ec;
+        const bool present = std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+        const bool read = file.load(path);
+        if (present && (!read || (file.skipped_lines() > 0 &&
+                                  file.section_keys(ConfigFile::kSettingsSection).empty())))
+            ConfigFile::set_aside(path);
+    }
+    std::optional<std::string> language;
+    const auto section = ConfigFile::kSettingsSection;
+    for (const auto& key : file.section_keys(section)) {
+        const auto value = file.get_value(section, key);
+        if (!value || key == "version") continue;
+        if (key == "language") {
+            if (auto locale = engine::as_string(*value)) language = std::move(*locale);
+            continue;
+        }
+        assign(key, *value);
+    }
+    return language;
+}
+
+bool GameSettings::assign(std::string_view key, const engine::Variant& value) {
+    for (const SettingsKey& k : kSettingsKeys) {
+        if (k.key != key) continue;
+        read_into(*this, k, value);
+        return true;
+    }
+    return false;
+}
+
+std::vector<std::pair<std::string, engine::Variant>> GameSettings::values(
+    std::initializer_list<std::string_view> keys) const {
+    std::vector<std::pair<std::string, engine::Variant>> out;
+    auto add = [&](const SettingsKey& k) {
+        if (auto v = stored(*this, k)) out.emplace_back(std::string(k.key), std::move(*v));
+    };
+    if (keys.size() == 0)
+        for (const SettingsKey& k : kSettingsKeys) add(k);
+    for (std::string_view key : keys)
+        for (const SettingsKey& k : kSettingsKeys)
+            if (k.key == key) add(k);
+    return out;
+}
+
+bool GameSettings::save(const std::string& path,
+                        std::initializer_list<std::string_view> keys) const {
+    if (path.empty()) return true;
+    return engine::ConfigFile::write_keys(path, values(keys));
+}
+
+std::vector<std::string_view> GameSettings::keys() {
+    std::vector<std::string_view> out;
+    for (const SettingsKey& k : kSettingsKeys) out.push_back(k.key);
+    return out;
+}
+
+}  // namespace game

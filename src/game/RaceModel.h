@@ -1,0 +1,140 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Signal.h"
+#include "engine/time/Task.h"
+
+namespace engine {
+class PhysicsBody;
+}
+
+namespace game {
+
+class App;
+struct RaceState;
+
+// The referee of a race: books every finish, closes a lap a moment after its
+// last finish and works out the next one from the race rules, and tells the
+// views (the board, the between-laps screen, the achievements, a headless
+// runner) through its signals. The views show what it decided and never
+// decide themselves; the numbers live in the game's RaceState.
+class RaceModel {
+public:
+    // Delay between the lap's last booking and the end of the lap, s.
+    static constexpr double lap_end_delay = 1.0;
+
+    // One booked finish.
+    struct Finish {
+        int position = 0;   // in the running lap, 1 = first
+        std::string flag;   // the marble's rectangular flag texture
+        std::string code;   // marble code
+        std::string trend;  // against its previous lap: "up", "down" or "right"
+        bool followed = false;
+        bool qualified = false;   // it goes back to the tunnel for the next lap
+        bool eliminated = false;  // it leaves the race in a lap that is not the final one
+    };
+    // A lap that ended: the numbers a lap line prints.
+    struct LapEnd {
+        int lap = 0;             // the lap that ended
+        int marbles = 0;         // marbles that started it
+        int spots = 0;           // spots it started with
+        int eliminated = 0;      // marbles it eliminated (0 for the final lap)
+        bool race_over = false;  // it was the final lap: the ranking is final
+    };
+
+    explicit RaceModel(App& app);
+
+    // The connections a view holds to the model's signals: dropped with the
+    // view, or left alone when the model went first.
+    class Connections {
+    public:
+        Connections() = default;
+        Connections(const Connections&) = delete;
+        Connections& operator=(const Connections&) = delete;
+        ~Connections() { reset(); }
+
+        template <class... Args, class Fn>
+        void add(RaceModel& model, engine::Signal<Args...>& signal, Fn&& fn) {
+            model_life_ = model.life_;
+            const auto id = signal.connect(std::forward<Fn>(fn));
+            undo_.push_back([&signal, id] { signal.disconnect(id); });
+        }
+        void reset() {
+            if (!model_life_.expired())
+                for (auto& undo : undo_) undo();
+            undo_.clear();
+        }
+
+    private:
+        std::weak_ptr<void> model_life_;
+        std::vector<std::function<void()>> undo_;
+    };
+
+    // A finish was booked (state already updated).
+    engine::Signal<const Finish&> finish_booked;
+    // The barrier opened for a lap (its number).
+    engine::Signal<int> lap_started;
+    // A lap ended; the next lap's numbers, or the final ranking, are set.
+    engine::Signal<const LapEnd&> lap_ended;
+    // The final lap ended (after lap_ended): final_results and player_result are set.
+    engine::Signal<> race_ended;
+    // A lap's numbers were set up (a new race, the next lap, a replay, a
+    // continued race): views show them again.
+    engine::Signal<> lap_prepared;
+    // The player opened the finale: the final ranking is shown with medals.
+    engine::Signal<> finale_started;
+
+    // The participants fixed: marble counts and the first lap's spots.
+    void set_participants(int count);
+    // A new race starts: a race of 2, or of as many marbles as are
+    // eliminated per lap, is one final lap.
+    void start_race();
+    // Books a marble that reached the end of the track: its place, and back
+    // to the tunnel or out of the race. Anything but a marble, and a marble
+    // reported twice in one step, is ignored.
+    void marble_ended(engine::PhysicsBody* body);
+    // The lap's starting numbers are those of now (the map starts a lap).
+    void note_lap_start();
+    // The barrier opened: raises lap_started.
+    void lap_opened();
+    // Ends a lap whose end is due; the game runs it once per physics step.
+    void physics_step();
+    // The next lap, run by the qualifiers of the lap just ended in their
+    // finishing order; lap_set_up() follows once the map has started it.
+    void next_lap();
+    // A replay of the lap that ended undoes what its end decided.
+    void undo_lap_end();
+    // The replayed lap starts again from its starting numbers; lap_set_up()
+    // follows once the map has started it.
+    void restart_lap();
+    // The running lap's numbers are complete (a new race, the next lap, a
+    // replay, a continued race): in the final lap the spots count the
+    // marbles still to finish. Raises lap_prepared.
+    void lap_set_up();
+    // Random tracks: the next lap's track, drawn from the race's bag of
+    // unlocked tracks (refilled and shuffled once every track was raced, never
+    // the track just raced); nullopt when no track can be drawn.
+    std::optional<std::string> draw_track();
+    // Opens the finale.
+    void show_finale();
+    // A lap's last finish was booked a moment ago and its end is still to run.
+    bool lap_end_due() const { return lap_end_due_; }
+
+private:
+    RaceState& race() const;
+    engine::Task end_lap_later();
+    void end_lap();
+
+    App& app_;
+    bool lap_end_due_ = false;
+    // The marbles of the running lap that stay in the race, in finishing order.
+    std::vector<std::string> qualifiers_;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+};
+
+}  // namespace game
