@@ -7,6 +7,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/NodeHandle.h"
 #include "engine/core/SceneTree.h"
 #include "engine/services/Services.h"
 
@@ -15,9 +16,24 @@ namespace engine {
 Node::Node(std::string name) : name_(std::move(name)) {}
 
 Node::~Node() {
+    // Handles stop resolving before anything else is torn down, the children
+    // included: a child's destructor may look at its parent through one.
+    if (anchor_) {
+        anchor_->node = nullptr;
+        NodeAnchor::release(anchor_);
+    }
     // A node destroyed while still in a tree (its parent is being destroyed)
     // must not leave dangling registrations behind.
     if (tree_) propagate_exit();
+}
+
+void NodeAnchor::release(NodeAnchor* a) {
+    if (a && --a->holders == 0) delete a;
+}
+
+NodeAnchor* Node::anchor() {
+    if (!anchor_) anchor_ = new NodeAnchor{this, 1};
+    return anchor_;
 }
 
 Node* Node::add_child(std::unique_ptr<Node> child) {

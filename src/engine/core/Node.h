@@ -12,6 +12,9 @@ namespace engine {
 
 class Node;
 class SceneTree;
+struct NodeAnchor;
+template <class T>
+class NodeHandle;
 
 // A child that a node class looks up: its path from the node (or, for a
 // descendant, its name anywhere below the node) and the class it must have.
@@ -208,6 +211,10 @@ private:
     void check_declared_children();
 
     friend class SceneTree;
+    template <class>
+    friend class NodeHandle;
+    // The record the node's handles share, made when the first is.
+    NodeAnchor* anchor();
     void propagate_enter(SceneTree* tree);
     void propagate_ready();
     void propagate_exit();
@@ -224,6 +231,7 @@ private:
     bool queued_for_deletion_ = false;
     bool physics_processing_ = false;
     bool processing_ = false;
+    NodeAnchor* anchor_ = nullptr;
 };
 
 template <class T>
