@@ -9,9 +9,10 @@
 
 #include "engine/core/Node.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect2.h"
 #include "engine/math/Vec2.h"
 #include "engine/ui/PointerEvent.h"
-#include "engine/math/Rect2.h"
+#include "engine/ui/TextEvent.h"
 
 namespace engine {
 
@@ -24,9 +25,22 @@ enum class MouseFilter {
 
 // Anchor presets: where a control's edges are pinned inside its parent rect.
 enum class AnchorPreset {
-    TopLeft, TopRight, BottomLeft, BottomRight, CenterLeft, CenterTop, CenterRight,
-    CenterBottom, Center, LeftWide, TopWide, RightWide, BottomWide, VCenterWide,
-    HCenterWide, FullRect,
+    TopLeft,
+    TopRight,
+    BottomLeft,
+    BottomRight,
+    CenterLeft,
+    CenterTop,
+    CenterRight,
+    CenterBottom,
+    Center,
+    LeftWide,
+    TopWide,
+    RightWide,
+    BottomWide,
+    VCenterWide,
+    HCenterWide,
+    FullRect,
 };
 
 // The base of every UI element. Lives in view space (1920 x 1080 px, y down),
@@ -137,6 +151,13 @@ public:
     virtual bool intercept_input(const PointerEvent&) { return false; }
     // The press this control held was taken away or cut short.
     virtual void pointer_cancelled() {}
+    // Whether a press this control takes gives it the keyboard (text fields).
+    virtual bool takes_keyboard() const { return false; }
+    // The keyboard came to this control, or left it.
+    virtual void keyboard_changed(bool /*focused*/) {}
+    // Keyboard input while this control has the keyboard; returns whether
+    // it used it.
+    virtual bool text_input(const TextEvent&) { return false; }
     virtual void set_hovered(bool on) { hovered_ = on; }
 
     // Whether the point (same coordinates as global_rect) is inside.
