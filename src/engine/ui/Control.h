@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -168,9 +167,6 @@ public:
 
     void apply_properties(const nlohmann::json& props) override;
 
-    // Lifetime token: expires when the control is destroyed.
-    std::weak_ptr<void> lifetime() const { return alive_; }
-
     // Scene-file helpers shared by the controls.
     static std::optional<Color> read_color(const nlohmann::json& j);
     static Vec2 read_vec2(const nlohmann::json& j);
@@ -193,7 +189,6 @@ private:
     bool hovered_ = false;
     bool top_level_ = false;
     bool clip_contents_ = false;
-    std::shared_ptr<char> alive_ = std::make_shared<char>(0);
 };
 
 }  // namespace engine
