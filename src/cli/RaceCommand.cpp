@@ -17,7 +17,6 @@
 #include "game/App.h"
 #include "game/GameOptions.h"
 #include "game/ParticipantPresets.h"
-#include "game/RaceHistory.h"
 #include "game/RaceRunner.h"
 #include "platform/DataDir.h"
 
@@ -81,16 +80,6 @@ void print_ranking_and_summary(const game::GameOptions& options,
         laps, options.participants.size(), outcome.sim_seconds, outcome.wall_seconds,
         outcome.wall_seconds > 0 ? outcome.sim_seconds / outcome.wall_seconds : 0.0,
         outcome.stalled ? 1 : 0, static_cast<unsigned long long>(options.seed));
-}
-
-// Books a race that reached its final ranking into the data folder's history.
-void record_finished_race(const game::GameOptions& options,
-                          const game::RaceRunner::Outcome& outcome) {
-    if (!outcome.completed || outcome.ranking.empty()) return;
-    if (!game::RaceHistory::record(game::RaceHistory::default_path(),
-                                   RaceReport::finished(options, outcome),
-                                   game::RaceHistory::packaged_marbles()))
-        std::fprintf(stderr, "quandrel race: the race history could not be written\n");
 }
 
 // Removes a folder of ours when the command ends.
@@ -176,6 +165,8 @@ int run_race(std::vector<std::string> words) {
     }
     options.elim_per_lap = static_cast<int>(elim.value_or(20));
     options.replays = static_cast<int>(replays.value_or(0));
+    // The game books the race it finishes into the folder given, and only there.
+    options.record_history = data_dir.has_value();
     options.seed = seed ? *seed : std::random_device{}();
     if (marbles) {
         options.participants = split_codes(*marbles, presets);
@@ -248,7 +239,6 @@ int run_race(std::vector<std::string> words) {
         std::fputs(RaceReport::json(options, outcome).c_str(), stdout);
     else
         print_ranking_and_summary(options, outcome);
-    if (data_dir) record_finished_race(options, outcome);
     if (outcome.left) return 0;  // the player left through the pause screen
     if (outcome.stalled) return 3;
     return outcome.completed ? 0 : 1;

@@ -20,34 +20,6 @@ double tenths(double seconds) {
 
 }  // namespace
 
-game::RaceHistory::Finished RaceReport::finished(const game::GameOptions& options,
-                                                 const game::RaceRunner::Outcome& outcome) {
-    game::RaceHistory::Finished f;
-    game::RaceHistory::Race& r = f.race;
-    r.ended_utc = game::RaceHistory::now_utc();
-    for (const auto& lap : outcome.laps)
-        if (!lap.track.empty() && (r.tracks.empty() || r.tracks.back() != lap.track))
-            r.tracks.push_back(lap.track);
-    if (r.tracks.empty()) r.tracks.push_back(options.track);
-    r.field = static_cast<int>(options.participants.size());
-    r.elim_per_lap = options.elim_per_lap;
-    r.seed = options.seed;
-    // A replayed lap is run again: only the run that counted eliminated anyone.
-    for (const auto& lap : outcome.laps)
-        if (!lap.replayed) r.eliminated += lap.eliminated;
-    r.eliminated = std::min(r.eliminated, std::max(0, r.field - 1));
-    r.laps = laps_run(outcome);
-    r.sim_seconds = outcome.sim_seconds;
-    f.ranking = outcome.ranking;
-    for (std::size_t i = 0; i < f.ranking.size() && i < 3; ++i) r.podium.push_back(f.ranking[i]);
-    if (options.follow) {
-        r.followed = *options.follow;
-        const auto it = std::find(f.ranking.begin(), f.ranking.end(), r.followed);
-        if (it != f.ranking.end()) r.followed_place = static_cast<int>(it - f.ranking.begin()) + 1;
-    }
-    return f;
-}
-
 std::string RaceReport::json(const game::GameOptions& options,
                              const game::RaceRunner::Outcome& outcome) {
     using nlohmann::ordered_json;

@@ -26,6 +26,7 @@
 #include "game/AudioPlayer.h"
 #include "game/CountryMarble.h"
 #include "game/GameServices.h"
+#include "game/HistoryRecorder.h"
 #include "game/HttpRequest.h"
 #include "game/LapEnded.h"
 #include "game/Leaderboard.h"
@@ -48,7 +49,8 @@ constexpr const char* kAutosaveFile = "autosave.cfg";
 
 App::App()
     : race_model_(std::make_unique<RaceModel>(*this)),
-      achievements_(std::make_unique<RaceAchievements>(*this)) {
+      achievements_(std::make_unique<RaceAchievements>(*this)),
+      history_recorder_(std::make_unique<HistoryRecorder>(*this)) {
     set_name("App");
     // A booked marble that stays in the race pops.
     race_model_->finish_booked.connect([this](const RaceModel::Finish& f) {

@@ -32,6 +32,7 @@ namespace game {
 class Advertising;
 class AudioPlayer;
 class GameServices;
+class HistoryRecorder;
 class HttpRequest;
 class LapEnded;
 class Leaderboard;
@@ -42,7 +43,7 @@ class RaceModel;
 
 // The root of the game scene and its composition root: it finds the scene's
 // named children and holds the parts every other object reaches it for (the
-// settings, the race state and its referee, the catalogue, the music and
+// settings, the race state, its referee and its recorder, the catalogue, the music and
 // sound players, the connectivity probe). Its start-up seeds the random
 // sources, loads the settings, scans the catalogue and drops every country
 // marble into the mixer. Reloading the game scene makes a new App.
@@ -82,6 +83,8 @@ public:
     RaceState& race() { return race_; }
     const RaceState& race() const { return race_; }
     RaceModel& race_model() { return *race_model_; }
+    // Books this scene's race into the race history when it ends.
+    HistoryRecorder& history_recorder() { return *history_recorder_; }
     const Catalogue& catalogue() const { return catalogue_; }
     MusicPlayer& music() { return music_; }
     SoundEffects& sound_effects() { return sound_effects_; }
@@ -190,6 +193,7 @@ private:
     RaceState race_;
     std::unique_ptr<RaceModel> race_model_;
     std::unique_ptr<RaceAchievements> achievements_;
+    std::unique_ptr<HistoryRecorder> history_recorder_;
     Catalogue catalogue_;
     MusicPlayer music_;
     SoundEffects sound_effects_;

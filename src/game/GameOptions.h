@@ -21,6 +21,8 @@ struct GameOptions {
     int elim_per_lap = 20;
     std::uint64_t seed = 1;
     int replays = 0;
+    // The finished race is booked in the data folder's race history.
+    bool record_history = false;
     // A lap with no finish for this long (simulated seconds) has stalled.
     double stall_seconds = 180;
 };

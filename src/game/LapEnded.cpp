@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneTree.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -13,6 +14,7 @@
 #include "game/RaceLauncher.h"
 #include "game/RaceRules.h"
 #include "game/tracks/Track.h"
+#include "game/ui/MarbleNames.h"
 #include "game/ui/Shop.h"
 #include "game/ui/Texts.h"
 #include "game/ui/UiLayer.h"
@@ -86,6 +88,7 @@ void LapEnded::ready() {
     l_eliminated_ = find_as<engine::Label>("LapOptions/L_Eliminated");
     reward_ = find_as<engine::Control>("Reward");
     b_menu2_ = find_as<engine::Button>("B_Menu2");
+    b_copy_results_ = find_as<engine::Button>("LapOptions/B_CopyResults");
     if (App* a = app()) {
         RaceModel& model = a->race_model();
         model_links_.add(model, model.lap_ended,
@@ -96,6 +99,7 @@ void LapEnded::ready() {
     if (b_next_lap_) b_next_lap_->pressed.connect([this] { next_lap(); });
     if (b_replay_lap_) b_replay_lap_->pressed.connect([this] { replay_lap(); });
     if (b_menu_) b_menu_->pressed.connect([this] { menu(); });
+    if (b_copy_results_) b_copy_results_->pressed.connect([this] { copy_results(); });
     if (b_menu2_) {
         b_menu2_->set_text(Texts::tr(this, "BUTTON_M"));
         b_menu2_->pressed.connect([this] { menu2(); });
@@ -144,6 +148,10 @@ void LapEnded::show_race_end() {
     const RaceState& race = a->race();
     show(b_next_lap_, false);
     show(b_menu_, true);
+    if (b_copy_results_) {
+        b_copy_results_->set_text(Texts::tr(this, "LAP_COPY"));
+        b_copy_results_->set_visible(true);
+    }
     const std::string sel = a->settings().sel_country_iso.value_or("");
     if (!sel.empty() && !race.results.empty() && contains(race.results.front(), sel)) {
         if (l_eliminated_) {
@@ -248,6 +256,24 @@ void LapEnded::menu() {
 
 void LapEnded::menu2() {
     reload_game();
+}
+
+std::string LapEnded::results_text() const {
+    const App* a = app();
+    if (!a) return {};
+    const MarbleNames names(*a);
+    std::string text;
+    const std::vector<std::string>& ranking = a->race().final_results;
+    for (std::size_t i = 0; i < ranking.size(); ++i)
+        text += std::to_string(i + 1) + '\t' + ranking[i] + '\t' + names.of(ranking[i]) + '\n';
+    return text;
+}
+
+void LapEnded::copy_results() {
+    const std::string text = results_text();
+    if (text.empty() || !tree()) return;
+    tree()->services().device().set_clipboard_text(text);
+    if (b_copy_results_) b_copy_results_->set_text(Texts::tr(this, "LAP_COPIED"));
 }
 
 void LapEnded::reload_game() {

@@ -18,7 +18,8 @@ class App;
 
 // The between-laps screen (a child of UI). Offers the next lap, a replay of
 // the lap for a heart when the followed marble lost in it, and after the
-// final lap the finale and the way back to the menu. Keeps the lap's starting
+// final lap the finale, the ranking copied for sharing, and the way back to
+// the menu. Keeps the lap's starting
 // numbers and the bag of tracks still to be raced when random tracks are on.
 class LapEnded : public engine::Control {
 public:
@@ -42,6 +43,11 @@ public:
     engine::Task replay_lap();
     void menu();
     void menu2();
+    // Puts the final ranking on the device's clipboard (see results_text).
+    void copy_results();
+    // The final ranking as tab-separated text, a line a marble: place, code
+    // and name in the current language. Empty before the race is over.
+    std::string results_text() const;
     // The long-race heart: from 10 laps the reward panel replaces the options.
     void check_reward();
     // Swaps the map's track for the next id of the bag.
@@ -54,6 +60,7 @@ public:
     engine::Label* l_eliminated() const { return l_eliminated_; }
     engine::Control* reward() const { return reward_; }
     engine::Button* b_menu2() const { return b_menu2_; }
+    engine::Button* b_copy_results() const { return b_copy_results_; }
 
     engine::ChildDeclarations declared_children() const override;
 
@@ -75,6 +82,7 @@ private:
     engine::Label* l_eliminated_ = nullptr;
     engine::Control* reward_ = nullptr;
     engine::Button* b_menu2_ = nullptr;
+    engine::Button* b_copy_results_ = nullptr;
     RaceModel::Connections model_links_;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Control.h"
 #include "game/App.h"
 #include "game/GameTypes.h"
+#include "game/HistoryRecorder.h"
 #include "game/LapEnded.h"
 #include "game/RaceLauncher.h"
 #include "game/RaceModel.h"
@@ -105,6 +106,7 @@ bool RaceRunner::launch() {
     if (!options_.unlocked_tracks.empty()) a->settings().unlocked_tracks = options_.unlocked_tracks;
     a->settings().sel_country_iso = options_.follow;
     a->settings().hearts = std::max(a->settings().hearts, options_.replays);
+    a->history_recorder().set_enabled(options_.record_history);
     // The player's way from the main menu through the setup screens ends with
     // every one of them hidden; the runner goes the same way without them.
     if (a->ui())

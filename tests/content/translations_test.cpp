@@ -41,7 +41,7 @@ const std::set<std::string> kGameKeys = {
     "ACH_SHOPPING",     "ACH_SHOPPING_D",      "ACH_COLLECTOR",    "ACH_COLLECTOR_D",
     "ACH_ODDS",         "ACH_ODDS_D",          "ACH_UNLUCKY",      "ACH_UNLUCKY_D",
     "STATS_ALL",        "STATS_T_RACES",       "STATS_T_LAPS",     "STATS_T_ELIMINATED",
-    "STATS_T_HEARTS",
+    "STATS_T_HEARTS",   "STATS_SEARCH",        "LAP_COPIED",
 };
 
 std::string read_file(const fs::path& path) {

@@ -94,6 +94,18 @@ TEST(PointerScript, AClickOffTheControlMissesIt) {
     EXPECT_TRUE(miss.run(game, 100)) << miss.failure();
 }
 
+TEST(PointerScript, TypeTakesTheRestOfTheLineAsText) {
+    const auto ok = PointerScript::parse("type Côte d’Ivoire  \ntype 日本\n");
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(ok->steps().size(), 2u);
+    EXPECT_EQ(ok->steps()[0].op, PointerScript::Op::Type);
+    EXPECT_EQ(ok->steps()[0].path, "Côte d’Ivoire");
+    EXPECT_EQ(ok->steps()[1].path, "日本");
+    std::string error;
+    EXPECT_FALSE(PointerScript::parse("wait 1\ntype   \n", &error));
+    EXPECT_EQ(error, "line 2: type wants some text");
+}
+
 TEST(PointerScript, ParsesItsTextFormAndNamesTheBadLine) {
     const auto ok = PointerScript::parse(
         "wait 3\nclick-at 10 20 # a comment\ndrag 1 2 3 4 5\n"

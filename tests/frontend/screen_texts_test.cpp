@@ -354,8 +354,7 @@ TEST_P(ScreenTexts, EveryTextFitsItsControlAndStandsOut) {
             {"Totals/L_Races", {"STATS_T_RACES"}},
             {"Totals/L_Laps", {"STATS_T_LAPS"}},
             {"Totals/L_Eliminated", {"STATS_T_ELIMINATED"}},
-            {"Totals/L_Hearts", {"STATS_T_HEARTS"}},
-            {"Header/L_Search", {"STATS_ALL"}}};
+            {"Totals/L_Hearts", {"STATS_T_HEARTS"}}};
 
     solo({"MainMenu"});
     check("main menu");

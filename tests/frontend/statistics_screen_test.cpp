@@ -1,11 +1,13 @@
 // The statistics screen in a real window (SDL's dummy video driver, or the X
 // display when there is one), driven by the scripted pointer: opened from the
-// main menu over a data folder with a race history, its table sorted and
-// searched by pointer, its charts drawn.
+// main menu over a data folder with a race history, its table sorted by
+// pointer and searched by typing, its charts drawn.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -17,6 +19,7 @@
 #include "frontend/sdl/WindowedGame.h"
 #include "game/RaceHistory.h"
 #include "game/ui/Statistics.h"
+#include "platform/sdl/SdlWindow.h"
 
 namespace {
 
@@ -130,32 +133,56 @@ TEST(StatisticsScreen, OpensFromTheMenuSortsAndSearchesByPointer) {
               nullptr)
         << "a row per marble";
 
-    // The search steps through the names' initials: all, F, G, I, S, round.
-    ASSERT_EQ(screen->initials(), (Codes{"F", "G", "I", "S"}));
-    const auto* label = dynamic_cast<engine::Label*>(
-        game.tree().current_scene()->find("UI/Statistics/Header/L_Search"));
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text(), "All");
+    // Typing in the search field keeps the names that hold the text, in any
+    // case, as each character arrives through the window's text input.
+    PointerScript focus;
+    focus.click("UI/Statistics/LE_Search").wait(1);
+    ASSERT_TRUE(focus.run(game, 100)) << focus.failure();
+    const auto type = [&game](const char* text) {
+        SDL_Event ev{};
+        ev.type = SDL_TEXTINPUT;
+        ev.text.windowID = SDL_GetWindowID(game.window().window());
+        std::snprintf(ev.text.text, sizeof ev.text.text, "%s", text);
+        SDL_PushEvent(&ev);
+    };
+    const auto backspace = [&game] {
+        SDL_Event ev{};
+        ev.type = SDL_KEYDOWN;
+        ev.key.windowID = SDL_GetWindowID(game.window().window());
+        ev.key.state = SDL_PRESSED;
+        ev.key.keysym.sym = SDLK_BACKSPACE;
+        SDL_PushEvent(&ev);
+    };
     struct Search {
-        const char* button;
-        const char* shown;
+        std::function<void()> input;
         Codes rows;
     };
     const Search searches[] = {
-        {"B_SearchNext", "F", {"FRA"}},
-        {"B_SearchNext", "G", {"DEU"}},
-        {"B_SearchPrev", "F", {"FRA"}},
-        {"B_SearchPrev", "All", {"ESP", "ITA", "DEU", "FRA"}},  // still Z to A
-        {"B_SearchPrev", "S", {"ESP"}},                         // round to the last
+        {[&] { type("a"); }, {"ESP", "ITA", "DEU", "FRA"}},  // still Z to A
+        {[&] { type("N"); }, {"DEU", "FRA"}},                // "an": Germany, France
+        {[&] { type("c"); }, {"FRA"}},
+        {[&] { type("z"); }, {}},
+        {[&] { backspace(); }, {"FRA"}},
+        {[&] {
+             backspace();
+             backspace();
+             backspace();
+         },
+         {"ESP", "ITA", "DEU", "FRA"}},
     };
     for (const Search& s : searches) {
-        SCOPED_TRACE(s.shown);
-        PointerScript click;
-        click.click(std::string("UI/Statistics/Header/") + s.button).wait(1);
-        ASSERT_TRUE(click.run(game, 100)) << click.failure();
-        EXPECT_EQ(label->text(), s.shown);
+        s.input();
+        PointerScript frame;
+        frame.wait(2);
+        ASSERT_TRUE(frame.run(game, 100)) << frame.failure();
         EXPECT_EQ(screen->row_codes(), s.rows);
     }
+    const fs::path typed = dir / "statistics_search.png";
+    type("Ger");
+    PointerScript look;
+    look.wait(2).shot(typed.string()).wait(2);
+    ASSERT_TRUE(look.run(game, 100)) << look.failure();
+    EXPECT_EQ(screen->row_codes(), (Codes{"DEU"}));
 
     PointerScript close;
     close.click("UI/Statistics/B_Close").expect_hidden("UI/Statistics").expect_shown("UI/MainMenu");

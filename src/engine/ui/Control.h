@@ -11,6 +11,7 @@
 #include "engine/math/Rect2.h"
 #include "engine/math/Vec2.h"
 #include "engine/ui/PointerEvent.h"
+#include "engine/ui/TextEvent.h"
 
 namespace engine {
 
@@ -149,6 +150,13 @@ public:
     virtual bool intercept_input(const PointerEvent&) { return false; }
     // The press this control held was taken away or cut short.
     virtual void pointer_cancelled() {}
+    // Whether a press this control takes gives it the keyboard (text fields).
+    virtual bool takes_keyboard() const { return false; }
+    // The keyboard came to this control, or left it.
+    virtual void keyboard_changed(bool /*focused*/) {}
+    // Keyboard input while this control has the keyboard; returns whether
+    // it used it.
+    virtual bool text_input(const TextEvent&) { return false; }
     virtual void set_hovered(bool on) { hovered_ = on; }
 
     // Whether the point (same coordinates as global_rect) is inside.

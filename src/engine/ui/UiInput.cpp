@@ -38,6 +38,7 @@ std::vector<Control*> ancestors_outermost_first(Control* c) {
 
 void UiInput::set_root(Node* root) {
     drop_grab(true);
+    release_keyboard();
     update_hover(nullptr);
     root_ = root;
 }
@@ -146,8 +147,11 @@ bool UiInput::dispatch(const PointerEvent& ev) {
         Held taker;
         if (deliver(hit(ev.position), ev, &taker)) {
             grab_ = taker;
+            Control* control = taker.get();
+            give_keyboard(control && control->takes_keyboard() ? control : nullptr);
             return true;
         }
+        release_keyboard();
         world_grab_ = true;
         to_world(ev);
         return false;
@@ -196,6 +200,34 @@ bool UiInput::dispatch(const PointerEvent& ev) {
     if (deliver(target, ev, nullptr)) return true;
     to_world(ev);
     return false;
+}
+
+Control* UiInput::keyboard_owner() const {
+    return keyboard_.get();
+}
+
+void UiInput::give_keyboard(Control* c) {
+    Control* old = keyboard_owner();
+    if (old == c) return;
+    keyboard_ = {};
+    if (old) old->keyboard_changed(false);
+    if (c) {
+        keyboard_ = c;
+        c->keyboard_changed(true);
+    }
+}
+
+void UiInput::release_keyboard() {
+    give_keyboard(nullptr);
+}
+
+bool UiInput::dispatch_text(const TextEvent& ev) {
+    Control* owner = keyboard_owner();
+    if (owner && !owner->is_visible_in_tree()) {
+        release_keyboard();
+        owner = nullptr;
+    }
+    return owner && owner->text_input(ev);
 }
 
 bool UiInput::tap(Vec2 p) {

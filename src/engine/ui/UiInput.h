@@ -29,6 +29,9 @@ namespace engine {
 //   they happen, until an ancestor takes it over (scroll drags) or the
 //   control is hidden or removed (it then gets pointer_cancelled()). Other
 //   touches are ignored while one is held.
+// - The keyboard goes to the text field a primary press was last taken by
+//   (Control::takes_keyboard); a press anywhere else takes it away, and so
+//   does hiding or removing the field. dispatch_text() delivers to it.
 // - Events no control takes (a press on empty space and its drag and
 //   release, hover motion, the wheel) go to the world handler, so a world
 //   object such as the results board can be dragged.
@@ -44,6 +47,14 @@ public:
     // Delivers one event; returns whether a control took it (events passed
     // to the world handler count as not taken).
     bool dispatch(const PointerEvent& ev);
+    // Delivers keyboard input to the control that has the keyboard; false
+    // when none has it or it did not use the input.
+    bool dispatch_text(const TextEvent& ev);
+    // The control that has the keyboard, or nullptr.
+    Control* keyboard_owner() const;
+    // Takes the keyboard from its owner (which hears keyboard_changed(false)).
+    void release_keyboard();
+
     // Conveniences that feed whole gestures through dispatch(): a press and
     // release at one point; a press, `steps` motions and a release.
     bool tap(Vec2 p);
@@ -85,8 +96,11 @@ private:
 
     Node* root_;
     WorldHandler world_;
+    void give_keyboard(Control* c);
+
     Held grab_;
     Held hover_;
+    Held keyboard_;
     bool world_grab_ = false;
     bool held_ = false;
     int held_pointer_ = 0;

@@ -6,6 +6,7 @@
 #include "engine/ui/HBoxContainer.h"
 #include "engine/ui/ItemList.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LineEdit.h"
 #include "engine/ui/OptionButton.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/RichTextLabel.h"
@@ -34,6 +35,7 @@ void register_ui_types(NodeRegistry& registry) {
     registry.add<Panel>("Panel");
     registry.add<TextureRect>("TextureRect");
     registry.add<Chart>("Chart");
+    registry.add<LineEdit>("LineEdit");
 }
 
 }  // namespace engine

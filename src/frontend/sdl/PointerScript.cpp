@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 
 #include <SDL.h>
@@ -65,6 +66,25 @@ void push_key(WindowedGame& game, SDL_Keycode key) {
     }
 }
 
+// Text as SDL's text input delivers it: pieces that fit its event, cut
+// between whole UTF-8 characters.
+void push_text(WindowedGame& game, const std::string& text) {
+    constexpr std::size_t kRoom = sizeof(SDL_TextInputEvent::text) - 1;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = std::min(text.size(), at + kRoom);
+        while (end < text.size() && end > at &&
+               (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
+            --end;
+        SDL_Event ev{};
+        ev.type = SDL_TEXTINPUT;
+        ev.text.timestamp = SDL_GetTicks();
+        ev.text.windowID = window_id(game);
+        std::memcpy(ev.text.text, text.data() + at, end - at);
+        SDL_PushEvent(&ev);
+        at = end;
+    }
+}
+
 }  // namespace
 
 PointerScript& PointerScript::add(Op op, std::string path, int count) {
@@ -103,6 +123,10 @@ PointerScript& PointerScript::drag(engine::Vec2 from, engine::Vec2 to, int motio
 }
 PointerScript& PointerScript::back() {
     return add(Op::Back);
+}
+
+PointerScript& PointerScript::type(std::string text) {
+    return add(Op::Type, std::move(text));
 }
 PointerScript& PointerScript::shot(std::string file) {
     return add(Op::Shot, std::move(file));
@@ -164,6 +188,12 @@ std::optional<PointerScript> PointerScript::parse(std::string_view text, std::st
             script.drag({x1, y1}, {x2, y2}, n);
         } else if (op == "back") {
             script.back();
+        } else if (op == "type") {
+            std::string text;
+            std::getline(words >> std::ws, text);
+            while (!text.empty() && text.back() == ' ') text.pop_back();
+            if (text.empty()) return bad("type wants some text");
+            script.type(text);
         } else if (op == "shot") {
             if (!(words >> path)) return bad("shot wants a file name");
             script.shot(path);
@@ -256,6 +286,11 @@ bool PointerScript::play(WindowedGame& game, const Step& s) {
         case Op::Back:
             if (phase_ > 0) return false;
             push_key(game, SDLK_ESCAPE);
+            phase_ = 1;
+            return true;
+        case Op::Type:
+            if (phase_ > 0) return false;
+            push_text(game, s.path);
             phase_ = 1;
             return true;
         case Op::Shot:

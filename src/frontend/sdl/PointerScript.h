@@ -29,6 +29,8 @@ class WindowedGame;
 //   drag X1 Y1 X2 Y2 [N]      down at the first view point, N motions (8),
 //                             one a frame, up at the second
 //   back                      the device back button (Escape)
+//   type TEXT                 the rest of the line as typed text (SDL_TEXTINPUT),
+//                             for the field that has the keyboard
 //   shot FILE                 saves the frame drawn next as a PNG
 //   expect-shown PATH         PATH is visible now
 //   expect-hidden PATH        PATH is hidden or absent now
@@ -42,6 +44,7 @@ public:
         Click,
         Drag,
         Back,
+        Type,
         Shot,
         ExpectShown,
         ExpectHidden,
@@ -49,7 +52,7 @@ public:
     };
     struct Step {
         Op op = Op::Wait;
-        std::string path;  // a node path, or the shot's file
+        std::string path;  // a node path, the shot's file, or the typed text
         bool at_point = false;
         engine::Vec2 from, to;  // view px (click-at, drag)
         int count = 0;          // frames to wait, at most; drag motions
@@ -64,6 +67,7 @@ public:
     PointerScript& click_at(engine::Vec2 view_point);
     PointerScript& drag(engine::Vec2 from, engine::Vec2 to, int motions = 8);
     PointerScript& back();
+    PointerScript& type(std::string text);
     PointerScript& shot(std::string file);
     PointerScript& expect_shown(std::string path);
     PointerScript& expect_hidden(std::string path);

@@ -7,10 +7,10 @@
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/Chart.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LineEdit.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TextureRect.h"
 #include "game/App.h"
-#include "game/ui/ParticipantSelection.h"
 #include "game/ui/Texts.h"
 #include "game/ui/UiLayer.h"
 
@@ -32,14 +32,6 @@ constexpr engine::Rect2 kFlagBox{{150, 16}, {60, 40}};
 
 std::string flag_path(const std::string& code) {
     return "textures/flags/rect/" + code + ".png";
-}
-
-// The first whole character of a UTF-8 text.
-std::string initial_of(const std::string& text) {
-    if (text.empty()) return {};
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t n = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
-    return text.substr(0, std::min(n, text.size()));
 }
 
 std::string mean_text(double mean) {
@@ -89,7 +81,7 @@ void Statistics::ready() {
     followed_empty_ = find_as<engine::Label>("L_FollowedEmpty");
     winners_empty_ = find_as<engine::Label>("L_WinnersEmpty");
     rows_ = find_as<engine::Control>("SC_Table/VB_Rows");
-    search_label_ = find_as<engine::Label>("Header/L_Search");
+    search_ = find_as<engine::LineEdit>("LE_Search");
     if (auto* b = find_as<engine::BaseButton>("B_Close")) b->pressed.connect([this] { close(); });
     const std::pair<const char*, Column> sorts[] = {
         {"Header/B_SortName", Column::Name}, {"Header/B_SortRaces", Column::Races},
@@ -99,10 +91,8 @@ void Statistics::ready() {
     for (const auto& [path, column] : sorts)
         if (auto* b = find_as<engine::BaseButton>(path))
             b->pressed.connect([this, column = column] { sort_by(column); });
-    if (auto* b = find_as<engine::BaseButton>("Header/B_SearchPrev"))
-        b->pressed.connect([this] { step_search(-1); });
-    if (auto* b = find_as<engine::BaseButton>("Header/B_SearchNext"))
-        b->pressed.connect([this] { step_search(1); });
+    if (search_)
+        search_->text_changed.connect([this](const std::string& text) { filter_by_name(text); });
     if (visible()) reload();
 }
 
@@ -122,36 +112,21 @@ void Statistics::reload() {
 
 void Statistics::show_history(RaceHistory history) {
     history_ = std::move(history);
-    learn_names();
+    if (const App* app = App::of(this)) names_ = MarbleNames(*app);
     column_ = Column::Wins;
     reversed_ = false;
-    initial_.clear();
+    query_.clear();
+    if (search_) {
+        search_->set_text("");
+        search_->set_placeholder(Texts::tr(this, "STATS_SEARCH"));
+    }
     fill_charts();
     fill_totals();
-    fill_search();
     fill_table();
 }
 
-void Statistics::learn_names() {
-    names_.clear();
-    const App* app = App::of(this);
-    if (!app) return;
-    for (std::size_t i = 0; i < app->catalogue().country_scene_files().size() &&
-                            i < app->catalogue().country_names().size();
-         ++i) {
-        const std::string& file = app->catalogue().country_scene_files()[i];
-        names_[file.substr(0, file.find('.'))] = app->catalogue().country_names()[i];
-    }
-    ParticipantSelection::FolderLists names, codes;
-    ParticipantSelection::add_subdivision_lists(*app, names, codes);
-    for (std::size_t f = 0; f < names.size() && f < codes.size(); ++f)
-        for (std::size_t i = 0; i < names[f].second.size() && i < codes[f].second.size(); ++i)
-            names_[codes[f].second[i]] = names[f].second[i];
-}
-
 std::string Statistics::marble_name(const std::string& code) const {
-    const auto it = names_.find(code);
-    return it == names_.end() ? code : it->second;
+    return names_.of(code);
 }
 
 void Statistics::fill_charts() {
@@ -191,43 +166,23 @@ void Statistics::fill_totals() {
             l->set_text(Texts::tr(this, entry.first) + ": " + std::to_string(entry.second));
 }
 
-void Statistics::fill_search() {
-    initials_.clear();
-    for (const auto& m : history_.marbles()) {
-        std::string initial = initial_of(marble_name(m.code));
-        if (std::find(initials_.begin(), initials_.end(), initial) == initials_.end())
-            initials_.push_back(std::move(initial));
-    }
-    std::sort(initials_.begin(), initials_.end());
-    search_index_ = 0;
-    if (search_label_) search_label_->set_text(Texts::tr(this, "STATS_ALL"));
-}
-
-void Statistics::step_search(int by) {
-    const int choices = static_cast<int>(initials_.size()) + 1;
-    search_index_ = ((search_index_ + by) % choices + choices) % choices;
-    const std::string initial =
-        search_index_ == 0 ? std::string() : initials_[static_cast<std::size_t>(search_index_ - 1)];
-    if (search_label_)
-        search_label_->set_text(initial.empty() ? Texts::tr(this, "STATS_ALL") : initial);
-    filter_by_initial(initial);
-}
-
 void Statistics::sort_by(Column column) {
     reversed_ = column == column_ ? !reversed_ : false;
     column_ = column;
     fill_table();
 }
 
-void Statistics::filter_by_initial(std::string initial) {
-    initial_ = std::move(initial);
+void Statistics::filter_by_name(std::string query) {
+    query_ = MarbleNames::folded(query);
     fill_table();
 }
 
 void Statistics::fill_table() {
     std::vector<const RaceHistory::Marble*> rows;
     for (const auto& m : history_.marbles())
-        if (initial_.empty() || marble_name(m.code).starts_with(initial_)) rows.push_back(&m);
+        if (query_.empty() ||
+            MarbleNames::folded(marble_name(m.code)).find(query_) != std::string::npos)
+            rows.push_back(&m);
     // Each column's natural order first (names A to Z, counts most first,
     // places best first), ties by name.
     const auto key_less = [this](const RaceHistory::Marble* a, const RaceHistory::Marble* b) {

@@ -1,15 +1,16 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/ui/Control.h"
 #include "game/RaceHistory.h"
+#include "game/ui/MarbleNames.h"
 
 namespace engine {
 class Chart;
 class Label;
+class LineEdit;
 }  // namespace engine
 
 namespace game {
@@ -21,9 +22,8 @@ namespace game {
 // flags, the totals labels count races, laps, eliminations and hearts earned
 // by long races, and SC_Table/VB_Rows lists every marble that raced (flag,
 // name, races, wins, podiums, best and mean place). The Header buttons sort
-// the table by their column (again: the other way round); B_SearchPrev and
-// B_SearchNext step through the initials of the names (L_Search shows the
-// one chosen, or "all"), keeping the marbles whose name starts with it.
+// the table by their column (again: the other way round); typing in
+// LE_Search keeps the marbles whose name holds the text, whatever the case.
 class Statistics : public engine::Control {
 public:
     static constexpr std::size_t kFollowedRaces = 50;
@@ -40,15 +40,11 @@ public:
     void show_history(RaceHistory history);
     // Sorts the table by `column`; the same column again turns the order round.
     void sort_by(Column column);
-    // Keeps the rows whose name starts with `initial` (a whole character,
-    // UTF-8); empty keeps every row.
-    void filter_by_initial(std::string initial);
+    // Keeps the rows whose name (in the current language) holds `query`,
+    // ignoring case; empty keeps every row. Typing in the search field calls it.
+    void filter_by_name(std::string query);
     // The codes of the table's rows, top to bottom.
     const std::vector<std::string>& row_codes() const { return row_codes_; }
-    // Steps the search through "all" and the initials, by -1 or +1, round.
-    void step_search(int by);
-    // The initials the search steps through after "all", in order.
-    const std::vector<std::string>& initials() const { return initials_; }
     // A marble's name in the current language (its code when unknown).
     std::string marble_name(const std::string& code) const;
     void close();
@@ -61,15 +57,12 @@ private:
     void reload();
     void fill_charts();
     void fill_totals();
-    void fill_search();
     void fill_table();
-    void learn_names();
 
     RaceHistory history_;
-    std::unordered_map<std::string, std::string> names_;
+    MarbleNames names_;
     std::vector<std::string> row_codes_;
-    std::vector<std::string> initials_;
-    std::string initial_;
+    std::string query_;  // folded to lower case
     Column column_ = Column::Wins;
     bool reversed_ = false;
 
@@ -78,8 +71,7 @@ private:
     engine::Label* followed_empty_ = nullptr;
     engine::Label* winners_empty_ = nullptr;
     engine::Control* rows_ = nullptr;
-    engine::Label* search_label_ = nullptr;
-    int search_index_ = 0;  // 0: all, else initials_[search_index_ - 1]
+    engine::LineEdit* search_ = nullptr;
 };
 
 }  // namespace game

@@ -20,6 +20,27 @@ int button_of(Uint8 sdl_button) {
             return 0;
     }
 }
+std::optional<engine::TextEvent::Type> editing_key(SDL_Keycode key) {
+    using T = engine::TextEvent::Type;
+    switch (key) {
+        case SDLK_BACKSPACE:
+            return T::Backspace;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return T::Enter;
+        case SDLK_LEFT:
+            return T::Left;
+        case SDLK_RIGHT:
+            return T::Right;
+        case SDLK_HOME:
+            return T::Home;
+        case SDLK_END:
+            return T::End;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 int InputMapper::pointer_id(SDL_FingerID finger) {
@@ -39,11 +60,21 @@ InputMapper::Result InputMapper::map(const SDL_Event& ev) {
             r.command = Command::Quit;
             break;
         case SDL_KEYDOWN:
+            // The editing keys repeat while held, like any text field's.
+            if (const auto key = editing_key(ev.key.keysym.sym)) {
+                r.command = Command::Text;
+                r.text = engine::TextEvent::key(*key);
+                break;
+            }
             if (ev.key.repeat) break;
             if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK)
                 r.command = Command::Back;
             else if (ev.key.keysym.sym == SDLK_F11)
                 r.command = Command::ToggleFullscreen;
+            break;
+        case SDL_TEXTINPUT:
+            r.command = Command::Text;
+            r.text = engine::TextEvent::typed(ev.text.text);
             break;
         case SDL_WINDOWEVENT:
             if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) r.command = Command::Resized;

@@ -5,21 +5,24 @@
 #include <SDL_events.h>
 
 #include "engine/ui/PointerEvent.h"
+#include "engine/ui/TextEvent.h"
 #include "platform/sdl/Letterbox.h"
 
 namespace platform {
 
 // Turns SDL events into what the game understands: pointer events in view
 // coordinates (mouse buttons, the wheel, touch fingers), the device back
-// button (Escape, the Android back key), the quit request and the
-// fullscreen key (F11). Mouse events SDL made up from touches are dropped,
+// button (Escape, the Android back key), the quit request, the
+// fullscreen key (F11), and text for the field with the keyboard (typed
+// text, Backspace, Enter and the caret keys). Mouse events SDL made up from touches are dropped,
 // the fingers arrive themselves.
 class InputMapper {
 public:
-    enum class Command { None, Pointer, Back, Quit, ToggleFullscreen, Resized };
+    enum class Command { None, Pointer, Text, Back, Quit, ToggleFullscreen, Resized };
     struct Result {
         Command command = Command::None;
         engine::PointerEvent pointer;  // Command::Pointer only
+        engine::TextEvent text;        // Command::Text only
     };
 
     // `window` maps window coordinates (the units of mouse events) to the view.

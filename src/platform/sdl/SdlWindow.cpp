@@ -71,6 +71,9 @@ bool SdlWindow::poll(engine::UiInput* input) {
                 if (input && (!admit_pointer || admit_pointer(r.pointer)))
                     input->dispatch(r.pointer);
                 break;
+            case InputMapper::Command::Text:
+                if (input) input->dispatch_text(r.text);
+                break;
             case InputMapper::Command::Back:
                 if (on_back)
                     on_back();

@@ -18,8 +18,8 @@ namespace platform {
 // The game's window and its renderer: resizable, the 1920 x 1080 view
 // letterboxed at any size, F11 for fullscreen, vsync when the display
 // offers it. poll() feeds the window's events to the UI: pointer events in
-// view coordinates, Escape and the Android back key as the device back
-// button, and notes the system's quit request.
+// view coordinates, typed text and editing keys to the field with the keyboard, Escape and the
+// Android back key as the device back button, and notes the system's quit request.
 class SdlWindow {
 public:
     struct Options {

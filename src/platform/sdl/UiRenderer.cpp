@@ -9,6 +9,7 @@
 #include "engine/ui/Chart.h"
 #include "engine/ui/ItemList.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LineEdit.h"
 #include "engine/ui/OptionButton.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/PopupList.h"
@@ -50,6 +51,7 @@ constexpr Color kBorder = Color::rgb8(0x6b, 0x74, 0xc9);
 constexpr Color kOrange = Color::rgb8(0xff, 0x9a, 0x1f);
 constexpr Color kTeal = Color::rgb8(0x22, 0xc3, 0xa6);
 constexpr Color kGreyText = Color::rgb8(0x8a, 0x8f, 0xa8);
+constexpr Color kFocusGold = Color::rgb8(0xff, 0xd2, 0x3f);
 constexpr float kPressedShift = 6;  // px the pressed button face sits lower
 
 Color mul(Color a, Color b) {
@@ -171,6 +173,8 @@ void UiRenderer::draw_self(Control& c, const Affine& xf, Color m) {
         draw_popup(*pl, xf, m);
     } else if (auto* ch = dynamic_cast<engine::Chart*>(&c)) {
         draw_chart(*ch, xf, m);
+    } else if (auto* le = dynamic_cast<engine::LineEdit*>(&c)) {
+        draw_line_edit(*le, xf, m);
     }
 }
 
@@ -352,6 +356,33 @@ void UiRenderer::draw_chart(engine::Chart& c, const Affine& xf, Color m) {
                             {w, h}};
             blit(tex, xf.apply(box), {{0, 0}, {1, 1}}, m);
         }
+    }
+}
+
+void UiRenderer::draw_line_edit(engine::LineEdit& e, const Affine& xf, Color m) {
+    const Rect2 box = e.global_rect();
+    const Rect2 r = xf.apply(box);
+    canvas_.fill_rect(r, mul(e.bg_color(), m));
+    // The field with the keyboard is framed in the highlight colour.
+    const Color frame = e.has_keyboard() ? kFocusGold : e.border_color();
+    canvas_.frame_rect(r, (e.has_keyboard() ? 3.0f : 2.0f) * xf.k, mul(frame, m));
+    FontChain& fonts = canvas_.fonts();
+    const float pad = engine::LineEdit::kPadding;
+    const float lh = fonts.line_height(e.font_size());
+    const Vec2 at{box.position.x + pad, box.position.y + (box.size.y - lh) * 0.5f};
+    // Long text scrolls left so that the caret stays in the field.
+    const float room = box.size.x - 2 * pad;
+    const float caret_x = fonts.measure(e.text().substr(0, e.caret()), e.font_size()).x;
+    const float shift = std::max(0.0f, caret_x - room);
+    canvas_.push_clip(xf.apply(Rect2{{box.position.x + pad, box.position.y}, {room, box.size.y}}));
+    if (e.text().empty() && !e.placeholder().empty())
+        text_line(e.placeholder(), e.font_size(), xf, at, mul(e.placeholder_color(), m));
+    else
+        text_line(e.text(), e.font_size(), xf, {at.x - shift, at.y}, mul(e.font_color(), m));
+    canvas_.pop_clip();
+    if (e.has_keyboard()) {
+        const Rect2 caret{{at.x + caret_x - shift, at.y}, {2, lh}};
+        canvas_.fill_rect(xf.apply(caret), mul(e.font_color(), m));
     }
 }
 

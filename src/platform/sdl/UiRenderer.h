@@ -18,6 +18,7 @@ class Slider;
 class TextureRect;
 class ItemList;
 class Chart;
+class LineEdit;
 class PopupList;
 class ScrollContainer;
 }  // namespace engine
@@ -56,6 +57,7 @@ private:
                    engine::VAlign valign, const Affine& xf, engine::Color c);
     void draw_rich(engine::RichTextLabel& l, const Affine& xf, engine::Color m);
     void draw_texture_rect(engine::TextureRect& t, const Affine& xf, engine::Color m);
+    void draw_line_edit(engine::LineEdit& e, const Affine& xf, engine::Color m);
     void draw_slider(engine::Slider& s, const Affine& xf, engine::Color m);
     void draw_item_list(engine::ItemList& l, const Affine& xf, engine::Color m);
     void draw_popup(engine::PopupList& p, const Affine& xf, engine::Color m);

@@ -28,6 +28,22 @@ mergeInto(LibraryManager.library, {
     if (Module.onGameEnd) Module.onGameEnd();
   },
 
+  // ---- The clipboard (SdlDeviceServices).
+
+  // Copies text with the page's clipboard API. The browser allows it shortly
+  // after a tap or a click, which is when the game's buttons copy; a refusal
+  // (an insecure page, no permission) is only logged.
+  quandrel_copy_text: function(textPtr) {
+    const text = UTF8ToString(textPtr);
+    if (!navigator.clipboard || !navigator.clipboard.writeText) {
+      console.warn('quandrel: this page has no clipboard API');
+      return;
+    }
+    navigator.clipboard.writeText(text).catch((error) => {
+      console.warn('quandrel: copying to the clipboard failed: ' + error);
+    });
+  },
+
   // ---- The data folder (PersistentFolder).
 
   // Mounts IDBFS at the folder, reads the stored files in, and from then on
