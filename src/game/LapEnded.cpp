@@ -75,6 +75,7 @@ engine::ChildDeclarations LapEnded::declared_children() const {
         child<engine::Button>("LapOptions/B_ReplayLap"),
         child<engine::Button>("LapOptions/B_Menu"),
         child<engine::Label>("LapOptions/L_Eliminated"),
+        child<engine::Button>("LapOptions/B_CopyResults"),
         child<engine::Control>("Reward"),
         child<engine::Button>("B_Menu2"),
     };

@@ -63,10 +63,8 @@ engine::ChildDeclarations Statistics::declared_children() const {
         child<engine::Label>("L_FollowedEmpty"),
         child<engine::Label>("L_WinnersEmpty"),
         child<engine::Control>("SC_Table/VB_Rows"),
-        child<engine::Label>("Header/L_Search"),
+        child<engine::LineEdit>("LE_Search"),
         child<engine::BaseButton>("B_Close"),
-        child<engine::BaseButton>("Header/B_SearchPrev"),
-        child<engine::BaseButton>("Header/B_SearchNext"),
     };
     for (const char* column : {"Name", "Races", "Wins", "Podiums", "Best", "Mean"})
         children.push_back(child<engine::BaseButton>(std::string("Header/B_Sort") + column));
