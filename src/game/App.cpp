@@ -271,6 +271,7 @@ void App::load_settings() {
     settings_.unlocked_tracks = raceable_tracks();
     if (settings_.unlocked_tracks.empty()) settings_.unlocked_tracks = {"1"};
     settings_.sel_track_id = track_or_fallback(settings_.sel_track_id);
+    watch_clock_.set_speed(settings_.watch_speed);
     show_settings();
     const auto path = settings_path();
     if (path.empty()) return;

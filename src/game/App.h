@@ -19,6 +19,7 @@
 #include "game/MusicPlayer.h"
 #include "game/RaceState.h"
 #include "game/SoundEffects.h"
+#include "game/WatchClock.h"
 
 namespace engine {
 class Camera2D;
@@ -85,6 +86,9 @@ public:
     const Catalogue& catalogue() const { return catalogue_; }
     MusicPlayer& music() { return music_; }
     SoundEffects& sound_effects() { return sound_effects_; }
+    // How fast the race is watched (the front end's frame loop runs it).
+    WatchClock& watch_clock() { return watch_clock_; }
+    const WatchClock& watch_clock() const { return watch_clock_; }
     ConnectivityProbe& probe() { return probe_; }
     const ConnectivityProbe& probe() const { return probe_; }
     // Message tables and the current locale of this game scene.
@@ -193,6 +197,7 @@ private:
     MusicPlayer music_;
     SoundEffects sound_effects_;
     ConnectivityProbe probe_;
+    WatchClock watch_clock_;
     engine::Localisation localisation_;
     engine::Random rng_;
     bool started_up_ = false;

@@ -14,6 +14,7 @@
 #include "game/BoardDrag.h"
 #include "game/GameOptions.h"
 #include "game/RaceRunner.h"
+#include "game/WatchClock.h"
 
 namespace engine {
 class SceneTree;
@@ -121,13 +122,20 @@ public:
     platform::FrameLoop& loop() { return *loop_; }
     platform::SceneRenderer& renderer() { return *renderer_; }
     engine::UiInput& input() { return input_; }
+    // The clock that paces the frames: the game scene's, or an idle one at
+    // 1x while there is no App.
+    game::WatchClock& watch_clock();
     // Writes the last rendered frame to a PNG file.
     bool save_screenshot(const std::string& path) const;
     // Saves the next rendered frame to a PNG file, before it is presented.
     void request_screenshot(std::string path) { shot_ = std::move(path); }
 
 private:
+    // One fixed step slot: the game's step, noting whether it moved the world.
     void step();
+    void run_step();
+    // The game's own keys: 1..4 choose the speed.
+    void key(char key);
     // Whether a pointer event from the window may reach the UI (see above).
     bool admits(const engine::PointerEvent& ev);
 
@@ -149,6 +157,8 @@ private:
     std::unique_ptr<platform::FrameLoop> loop_;
     std::function<void()> before_frame_;
     std::string shot_;  // requested screenshot
+    game::WatchClock idle_clock_;
+    bool world_moved_ = false;  // the last step slot stepped the physics
     std::uint64_t hold_steps_ = 0;
     std::uint64_t hold_ = 0;  // step slots the between-laps screen still shows
     bool race_over_ = false;
