@@ -32,7 +32,7 @@ void WatchClock::stop_slow_motion() {
 }
 
 double WatchClock::rate() const {
-    if (paused_) return 1;
+    if (idle_) return 1;
     if (slow_motion()) return kSlowMotionRate;
     return held_ ? std::max(speed_, 2) : speed_;
 }
@@ -40,7 +40,7 @@ double WatchClock::rate() const {
 int WatchClock::advance(double real_seconds) {
     const double seconds = std::max(0.0, real_seconds);
     const double r = rate();
-    if (slow_motion() && !paused_) {
+    if (slow_motion() && !idle_) {
         slow_left_ -= seconds;
         // Frame times summed in floating point land a hair off the limit.
         if (slow_left_ < 1e-9) slow_left_ = 0;

@@ -37,9 +37,11 @@ public:
     bool held() const { return held_; }
     void set_held(bool held) { held_ = held; }
 
-    // Paused: the pause screen runs at real speed whatever the speed chosen.
-    bool paused() const { return paused_; }
-    void set_paused(bool paused) { paused_ = paused; }
+    // Nothing races (paused, a between-laps screen that waits in real time):
+    // the steps run at real speed whatever the speed chosen, and slow motion
+    // waits.
+    bool idle() const { return idle_; }
+    void set_idle(bool idle) { idle_ = idle; }
 
     // Starts slow motion for at most kSlowMotionSeconds of real time (a
     // running one keeps its end); stops at once with stop_slow_motion().
@@ -60,7 +62,7 @@ public:
 private:
     int speed_ = 1;
     bool held_ = false;
-    bool paused_ = false;
+    bool idle_ = false;
     double slow_left_ = 0;
     double owed_ = 0;  // steps owed to the simulation
     std::uint64_t total_ = 0;

@@ -57,11 +57,11 @@ TEST(WatchClock, PauseRunsThePauseScreenAtRealSpeed) {
     game::WatchClock clock;
     clock.set_speed(8);
     clock.start_slow_motion();
-    clock.set_paused(true);
+    clock.set_idle(true);
     EXPECT_EQ(clock.advance(kFrame), 1);
     // Slow motion waits for the resume: it runs the real time it had left.
     EXPECT_DOUBLE_EQ(clock.slow_motion_left(), game::WatchClock::kSlowMotionSeconds);
-    clock.set_paused(false);
+    clock.set_idle(false);
     clock.stop_slow_motion();
     EXPECT_EQ(clock.advance(kFrame), 8);
 }

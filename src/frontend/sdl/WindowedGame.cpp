@@ -137,7 +137,14 @@ bool WindowedGame::open() {
     // screen at real speed.
     loop_->set_pace([this](double seconds) {
         game::WatchClock& clock = watch_clock();
-        clock.set_paused(tree_->paused());
+        if (game::App* a = app()) {
+            if (a != cue_app_) {
+                cue_ = {};
+                cue_app_ = a;
+            }
+            cue_.update(*a, clock, seconds);
+        }
+        clock.set_idle(tree_->paused() || hold_ > 0);
         clock.set_held(input_.world_has_pointer());
         return clock.advance(seconds);
     });

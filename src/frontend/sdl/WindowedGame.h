@@ -14,6 +14,7 @@
 #include "game/BoardDrag.h"
 #include "game/GameOptions.h"
 #include "game/RaceRunner.h"
+#include "game/SlowMotionCue.h"
 #include "game/WatchClock.h"
 
 namespace engine {
@@ -122,6 +123,8 @@ public:
     platform::FrameLoop& loop() { return *loop_; }
     platform::SceneRenderer& renderer() { return *renderer_; }
     engine::UiInput& input() { return input_; }
+    // Slow motion at the decisive moments of the race.
+    const game::SlowMotionCue& slow_motion_cue() const { return cue_; }
     // The clock that paces the frames: the game scene's, or an idle one at
     // 1x while there is no App.
     game::WatchClock& watch_clock();
@@ -158,7 +161,9 @@ private:
     std::function<void()> before_frame_;
     std::string shot_;  // requested screenshot
     game::WatchClock idle_clock_;
-    bool world_moved_ = false;  // the last step slot stepped the physics
+    game::SlowMotionCue cue_;
+    const game::App* cue_app_ = nullptr;  // the scene the cue watches
+    bool world_moved_ = false;            // the last step slot stepped the physics
     std::uint64_t hold_steps_ = 0;
     std::uint64_t hold_ = 0;  // step slots the between-laps screen still shows
     bool race_over_ = false;

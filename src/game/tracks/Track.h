@@ -40,6 +40,11 @@ public:
     // the eliminating arrangement, or with final_lap the final one.
     virtual void enable_teleports(bool enable = true, bool final_lap = false) = 0;
 
+    // The areas where a marble may finish now: by default the monitoring
+    // areas under "Teleports" (the watch's slow motion looks for the next
+    // finish near them).
+    virtual std::vector<engine::Area*> finishing_areas() const;
+
     // Paths (from the track) of the nodes the behaviour needs.
     virtual std::vector<std::string> required_nodes() const = 0;
     // Those of required_nodes() that the scene lacked when the track became ready.
