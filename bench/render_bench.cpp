@@ -156,7 +156,7 @@ game::GameOptions every_country() {
     fs::create_directories(user);
     res.set_user_dir(user);
     game::GameOptions options;
-    options.participants = game::ParticipantPresets::preset_codes(0);
+    options.participants = game::ParticipantPresets::load(res).preset_codes(0);
     options.follow = options.participants.front();
     options.elim_per_lap = 20;
     options.seed = 1;
