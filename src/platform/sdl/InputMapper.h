@@ -12,8 +12,8 @@ namespace platform {
 // Turns SDL events into what the game understands: pointer events in view
 // coordinates (mouse buttons, the wheel, touch fingers), the device back
 // button (Escape, the Android back key), the quit request and the
-// fullscreen key (F11), and the game's own keys (digits and letters, as
-// their lower-case character). Mouse events SDL made up from touches are dropped,
+// fullscreen key (F11), and the game's own keys (the digits, as their
+// character). Mouse events SDL made up from touches are dropped,
 // the fingers arrive themselves.
 class InputMapper {
 public:
@@ -21,7 +21,7 @@ public:
     struct Result {
         Command command = Command::None;
         engine::PointerEvent pointer;  // Command::Pointer only
-        char key = 0;                  // Command::Key only: '0'..'9', 'a'..'z'
+        char key = 0;                  // Command::Key only: '0'..'9'
     };
 
     // `window` maps window coordinates (the units of mouse events) to the view.
