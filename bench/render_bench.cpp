@@ -1,7 +1,7 @@
 // One frame at 1920 x 1080 with SDL's software renderer: 370 marbles with
 // round flag sprites turning at all angles, a track of filled walls and
 // rails, and an on-screen text line. Counter frame_ms (goal: <= 4 ms).
-// Also the real game scene mid-race.
+// Also the real game scene mid-race, and a frame of the race watched at 8x.
 
 #include <chrono>
 #include <cmath>
@@ -135,10 +135,21 @@ BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// The real game scene mid-race as the window draws it (GameView): Track 1,
-// every country marble, the board filling; one physics step between frames,
-// outside the timing. Counter frame_ms.
-void BM_RenderGameScene(benchmark::State& state) {
+// Every country marble on Track 1, run until the board fills with 30
+// finishes; false with the reason on `state` when the race cannot be built.
+bool launch_mid_race(game::RaceRunner& runner, benchmark::State& state) {
+    if (!runner.launch()) {
+        state.SkipWithError(runner.error().c_str());
+        return false;
+    }
+    runner.begin();
+    game::App* app = runner.app();
+    while (runner.step() == game::RaceRunner::Phase::Racing && app->race().finished < 30) {
+    }
+    return true;
+}
+
+game::GameOptions every_country() {
     engine::Resources& res = engine::Resources::global();
     res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR});
     const fs::path user = fs::temp_directory_path() / "quandrel_render_bench_user";
@@ -149,19 +160,31 @@ void BM_RenderGameScene(benchmark::State& state) {
     options.follow = options.participants.front();
     options.elim_per_lap = 20;
     options.seed = 1;
-    game::RaceRunner runner(options);
-    if (!runner.launch()) {
-        state.SkipWithError(runner.error().c_str());
-        return;
-    }
-    runner.begin();
-    game::App* app = runner.app();
-    while (runner.step() == game::RaceRunner::Phase::Racing && app->race().finished < 30) {
-    }
+    return options;
+}
 
+// Runs `steps` physics steps (pressing the between-laps button when a lap
+// ends), as one display frame of the window does.
+void run_steps(game::RaceRunner& runner, int steps) {
+    for (int i = 0; i < steps; ++i)
+        if (runner.step() != game::RaceRunner::Phase::Racing) runner.press_lap_button();
+}
+
+// Draws the game as the window does between steps: halfway from each body's
+// pose at the last step's start to its pose now.
+constexpr float kHalfStep = 0.5f;
+
+// The real game scene mid-race as the window draws it (GameView): Track 1,
+// every country marble, the board filling; one physics step between frames,
+// outside the timing. Counter frame_ms (goal: <= 4 ms).
+void BM_RenderGameScene(benchmark::State& state) {
+    engine::Resources& res = engine::Resources::global();
+    game::RaceRunner runner(every_country());
+    if (!launch_mid_race(runner, state)) return;
     {
         bench::SoftwareFrame frame(res);
         frontend::GameView view(runner.tree(), frame.renderer());
+        frame.renderer().world().set_interpolation(kHalfStep);
         // Warm the caches (texts, shrunk flags, and most turned ones: each
         // flag is turned once per step of a full turn it is seen at) for 5 s.
         for (int i = 0; i < 300; ++i) {
@@ -169,7 +192,7 @@ void BM_RenderGameScene(benchmark::State& state) {
             view.render();
         }
         for (auto _ : state) {
-            if (runner.step() != game::RaceRunner::Phase::Racing) runner.press_lap_button();
+            run_steps(runner, 1);
             frame.timed([&] { view.render(); });
         }
         state.counters["frame_ms"] =
@@ -178,5 +201,33 @@ void BM_RenderGameScene(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RenderGameScene)->Unit(benchmark::kMillisecond);
+
+// One display frame of the race watched at 8x: eight physics steps of the
+// 197-marble race and one software-rendered 1920 x 1080 frame between steps,
+// both timed. Counter frame_ms (goal: <= 16.7 ms, one frame at 60 Hz).
+void BM_RaceFrameAt8x(benchmark::State& state) {
+    engine::Resources& res = engine::Resources::global();
+    game::RaceRunner runner(every_country());
+    if (!launch_mid_race(runner, state)) return;
+    {
+        bench::SoftwareFrame frame(res);
+        frontend::GameView view(runner.tree(), frame.renderer());
+        frame.renderer().world().set_interpolation(kHalfStep);
+        for (int i = 0; i < 300; ++i) {
+            runner.step();
+            view.render();
+        }
+        for (auto _ : state) {
+            frame.timed([&] {
+                run_steps(runner, 8);
+                view.render();
+            });
+        }
+        state.counters["frame_ms"] =
+            benchmark::Counter(frame.total_ms(), benchmark::Counter::kAvgIterations);
+        frame.save_png((fs::temp_directory_path() / "quandrel_race_frame_8x.png").string());
+    }
+}
+BENCHMARK(BM_RaceFrameAt8x)->Unit(benchmark::kMillisecond);
 
 }  // namespace

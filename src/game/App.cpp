@@ -86,6 +86,7 @@ void App::enter_tree() {
 void App::find_children() {
     ui_ = find_as<engine::Control>("UI");
     cam_ = find_as<engine::Camera2D>("Camera");
+    camera_director_.set_camera(cam_);
     asp_music_ = find_as<AudioPlayer>("ASP_Music");
     asp_sfx_ = find_as<AudioPlayer>("ASP_SFX");
     asp_sfx2_ = find_as<AudioPlayer>("ASP_SFX2");
@@ -301,6 +302,7 @@ void App::load_settings() {
     settings_.unlocked_tracks = raceable_tracks();
     if (settings_.unlocked_tracks.empty()) settings_.unlocked_tracks = {"1"};
     settings_.sel_track_id = track_or_fallback(settings_.sel_track_id);
+    watch_clock_.set_speed(settings_.watch_speed);
     show_settings();
     const auto path = settings_path();
     if (path.empty()) return;

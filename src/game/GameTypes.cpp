@@ -35,6 +35,7 @@
 #include "game/ui/SelectCountry.h"
 #include "game/ui/SelectTrack.h"
 #include "game/ui/Shop.h"
+#include "game/ui/SpeedButton.h"
 #include "game/ui/Statistics.h"
 #include "game/ui/UiLayer.h"
 
@@ -51,6 +52,7 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<Credits>("Credits");
     registry.add<Achievements>("Achievements");
     registry.add<Statistics>("Statistics");
+    registry.add<SpeedButton>("SpeedButton");
     registry.add<GameServices>("GameServices");
     registry.add<GridMarbleButton>("GridMarbleButton");
     registry.add<HttpRequest>("HttpRequest");

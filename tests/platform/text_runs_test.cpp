@@ -97,3 +97,37 @@ TEST(FontChainLoad, MissingManifestLoadsNothing) {
     EXPECT_FALSE(fonts.loaded());
     EXPECT_TRUE(fonts.runs("abc").size() <= 1);
 }
+
+#include <SDL.h>
+
+#include "platform/sdl/TextCache.h"
+
+namespace {
+
+// A camera move draws the same lines at a new size every frame: the cache
+// keeps the lines of the frame just drawn and no more than its budget.
+TEST_F(TextRuns, TheTextCacheKeepsToItsBudget) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        platform::TextCache cache(renderer, fonts_);
+        std::size_t frame_bytes = 0;
+        for (int size = 20; size < 120; ++size) {
+            frame_bytes = 0;
+            for (int row = 0; row < 20; ++row)
+                frame_bytes +=
+                    cache.line("Row " + std::to_string(row) + " of the results board", size).bytes;
+            cache.end_frame();
+            EXPECT_LE(cache.bytes(), std::max(platform::TextCache::kBudgetBytes, frame_bytes))
+                << "size " << size;
+        }
+        EXPECT_GE(cache.size(), 20u) << "the last frame's lines stay";
+        const platform::TextCache::Line& kept = cache.line("Row 3 of the results board", 119);
+        EXPECT_FALSE(kept.pieces.empty());
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace

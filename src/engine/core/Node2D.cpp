@@ -44,6 +44,23 @@ Vec2 Node2D::global_position() const {
     return parent ? parent->to_global(position_) : position_;
 }
 
+Vec2 Node2D::drawn_to_global(Vec2 local, float alpha) const {
+    const Vec2 p = (local * scale_).rotated(drawn_rotation(alpha)) + drawn_position(alpha);
+    if (const Node2D* parent = parent_2d()) return parent->drawn_to_global(p, alpha);
+    return p;
+}
+
+Vec2 Node2D::drawn_global_position(float alpha) const {
+    const Node2D* parent = parent_2d();
+    return parent ? parent->drawn_to_global(drawn_position(alpha), alpha) : drawn_position(alpha);
+}
+
+float Node2D::drawn_global_rotation(float alpha) const {
+    const Node2D* parent = parent_2d();
+    return parent ? parent->drawn_global_rotation(alpha) + drawn_rotation(alpha)
+                  : drawn_rotation(alpha);
+}
+
 void Node2D::set_global_position(Vec2 p) {
     const Node2D* parent = parent_2d();
     set_position(parent ? parent->to_local(p) : p);

@@ -32,6 +32,16 @@ public:
     Vec2 to_global(Vec2 local) const;
     Vec2 to_local(Vec2 global) const;
 
+    // The local pose to draw `alpha` (0..1) of the way from the start of the
+    // last physics step to its end: the pose itself, unless the physics moved
+    // the node in that step (see CollisionObject).
+    virtual Vec2 drawn_position(float /*alpha*/) const { return position_; }
+    virtual float drawn_rotation(float /*alpha*/) const { return rotation_; }
+    // The world pose composed from the drawn poses of the node and its ancestors.
+    Vec2 drawn_global_position(float alpha) const;
+    float drawn_global_rotation(float alpha) const;
+    Vec2 drawn_to_global(Vec2 local, float alpha) const;
+
     // Draw order: higher draws later (on top). Relative to the parent's unless
     // z_as_relative is false.
     int z_index() const { return z_index_; }

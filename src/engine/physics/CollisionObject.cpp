@@ -75,12 +75,25 @@ void CollisionObject::apply_filter() {
 
 void CollisionObject::set_position(Vec2 p) {
     Node2D::set_position(p);
+    // An animation moves its object smoothly: that is drawn between steps.
+    if (!animated_) forget_motion();
     push_transform();
 }
 
 void CollisionObject::set_rotation(float radians) {
     Node2D::set_rotation(radians);
+    if (!animated_) forget_motion();
     push_transform();
+}
+
+Vec2 CollisionObject::drawn_position(float alpha) const {
+    if (!world_ || from_step_ != world_->step_count() || alpha >= 1) return position();
+    return from_position_ + (position() - from_position_) * alpha;
+}
+
+float CollisionObject::drawn_rotation(float alpha) const {
+    if (!world_ || from_step_ != world_->step_count() || alpha >= 1) return rotation();
+    return from_rotation_ + (rotation() - from_rotation_) * alpha;
 }
 
 void CollisionObject::set_scale(Vec2 s) {

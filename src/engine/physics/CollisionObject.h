@@ -47,6 +47,23 @@ public:
     bool animated() const { return animated_; }
     void set_animated(bool on);
 
+    // Drawn between the pose it had at the start of the last physics step and
+    // the one it has now, when that step moved it; a pose placed from outside
+    // the step (a jump, a teleport) is drawn where it is, never smeared.
+    Vec2 drawn_position(float alpha) const override;
+    float drawn_rotation(float alpha) const override;
+    // Used by the physics layer: the pose before step number `step` runs,
+    // and a jump that the drawing must not smear.
+    void remember_pose(std::uint64_t step) {
+        from_position_ = position();
+        from_rotation_ = rotation();
+        from_step_ = step;
+    }
+    void forget_motion() {
+        from_position_ = position();
+        from_rotation_ = rotation();
+    }
+
     const std::vector<CollisionShape*>& shapes() const { return shapes_; }
     // Whether this is an Area (trigger) rather than a PhysicsBody.
     virtual bool is_area() const { return false; }
@@ -93,6 +110,9 @@ private:
     Node2D* parent2d_ = nullptr;
     std::vector<CollisionShape*> shapes_;
     std::uint64_t serial_ = 0;
+    Vec2 from_position_;
+    float from_rotation_ = 0;
+    std::uint64_t from_step_ = 0;  // the world step from_position_ was taken before
     std::uint32_t layer_ = 1;
     std::uint32_t mask_ = 1;
     bool leaving_ = false;

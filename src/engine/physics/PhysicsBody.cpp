@@ -85,6 +85,7 @@ void PhysicsBody::run_pre_step(double dt) {
             b->SetTransform(to_b2(target), b->GetAngle());
             b->SetAwake(true);
             sync_from_body();
+            forget_motion();
         }
     }
     if (custom_integrator_) integrate_forces(dt);

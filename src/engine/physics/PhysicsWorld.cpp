@@ -132,6 +132,8 @@ void PhysicsWorld::queue_sensor_event(Area* area, PhysicsBody* body, int delta) 
 
 void PhysicsWorld::step(double dt) {
     ++steps_;
+    // The poses the drawing starts from until the next step.
+    for (PhysicsBody* body : moving_) body->remember_pose(steps_);
     // Before the solver: animated poses, the bodies' own hooks, then the forces
     // of this step.
     for (std::size_t i = 0; i < animated_.size(); ++i)

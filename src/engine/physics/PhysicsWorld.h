@@ -21,6 +21,8 @@ class RigidBody;
 // The physics world of a scene tree, over Box2D. World units are pixels, y
 // down; default gravity (0, 980) px/s^2; stepped at 60 Hz by the tree, each
 // step split into Box2D substeps (engine/physics/PhysicsTuning.h). One step:
+//   0. the moving bodies' poses kept, to draw them between this step's start
+//      and its end;
 //   1. animated bodies and areas brought to their node's pose; teleports and
 //      integrate_forces() of the bodies that asked for them, constant forces,
 //      area gravity; bodies closing fast marked for sweeping;

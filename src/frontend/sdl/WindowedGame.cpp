@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/core/SceneTree.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/resources/Resources.h"
 #include "frontend/sdl/GameView.h"
 #include "game/App.h"
@@ -14,12 +15,14 @@
 #include "game/BootScreen.h"
 #include "game/GameTypes.h"
 #include "game/ServicesConfig.h"
+#include "game/ui/SpeedButton.h"
 #include "platform/HttpBackend.h"
 #include "platform/sdl/FrameLoop.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlDeviceServices.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/WorldRenderer.h"
 
 namespace frontend {
 
@@ -129,6 +132,22 @@ bool WindowedGame::open() {
         std::lround(std::max(0.0, options_.lap_pause) * engine::SceneTree::kStepsPerSecond));
     loop_ = std::make_unique<platform::FrameLoop>(*tree_);
     loop_->set_step([this] { step(); });
+    // The watch clock of the current game scene paces the steps: the speed,
+    // the pointer held on the course, slow motion; pausing runs the pause
+    // screen at real speed.
+    loop_->set_pace([this](double seconds) {
+        game::WatchClock& clock = watch_clock();
+        if (game::App* a = app()) {
+            if (a != cue_app_) {
+                cue_ = {};
+                cue_app_ = a;
+            }
+            cue_.update(*a, clock, seconds);
+        }
+        clock.set_idle(tree_->paused() || hold_ > 0);
+        clock.set_held(input_.world_has_pointer());
+        return clock.advance(seconds);
+    });
 
     // The device back button and the window's close go to the global loader:
     // a second back press within its window quits (the device back button
@@ -146,6 +165,7 @@ bool WindowedGame::open() {
             window_->request_quit();
     };
     window_->admit_pointer = [this](const engine::PointerEvent& ev) { return admits(ev); };
+    window_->on_key = [this](char key) { this->key(key); };
 
     loop_->set_ui_input(&input_);
     loop_->set_poll([this] {
@@ -155,6 +175,11 @@ bool WindowedGame::open() {
     });
     if (!window_->vsync()) loop_->set_max_fps(60);
     loop_->set_render([this] {
+        // Bodies are drawn between their last two poses, as far as the clock
+        // is past the last step; when that step did not move the world
+        // (paused, the between-laps screen), as they are.
+        renderer_->world().set_interpolation(
+            world_moved_ ? static_cast<float>(watch_clock().fraction()) : 1.0f);
         view_->render();
         if (!shot_.empty()) {
             if (!renderer_->save_png(shot_))
@@ -171,7 +196,27 @@ bool WindowedGame::open() {
     return true;
 }
 
+game::WatchClock& WindowedGame::watch_clock() {
+    game::App* a = app();
+    return a ? a->watch_clock() : idle_clock_;
+}
+
+void WindowedGame::key(char key) {
+    if (key >= '1' && key <= '4') {
+        const int speed = game::WatchClock::speed_for_key(key - '0');
+        game::App* a = app();
+        auto* button = a && a->ui() ? a->ui()->find_as<game::SpeedButton>("B_Speed") : nullptr;
+        if (button) button->choose(speed);
+    }
+}
+
 void WindowedGame::step() {
+    const std::uint64_t before = tree_->physics().step_count();
+    run_step();
+    world_moved_ = tree_->physics().step_count() != before;
+}
+
+void WindowedGame::run_step() {
     using Phase = game::RaceRunner::Phase;
     if (!runner_ || left_race_) {
         tree_->step();  // the normal game

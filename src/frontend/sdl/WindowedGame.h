@@ -14,6 +14,8 @@
 #include "game/BoardDrag.h"
 #include "game/GameOptions.h"
 #include "game/RaceRunner.h"
+#include "game/SlowMotionCue.h"
+#include "game/WatchClock.h"
 
 namespace engine {
 class SceneTree;
@@ -121,13 +123,22 @@ public:
     platform::FrameLoop& loop() { return *loop_; }
     platform::SceneRenderer& renderer() { return *renderer_; }
     engine::UiInput& input() { return input_; }
+    // Slow motion at the decisive moments of the race.
+    const game::SlowMotionCue& slow_motion_cue() const { return cue_; }
+    // The clock that paces the frames: the game scene's, or an idle one at
+    // 1x while there is no App.
+    game::WatchClock& watch_clock();
     // Writes the last rendered frame to a PNG file.
     bool save_screenshot(const std::string& path) const;
     // Saves the next rendered frame to a PNG file, before it is presented.
     void request_screenshot(std::string path) { shot_ = std::move(path); }
 
 private:
+    // One fixed step slot: the game's step, noting whether it moved the world.
     void step();
+    void run_step();
+    // The game's own keys: 1..4 choose the speed.
+    void key(char key);
     // Whether a pointer event from the window may reach the UI (see above).
     bool admits(const engine::PointerEvent& ev);
 
@@ -149,6 +160,10 @@ private:
     std::unique_ptr<platform::FrameLoop> loop_;
     std::function<void()> before_frame_;
     std::string shot_;  // requested screenshot
+    game::WatchClock idle_clock_;
+    game::SlowMotionCue cue_;
+    const game::App* cue_app_ = nullptr;  // the scene the cue watches
+    bool world_moved_ = false;            // the last step slot stepped the physics
     std::uint64_t hold_steps_ = 0;
     std::uint64_t hold_ = 0;  // step slots the between-laps screen still shows
     bool race_over_ = false;

@@ -27,6 +27,12 @@ std::vector<engine::Area*> Track::areas_in(const std::string& container) const {
     return areas;
 }
 
+std::vector<engine::Area*> Track::finishing_areas() const {
+    std::vector<engine::Area*> areas = areas_in("Teleports");
+    std::erase_if(areas, [](const engine::Area* a) { return !a->monitoring(); });
+    return areas;
+}
+
 void Track::finish(engine::PhysicsBody* body, bool every_time) {
     App* a = app();
     if (!a) return;

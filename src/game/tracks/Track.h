@@ -40,6 +40,11 @@ public:
     // the eliminating arrangement, or with final_lap the final one.
     virtual void enable_teleports(bool enable = true, bool final_lap = false) = 0;
 
+    // The areas where a marble may finish now: by default the monitoring
+    // areas under "Teleports" (the watch's slow motion looks for the next
+    // finish near them).
+    virtual std::vector<engine::Area*> finishing_areas() const;
+
     // The id of a packaged track scene ("scenes/tracks/3/track.scene" gives
     // "3"), or empty.
     static std::string id_of_scene(const std::string& scene_path);

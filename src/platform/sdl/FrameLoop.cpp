@@ -11,6 +11,17 @@ namespace platform {
 FrameLoop::FrameLoop(engine::SceneTree& tree) : tree_(tree) {}
 
 int FrameLoop::advance(double seconds) {
+    if (pace_) {
+        const int due = pace_(seconds);
+        for (int i = 0; i < due; ++i) {
+            if (step_)
+                step_();
+            else
+                tree_.step();
+        }
+        steps_ += static_cast<std::uint64_t>(due);
+        return due;
+    }
     if (seconds > 0) accumulator_ += seconds;
     int ran = 0;
     // A small tolerance keeps a display at exactly 60 Hz from alternating

@@ -26,6 +26,10 @@ public:
     // One fixed step; tree.step() unless replaced (a demo that drives its
     // own moving parts before each step).
     void set_step(std::function<void()> step) { step_ = std::move(step); }
+    // How many steps a frame after `seconds` of real time runs; the loop's
+    // own real-time accumulator (steps at 1x) unless replaced (the game's
+    // watch clock: speed, slow motion).
+    void set_pace(std::function<int(double seconds)> pace) { pace_ = std::move(pace); }
     // Receives begin_frame() before each frame's events.
     void set_ui_input(engine::UiInput* input) { ui_ = input; }
     // Reads the frame's events; returns false to end the loop.
@@ -34,7 +38,8 @@ public:
     // Caps the frame rate by sleeping (for renderers without vsync); 0: no cap.
     void set_max_fps(double fps) { max_fps_ = fps; }
 
-    // Adds `seconds` of real time and runs the steps now due. Returns how many ran.
+    // Adds `seconds` of real time and runs the steps now due (by the pace
+    // when set). Returns how many ran.
     int advance(double seconds);
     // One display frame after `elapsed` seconds of real time; false once
     // the poll asked to stop (no step or render then).
@@ -58,6 +63,7 @@ private:
 
     engine::SceneTree& tree_;
     std::function<void()> step_;
+    std::function<int(double)> pace_;
     std::function<bool()> poll_;
     std::function<void()> render_;
     engine::UiInput* ui_ = nullptr;

@@ -53,6 +53,8 @@ public:
     // Runs instead of quitting at once when the system asks to quit.
     std::function<void()> on_quit;
     std::function<void()> on_back;
+    // The game's own keys (see InputMapper::Result::key).
+    std::function<void(char)> on_key;
     // When set, a pointer event reaches `input` only if this returns true.
     std::function<bool(const engine::PointerEvent&)> admit_pointer;
 

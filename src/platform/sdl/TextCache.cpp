@@ -1,5 +1,7 @@
 #include "platform/sdl/TextCache.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -17,6 +19,7 @@ void TextCache::clear() {
         for (auto& p : line.pieces)
             if (p.texture) SDL_DestroyTexture(p.texture);
     lines_.clear();
+    bytes_ = 0;
 }
 
 const TextCache::Line& TextCache::line(const std::string& text, int size_px, bool bold,
@@ -49,22 +52,40 @@ const TextCache::Line& TextCache::line(const std::string& text, int size_px, boo
         int w = 0, h = 0;
         TTF_SizeUTF8(f, run.text.c_str(), &w, &h);
         line.width += static_cast<float>(w);
+        line.bytes += static_cast<std::size_t>(piece.w) * static_cast<std::size_t>(piece.h) * 4;
         line.pieces.push_back(piece);
     }
+    bytes_ += line.bytes;
     return lines_.emplace(key, std::move(line)).first->second;
 }
 
 void TextCache::end_frame(std::uint64_t keep_frames) {
+    const auto drop = [this](auto it) {
+        for (auto& p : it->second.pieces)
+            if (p.texture) SDL_DestroyTexture(p.texture);
+        bytes_ -= it->second.bytes;
+        return lines_.erase(it);
+    };
+    const std::uint64_t drawn = frame_;  // the frame whose lines were just used
     ++frame_;
+    if (bytes_ > kBudgetBytes) {
+        // Oldest first, down to the budget.
+        std::vector<decltype(lines_)::iterator> old;
+        for (auto it = lines_.begin(); it != lines_.end(); ++it)
+            if (it->second.last_used < drawn) old.push_back(it);
+        std::sort(old.begin(), old.end(),
+                  [](auto a, auto b) { return a->second.last_used < b->second.last_used; });
+        for (auto it : old) {
+            if (bytes_ <= kBudgetBytes) break;
+            drop(it);
+        }
+    }
     if (frame_ % 60 != 0) return;
     for (auto it = lines_.begin(); it != lines_.end();) {
-        if (frame_ - it->second.last_used > keep_frames) {
-            for (auto& p : it->second.pieces)
-                if (p.texture) SDL_DestroyTexture(p.texture);
-            it = lines_.erase(it);
-        } else {
+        if (frame_ - it->second.last_used > keep_frames)
+            it = drop(it);
+        else
             ++it;
-        }
     }
 }
 

@@ -31,7 +31,13 @@ public:
         float width = 0;   // px
         float height = 0;  // px
         std::uint64_t last_used = 0;
+        std::size_t bytes = 0;  // of its textures
     };
+    // Texture memory the cache keeps at most after end_frame(), bytes: a
+    // camera move scales the board's text every frame, and each new size is
+    // a new set of lines (some 4,800 lines, 44 MB, over one move of a
+    // 197-marble race without the limit).
+    static constexpr std::size_t kBudgetBytes = 12u << 20;
 
     TextCache(SDL_Renderer* renderer, FontChain& fonts);
     ~TextCache();
@@ -42,9 +48,12 @@ public:
     // (the dark edge under button labels): one piece per piece of the plain
     // line, drawn outline_px up and left of it.
     const Line& line(const std::string& text, int size_px, bool bold = false, int outline_px = 0);
-    // Drops the lines not used for `frames` calls of end_frame().
+    // Drops the lines not used for `frames` calls of end_frame(), and the
+    // least recently used ones beyond kBudgetBytes (never those of the
+    // frame just drawn).
     void end_frame(std::uint64_t keep_frames = 300);
     std::size_t size() const { return lines_.size(); }
+    std::size_t bytes() const { return bytes_; }
     void clear();
 
 private:
@@ -52,6 +61,7 @@ private:
     FontChain& fonts_;
     std::map<std::tuple<std::string, int, bool, int>, Line> lines_;
     std::uint64_t frame_ = 0;
+    std::size_t bytes_ = 0;
 };
 
 }  // namespace platform

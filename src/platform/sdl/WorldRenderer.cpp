@@ -30,13 +30,16 @@ Color mul(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-// The global placement of a node without composing it once per point.
+// The global placement of a node as drawn between the last two physics
+// steps, without composing it once per point.
 struct Placement {
     Vec2 pos;
     float rot;
     Vec2 scale;
-    explicit Placement(const Node2D& n)
-        : pos(n.global_position()), rot(n.global_rotation()), scale(n.global_scale()) {}
+    Placement(const Node2D& n, float alpha)
+        : pos(n.drawn_global_position(alpha)),
+          rot(n.drawn_global_rotation(alpha)),
+          scale(n.global_scale()) {}
     Vec2 apply(Vec2 local) const { return pos + (local * scale).rotated(rot); }
 };
 
@@ -55,7 +58,8 @@ Affine WorldRenderer::world_to_output(const Node& root) const {
     const engine::Camera2D* cam = engine::Camera2D::find_current(root);
     if (!cam) return view;
     const float zoom = cam->zoom();
-    const Affine world{zoom, engine::Camera2D::kViewSize * 0.5f - cam->global_position() * zoom};
+    const Affine world{
+        zoom, engine::Camera2D::kViewSize * 0.5f - cam->drawn_global_position(alpha_) * zoom};
     return view.after(world);
 }
 
@@ -119,7 +123,7 @@ void WorldRenderer::draw_item(const Item& it, UiRenderer* ui) {
             auto& s = static_cast<engine::Sprite&>(*it.node);
             SDL_Texture* t = canvas_.upload(s.texture());
             if (!t) return;
-            const Placement pl(s);
+            const Placement pl(s, alpha_);
             const Vec2 ts{static_cast<float>(s.texture()->width()),
                           static_cast<float>(s.texture()->height())};
             const Rect2 src = s.region() ? *s.region() : Rect2{{0, 0}, ts};
@@ -167,7 +171,7 @@ void WorldRenderer::draw_item(const Item& it, UiRenderer* ui) {
         }
         case Kind::Polygon: {
             auto& p = static_cast<engine::Polygon2D&>(*it.node);
-            const Placement pl(p);
+            const Placement pl(p, alpha_);
             std::vector<Vec2> pts;
             pts.reserve(p.points().size());
             for (const Vec2& q : p.points()) pts.push_back(xf_.apply(pl.apply(q)));
@@ -176,7 +180,7 @@ void WorldRenderer::draw_item(const Item& it, UiRenderer* ui) {
         }
         case Kind::Line: {
             auto& l = static_cast<engine::Line2D&>(*it.node);
-            const Placement pl(l);
+            const Placement pl(l, alpha_);
             std::vector<Vec2> pts;
             pts.reserve(l.points().size());
             for (const Vec2& q : l.points()) pts.push_back(xf_.apply(pl.apply(q)));
@@ -187,7 +191,7 @@ void WorldRenderer::draw_item(const Item& it, UiRenderer* ui) {
         case Kind::Label: {
             auto& l = static_cast<engine::Label2D&>(*it.node);
             if (l.text().empty()) return;
-            const Placement pl(l);
+            const Placement pl(l, alpha_);
             const Vec2 size = canvas_.fonts().measure(l.text(), l.font_size());
             Vec2 at;
             if (l.h_align() == engine::Label2D::HAlign::Center)
@@ -237,7 +241,7 @@ void WorldRenderer::draw_shapes(engine::CollisionObject& body) {
     const float edge_w = std::max(1.0f, 2 * xf_.k);
     for (engine::CollisionShape* cs : body.shapes()) {
         if (!cs || cs->disabled() || !cs->visible()) continue;
-        const Placement pl(*cs);
+        const Placement pl(*cs, alpha_);
         const engine::Shape2D& sh = cs->shape();
         using K = engine::Shape2D::Kind;
         const float sc = std::max(std::fabs(pl.scale.x), std::fabs(pl.scale.y));
@@ -286,7 +290,7 @@ void WorldRenderer::draw_shapes(engine::CollisionObject& body) {
 }
 
 void WorldRenderer::draw_marble(engine::CollisionObject& body) {
-    const Placement pl(body);
+    const Placement pl(body, alpha_);
     float radius = 9;
     for (engine::CollisionShape* cs : body.shapes())
         if (cs && cs->shape().kind == engine::Shape2D::Kind::Circle) radius = cs->shape().radius;

@@ -37,6 +37,11 @@ public:
     void draw(engine::Node& root, UiRenderer* ui);
     // World units to output pixels for the current camera under `root`.
     Affine world_to_output(const engine::Node& root) const;
+    // How far the simulation is past its last physics step (0..1): bodies
+    // are drawn that far from their pose at the step's start to their pose
+    // at its end. 1 (the default) draws every pose as it is.
+    void set_interpolation(float alpha) { alpha_ = alpha < 0 ? 0 : alpha > 1 ? 1 : alpha; }
+    float interpolation() const { return alpha_; }
     // Items drawn by the last draw().
     std::size_t drawn() const { return items_.size(); }
     // Whether areas without a tint of their own are drawn (the debug look);
@@ -66,6 +71,7 @@ private:
     int order_ = 0;
     const std::vector<const engine::Node*>* layers_ = nullptr;
     bool show_plain_areas_ = true;
+    float alpha_ = 1;
 };
 
 }  // namespace platform

@@ -1,0 +1,167 @@
+#include "game/SlowMotionCue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/SceneTree.h"
+#include "engine/physics/Area.h"
+#include "engine/physics/CollisionShape.h"
+#include "game/App.h"
+#include "game/CountryMarble.h"
+#include "game/MapTemplate.h"
+#include "game/RaceState.h"
+#include "game/WatchClock.h"
+#include "game/tracks/Track.h"
+
+namespace game {
+namespace {
+
+float smooth(double t) {
+    const double x = std::clamp(t, 0.0, 1.0);
+    return static_cast<float>(x * x * (3 - 2 * x));
+}
+
+CameraDirector::Pose blend(CameraDirector::Pose a, CameraDirector::Pose b, float t) {
+    return {a.position + (b.position - a.position) * t, a.zoom + (b.zoom - a.zoom) * t};
+}
+
+// Every marble still in the world under `n`.
+void collect_marbles(engine::Node& n, std::vector<engine::PhysicsBody*>& out) {
+    for (const auto& c : n.children()) {
+        if (auto* m = dynamic_cast<CountryMarble*>(c.get())) {
+            if (!m->is_queued_for_deletion()) out.push_back(m);
+            continue;
+        }
+        collect_marbles(*c, out);
+    }
+}
+
+}  // namespace
+
+bool SlowMotionCue::decisive(const RaceState& race) {
+    if (!race.race_started || race.countries_left <= 0) return false;
+    if (race.final_lap) return race.spots_left >= 1 && race.spots_left <= 3;
+    return race.spots_left == 1;
+}
+
+float SlowMotionCue::distance_to(const engine::Area& area, engine::Vec2 world) {
+    float best = std::numeric_limits<float>::max();
+    for (const engine::CollisionShape* cs : area.shapes()) {
+        const engine::Shape2D& s = cs->shape();
+        const engine::Vec2 p = cs->to_local(world);
+        engine::Vec2 half;
+        engine::Vec2 centre;
+        switch (s.kind) {
+            case engine::Shape2D::Kind::Circle:
+                best = std::min(best, std::max(0.0f, p.length() - s.radius));
+                continue;
+            case engine::Shape2D::Kind::Rectangle:
+                half = s.size * 0.5f;
+                break;
+            case engine::Shape2D::Kind::Capsule:
+                half = {s.radius, s.height * 0.5f};
+                break;
+            default: {
+                // Polygons and chains: their bounding box is near enough.
+                if (s.points.empty()) continue;
+                engine::Vec2 lo = s.points.front(), hi = lo;
+                for (const engine::Vec2 q : s.points) {
+                    lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
+                    hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+                }
+                half = (hi - lo) * 0.5f;
+                centre = (hi + lo) * 0.5f;
+                break;
+            }
+        }
+        const float dx = std::max(0.0f, std::abs(p.x - centre.x) - half.x);
+        const float dy = std::max(0.0f, std::abs(p.y - centre.y) - half.y);
+        best = std::min(best, std::sqrt(dx * dx + dy * dy));
+    }
+    return best;
+}
+
+std::optional<SlowMotionCue::Spot> SlowMotionCue::find_spot(App& app) {
+    MapTemplate* map = app.map_template();
+    auto* track = map ? map->find_as<Track>("Track") : nullptr;
+    if (!track) return std::nullopt;
+    const std::vector<engine::Area*> areas = track->finishing_areas();
+    if (areas.empty()) return std::nullopt;
+    std::vector<engine::PhysicsBody*> marbles;
+    collect_marbles(app, marbles);
+    struct Near {
+        engine::PhysicsBody* marble;
+        engine::Vec2 at;
+        float distance;
+    };
+    std::vector<Near> near;
+    // The tunnel runs along the bottom of the map, the track above it: the
+    // marbles waiting there (the lap's qualifiers among them) race no more.
+    const float tunnel_top =
+        map->global_position().y + MapTemplate::kBarrierClosed.y - kTunnelDepth;
+    for (engine::PhysicsBody* m : marbles) {
+        const engine::Vec2 at = m->global_position();
+        if (at.y > tunnel_top) continue;
+        float d = std::numeric_limits<float>::max();
+        for (const engine::Area* a : areas) d = std::min(d, distance_to(*a, at));
+        near.push_back({m, at, d});
+    }
+    const auto leader =
+        std::min_element(near.begin(), near.end(),
+                         [](const Near& a, const Near& b) { return a.distance < b.distance; });
+    if (leader == near.end() || leader->distance > kCloseToFinish) return std::nullopt;
+    const bool rival = std::any_of(near.begin(), near.end(), [&](const Near& n) {
+        return n.marble != leader->marble && n.distance - leader->distance <= kRivalBehind;
+    });
+    if (!rival) return std::nullopt;
+    return Spot{leader->marble, leader->at};
+}
+
+void SlowMotionCue::update(App& app, WatchClock& clock, double real_seconds) {
+    engine::SceneTree* tree = app.tree();
+    if (tree && tree->paused()) return;
+    const RaceState& race = app.race();
+    CameraDirector& camera = app.camera_director();
+    switch (phase_) {
+        case Phase::Idle: {
+            if (!app.settings().slow_motion || !decisive(race)) return;
+            if (race.current_lap == lap_ && race.finished == finished_) return;  // seen
+            const std::optional<Spot> spot = find_spot(app);
+            if (!spot || !camera.take(this)) return;
+            lap_ = race.current_lap;
+            finished_ = race.finished;
+            ++moments_;
+            clock.start_slow_motion();
+            from_ = camera.current();
+            to_ = {spot->at, kCloseUpZoom};
+            phase_ = Phase::In;
+            time_ = 0;
+            after_ = 0;
+            return;
+        }
+        case Phase::In:
+            time_ += real_seconds;
+            camera.place(this, blend(from_, to_, smooth(time_ / kEaseSeconds)));
+            if (race.finished != finished_ || race.current_lap != lap_) after_ += real_seconds;
+            if (after_ >= kAfterSeconds || !clock.slow_motion()) begin_out(clock);
+            return;
+        case Phase::Out:
+            time_ += real_seconds;
+            camera.place(this, blend(out_from_, from_, smooth(time_ / kEaseSeconds)));
+            if (time_ >= kEaseSeconds) {
+                camera.release(this);
+                phase_ = Phase::Idle;
+            }
+            return;
+    }
+}
+
+void SlowMotionCue::begin_out(WatchClock& clock) {
+    clock.stop_slow_motion();
+    out_from_ = blend(from_, to_, smooth(time_ / kEaseSeconds));
+    phase_ = Phase::Out;
+    time_ = 0;
+}
+
+}  // namespace game

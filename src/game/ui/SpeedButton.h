@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Button.h"
+
+namespace game {
+
+// The speed control of the race view (UI/B_Speed): shows the watch clock's
+// speed ("1×" .. "8×") and cycles it on a press, keeping the choice in the
+// settings for the next race. It is shown while the pause button is, so it
+// comes and goes with the race.
+class SpeedButton : public engine::Button {
+public:
+    // The sibling whose visibility it follows.
+    static constexpr const char* pause_button = "B_Pause";
+
+    explicit SpeedButton(std::string name = "B_Speed");
+    std::string_view type_name() const override { return "SpeedButton"; }
+
+    // Sets the speed (one of WatchClock::kSpeeds), shows it and saves it.
+    void choose(int speed);
+    // The label for a speed: "2×".
+    static std::string label(int speed);
+
+    void ready() override;
+    void process(double dt) override;
+
+private:
+    void show_speed();
+};
+
+}  // namespace game
