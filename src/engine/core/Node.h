@@ -9,13 +9,14 @@
 
 namespace engine {
 
+class Resources;
 class SceneTree;
 
 // How a node behaves while the tree is paused.
 enum class PauseMode {
-    Inherit,  // like its parent; the root counts as Pausable
-    Pausable, // stops while the tree is paused (the game world)
-    Always,   // keeps running while paused (the pause screen)
+    Inherit,   // like its parent; the root counts as Pausable
+    Pausable,  // stops while the tree is paused (the game world)
+    Always,    // keeps running while paused (the pause screen)
 };
 
 // A named element of the scene tree with ordered children. Game objects derive
@@ -104,6 +105,9 @@ public:
     // Applies the properties of a scene file entry. Subclasses handle their own
     // keys and pass the object on to their base class.
     virtual void apply_properties(const nlohmann::json& props);
+    // Loads the files the applied properties name (a sprite's texture) from
+    // the store building the scene; called right after apply_properties().
+    virtual void load_resources(Resources& /*resources*/) {}
 
     // Opt-in to the per-step and per-frame hooks below (off by default, so
     // that nodes without per-step work cost nothing).
