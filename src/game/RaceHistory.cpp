@@ -295,14 +295,13 @@ bool RaceHistory::record(const std::string& path, const Finished& finished,
     return history.save(path);
 }
 
-std::string RaceHistory::default_path() {
-    return engine::Resources::global().user_path(kFileName);
+std::string RaceHistory::default_path(const engine::Resources& resources) {
+    return resources.user_path(kFileName);
 }
 
-RaceHistory::KnownCode RaceHistory::packaged_marbles() {
+RaceHistory::KnownCode RaceHistory::packaged_marbles(const engine::Resources& res) {
     auto codes = std::make_shared<std::unordered_set<std::string>>();
     for (std::string_view iso : ParticipantPresets::all_isos()) codes->emplace(iso);
-    const auto& res = engine::Resources::global();
     for (const std::string& folder : res.list_dir("scenes/states"))
         for (const std::string& f : res.list_dir("scenes/states/" + folder))
             if (f.ends_with(".scene")) codes->insert(f.substr(0, f.size() - 6));

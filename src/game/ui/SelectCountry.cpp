@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneTree.h"
 #include "engine/settings/ConfigFile.h"
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/GridContainer.h"
@@ -262,7 +263,7 @@ void SelectCountry::fill_states_grid() {
     for (std::size_t j = 0; j < codes->size(); ++j) {
         const std::string& code = (*codes)[j];
         if (std::find(unlocked.begin(), unlocked.end(), code) == unlocked.end()) continue;
-        const auto path = Catalogue::marble_scene_path(code, true);
+        const auto path = Catalogue::marble_scene_path(tree()->resources(), code, true);
         if (!path) continue;
         GridMarbleButton* b = add_grid_button(states_, *path, code, static_cast<int>(j));
         if (!b) continue;
