@@ -12,6 +12,7 @@
 #include "cli/PlayCommand.h"
 #include "cli/RaceReport.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/Services.h"
 #include "frontend/sdl/PointerScript.h"
 #include "frontend/sdl/WindowedGame.h"
 #include "game/App.h"
@@ -28,11 +29,10 @@ namespace {
 // subdivisions such as US-CA), a word may name a whole group: "all" for every
 // country of the full list, or a subdivision folder ("usa", "can", "eng") for
 // all of its marbles in listing order.
-std::vector<std::string> split_codes(const std::string& text) {
+std::vector<std::string> split_codes(const engine::Resources& res, const std::string& text) {
     std::vector<std::string> codes;
     std::stringstream in(text);
     std::string code;
-    const auto& res = engine::Resources::global();
     while (std::getline(in, code, ',')) {
         if (code.empty()) continue;
         if (code == "all") {
@@ -84,12 +84,12 @@ void print_ranking_and_summary(const game::GameOptions& options,
 }
 
 // Books a race that reached its final ranking into the data folder's history.
-void record_finished_race(const game::GameOptions& options,
+void record_finished_race(const engine::Resources& res, const game::GameOptions& options,
                           const game::RaceRunner::Outcome& outcome) {
     if (!outcome.completed || outcome.ranking.empty()) return;
-    if (!game::RaceHistory::record(game::RaceHistory::default_path(),
+    if (!game::RaceHistory::record(game::RaceHistory::default_path(res),
                                    RaceReport::finished(options, outcome),
-                                   game::RaceHistory::packaged_marbles()))
+                                   game::RaceHistory::packaged_marbles(res)))
         std::fprintf(stderr, "quandrel race: the race history could not be written\n");
 }
 
@@ -157,7 +157,8 @@ int run_race(std::vector<std::string> words) {
         if (!script) return 2;
     }
 
-    auto& res = engine::Resources::global();
+    engine::Services services;
+    auto& res = services.resources();
     res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR});
 
     options.track = std::to_string(track.value_or(1));
@@ -172,7 +173,7 @@ int run_race(std::vector<std::string> words) {
     options.replays = static_cast<int>(replays.value_or(0));
     options.seed = seed ? *seed : std::random_device{}();
     if (marbles) {
-        options.participants = split_codes(*marbles);
+        options.participants = split_codes(res, *marbles);
         if (options.participants.empty()) return bad_arguments("--marbles lists no code");
     } else {
         options.participants =
@@ -216,6 +217,8 @@ int run_race(std::vector<std::string> words) {
         // The same race, stepped by the same runner, at real speed.
         frontend::WindowedGameOptions wo;
         wo.race = options;
+        wo.roots = res.roots();
+        wo.data_dir = res.user_dir();
         wo.lap_pause = lap_pause;
         wo.frames = static_cast<int>(frames.value_or(0));
         wo.screenshot = screenshot.value_or("");
@@ -230,7 +233,7 @@ int run_race(std::vector<std::string> words) {
         if (script_rc != 0) return script_rc;
         outcome = r.outcome;
     } else {
-        game::RaceRunner runner(options);
+        game::RaceRunner runner(options, services);
         if (!runner.launch()) return bad_arguments(runner.error());
         print_header();
         outcome = runner.run([&print_lap](const game::RaceRunner::Lap& lap) {
@@ -243,7 +246,7 @@ int run_race(std::vector<std::string> words) {
         std::fputs(RaceReport::json(options, outcome).c_str(), stdout);
     else
         print_ranking_and_summary(options, outcome);
-    if (data_dir) record_finished_race(options, outcome);
+    if (data_dir) record_finished_race(res, options, outcome);
     if (outcome.left) return 0;  // the player left through the pause screen
     if (outcome.stalled) return 3;
     return outcome.completed ? 0 : 1;
