@@ -21,6 +21,7 @@
 #include "engine/render/Polygon2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Label.h"
 #include "frontend/sdl/GameView.h"
 #include "game/App.h"
@@ -68,7 +69,7 @@ void BM_RenderFrame(benchmark::State& state) {
     fs::create_directories(dir / "textures/flags/round");
     for (int i = 0; i < kFlags; ++i)
         write_flag(dir / ("textures/flags/round/F" + std::to_string(i) + ".png"), i);
-    engine::Resources& res = engine::Resources::global();
+    engine::Resources res;
     res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR, dir});
 
     {
@@ -107,7 +108,7 @@ void BM_RenderFrame(benchmark::State& state) {
             m->set_position({static_cast<float>(rng.randf_range(40, 1880)),
                              static_cast<float>(rng.randf_range(40, 1040))});
             auto* s = m->add(std::make_unique<engine::Sprite>("S_Round"));
-            s->load_texture("textures/flags/round/F" + std::to_string(i % kFlags) + ".png");
+            s->load_texture("textures/flags/round/F" + std::to_string(i % kFlags) + ".png", res);
             s->set_scale({18.0f / kFlagPx, 18.0f / kFlagPx});
             m->set_rotation(static_cast<float>(rng.randf_range(0, 6.28)));
             flags.push_back(s);
@@ -139,7 +140,8 @@ namespace {
 // every country marble, the board filling; one physics step between frames,
 // outside the timing. Counter frame_ms.
 void BM_RenderGameScene(benchmark::State& state) {
-    engine::Resources& res = engine::Resources::global();
+    engine::Services services;
+    engine::Resources& res = services.resources();
     res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR});
     const fs::path user = fs::temp_directory_path() / "quandrel_render_bench_user";
     fs::create_directories(user);
@@ -149,7 +151,7 @@ void BM_RenderGameScene(benchmark::State& state) {
     options.follow = options.participants.front();
     options.elim_per_lap = 20;
     options.seed = 1;
-    game::RaceRunner runner(options);
+    game::RaceRunner runner(options, services);
     if (!runner.launch()) {
         state.SkipWithError(runner.error().c_str());
         return;
