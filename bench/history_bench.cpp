@@ -27,7 +27,8 @@ struct FullHistoryFile {
         resources.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR});
         fs::remove_all(dir);
         fs::create_directories(dir);
-        for (std::string_view iso : game::ParticipantPresets::all_isos()) codes.emplace_back(iso);
+        const auto presets = game::ParticipantPresets::load(resources);
+        codes.assign(presets.all_isos().begin(), presets.all_isos().end());
         for (const char* folder : {"usa", "can", "eng"})
             for (const auto& f : resources.list_dir(std::string("scenes/states/") + folder))
                 if (f.ends_with(".scene")) codes.push_back(f.substr(0, f.size() - 6));

@@ -46,10 +46,10 @@ struct BenchContent {
     }
 };
 
-game::GameOptions race_options(int track = 1) {
+game::GameOptions race_options(const engine::Resources& res, int track = 1) {
     game::GameOptions options;
     options.track = std::to_string(track);
-    options.participants = game::ParticipantPresets::preset_codes(0);
+    options.participants = game::ParticipantPresets::load(res).preset_codes(0);
     options.follow = options.participants.front();
     options.seed = kSeed;
     return options;
@@ -62,7 +62,9 @@ void BM_Race197(benchmark::State& state) {
     bool completed = true;
     for (auto _ : state) {
         std::filesystem::remove(content.data / "autosave.cfg");
-        game::RaceRunner runner(race_options(static_cast<int>(state.range(0))), content.services);
+        game::RaceRunner runner(
+            race_options(content.services.resources(), static_cast<int>(state.range(0))),
+            content.services);
         if (!runner.launch()) {
             state.SkipWithError(runner.error().c_str());
             return;
@@ -81,7 +83,7 @@ void BM_Race197(benchmark::State& state) {
 
 // A race launched and run until lap 1 has been under way for a few seconds.
 std::unique_ptr<game::RaceRunner> race_on_track(engine::Services& services) {
-    auto runner = std::make_unique<game::RaceRunner>(race_options(), services);
+    auto runner = std::make_unique<game::RaceRunner>(race_options(services.resources()), services);
     if (!runner->launch()) return nullptr;
     game::App* app = runner->app();
     // Until the barrier opens (the marbles gathered), then 8 s of racing.

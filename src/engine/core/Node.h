@@ -11,6 +11,9 @@ namespace engine {
 
 class Resources;
 class SceneTree;
+struct NodeAnchor;
+template <class T>
+class NodeHandle;
 
 // How a node behaves while the tree is paused.
 enum class PauseMode {
@@ -129,6 +132,10 @@ public:
 
 private:
     friend class SceneTree;
+    template <class>
+    friend class NodeHandle;
+    // The record the node's handles share, made when the first is.
+    NodeAnchor* anchor();
     void propagate_enter(SceneTree* tree);
     void propagate_ready();
     void propagate_exit();
@@ -144,6 +151,7 @@ private:
     bool queued_for_deletion_ = false;
     bool physics_processing_ = false;
     bool processing_ = false;
+    NodeAnchor* anchor_ = nullptr;
 };
 
 template <class T>
