@@ -21,16 +21,16 @@ struct FullHistoryFile {
     fs::path dir = fs::temp_directory_path() / "quandrel_history_bench";
     std::string path = (dir / RaceHistory::kFileName).string();
     std::vector<std::string> codes;
+    engine::Resources resources;
 
     FullHistoryFile() {
-        engine::Resources::global().set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR});
+        resources.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR});
         fs::remove_all(dir);
         fs::create_directories(dir);
-        const auto presets = game::ParticipantPresets::load(engine::Resources::global());
+        const auto presets = game::ParticipantPresets::load(resources);
         codes.assign(presets.all_isos().begin(), presets.all_isos().end());
         for (const char* folder : {"usa", "can", "eng"})
-            for (const auto& f :
-                 engine::Resources::global().list_dir(std::string("scenes/states/") + folder))
+            for (const auto& f : resources.list_dir(std::string("scenes/states/") + folder))
                 if (f.ends_with(".scene")) codes.push_back(f.substr(0, f.size() - 6));
         RaceHistory history;
         for (std::size_t race = 0; race < RaceHistory::kMaxRaces; ++race)
@@ -63,7 +63,7 @@ struct FullHistoryFile {
 
 void BM_HistoryLoad(benchmark::State& state) {
     FullHistoryFile file;
-    const auto known = RaceHistory::packaged_marbles();
+    const auto known = RaceHistory::packaged_marbles(file.resources);
     for (auto _ : state) {
         RaceHistory h = RaceHistory::load(file.path, known);
         benchmark::DoNotOptimize(h);
@@ -77,7 +77,7 @@ BENCHMARK(BM_HistoryLoad)->Unit(benchmark::kMillisecond);
 
 void BM_HistoryRecord(benchmark::State& state) {
     FullHistoryFile file;
-    const auto known = RaceHistory::packaged_marbles();
+    const auto known = RaceHistory::packaged_marbles(file.resources);
     const RaceHistory::Finished race = file.finished(3);
     for (auto _ : state) benchmark::DoNotOptimize(RaceHistory::record(file.path, race, known));
 }

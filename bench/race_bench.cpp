@@ -18,6 +18,7 @@
 #include "BareStep.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/Services.h"
 #include "game/App.h"
 #include "game/ParticipantPresets.h"
 #include "game/RaceRunner.h"
@@ -26,14 +27,16 @@ namespace {
 
 constexpr std::uint64_t kSeed = 1;
 
-// Packaged content and a throw-away user data folder.
+// Packaged content and a throw-away user data folder, in the services the
+// races run over.
 struct BenchContent {
     std::filesystem::path data;
+    engine::Services services;
     BenchContent() {
         data = std::filesystem::temp_directory_path() /
                ("quandrel-race-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(data);
-        auto& res = engine::Resources::global();
+        auto& res = services.resources();
         res.set_roots({QUANDREL_ASSETS_DIR});
         res.set_user_dir(data);
     }
@@ -43,11 +46,10 @@ struct BenchContent {
     }
 };
 
-game::GameOptions race_options(int track = 1) {
+game::GameOptions race_options(const engine::Resources& res, int track = 1) {
     game::GameOptions options;
     options.track = std::to_string(track);
-    options.participants =
-        game::ParticipantPresets::load(engine::Resources::global()).preset_codes(0);
+    options.participants = game::ParticipantPresets::load(res).preset_codes(0);
     options.follow = options.participants.front();
     options.seed = kSeed;
     return options;
@@ -60,7 +62,9 @@ void BM_Race197(benchmark::State& state) {
     bool completed = true;
     for (auto _ : state) {
         std::filesystem::remove(content.data / "autosave.cfg");
-        game::RaceRunner runner(race_options(static_cast<int>(state.range(0))));
+        game::RaceRunner runner(
+            race_options(content.services.resources(), static_cast<int>(state.range(0))),
+            content.services);
         if (!runner.launch()) {
             state.SkipWithError(runner.error().c_str());
             return;
@@ -78,8 +82,8 @@ void BM_Race197(benchmark::State& state) {
 }
 
 // A race launched and run until lap 1 has been under way for a few seconds.
-std::unique_ptr<game::RaceRunner> race_on_track() {
-    auto runner = std::make_unique<game::RaceRunner>(race_options());
+std::unique_ptr<game::RaceRunner> race_on_track(engine::Services& services) {
+    auto runner = std::make_unique<game::RaceRunner>(race_options(services.resources()), services);
     if (!runner->launch()) return nullptr;
     game::App* app = runner->app();
     // Until the barrier opens (the marbles gathered), then 8 s of racing.
@@ -94,8 +98,8 @@ std::unique_ptr<game::RaceRunner> race_on_track() {
 
 void BM_TrackStepRatio(benchmark::State& state) {
     BenchContent content;
-    auto engine_race = race_on_track();
-    auto bare_race = race_on_track();
+    auto engine_race = race_on_track(content.services);
+    auto bare_race = race_on_track(content.services);
     if (!engine_race || !bare_race) {
         state.SkipWithError("the race cannot be launched");
         return;

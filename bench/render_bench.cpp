@@ -21,6 +21,7 @@
 #include "engine/render/Polygon2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Label.h"
 #include "frontend/sdl/GameView.h"
 #include "game/App.h"
@@ -68,7 +69,7 @@ void BM_RenderFrame(benchmark::State& state) {
     fs::create_directories(dir / "textures/flags/round");
     for (int i = 0; i < kFlags; ++i)
         write_flag(dir / ("textures/flags/round/F" + std::to_string(i) + ".png"), i);
-    engine::Resources& res = engine::Resources::global();
+    engine::Resources res;
     res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR, dir});
 
     {
@@ -107,7 +108,7 @@ void BM_RenderFrame(benchmark::State& state) {
             m->set_position({static_cast<float>(rng.randf_range(40, 1880)),
                              static_cast<float>(rng.randf_range(40, 1040))});
             auto* s = m->add(std::make_unique<engine::Sprite>("S_Round"));
-            s->load_texture("textures/flags/round/F" + std::to_string(i % kFlags) + ".png");
+            s->load_texture("textures/flags/round/F" + std::to_string(i % kFlags) + ".png", res);
             s->set_scale({18.0f / kFlagPx, 18.0f / kFlagPx});
             m->set_rotation(static_cast<float>(rng.randf_range(0, 6.28)));
             flags.push_back(s);
@@ -149,8 +150,10 @@ bool launch_mid_race(game::RaceRunner& runner, benchmark::State& state) {
     return true;
 }
 
-game::GameOptions every_country() {
-    engine::Resources& res = engine::Resources::global();
+// Every country marble on Track 1, with `services`' store set up for the
+// packaged content.
+game::GameOptions every_country(engine::Services& services) {
+    engine::Resources& res = services.resources();
     res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR});
     const fs::path user = fs::temp_directory_path() / "quandrel_render_bench_user";
     fs::create_directories(user);
@@ -178,8 +181,9 @@ constexpr float kHalfStep = 0.5f;
 // every country marble, the board filling; one physics step between frames,
 // outside the timing. Counter frame_ms (goal: <= 4 ms).
 void BM_RenderGameScene(benchmark::State& state) {
-    engine::Resources& res = engine::Resources::global();
-    game::RaceRunner runner(every_country());
+    engine::Services services;
+    engine::Resources& res = services.resources();
+    game::RaceRunner runner(every_country(services), services);
     if (!launch_mid_race(runner, state)) return;
     {
         bench::SoftwareFrame frame(res);
@@ -206,8 +210,9 @@ BENCHMARK(BM_RenderGameScene)->Unit(benchmark::kMillisecond);
 // 197-marble race and one software-rendered 1920 x 1080 frame between steps,
 // both timed. Counter frame_ms (goal: <= 16.7 ms, one frame at 60 Hz).
 void BM_RaceFrameAt8x(benchmark::State& state) {
-    engine::Resources& res = engine::Resources::global();
-    game::RaceRunner runner(every_country());
+    engine::Services services;
+    engine::Resources& res = services.resources();
+    game::RaceRunner runner(every_country(services), services);
     if (!launch_mid_race(runner, state)) return;
     {
         bench::SoftwareFrame frame(res);

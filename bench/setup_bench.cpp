@@ -36,24 +36,26 @@ struct GameScene {
     game::App* app = nullptr;
 
     GameScene() {
-        engine::Resources& res = engine::Resources::global();
+        engine::Resources& res = resources();
         res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR});
         const fs::path user = fs::temp_directory_path() / "quandrel_setup_bench_user";
         fs::remove_all(user);
         fs::create_directories(user);
         res.set_user_dir(user);
-        game::register_game_types();
+        game::register_game_types(res.registry());
         services.set_fixed_seed(5);
-        tree.set_current_scene(game::App::instantiate_scene());
+        tree.set_current_scene(game::App::instantiate_scene(res));
         app = dynamic_cast<game::App*>(tree.current_scene());
     }
+
+    engine::Resources& resources() const { return services.resources(); }
 };
 
 // A fresh marble selection screen joins the started game scene: its start-up
 // builds the choosers and the 256 country buttons and applies the preset.
 void BM_CountryGridBuild(benchmark::State& state) {
     GameScene g;
-    const auto scene = engine::Resources::global().load_scene("scenes/ui/SelectCountry.scene");
+    const auto scene = g.resources().load_scene("scenes/ui/SelectCountry.scene");
     if (!g.app || !g.app->ui() || !scene) {
         state.SkipWithError("no game scene");
         return;
@@ -91,7 +93,7 @@ void BM_CountryGridScrollFrame(benchmark::State& state) {
     screen->set_visible(true);
 
     {
-        bench::SoftwareFrame frame(engine::Resources::global());
+        bench::SoftwareFrame frame(g.resources());
         frontend::GameView view(g.tree, frame.renderer());
         view.render();  // lays the grid out
         const float bottom = scroll->max_scroll().y;

@@ -12,6 +12,7 @@
 #include "cli/PlayCommand.h"
 #include "cli/RaceReport.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/Services.h"
 #include "frontend/sdl/PointerScript.h"
 #include "frontend/sdl/WindowedGame.h"
 #include "game/App.h"
@@ -27,12 +28,11 @@ namespace {
 // subdivisions such as US-CA), a word may name a whole group: "all" for every
 // country of the full list, or a subdivision folder ("usa", "can", "eng") for
 // all of its marbles in listing order.
-std::vector<std::string> split_codes(const std::string& text,
+std::vector<std::string> split_codes(const engine::Resources& res, const std::string& text,
                                      const game::ParticipantPresets& presets) {
     std::vector<std::string> codes;
     std::stringstream in(text);
     std::string code;
-    const auto& res = engine::Resources::global();
     while (std::getline(in, code, ',')) {
         if (code.empty()) continue;
         if (code == "all") {
@@ -146,7 +146,8 @@ int run_race(std::vector<std::string> words) {
         if (!script) return 2;
     }
 
-    auto& res = engine::Resources::global();
+    engine::Services services;
+    auto& res = services.resources();
     res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR});
     std::string presets_error;
     const auto presets = game::ParticipantPresets::load(res, &presets_error);
@@ -169,7 +170,7 @@ int run_race(std::vector<std::string> words) {
     options.record_history = data_dir.has_value();
     options.seed = seed ? *seed : std::random_device{}();
     if (marbles) {
-        options.participants = split_codes(*marbles, presets);
+        options.participants = split_codes(res, *marbles, presets);
         if (options.participants.empty()) return bad_arguments("--marbles lists no code");
     } else {
         options.participants = presets.preset_codes(static_cast<int>(preset.value_or(0)));
@@ -212,6 +213,8 @@ int run_race(std::vector<std::string> words) {
         // The same race, stepped by the same runner, at real speed.
         frontend::WindowedGameOptions wo;
         wo.race = options;
+        wo.roots = res.roots();
+        wo.data_dir = res.user_dir();
         wo.lap_pause = lap_pause;
         wo.frames = static_cast<int>(frames.value_or(0));
         wo.screenshot = screenshot.value_or("");
@@ -226,7 +229,7 @@ int run_race(std::vector<std::string> words) {
         if (script_rc != 0) return script_rc;
         outcome = r.outcome;
     } else {
-        game::RaceRunner runner(options);
+        game::RaceRunner runner(options, services);
         if (!runner.launch()) return bad_arguments(runner.error());
         print_header();
         outcome = runner.run([&print_lap](const game::RaceRunner::Lap& lap) {

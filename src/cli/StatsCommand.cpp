@@ -113,11 +113,11 @@ int run_stats(std::vector<std::string> words) {
         std::fprintf(stderr, "quandrel stats: %s\n", error.c_str());
         return 2;
     }
-    auto& res = engine::Resources::global();
+    engine::Resources res;
     res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR});
     const std::filesystem::path folder = data_dir ? *data_dir : platform::user_data_dir();
     const game::RaceHistory history = game::RaceHistory::load(
-        (folder / game::RaceHistory::kFileName).string(), game::RaceHistory::packaged_marbles());
+        (folder / game::RaceHistory::kFileName).string(), game::RaceHistory::packaged_marbles(res));
     if (json)
         print_json(history);
     else

@@ -70,8 +70,8 @@ App* App::of(const engine::Node* node) {
     return nullptr;
 }
 
-std::unique_ptr<App> App::instantiate_scene() {
-    const auto scene = engine::Resources::global().load_scene(game_scene);
+std::unique_ptr<App> App::instantiate_scene(engine::Resources& resources) {
+    const auto scene = resources.load_scene(game_scene);
     return scene ? scene->instantiate_as<App>() : nullptr;
 }
 
@@ -80,7 +80,7 @@ void App::enter_tree() {
     // The tables are there before any child is made ready, so that screens
     // and the board that text themselves at start-up find their messages.
     localisation_.set_device_locale(tree()->services().device_locale());
-    localisation_.load(engine::Resources::global());
+    localisation_.load(tree()->resources());
 }
 
 void App::find_children() {
@@ -132,7 +132,7 @@ engine::ChildDeclarations App::declared_children() const {
 void App::ready() {
     find_children();
     {
-        const ServicesConfig services = ServicesConfig::load();
+        const ServicesConfig services = ServicesConfig::load(tree()->resources());
         probe_.attach(http_request_, find_as<engine::Timer>("Timer_CheckInternet"),
                       services.probe_url, services.check_internet_period);
     }
@@ -165,11 +165,11 @@ void App::start_up() {
     if (ui_) Texts::apply_layout_texts(*ui_);
     probe_.check();
 
-    catalogue_.build();
+    catalogue_.build(tree()->resources());
     translate_country_names();
     spawn_marbles();
 
-    if (tree()) music_.load_playlist(tree()->random());
+    if (tree()) music_.load_playlist(tree()->resources(), tree()->random());
     music_.play_next_song();
 
     started_up_ = true;
@@ -190,7 +190,7 @@ void App::add_highlight(engine::PhysicsBody* marble) const {
     engine::Node* shape = marble->find("ColShape");
     if (!shape || shape->find("S_Outline")) return;
     auto outline = std::make_unique<engine::Sprite>("S_Outline");
-    outline->load_texture(target_texture);
+    outline->load_texture(target_texture, tree()->resources());
     outline->set_scale({0.085f, 0.085f});
     outline->set_z_index(1);
     shape->add_child(std::move(outline));
@@ -199,8 +199,7 @@ void App::add_highlight(engine::PhysicsBody* marble) const {
 void App::spawn_marbles() {
     if (!marbles_) return;
     for (const auto& file : catalogue_.country_scene_files()) {
-        const auto scene =
-            engine::Resources::global().load_scene(Catalogue::country_scene_path(file));
+        const auto scene = tree()->resources().load_scene(Catalogue::country_scene_path(file));
         if (!scene) continue;
         auto marble = scene->instantiate_as<engine::PhysicsBody>();
         if (!marble) continue;
@@ -215,7 +214,7 @@ void App::spawn_marbles() {
 engine::Task App::spawn_marbles_continue_race() {
     const std::vector<std::string> order = race_.current_lap_order;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        auto marble = Catalogue::create_marble(order[i]);
+        auto marble = Catalogue::create_marble(tree()->resources(), order[i]);
         if (!marble) continue;
         if (auto* cm = dynamic_cast<CountryMarble*>(marble.get()))
             cm->last_result = static_cast<int>(i) + 1;
@@ -233,7 +232,7 @@ engine::Task App::spawn_marbles_end_race() {
     race_model_->show_finale();
     const std::vector<std::string> ranking = race_.final_results;
     for (std::size_t i = 0; i < ranking.size(); ++i) {
-        auto marble = Catalogue::create_marble(ranking[i]);
+        auto marble = Catalogue::create_marble(tree()->resources(), ranking[i]);
         if (!marble) continue;
         std::string flag;
         if (auto* rect = marble->find_as<engine::Sprite>("ColShape/S_Rectangle"))
@@ -277,25 +276,25 @@ LapEnded* App::find_lap_ended() const {
 // ---- Settings and autosave.
 
 std::vector<std::string> App::raceable_tracks() const {
-    return Catalogue::raceable_tracks(settings_.unlocked_tracks);
+    return Catalogue::raceable_tracks(tree()->resources(), settings_.unlocked_tracks);
 }
 
 std::string App::track_or_fallback(const std::string& id) const {
-    if (Catalogue::track_exists(id)) return id;
+    if (Catalogue::track_exists(tree()->resources(), id)) return id;
     const auto tracks = raceable_tracks();
     return tracks.empty() ? "1" : tracks.front();
 }
 
-std::string App::settings_path() {
-    return engine::Resources::global().user_path(kSettingsFile);
+std::string App::settings_path(const engine::Resources& resources) {
+    return resources.user_path(kSettingsFile);
 }
-std::string App::autosave_path() {
-    return engine::Resources::global().user_path(kAutosaveFile);
+std::string App::autosave_path(const engine::Resources& resources) {
+    return resources.user_path(kAutosaveFile);
 }
 
 void App::load_settings() {
     using engine::ConfigFile;
-    const std::optional<std::string> language = settings_.load(settings_path());
+    const std::optional<std::string> language = settings_.load(settings_path(tree()->resources()));
     if (language) localisation_.set_locale(*language);
     // Track ids without a scene are ignored; the selected track falls back
     // to an unlocked one that exists.
@@ -304,7 +303,7 @@ void App::load_settings() {
     settings_.sel_track_id = track_or_fallback(settings_.sel_track_id);
     watch_clock_.set_speed(settings_.watch_speed);
     show_settings();
-    const auto path = settings_path();
+    const auto path = settings_path(tree()->resources());
     if (path.empty()) return;
     // A device locale other than English is stored at the first start.
     if (localisation_.locale() != "en" && !language)
@@ -342,7 +341,7 @@ void App::show_settings() {
 }
 
 void App::save_settings(std::initializer_list<std::string_view> keys) const {
-    settings_.save(settings_path(), keys);
+    settings_.save(settings_path(tree()->resources()), keys);
 }
 
 void App::apply_volume(std::string_view bus, double v) {
@@ -355,28 +354,29 @@ void App::apply_volume(std::string_view bus, double v) {
 }
 
 void App::autosave() {
-    if (const auto path = autosave_path(); !path.empty())
+    if (const auto path = autosave_path(tree()->resources()); !path.empty())
         engine::ConfigFile::write_keys(
             path, race_.saved_keys(probe_.counts(),
                                    settings_.random_tracks && find_lap_ended() != nullptr));
 }
 
-std::optional<RaceState> App::read_autosave(ProbeCounts* probe) {
-    const auto path = autosave_path();
+std::optional<RaceState> App::read_autosave(const engine::Resources& resources,
+                                            ProbeCounts* probe) {
+    const auto path = autosave_path(resources);
     if (path.empty()) return std::nullopt;
     const engine::FolderLock lock(path);
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return std::nullopt;
     engine::ConfigFile file;
     std::optional<RaceState> race;
-    if (file.load(path)) race = RaceState::read_saved(file, probe);
+    if (file.load(path)) race = RaceState::read_saved(file, resources, probe);
     if (!race) engine::ConfigFile::set_aside(path);
     return race;
 }
 
 bool App::load_autosave() {
     ProbeCounts counts;
-    auto race = read_autosave(&counts);
+    auto race = read_autosave(tree()->resources(), &counts);
     if (!race) return false;
     // What the file does not keep stays as this scene has it.
     race->race_started = race_.race_started;
@@ -388,7 +388,7 @@ bool App::load_autosave() {
 }
 
 void App::delete_autosave() {
-    const auto path = autosave_path();
+    const auto path = autosave_path(tree()->resources());
     if (path.empty()) return;
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) std::filesystem::remove(path, ec);

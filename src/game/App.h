@@ -26,6 +26,7 @@ namespace engine {
 class Camera2D;
 class Control;
 class PhysicsBody;
+class Resources;
 class Tween;
 }  // namespace engine
 
@@ -143,7 +144,8 @@ public:
     // RaceState::read_saved), with the probe counts kept with it. A file
     // that is there but cannot be used is moved aside to
     // "autosave.cfg.bad", and the game goes on as without one.
-    static std::optional<RaceState> read_autosave(ProbeCounts* probe = nullptr);
+    static std::optional<RaceState> read_autosave(const engine::Resources& resources,
+                                                  ProbeCounts* probe = nullptr);
     // read_autosave() into the race state and the probe; false, changing
     // nothing, without a usable saved race.
     bool load_autosave();
@@ -163,12 +165,12 @@ public:
     // and the rest of the world. instantiate_scene() builds it (not yet in a
     // tree); nullptr when it cannot be built.
     static constexpr const char* game_scene = "scenes/game.scene";
-    static std::unique_ptr<App> instantiate_scene();
+    static std::unique_ptr<App> instantiate_scene(engine::Resources& resources);
 
-    // Full paths of the two files in the per-user data folder (empty when no
-    // folder is set).
-    static std::string settings_path();
-    static std::string autosave_path();
+    // Full paths of the two files in the store's per-user data folder (empty
+    // when no folder is set).
+    static std::string settings_path(const engine::Resources& resources);
+    static std::string autosave_path(const engine::Resources& resources);
 
     void enter_tree() override;
     engine::ChildDeclarations declared_children() const override;

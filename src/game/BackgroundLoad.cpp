@@ -10,8 +10,8 @@
 namespace game {
 namespace {
 
-std::unique_ptr<engine::Node> build(const std::string& name) {
-    const auto packed = engine::Resources::global().load_scene(name);
+std::unique_ptr<engine::Node> build(engine::Resources& resources, const std::string& name) {
+    const auto packed = resources.load_scene(name);
     return packed ? packed->instantiate() : nullptr;
 }
 
@@ -40,9 +40,10 @@ BackgroundLoad* BackgroundLoad::of(engine::SceneTree& tree) {
 bool BackgroundLoad::load_scene(const std::string& name) {
     engine::SceneTree* t = tree();
     if (!t) return false;
-    auto scene = build(name);
+    engine::Resources& res = t->resources();
+    auto scene = build(res, name);
     if (!scene) return false;
-    t->set_scene_factory([name] { return build(name); });
+    t->set_scene_factory([&res, name] { return build(res, name); });
     t->change_scene(std::move(scene));
     return true;
 }

@@ -15,7 +15,7 @@ BootScreen::BootScreen(std::string name) : engine::Control(std::move(name)) {}
 
 bool BootScreen::boot(engine::SceneTree& tree) {
     BackgroundLoad::install(tree);
-    const auto packed = engine::Resources::global().load_scene(scene_path);
+    const auto packed = tree.resources().load_scene(scene_path);
     auto scene = packed ? packed->instantiate() : nullptr;
     if (!scene) return false;
     tree.set_current_scene(std::move(scene));

@@ -26,10 +26,9 @@ bool all_digits(const std::string& s) {
 }
 
 // Scene files of a packaged folder, sorted by the root names of the scenes.
-std::vector<std::string> sorted_marble_files(const std::string& dir) {
-    auto& res = engine::Resources::global();
+std::vector<std::string> sorted_marble_files(engine::Resources& res, const std::string& dir) {
     std::vector<std::pair<std::string, std::string>> pairs;  // (root name, file name)
-    for (const auto& name : Catalogue::get_dir_files(dir)) {
+    for (const auto& name : Catalogue::get_dir_files(res, dir)) {
         if (!has_scene_ext(name)) continue;
         const auto scene = res.load_scene(dir + "/" + name);
         if (!scene) continue;
@@ -46,20 +45,20 @@ std::vector<std::string> sorted_marble_files(const std::string& dir) {
 
 }  // namespace
 
-void Catalogue::build() {
-    country_scene_files_ = sorted_marble_files(kCountriesDir);
+void Catalogue::build(engine::Resources& resources) {
+    country_scene_files_ = sorted_marble_files(resources, kCountriesDir);
 
     // Subdivisions, folder by folder in listing order.
     state_scene_files_.clear();
-    for (const auto& folder : get_dir_files(kStatesDir)) {
+    for (const auto& folder : get_dir_files(resources, kStatesDir)) {
         const std::string dir = std::string(kStatesDir) + "/" + folder;
-        if (!engine::Resources::global().is_dir(dir)) continue;
-        state_scene_files_.emplace_back(folder, sorted_marble_files(dir));
+        if (!resources.is_dir(dir)) continue;
+        state_scene_files_.emplace_back(folder, sorted_marble_files(resources, dir));
     }
 
     // Tracks, by numeric id.
     std::vector<long long> ids;
-    for (const auto& name : get_dir_files(kTracksDir))
+    for (const auto& name : get_dir_files(resources, kTracksDir))
         if (all_digits(name)) ids.push_back(std::stoll(name));
     std::sort(ids.begin(), ids.end());
     track_folders_ids_.clear();
@@ -72,8 +71,9 @@ void Catalogue::translate_country_names(const engine::Localisation& localisation
         country_names_.push_back(localisation.tr("COUNTRY_" + std::to_string(i + 1)));
 }
 
-std::vector<std::string> Catalogue::get_dir_files(const std::string& path) {
-    return engine::Resources::global().list_dir(path);
+std::vector<std::string> Catalogue::get_dir_files(const engine::Resources& resources,
+                                                  const std::string& path) {
+    return resources.list_dir(path);
 }
 
 bool Catalogue::sort_countries_alphabetically(const std::string& name_a,
@@ -81,9 +81,9 @@ bool Catalogue::sort_countries_alphabetically(const std::string& name_a,
     return race_rules::display_name_less(name_a, name_b);
 }
 
-std::optional<std::string> Catalogue::marble_scene_path(const std::string& code,
+std::optional<std::string> Catalogue::marble_scene_path(const engine::Resources& res,
+                                                        const std::string& code,
                                                         bool subdivision_only) {
-    auto& res = engine::Resources::global();
     if (code.empty()) return std::nullopt;
     if (!subdivision_only) {
         std::string p = std::string(kCountriesDir) + "/" + code + kSceneExt;
@@ -118,27 +118,29 @@ std::string Catalogue::round_flag_texture(const engine::PackedScene& marble_scen
     return {};
 }
 
-std::unique_ptr<engine::PhysicsBody> Catalogue::create_marble(const std::string& code,
+std::unique_ptr<engine::PhysicsBody> Catalogue::create_marble(engine::Resources& resources,
+                                                              const std::string& code,
                                                               bool subdivision_only) {
-    const auto path = marble_scene_path(code, subdivision_only);
+    const auto path = marble_scene_path(resources, code, subdivision_only);
     if (!path) return nullptr;
-    const auto scene = engine::Resources::global().load_scene(*path);
+    const auto scene = resources.load_scene(*path);
     if (!scene) return nullptr;
     return scene->instantiate_as<engine::PhysicsBody>();
 }
 
-bool Catalogue::track_exists(const std::string& id) {
-    return all_digits(id) && engine::Resources::global().exists(track_scene_path(id));
+bool Catalogue::track_exists(const engine::Resources& resources, const std::string& id) {
+    return all_digits(id) && resources.exists(track_scene_path(id));
 }
 
 std::string Catalogue::track_scene_path(const std::string& id) {
     return std::string(kTracksDir) + "/" + id + "/track.scene";
 }
 
-std::vector<std::string> Catalogue::raceable_tracks(const std::vector<std::string>& unlocked) {
+std::vector<std::string> Catalogue::raceable_tracks(const engine::Resources& resources,
+                                                    const std::vector<std::string>& unlocked) {
     std::vector<std::string> out;
     for (const auto& id : unlocked)
-        if (track_exists(id) && std::find(out.begin(), out.end(), id) == out.end())
+        if (track_exists(resources, id) && std::find(out.begin(), out.end(), id) == out.end())
             out.push_back(id);
     return out;
 }

@@ -9,16 +9,14 @@
 
 namespace game {
 
-GameServices::GameServices(std::string name) : engine::Node(std::move(name)) {
-    load_ids();
-}
+GameServices::GameServices(std::string name) : engine::Node(std::move(name)) {}
 
 GameServices::~GameServices() {
     stop_listening();
 }
 
 void GameServices::load_ids() {
-    const ServicesConfig cfg = ServicesConfig::load();
+    const ServicesConfig cfg = ServicesConfig::load(tree()->resources());
     auto id = [&](const char* key, std::string& field) {
         const auto it = cfg.achievements.find(key);
         if (it != cfg.achievements.end()) field = it->second;
@@ -45,6 +43,11 @@ std::string GameServices::constant_name(const std::string& id) const {
     for (const auto& [name, value] : all)
         if (!value->empty() && *value == id) return name;
     return {};
+}
+
+void GameServices::enter_tree() {
+    // The identifiers come from the packaged configuration of this tree's store.
+    load_ids();
 }
 
 void GameServices::ready() {
@@ -80,13 +83,14 @@ void GameServices::show_achievements() {
 void GameServices::unlock_achievement(const std::string& achievement) {
     if (service) service->unlock_achievement(achievement);
     if (const std::string name = constant_name(achievement); !name.empty())
-        AchievementRecord::unlock(App::settings_path(), name);
+        AchievementRecord::unlock(App::settings_path(tree()->resources()), name);
 }
 
 void GameServices::increment_achievement(const std::string& achievement, int step) {
     if (service) service->increment_achievement(achievement, step);
     if (const std::string name = constant_name(achievement); !name.empty())
-        AchievementRecord::increment(App::settings_path(), name, step, collector_goal());
+        AchievementRecord::increment(App::settings_path(tree()->resources()), name, step,
+                                     collector_goal());
 }
 
 int GameServices::collector_goal() const {

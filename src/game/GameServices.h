@@ -43,6 +43,7 @@ public:
     void game_saved() override;
     void game_save_failed() override;
 
+    void enter_tree() override;
     void ready() override;
     void exit_tree() override;
 

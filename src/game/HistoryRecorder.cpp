@@ -59,11 +59,12 @@ RaceHistory::Finished HistoryRecorder::finished_race() const {
 }
 
 void HistoryRecorder::record() {
-    if (!enabled_ || recorded_ || app_.race().final_results.empty()) return;
-    const std::string path = RaceHistory::default_path();
+    if (!enabled_ || recorded_ || app_.race().final_results.empty() || !app_.tree()) return;
+    const engine::Resources& resources = app_.tree()->resources();
+    const std::string path = RaceHistory::default_path(resources);
     if (path.empty()) return;
     recorded_ = true;
-    if (!RaceHistory::record(path, finished_race(), RaceHistory::packaged_marbles()) && app_.tree())
+    if (!RaceHistory::record(path, finished_race(), RaceHistory::packaged_marbles(resources)))
         app_.tree()->services().print("the race history could not be written");
 }
 

@@ -53,7 +53,7 @@ void start_lap(const App& app, double delay) {
 // A new marble for `code` added to the app's Marbles at a world position;
 // nullptr when the code has no scene.
 engine::PhysicsBody* add_marble(App& app, const std::string& code, engine::Vec2 at) {
-    auto body = Catalogue::create_marble(code);
+    auto body = Catalogue::create_marble(app.tree()->resources(), code);
     if (!body || !app.marbles()) return nullptr;
     auto* raw = app.marbles()->add(std::move(body));
     raw->set_global_position(at);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneTree.h"
 #include "engine/resources/PackedScene.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -170,7 +171,7 @@ void Leaderboard::add_result(int position, const std::string& flag, const std::s
                              const std::string& trend, bool blank) {
     if (!results_) return;
     list_at_end_ = false;
-    auto scene = engine::Resources::global().load_scene(result_scene);
+    auto scene = tree()->resources().load_scene(result_scene);
     if (!scene) return;
     auto row = scene->instantiate_as<engine::Control>();
     if (!row) return;

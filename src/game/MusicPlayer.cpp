@@ -6,9 +6,9 @@
 
 namespace game {
 
-void MusicPlayer::load_playlist(engine::Random& random) {
+void MusicPlayer::load_playlist(const engine::Resources& resources, engine::Random& random) {
     songs_.clear();
-    for (const auto& name : Catalogue::get_dir_files("audio/music"))
+    for (const auto& name : Catalogue::get_dir_files(resources, "audio/music"))
         if (name.ends_with(".ogg")) songs_.push_back("audio/music/" + name);
     random.shuffle(songs_);
     song_idx_ = 0;

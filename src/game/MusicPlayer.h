@@ -5,7 +5,8 @@
 
 namespace engine {
 class Random;
-}
+class Resources;
+}  // namespace engine
 
 namespace game {
 
@@ -17,8 +18,8 @@ class MusicPlayer {
 public:
     // The player the songs go to (ASP_Music); nullptr plays nothing.
     void set_player(AudioPlayer* player) { player_ = player; }
-    // Lists the packaged songs in an order drawn from `random`.
-    void load_playlist(engine::Random& random);
+    // Lists the store's packaged songs in an order drawn from `random`.
+    void load_playlist(const engine::Resources& resources, engine::Random& random);
     // Advances the song index (wrapping to 0) and plays that song.
     void play_next_song();
 

@@ -295,13 +295,12 @@ bool RaceHistory::record(const std::string& path, const Finished& finished,
     return history.save(path);
 }
 
-std::string RaceHistory::default_path() {
-    return engine::Resources::global().user_path(kFileName);
+std::string RaceHistory::default_path(const engine::Resources& resources) {
+    return resources.user_path(kFileName);
 }
 
-RaceHistory::KnownCode RaceHistory::packaged_marbles() {
+RaceHistory::KnownCode RaceHistory::packaged_marbles(const engine::Resources& res) {
     auto codes = std::make_shared<std::unordered_set<std::string>>();
-    const auto& res = engine::Resources::global();
     const auto presets = ParticipantPresets::load(res);
     for (const std::string& iso : presets.all_isos()) codes->insert(iso);
     for (const std::string& folder : res.list_dir("scenes/states"))

@@ -8,6 +8,10 @@
 #include <unordered_set>
 #include <vector>
 
+namespace engine {
+class Resources;
+}
+
 namespace game {
 
 // The races this device finished and what each marble made of them, kept in
@@ -108,10 +112,10 @@ public:
     static bool record(const std::string& path, const Finished& finished,
                        const KnownCode& known = {});
 
-    // The file in the current data folder (empty when none is set).
-    static std::string default_path();
-    // Tells the codes of the packaged marbles (countries and subdivisions).
-    static KnownCode packaged_marbles();
+    // The file in the store's data folder (empty when none is set).
+    static std::string default_path(const engine::Resources& resources);
+    // Tells the codes of a store's packaged marbles (countries and subdivisions).
+    static KnownCode packaged_marbles(const engine::Resources& resources);
     // The current time, UTC, as Race::ended_utc writes it.
     static std::string now_utc();
 

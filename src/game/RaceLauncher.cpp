@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "engine/core/Node2D.h"
+#include "engine/core/SceneTree.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/resources/PackedScene.h"
 #include "engine/resources/Resources.h"
@@ -47,8 +48,7 @@ void RaceLauncher::set_participants(App& app, int count) {
 engine::Node* RaceLauncher::attach_track(App& app, const std::string& id) {
     engine::Node* map = map_node(app);
     if (!map) return nullptr;
-    const auto scene =
-        engine::Resources::global().load_scene("scenes/tracks/" + id + "/track.scene");
+    const auto scene = app.tree()->resources().load_scene("scenes/tracks/" + id + "/track.scene");
     if (!scene) return nullptr;
     auto track = scene->instantiate();
     if (!track) return nullptr;
@@ -73,7 +73,7 @@ void RaceLauncher::start_race(App& app, const std::vector<std::string>& selected
         if (code.find("US-") == std::string::npos && code.find("CA-") == std::string::npos &&
             code.find("GB-") == std::string::npos)
             continue;
-        auto marble = Catalogue::create_marble(code, true);
+        auto marble = Catalogue::create_marble(app.tree()->resources(), code, true);
         if (!marble || !app.marbles()) continue;
         const double dx = app.rng().randf_range(-100, 100);
         const double dy = app.rng().randf_range(-100, 100);

@@ -188,7 +188,8 @@ std::optional<std::string> RaceModel::draw_track() {
     RaceState& r = race();
     auto& bag = r.track_ids;
     // Only tracks with a scene go into the bag, so every draw attaches one.
-    std::erase_if(bag, [](const std::string& id) { return !Catalogue::track_exists(id); });
+    const engine::Resources& res = app_.tree()->resources();
+    std::erase_if(bag, [&](const std::string& id) { return !Catalogue::track_exists(res, id); });
     if (!bag.empty()) std::erase(bag, r.current_track_id);
     if (bag.empty()) {
         bag = app_.raceable_tracks();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/Control.h"
@@ -40,14 +41,15 @@ App* RaceRunner::app() const {
 }
 
 bool RaceRunner::launch() {
-    register_game_types();
+    engine::Resources& res = tree_->resources();
+    register_game_types(res.registry());
     tree_->services().set_fixed_seed(options_.seed);
-    auto scene = App::instantiate_scene();
+    auto scene = App::instantiate_scene(res);
     if (!scene) {
         error_ = "the game scene cannot be built";
         return false;
     }
-    tree_->set_scene_factory([] { return App::instantiate_scene(); });
+    tree_->set_scene_factory([&res] { return App::instantiate_scene(res); });
     tree_->set_current_scene(std::move(scene));
     App* a = app();
 
@@ -56,7 +58,7 @@ bool RaceRunner::launch() {
         return false;
     }
     for (const auto& code : options_.participants) {
-        if (!Catalogue::marble_scene_path(code)) {
+        if (!Catalogue::marble_scene_path(res, code)) {
             error_ = "no marble scene for code '" + code + "'";
             return false;
         }

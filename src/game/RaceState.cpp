@@ -84,7 +84,7 @@ private:
 };
 
 // The reason a saved race cannot run, or empty.
-std::string inconsistency(const RaceState& r) {
+std::string inconsistency(const RaceState& r, const engine::Resources& resources) {
     if (r.countries_left < 2 || r.countries_left > r.num_countries)
         return "countries_left is out of range";
     if (r.current_lap > r.num_countries) return "current_lap is out of range";
@@ -104,8 +104,8 @@ std::string inconsistency(const RaceState& r) {
     if (eliminated + r.current_lap_order.size() != static_cast<std::size_t>(r.num_countries))
         return "the marbles left and eliminated are not the marbles that started";
     std::unordered_set<std::string> seen;
-    auto known = [&seen](const std::string& code) {
-        return Catalogue::marble_scene_path(code) && seen.insert(code).second;
+    auto known = [&seen, &resources](const std::string& code) {
+        return Catalogue::marble_scene_path(resources, code) && seen.insert(code).second;
     };
     for (const auto& code : r.current_lap_order)
         if (!known(code)) return "marble '" + code + "' is unknown or twice in the race";
@@ -117,8 +117,9 @@ std::string inconsistency(const RaceState& r) {
 
 }  // namespace
 
-std::optional<RaceState> RaceState::read_saved(const engine::ConfigFile& file, ProbeCounts* probe,
-                                               std::string* why) {
+std::optional<RaceState> RaceState::read_saved(const engine::ConfigFile& file,
+                                               const engine::Resources& resources,
+                                               ProbeCounts* probe, std::string* why) {
     KeyReader in(file);
     RaceState r;
     r.num_countries = in.int_in("num_countries", 2, kIntMax);
@@ -138,13 +139,14 @@ std::optional<RaceState> RaceState::read_saved(const engine::ConfigFile& file, P
     auto track_ids = in.optional_list("track_ids");
     auto current_track_id = in.optional_string("current_track_id");
     std::string problem = in.problem();
-    if (problem.empty()) problem = inconsistency(r);
+    if (problem.empty()) problem = inconsistency(r, resources);
     if (!problem.empty()) {
         if (why) *why = std::move(problem);
         return std::nullopt;
     }
     if (track_ids) {
-        std::erase_if(*track_ids, [](const auto& id) { return !Catalogue::track_exists(id); });
+        std::erase_if(*track_ids,
+                      [&](const auto& id) { return !Catalogue::track_exists(resources, id); });
         r.track_ids = std::move(*track_ids);
     }
     if (current_track_id) r.current_track_id = std::move(*current_track_id);

@@ -10,7 +10,8 @@
 
 namespace engine {
 class ConfigFile;
-}
+class Resources;
+}  // namespace engine
 
 namespace game {
 
@@ -54,6 +55,7 @@ struct RaceState {
     // Track ids without a scene are dropped from the bag. The probe counts
     // go to `probe` when given.
     static std::optional<RaceState> read_saved(const engine::ConfigFile& file,
+                                               const engine::Resources& resources,
                                                ProbeCounts* probe = nullptr,
                                                std::string* why = nullptr);
 };

@@ -5,8 +5,8 @@
 
 namespace game {
 
-ServicesConfig ServicesConfig::load() {
-    const auto text = engine::Resources::global().read_text(config_path);
+ServicesConfig ServicesConfig::load(const engine::Resources& resources) {
+    const auto text = resources.read_text(config_path);
     return text ? parse(*text) : ServicesConfig{};
 }
 

@@ -3,6 +3,10 @@
 #include <map>
 #include <string>
 
+namespace engine {
+class Resources;
+}
+
 namespace game {
 
 // The packaged configuration of the platform services (config/services.cfg):
@@ -19,8 +23,8 @@ struct ServicesConfig {
     // Identifier per achievement constant name ("a_quandrel" ...).
     std::map<std::string, std::string> achievements;
 
-    // The packaged configuration (through the global resources).
-    static ServicesConfig load();
+    // The packaged configuration of a store.
+    static ServicesConfig load(const engine::Resources& resources);
     // The configuration in a settings text.
     static ServicesConfig parse(const std::string& text);
 };

@@ -1,5 +1,6 @@
 #include "game/SoundEffects.h"
 
+#include "engine/core/SceneTree.h"
 #include "engine/resources/Resources.h"
 #include "game/AudioPlayer.h"
 
@@ -13,7 +14,6 @@ void SoundEffects::set_players(AudioPlayer* first, AudioPlayer* second, AudioPla
 
 void SoundEffects::play(const std::string& name) {
     const std::string stream = "audio/sfx/" + name + ".wav";
-    if (!engine::Resources::global().exists(stream)) return;
     AudioPlayer* player = nullptr;
     if (first_ && !first_->is_playing())
         player = first_;
@@ -21,7 +21,7 @@ void SoundEffects::play(const std::string& name) {
         player = second_;
     else
         player = third_;
-    if (!player) return;
+    if (!player || !player->tree() || !player->tree()->resources().exists(stream)) return;
     player->set_stream(stream);
     player->play();
 }

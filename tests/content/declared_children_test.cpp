@@ -51,7 +51,7 @@ std::vector<std::string> packaged_scenes(const std::string& folder) {
 // Builds a packaged scene into `tree` (so that it becomes ready), checks it, and frees it.
 void expect_scene_declarations(engine::SceneTree& tree, const std::string& path) {
     SCOPED_TRACE(path);
-    const auto scene = engine::Resources::global().load_scene(path);
+    const auto scene = tree.resources().load_scene(path);
     ASSERT_NE(scene, nullptr) << "does not load";
     auto node = scene->instantiate();
     ASSERT_NE(node, nullptr) << "does not build";
@@ -94,12 +94,12 @@ TEST(ContentDeclaredChildren, EveryTrackHasEveryDeclaredChild) {
 
 TEST(ContentDeclaredChildren, TheBootScreenTheRowsAndEveryMarbleHaveEveryDeclaredChild) {
     race_test::Content content;
-    engine::SceneTree tree;
+    engine::SceneTree tree(content.services);
     expect_scene_declarations(tree, "scenes/boot.scene");
     expect_scene_declarations(tree, game::App::tb_grid_marble);
     {
         // The board's rows are built from their scene while it fills its list.
-        const auto row = engine::Resources::global().load_scene(game::Leaderboard::result_scene);
+        const auto row = content.resources().load_scene(game::Leaderboard::result_scene);
         ASSERT_NE(row, nullptr);
         const auto built = row->instantiate();
         ASSERT_NE(built, nullptr);
@@ -138,8 +138,8 @@ TEST(ContentDeclaredChildren, ARenamedOrRetypedChildIsReported) {
         const auto at = edited.find(c.from);
         ASSERT_NE(at, std::string::npos);
         edited.replace(at, std::string(c.from).size(), c.to);
-        const auto scene = engine::PackedScene::parse(edited, "scenes/ui/Leaderboard.scene",
-                                                      engine::Resources::global());
+        const auto scene =
+            engine::PackedScene::parse(edited, "scenes/ui/Leaderboard.scene", content.resources());
         ASSERT_NE(scene, nullptr);
         engine::SceneTree tree;
         std::vector<std::string> console;

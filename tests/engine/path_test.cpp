@@ -120,9 +120,10 @@ TEST(PathFollower, MovesWithThePathAndItsTransform) {
 }
 
 TEST(PathFollower, SceneProperties) {
-    engine::register_engine_types();
-    auto path = engine::NodeRegistry::global().create("Path");
-    auto follower = engine::NodeRegistry::global().create("PathFollower");
+    engine::NodeRegistry registry;
+    engine::register_engine_types(registry);
+    auto path = registry.create("Path");
+    auto follower = registry.create("PathFollower");
     ASSERT_NE(dynamic_cast<Path*>(path.get()), nullptr);
     ASSERT_NE(dynamic_cast<PathFollower*>(follower.get()), nullptr);
     // Followers read from a file before their path exists take their place on entry.

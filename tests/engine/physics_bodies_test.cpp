@@ -208,16 +208,16 @@ TEST_F(PhysicsTest, PolylineWallsCollideOnBothSidesUnlessOneSided) {
 TEST_F(PhysicsTest, FastBodiesDoNotPassThroughWhatIsInTheirWay) {
     struct Case {
         const char* what;
-        bool wall;          // a thin static wall ahead, else an oncoming marble
-        float bullet_speed; // the world's threshold, px/s
-        bool flagged;       // the marble is marked as a bullet itself
+        bool wall;           // a thin static wall ahead, else an oncoming marble
+        float bullet_speed;  // the world's threshold, px/s
+        bool flagged;        // the marble is marked as a bullet itself
         bool passes;
     };
-    for (const Case c : {Case{"oncoming marble", false, engine::physics_tuning::kBulletSpeed,
-                              false, false},
-                         Case{"oncoming marble, marked bullet", false, 0, true, false},
-                         Case{"oncoming marble, no sweeping", false, 0, false, true},
-                         Case{"thin wall", true, 0, false, false}}) {
+    for (const Case c :
+         {Case{"oncoming marble", false, engine::physics_tuning::kBulletSpeed, false, false},
+          Case{"oncoming marble, marked bullet", false, 0, true, false},
+          Case{"oncoming marble, no sweeping", false, 0, false, true},
+          Case{"thin wall", true, 0, false, false}}) {
         SCOPED_TRACE(c.what);
         engine::SceneTree t;
         t.physics().set_gravity({0, 0});
@@ -301,15 +301,16 @@ TEST_F(PhysicsTest, FreedBodyLeavesTheWorldAtTheEndOfTheFrame) {
 }
 
 TEST_F(PhysicsTest, SceneKeysConfigureBodiesAndShapes) {
-    engine::register_engine_types();
-    auto node = engine::NodeRegistry::global().create("RigidBody");
+    engine::NodeRegistry registry;
+    engine::register_engine_types(registry);
+    auto node = registry.create("RigidBody");
     auto* body = dynamic_cast<engine::RigidBody*>(node.get());
     ASSERT_NE(body, nullptr);
     body->apply_properties(nlohmann::json::parse(R"({
         "position": [960, 430], "mass": 65535, "friction": 1, "bounce": 0.25,
         "gravity_scale": -1, "layer": 7, "mask": 3, "angular_velocity": 180,
         "linear_damp": 0.5, "can_sleep": false, "bullet": true })"));
-    auto shape = engine::NodeRegistry::global().create("CollisionShape");
+    auto shape = registry.create("CollisionShape");
     shape->apply_properties(
         nlohmann::json::parse(R"({"shape": {"kind": "rectangle", "extents": [11, 40]}})"));
     body->add_child(std::move(shape));
@@ -327,7 +328,7 @@ TEST_F(PhysicsTest, SceneKeysConfigureBodiesAndShapes) {
     EXPECT_FLOAT_EQ(f->GetRestitution(), 0.25f);
     EXPECT_EQ(rb->find_descendant<engine::CollisionShape>()->shape().size, Vec2(22, 80));
     for (const char* type : {"StaticBody", "KinematicBody", "Area"})
-        EXPECT_TRUE(engine::NodeRegistry::global().contains(type)) << type;
+        EXPECT_TRUE(registry.contains(type)) << type;
 }
 
 TEST(PhysicsDeterminism, SameSeedSameTransforms) {

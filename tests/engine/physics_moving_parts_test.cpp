@@ -22,8 +22,8 @@ namespace {
 
 // Builds a node tree from scene text.
 std::unique_ptr<engine::Node> build(const nlohmann::json& scene) {
-    engine::register_engine_types();
-    static engine::Resources resources;
+    engine::Resources resources;
+    engine::register_engine_types(resources.registry());
     const nlohmann::json file = {{"root", scene}};
     auto packed = engine::PackedScene::parse(file.dump(), "scenes/test.scene", resources);
     return packed ? packed->instantiate() : nullptr;
@@ -217,7 +217,6 @@ TEST_F(PhysicsTest, PathFollowersCarryAreasAndMovers) {
 }
 
 TEST(Tween, DeclaredAnimationsRepeatAndReportTargetsTheyCannotFind) {
-    engine::register_engine_types();
     engine::SceneTree tree;
     const auto scene = nlohmann::json::parse(R"({
       "type": "Node2D", "name": "Scene", "children": [

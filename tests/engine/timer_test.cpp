@@ -96,8 +96,9 @@ TEST_F(TimerTest, PausedTreeHoldsThePausableTimer) {
 }
 
 TEST(TimerScene, AutostartFromSceneProperties) {
-    engine::register_engine_types();
-    auto node = engine::NodeRegistry::global().create("Timer");
+    engine::NodeRegistry registry;
+    engine::register_engine_types(registry);
+    auto node = registry.create("Timer");
     auto* timer = dynamic_cast<Timer*>(node.get());
     ASSERT_NE(timer, nullptr);
     timer->apply_properties(

@@ -47,9 +47,10 @@ protected:
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "user");
-        auto& res = engine::Resources::global();
+        auto& res = services.resources();
         res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR});
         res.set_user_dir(dir_ / "user");
+        game::register_game_types(res.registry());
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32);
         sdl_ = SDL_CreateSoftwareRenderer(surface_);
         ASSERT_NE(sdl_, nullptr) << SDL_GetError();
@@ -101,17 +102,16 @@ protected:
     }
 
     fs::path dir_;
+    engine::Services services;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<platform::SceneRenderer> renderer_;
 };
 
 TEST_F(GameScreenshot, StartUpShowsTheMixerFullOfFlags) {
-    game::register_game_types();
-    engine::Services services;
     services.set_fixed_seed(7);
     engine::SceneTree tree(services);
-    tree.set_current_scene(game::App::instantiate_scene());
+    tree.set_current_scene(game::App::instantiate_scene(services.resources()));
     ASSERT_NE(tree.current_scene(), nullptr);
     for (int i = 0; i < 90; ++i) tree.step();  // the drum turns, marbles tumble
     frontend::GameView view(tree, *renderer_);
@@ -130,12 +130,10 @@ TEST_F(GameScreenshot, StartUpShowsTheMixerFullOfFlags) {
 // The back button's arrow is an image: in Arabic, whose texts read right
 // to left, it still points left, back along the setup chain.
 TEST_F(GameScreenshot, TheBackArrowPointsBackInArabic) {
-    game::register_game_types();
     engine::ConfigFile::write_keys((dir_ / "user" / "settings.cfg").string(), {{"language", "ar"}});
-    engine::Services services;
     services.set_fixed_seed(7);
     engine::SceneTree tree(services);
-    tree.set_current_scene(game::App::instantiate_scene());
+    tree.set_current_scene(game::App::instantiate_scene(services.resources()));
     auto* app = dynamic_cast<game::App*>(tree.current_scene());
     ASSERT_NE(app, nullptr);
     ASSERT_EQ(app->localisation().locale(), "ar");
@@ -168,7 +166,7 @@ TEST_F(GameScreenshot, RaceMidLapShowsTeleportsAndTheBoardRows) {
     options.follow = codes.front();
     options.elim_per_lap = 20;
     options.seed = 11;
-    game::RaceRunner runner(options);
+    game::RaceRunner runner(options, services);
     ASSERT_TRUE(runner.launch()) << runner.error();
     runner.begin();
     game::App* app = runner.app();
@@ -212,7 +210,7 @@ TEST_F(GameScreenshot, DraggingTheBoardScrollsItsList) {
     options.participants = codes;
     options.elim_per_lap = 10;
     options.seed = 3;
-    game::RaceRunner runner(options);
+    game::RaceRunner runner(options, services);
     ASSERT_TRUE(runner.launch()) << runner.error();
     runner.begin();
     game::App* app = runner.app();
@@ -248,7 +246,7 @@ TEST_F(GameScreenshot, BetweenLapsShowsThePanelItsButtonAndTheLapsRows) {
     options.follow = "FRA";
     options.elim_per_lap = 1;
     options.seed = 1;
-    game::RaceRunner runner(options);
+    game::RaceRunner runner(options, services);
     ASSERT_TRUE(runner.launch()) << runner.error();
     runner.begin();
     auto phase = runner.step();
@@ -329,12 +327,12 @@ TEST_F(GameScreenshot, ARaceShownFrameByFrameEndsAsTheHeadlessRun) {
     options.elim_per_lap = 3;
     options.seed = 4;
 
-    game::RaceRunner headless(options);
+    game::RaceRunner headless(options, services);
     ASSERT_TRUE(headless.launch()) << headless.error();
     const auto expected = headless.run();
     ASSERT_TRUE(expected.completed) << expected.note;
 
-    game::RaceRunner shown(options);
+    game::RaceRunner shown(options, services);
     ASSERT_TRUE(shown.launch());
     shown.begin();
     frontend::GameView view(shown.tree(), *renderer_);

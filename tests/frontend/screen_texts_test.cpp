@@ -249,7 +249,7 @@ struct ScreenTexts : ::testing::TestWithParam<const char*> {
 
     void SetUp() override {
         const std::string language = GetParam();
-        auto& res = engine::Resources::global();
+        auto& res = game.resources();
         ASSERT_TRUE(fonts.load(res, language)) << "the staged fonts";
         engine::TextMetrics::set_measure(
             [this](std::string_view text, int size) { return fonts.measure(text, size); });
@@ -365,7 +365,7 @@ TEST_P(ScreenTexts, EveryTextFitsItsControlAndStandsOut) {
     solo({"MainMenu", "Credits"});
     check("credits");
     // The local achievements, the collector's count and every date shown.
-    engine::ConfigFile::write_keys(game::App::settings_path(),
+    engine::ConfigFile::write_keys(game::App::settings_path(game.resources()),
                                    {{"a_odds_unlocked", true},
                                     {"a_odds_when", "2026-12-30 23:59"},
                                     {"a_collector_count", 134}},
@@ -384,7 +384,7 @@ TEST_P(ScreenTexts, EveryTextFitsItsControlAndStandsOut) {
             f.ranking.push_back(iso);
         f.race.field = static_cast<int>(f.ranking.size());
         history.add(f);
-        ASSERT_TRUE(history.save(game::RaceHistory::default_path()));
+        ASSERT_TRUE(history.save(game::RaceHistory::default_path(game.resources())));
     }
     solo({"MainMenu", "Statistics"});
     check("statistics");

@@ -59,21 +59,19 @@ std::string wav(double seconds) {
     return out;
 }
 
-// SDL's dummy audio driver and packaged sounds in a scratch folder.
+// SDL's dummy audio driver and packaged sounds in a scratch folder, read
+// through a store of their own.
 struct DummyDevice {
     testing_support::TempDir content;
-    std::vector<std::filesystem::path> old_roots = engine::Resources::global().roots();
+    engine::Resources resources;
 
     explicit DummyDevice(const char* driver = "dummy") {
         setenv("SDL_AUDIODRIVER", driver, 1);
         content.write("audio/music/short.wav", wav(0.1));
         content.write("audio/sfx/long.wav", wav(2.0));
-        engine::Resources::global().set_roots({content.path()});
+        resources.set_roots({content.path()});
     }
-    ~DummyDevice() {
-        engine::Resources::global().set_roots(old_roots);
-        unsetenv("SDL_AUDIODRIVER");
-    }
+    ~DummyDevice() { unsetenv("SDL_AUDIODRIVER"); }
 };
 
 TEST(SdlAudio, MixerVolumeFromDecibels) {
@@ -91,7 +89,7 @@ TEST(SdlAudio, MixerVolumeFromDecibels) {
 
 TEST(SdlAudio, AFinishedSongIsReportedOnTheGameThreadInTheFrameLoop) {
     DummyDevice device;
-    auto opened = SdlAudioBackend::open();
+    auto opened = SdlAudioBackend::open(device.resources);
     ASSERT_NE(opened, nullptr) << SDL_GetError();
     SdlAudioBackend* audio = opened.get();
     engine::Services services;
@@ -132,9 +130,9 @@ TEST(SdlAudio, AFinishedSongIsReportedOnTheGameThreadInTheFrameLoop) {
 
 TEST(SdlAudio, EffectsTakeChannelsOfTheirOwnAndBusesFollowDecibels) {
     DummyDevice device;
-    auto audio = SdlAudioBackend::open();
+    auto audio = SdlAudioBackend::open(device.resources);
     ASSERT_NE(audio, nullptr) << SDL_GetError();
-    EXPECT_EQ(SdlAudioBackend::open(), nullptr) << "SDL_mixer is open already";
+    EXPECT_EQ(SdlAudioBackend::open(device.resources), nullptr) << "SDL_mixer is open already";
 
     // More players than the first channels: the mixer grows.
     const int players = audio->mixer_channels() + 4;
@@ -170,13 +168,13 @@ TEST(SdlAudio, EffectsTakeChannelsOfTheirOwnAndBusesFollowDecibels) {
 
 TEST(SdlAudio, ThePackagedSongsAndEffectsPlay) {
     DummyDevice device;
-    engine::Resources::global().set_roots({QUANDREL_ASSETS_DIR});
-    auto audio = SdlAudioBackend::open();
+    device.resources.set_roots({QUANDREL_ASSETS_DIR});
+    auto audio = SdlAudioBackend::open(device.resources);
     ASSERT_NE(audio, nullptr) << SDL_GetError();
     int ch = 0;
     for (const char* bus : {"Music", "SFX"}) {
         const std::string dir = std::string(bus) == "Music" ? "audio/music" : "audio/sfx";
-        const auto files = engine::Resources::global().list_dir(dir);
+        const auto files = device.resources.list_dir(dir);
         ASSERT_FALSE(files.empty()) << dir;
         for (const auto& f : files) {
             EXPECT_TRUE(audio->play(ch, dir + "/" + f, bus)) << f << ": " << Mix_GetError();
@@ -187,7 +185,7 @@ TEST(SdlAudio, ThePackagedSongsAndEffectsPlay) {
 
 TEST(SdlAudio, NoDeviceLeavesTheSilentBackend) {
     DummyDevice device("no-such-driver");
-    EXPECT_EQ(SdlAudioBackend::open(), nullptr);
+    EXPECT_EQ(SdlAudioBackend::open(device.resources), nullptr);
     engine::Services services;
     EXPECT_FALSE(SdlAudioBackend::install(services));
     EXPECT_NE(dynamic_cast<engine::NullAudioBackend*>(&services.audio()), nullptr);

@@ -67,9 +67,9 @@ frontend::WindowedGameOptions race_window(const std::string& test, double lap_pa
 // the headless run of the same seed, lap for lap and step for step.
 TEST(WindowRace, PausedAndPressedByThePlayerItStaysTheSeededRace) {
     const auto window = race_window("player", 1000);
-    engine::Resources::global().set_roots(window.roots);
-    engine::Resources::global().set_user_dir(window.data_dir);
     game::RaceRunner headless(ten_marbles());
+    headless.tree().resources().set_roots(window.roots);
+    headless.tree().resources().set_user_dir(window.data_dir);
     ASSERT_TRUE(headless.launch()) << headless.error();
     const auto expected = headless.run();
     ASSERT_TRUE(expected.completed) << expected.note;

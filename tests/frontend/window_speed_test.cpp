@@ -11,10 +11,12 @@
 
 #include "engine/core/SceneTree.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "frontend/sdl/PointerScript.h"
 #include "frontend/sdl/WindowedGame.h"
 #include "game/App.h"
+#include "game/GameTypes.h"
 #include "game/RaceRunner.h"
 #include "game/SlowMotionCue.h"
 #include "game/WatchClock.h"
@@ -64,9 +66,11 @@ frontend::WindowedGameOptions race_window(const std::string& test) {
 const game::RaceRunner::Outcome& headless_outcome() {
     static const game::RaceRunner::Outcome outcome = [] {
         const auto window = race_window("headless");
-        engine::Resources::global().set_roots(window.roots);
-        engine::Resources::global().set_user_dir(window.data_dir);
-        game::RaceRunner runner(short_race());
+        engine::Services services;
+        services.resources().set_roots(window.roots);
+        services.resources().set_user_dir(window.data_dir);
+        game::register_game_types(services.resources().registry());
+        game::RaceRunner runner(short_race(), services);
         EXPECT_TRUE(runner.launch()) << runner.error();
         return runner.run();
     }();

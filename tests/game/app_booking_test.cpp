@@ -138,8 +138,8 @@ TEST(AppBooking, TeleportRequestsTheLastOneWins) {
     race_test::Content content;
     engine::SceneTree tree(content.services);
     auto root = std::make_unique<engine::Node2D>("World");
-    auto packed = engine::Resources::global().load_scene(
-        "scenes/countries/" + race_test::catalogue_codes(1).at(0) + ".scene");
+    auto packed = content.resources().load_scene("scenes/countries/" +
+                                                 race_test::catalogue_codes(1).at(0) + ".scene");
     auto body = packed->instantiate_as<game::CountryMarble>();
     ASSERT_NE(body, nullptr);
     auto* m = root->add(std::move(body));

@@ -34,10 +34,10 @@ TEST(AppSettings, FirstStartWithoutFilesKeepsTheDefaultsAndWritesTheVersion) {
     EXPECT_DOUBLE_EQ(app.settings().sfx_volume, 100);
     EXPECT_FALSE(app.settings().sel_country_iso.has_value());
 
-    const auto file = read(game::App::settings_path());
+    const auto file = read(game::App::settings_path(scene.resources()));
     EXPECT_EQ(file.get_value(kSection, "version"), Variant(9));
     EXPECT_FALSE(file.has_section_key(kSection, "language"));  // the device speaks English
-    EXPECT_FALSE(std::filesystem::exists(game::App::autosave_path()));
+    EXPECT_FALSE(std::filesystem::exists(game::App::autosave_path(scene.resources())));
 
     // The buses follow the volumes: 50 % is about -6 dB, 100 % is 0 dB.
     auto& audio = dynamic_cast<engine::NullAudioBackend&>(scene.services.audio());
@@ -51,23 +51,25 @@ TEST(AppSettings, ADeviceLocaleOtherThanEnglishIsStoredOnce) {
     content.services.set_fixed_seed(3);
     {
         engine::SceneTree tree(content.services);
-        tree.set_current_scene(game::App::instantiate_scene());
+        tree.set_current_scene(game::App::instantiate_scene(content.resources()));
     }
     // The language list has no "pt_BR"; its language part "pt" is listed.
-    EXPECT_EQ(read(game::App::settings_path()).get_value(kSection, "language"), Variant("pt"));
+    EXPECT_EQ(read(game::App::settings_path(content.resources())).get_value(kSection, "language"),
+              Variant("pt"));
 
     // A stored language wins over the device locale and is not rewritten.
-    ConfigFile::write_keys(game::App::settings_path(), {{"language", "de"}});
+    ConfigFile::write_keys(game::App::settings_path(content.resources()), {{"language", "de"}});
     engine::SceneTree tree(content.services);
-    tree.set_current_scene(game::App::instantiate_scene());
+    tree.set_current_scene(game::App::instantiate_scene(content.resources()));
     auto* app = dynamic_cast<game::App*>(tree.current_scene());
     EXPECT_EQ(app->localisation().locale(), "de");
-    EXPECT_EQ(read(game::App::settings_path()).get_value(kSection, "language"), Variant("de"));
+    EXPECT_EQ(read(game::App::settings_path(content.resources())).get_value(kSection, "language"),
+              Variant("de"));
 }
 
 TEST(AppSettings, StoredValuesComeBackIntoTheFields) {
     race_test::Content content;
-    ConfigFile::write_keys(game::App::settings_path(),
+    ConfigFile::write_keys(game::App::settings_path(content.resources()),
                            {{"hearts", 7},
                             {"sel_country_iso", "FRA"},
                             {"sel_track_id", "3"},
@@ -84,7 +86,7 @@ TEST(AppSettings, StoredValuesComeBackIntoTheFields) {
                             {"elim_per_lap_typo", "x"}});
     content.services.set_fixed_seed(3);
     engine::SceneTree tree(content.services);
-    tree.set_current_scene(game::App::instantiate_scene());
+    tree.set_current_scene(game::App::instantiate_scene(content.resources()));
     const auto* app = dynamic_cast<game::App*>(tree.current_scene());
     EXPECT_EQ(app->settings().hearts, 7);
     EXPECT_EQ(app->settings().sel_country_iso, std::optional<std::string>("FRA"));
@@ -99,18 +101,18 @@ TEST(AppSettings, StoredValuesComeBackIntoTheFields) {
     EXPECT_EQ(app->settings().saved_presets_idx, std::optional<int>(8));
     EXPECT_EQ(app->settings().saved_selected_isos, (std::vector<std::string>{"FRA", "DEU"}));
     // Every other key survives start-up's own writes.
-    const auto file = read(game::App::settings_path());
+    const auto file = read(game::App::settings_path(content.resources()));
     EXPECT_EQ(file.get_value(kSection, "hearts"), Variant(7));
     EXPECT_EQ(file.get_value(kSection, "version"), Variant(9));
 }
 
 TEST(AppSettings, WrongTypesLeaveTheDefaults) {
     race_test::Content content;
-    ConfigFile::write_keys(game::App::settings_path(),
+    ConfigFile::write_keys(game::App::settings_path(content.resources()),
                            {{"hearts", "many"}, {"elim_per_lap", 2.5}, {"unlocked_tracks", 1}});
     content.services.set_fixed_seed(3);
     engine::SceneTree tree(content.services);
-    tree.set_current_scene(game::App::instantiate_scene());
+    tree.set_current_scene(game::App::instantiate_scene(content.resources()));
     const auto* app = dynamic_cast<game::App*>(tree.current_scene());
     EXPECT_EQ(app->settings().hearts, 1);
     EXPECT_EQ(app->settings().elim_per_lap, 20);
@@ -119,11 +121,11 @@ TEST(AppSettings, WrongTypesLeaveTheDefaults) {
 
 TEST(AppSettings, SaveHeartsKeepsTheOtherKeys) {
     race_test::GameScene scene;
-    ConfigFile::write_keys(game::App::settings_path(),
+    ConfigFile::write_keys(game::App::settings_path(scene.resources()),
                            {{"language", "fr"}, {"music_volume", 30.0}});
     scene.app->settings().hearts = 4;
     scene.app->save_hearts();
-    const auto file = read(game::App::settings_path());
+    const auto file = read(game::App::settings_path(scene.resources()));
     EXPECT_EQ(file.get_value(kSection, "hearts"), Variant(4));
     EXPECT_EQ(file.get_value(kSection, "language"), Variant("fr"));
     EXPECT_EQ(file.get_value(kSection, "music_volume"), Variant(30.0));
@@ -146,7 +148,7 @@ TEST(AppSettings, AutosaveRoundTripWithTheTrackBag) {
     app.race().current_track_id = "3";
     app.autosave();
 
-    const auto file = read(game::App::autosave_path());
+    const auto file = read(game::App::autosave_path(scene.resources()));
     const std::vector<std::string> keys = {
         "current_lap",       "current_lap_order", "num_countries",   "countries_left",
         "spots_left",        "results",           "final_results",   "player_result",
@@ -173,19 +175,19 @@ TEST(AppSettings, AutosaveRoundTripWithTheTrackBag) {
     EXPECT_EQ(again.race().current_track_id, "3");
 
     again.delete_autosave();
-    EXPECT_FALSE(std::filesystem::exists(game::App::autosave_path()));
+    EXPECT_FALSE(std::filesystem::exists(game::App::autosave_path(scene.resources())));
     again.delete_autosave();  // nothing to delete: nothing happens
     again.race().current_lap = 9;
     EXPECT_FALSE(again.load_autosave());  // no file: no change
     EXPECT_EQ(again.race().current_lap, 9);
-    EXPECT_FALSE(std::filesystem::exists(game::App::autosave_path() + ".bad"));
+    EXPECT_FALSE(std::filesystem::exists(game::App::autosave_path(scene.resources()) + ".bad"));
 }
 
 // Counts that do not shape the race are clamped; track ids without a scene
 // leave the bag.
 TEST(AppSettings, AutosaveClampsSideCountsAndDropsUnknownTracks) {
     race_test::GameScene scene;
-    race_test::write_saved_race(race_test::saved_race(2, 10, 5),
+    race_test::write_saved_race(scene.resources(), race_test::saved_race(2, 10, 5),
                                 {{"player_result", -3},
                                  {"http_req_count", 4294967295ull},
                                  {"http_req_success", 7},
@@ -198,7 +200,8 @@ TEST(AppSettings, AutosaveClampsSideCountsAndDropsUnknownTracks) {
     EXPECT_EQ(app.race().track_ids, std::vector<std::string>{"1"});
 
     // A value nested 50,000 deep is one garbled line: the race around it loads.
-    const std::string saved = race_test::Content::read_file(game::App::autosave_path());
+    const std::string saved =
+        race_test::Content::read_file(game::App::autosave_path(scene.resources()));
     scene.data.write("autosave.cfg",
                      saved + "x=" + std::string(50000, '[') + std::string(50000, ']') + "\n");
     app.race().current_lap = 1;
@@ -219,7 +222,7 @@ TEST(AppSettings, ByteOrderMarkAndEveryLineEndRead) {
         EXPECT_EQ(scene.app->settings().hearts, 6);
         EXPECT_DOUBLE_EQ(scene.app->settings().music_volume, 20.0);
         EXPECT_EQ(scene.app->localisation().locale(), "fr");
-        const auto file = read(game::App::settings_path());
+        const auto file = read(game::App::settings_path(scene.resources()));
         EXPECT_EQ(file.get_value(kSection, "hearts"), Variant(6));
         EXPECT_EQ(file.get_value(kSection, "language"), Variant("fr"));
     }
@@ -245,27 +248,30 @@ TEST(AppSettings, AnUnusableSettingsFileIsKeptAsideBeforeTheDefaultsAreWritten) 
         race_test::GameScene scene(race_test::GameScene::Unstarted{});
         scene.data.write("settings.cfg", c.text);
         scene.start(7);
-        const std::string bad = game::App::settings_path() + ".bad";
+        const std::string bad = game::App::settings_path(scene.resources()) + ".bad";
         EXPECT_EQ(std::filesystem::exists(bad), c.set_aside);
         if (c.set_aside) {
             EXPECT_EQ(race_test::Content::read_file(bad), c.text);
         }
-        EXPECT_EQ(read(game::App::settings_path()).get_value(kSection, "version"), Variant(9));
+        EXPECT_EQ(read(game::App::settings_path(scene.resources())).get_value(kSection, "version"),
+                  Variant(9));
     }
 
     // A folder in the file's place is moved aside the same way.
     race_test::GameScene scene(race_test::GameScene::Unstarted{});
     std::filesystem::create_directories(scene.data.path() / "settings.cfg" / "inner");
     scene.start(7);
-    EXPECT_TRUE(std::filesystem::is_directory(game::App::settings_path() + ".bad/inner"));
-    EXPECT_EQ(read(game::App::settings_path()).get_value(kSection, "version"), Variant(9));
+    EXPECT_TRUE(
+        std::filesystem::is_directory(game::App::settings_path(scene.resources()) + ".bad/inner"));
+    EXPECT_EQ(read(game::App::settings_path(scene.resources())).get_value(kSection, "version"),
+              Variant(9));
 }
 
 // settings.cfg assigns settings only: race progress in it is not taken into
 // a new race. Five marbles, one out per lap, is four laps whatever it says.
 TEST(AppSettings, RaceProgressInTheSettingsFileIsIgnored) {
     race_test::Content content;
-    ConfigFile::write_keys(game::App::settings_path(),
+    ConfigFile::write_keys(game::App::settings_path(content.resources()),
                            {{"current_lap", 9},
                             {"final_lap", true},
                             {"race_ended", true},
@@ -278,7 +284,7 @@ TEST(AppSettings, RaceProgressInTheSettingsFileIsIgnored) {
     options.participants = race_test::catalogue_codes(5);
     options.elim_per_lap = 1;
     options.seed = 4;
-    game::RaceRunner runner(options);
+    game::RaceRunner runner(options, content.services);
     ASSERT_TRUE(runner.launch()) << runner.error();
     EXPECT_EQ(runner.app()->race().current_lap, 1);
     EXPECT_FALSE(runner.app()->race().final_lap);
@@ -291,14 +297,15 @@ TEST(AppSettings, RaceProgressInTheSettingsFileIsIgnored) {
 // Numbers out of range are brought into range as they are read.
 TEST(AppSettings, NumbersOutOfRangeAreClamped) {
     race_test::Content content;
-    ConfigFile::write_keys(game::App::settings_path(), {{"hearts", 4294967295ull},
-                                                        {"elim_per_lap", -7},
-                                                        {"music_volume", 250.0},
-                                                        {"sfx_volume", -1},
-                                                        {"ob_presets_idx", 99}});
+    ConfigFile::write_keys(game::App::settings_path(content.resources()),
+                           {{"hearts", 4294967295ull},
+                            {"elim_per_lap", -7},
+                            {"music_volume", 250.0},
+                            {"sfx_volume", -1},
+                            {"ob_presets_idx", 99}});
     content.services.set_fixed_seed(3);
     engine::SceneTree tree(content.services);
-    tree.set_current_scene(game::App::instantiate_scene());
+    tree.set_current_scene(game::App::instantiate_scene(content.resources()));
     const auto* app = dynamic_cast<game::App*>(tree.current_scene());
     EXPECT_EQ(app->settings().hearts, game::App::max_hearts);
     EXPECT_EQ(app->settings().elim_per_lap, 1);
@@ -306,9 +313,10 @@ TEST(AppSettings, NumbersOutOfRangeAreClamped) {
     EXPECT_DOUBLE_EQ(app->settings().sfx_volume, 0.0);
     EXPECT_EQ(app->settings().saved_presets_idx, std::optional<int>(8));
 
-    ConfigFile::write_keys(game::App::settings_path(), {{"hearts", -4}, {"elim_per_lap", 100000}});
+    ConfigFile::write_keys(game::App::settings_path(content.resources()),
+                           {{"hearts", -4}, {"elim_per_lap", 100000}});
     engine::SceneTree again(content.services);
-    again.set_current_scene(game::App::instantiate_scene());
+    again.set_current_scene(game::App::instantiate_scene(content.resources()));
     const auto* app2 = dynamic_cast<game::App*>(again.current_scene());
     EXPECT_EQ(app2->settings().hearts, 0);
     EXPECT_EQ(app2->settings().elim_per_lap, 100);  // the mode settings' slider ends there
@@ -318,15 +326,17 @@ TEST(AppSettings, NumbersOutOfRangeAreClamped) {
 TEST(AppSettings, TrackIdsWithoutAScene) {
     race_test::Content content;
     ConfigFile::write_keys(
-        game::App::settings_path(),
+        game::App::settings_path(content.resources()),
         {{"unlocked_tracks", Variant::array({"1", "99", "abc", "1", ""})}, {"sel_track_id", "99"}});
     content.services.set_fixed_seed(3);
     engine::SceneTree tree(content.services);
-    tree.set_current_scene(game::App::instantiate_scene());
+    tree.set_current_scene(game::App::instantiate_scene(content.resources()));
     const auto* app = dynamic_cast<game::App*>(tree.current_scene());
     EXPECT_EQ(app->settings().unlocked_tracks, std::vector<std::string>{"1"});
     EXPECT_EQ(app->settings().sel_track_id, "1");
-    EXPECT_EQ(read(game::App::settings_path()).get_value(kSection, "sel_track_id"), Variant("1"));
+    EXPECT_EQ(
+        read(game::App::settings_path(content.resources())).get_value(kSection, "sel_track_id"),
+        Variant("1"));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ using race_test::GameScene;
 std::map<std::string, engine::Vec2> start_offsets(const game::App& app) {
     std::map<std::string, engine::Vec2> out;
     for (const auto& child : app.marbles()->children()) {
-        auto scene = engine::Resources::global().load_scene(child->scene_path());
+        auto scene = app.tree()->resources().load_scene(child->scene_path());
         const auto& pos = scene->root().props.at("position");
         const engine::Vec2 home{pos[0].get<float>(), pos[1].get<float>()};
         auto* body = dynamic_cast<engine::PhysicsBody*>(child.get());
@@ -37,7 +37,7 @@ TEST(AppStartUp, CataloguesCountriesSubdivisionsAndTracks) {
     ASSERT_FALSE(app.catalogue().country_scene_files().empty());
 
     // Countries in catalogue order: by root name, by code point.
-    auto& res = engine::Resources::global();
+    auto& res = scene.resources();
     for (std::size_t i = 1; i < app.catalogue().country_scene_files().size(); ++i) {
         const auto a =
             res.load_scene("scenes/countries/" + app.catalogue().country_scene_files()[i - 1]);
@@ -69,7 +69,7 @@ TEST(AppStartUp, TrackIdsSortNumerically) {
     content.extra.write("scenes/tracks/notes/readme.txt", "x");
     content.services.set_fixed_seed(1);
     engine::SceneTree tree(content.services);
-    tree.set_current_scene(game::App::instantiate_scene());
+    tree.set_current_scene(game::App::instantiate_scene(content.resources()));
     auto* app = dynamic_cast<game::App*>(tree.current_scene());
     ASSERT_NE(app, nullptr);
     auto ids = app->catalogue().track_folders_ids();
@@ -190,7 +190,10 @@ TEST(AppStartUp, MarbleCodeResolution) {
              {"CA-ZZ", false, std::nullopt},
              {"", false, std::nullopt},
          })
-        EXPECT_EQ(game::Catalogue::marble_scene_path(c.code, c.subdivision_only), c.path) << c.code;
+        EXPECT_EQ(
+            game::Catalogue::marble_scene_path(content.resources(), c.code, c.subdivision_only),
+            c.path)
+            << c.code;
 }
 
 }  // namespace

@@ -89,12 +89,12 @@ TEST(AudioEffects, BusVolumesAreTwentyLogTenOfTheLinearValue) {
     } cases[] = {{0, silent}, {50, 20 * std::log10(0.5)}, {100, 0}};
     for (const auto& c : cases) {
         race_test::Content content;
-        engine::ConfigFile::write_keys(game::App::settings_path(),
+        engine::ConfigFile::write_keys(game::App::settings_path(content.resources()),
                                        {{"music_volume", c.percent}, {"sfx_volume", c.percent}});
         audio_test::RecordingAudio device{content.services};
         content.services.set_fixed_seed(1);
         engine::SceneTree tree(content.services);
-        tree.set_current_scene(game::App::instantiate_scene());
+        tree.set_current_scene(game::App::instantiate_scene(content.resources()));
         for (const char* bus : {"Music", "SFX"}) {
             ASSERT_TRUE(device.audio->bus_volume_db.contains(bus)) << bus;
             const double db = device.audio->bus_volume_db.at(bus);

@@ -75,11 +75,12 @@ TEST(AudioMusic, TheSeedFixesTheShuffle) {
 
 TEST(AudioMusic, PlaysOnWhilePausedAndWhenSilenced) {
     race_test::Content content;
-    engine::ConfigFile::write_keys(game::App::settings_path(), {{"music_volume", 0.0}});
+    engine::ConfigFile::write_keys(game::App::settings_path(content.resources()),
+                                   {{"music_volume", 0.0}});
     audio_test::RecordingAudio device{content.services};
     content.services.set_fixed_seed(5);
     engine::SceneTree tree(content.services);
-    tree.set_current_scene(game::App::instantiate_scene());
+    tree.set_current_scene(game::App::instantiate_scene(content.resources()));
     auto* app = dynamic_cast<game::App*>(tree.current_scene());
     ASSERT_NE(app, nullptr);
     EXPECT_TRUE(std::isinf(device.audio->bus_volume_db.at("Music")));

@@ -51,17 +51,18 @@ struct GameScene {
     GameScene() {
         for (const auto& code : codes(26))
             content.write("scenes/countries/" + code + ".scene", marble_scene(code));
-        auto& res = engine::Resources::global();
-        res.clear_scene_cache();
+        auto& res = resources();
         res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR, content.path()});
         res.set_user_dir(data.path());
-        game::register_game_types();
+        game::register_game_types(res.registry());
         services.set_fixed_seed(kSeed);
-        tree.set_scene_factory([] { return build(); });
-        tree.set_current_scene(build());
+        tree.set_scene_factory([&res] { return build(res); });
+        tree.set_current_scene(build(res));
         bind();
     }
-    ~GameScene() { engine::Resources::global().clear_scene_cache(); }
+
+    // The store the scene reads its content from.
+    engine::Resources& resources() const { return services.resources(); }
 
     static std::string marble_scene(const std::string& code) {
         return R"({"root": {"type": "RigidBody", "behaviour": "CountryMarble", "name": ")" + code +
@@ -74,8 +75,8 @@ struct GameScene {
 
     // The scene, with the board placed in the map when the map scene does not
     // hold one yet.
-    static std::unique_ptr<engine::Node> build() {
-        auto scene = game::App::instantiate_scene();
+    static std::unique_ptr<engine::Node> build(engine::Resources& res) {
+        auto scene = game::App::instantiate_scene(res);
         if (!scene) return nullptr;
         engine::Node* map = scene->find("MapTemplate");
         if (map && !map->find("P_MarblesTP")) {
@@ -84,7 +85,7 @@ struct GameScene {
             map->add_child(std::move(tp));
         }
         if (map && !map->find("Leaderboard")) {
-            auto packed = engine::Resources::global().load_scene("scenes/ui/Leaderboard.scene");
+            auto packed = res.load_scene("scenes/ui/Leaderboard.scene");
             auto board = packed ? packed->instantiate_as<engine::Node2D>() : nullptr;
             if (board) {
                 board->set_position(kBoardAt);
@@ -136,7 +137,7 @@ struct GameScene {
             app->race_model().marble_ended(racing.front());
             return racing.front();
         }
-        auto body = game::Catalogue::create_marble(code);
+        auto body = game::Catalogue::create_marble(resources(), code);
         EXPECT_NE(body, nullptr) << code;
         if (!body) return nullptr;
         auto* raw = app->marbles()->add(std::move(body));

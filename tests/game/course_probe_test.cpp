@@ -126,7 +126,7 @@ TEST(CourseProbe, DISABLED_Race) {
             --want;
         }
     }
-    game::RaceRunner runner(options);
+    game::RaceRunner runner(options, content.services);
     ASSERT_TRUE(runner.launch()) << runner.error();
     const int every = env_int("PROBE_EVERY", 5) * 60;
     const int total = env_int("PROBE_SECONDS", 120) * 60;

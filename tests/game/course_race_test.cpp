@@ -79,7 +79,7 @@ TEST(CourseRace, LargeFieldsKeepEveryLapsArithmetic) {
         options.follow = options.participants.front();
         options.elim_per_lap = c.elim;
         options.seed = 2;
-        game::RaceRunner runner(options);
+        game::RaceRunner runner(options, content.services);
         ASSERT_TRUE(runner.launch()) << runner.error();
         const auto outcome = runner.run();
         EXPECT_FALSE(outcome.stalled) << outcome.note;
@@ -106,7 +106,7 @@ TEST(CourseRace, ReplayOfLapOneRunsThatLapAgainAndTheRaceCompletes) {
     // nothing in the race itself).
     std::string loser;
     {
-        game::RaceRunner runner(options);
+        game::RaceRunner runner(options, content.services);
         ASSERT_TRUE(runner.launch()) << runner.error();
         runner.run([&](const Lap& lap) {
             if (lap.lap == 1) loser = runner.app()->race().results.at(0).front();
@@ -117,7 +117,7 @@ TEST(CourseRace, ReplayOfLapOneRunsThatLapAgainAndTheRaceCompletes) {
 
     options.follow = loser;
     options.replays = 1;
-    game::RaceRunner runner(options);
+    game::RaceRunner runner(options, content.services);
     ASSERT_TRUE(runner.launch()) << runner.error();
     const auto outcome = runner.run();
     EXPECT_FALSE(outcome.stalled) << outcome.note;

@@ -27,7 +27,7 @@ TEST_P(CourseShortRaces, FinishOnTheirTrackWithEveryMarbleRanked) {
     options.follow = options.participants.front();
     options.elim_per_lap = c.elim;
     options.seed = c.seed;
-    game::RaceRunner runner(options);
+    game::RaceRunner runner(options, content.services);
     ASSERT_TRUE(runner.launch()) << runner.error();
     const auto outcome = runner.run();
     EXPECT_FALSE(outcome.stalled) << outcome.note;

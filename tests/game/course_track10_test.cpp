@@ -222,7 +222,7 @@ TEST(CourseTrack10, ShortRacesFinishAndNoMarbleReachesATeleportPushedSideways) {
         options.participants = race_test::catalogue_codes(k.marbles);
         options.elim_per_lap = k.elim;
         options.seed = k.seed;
-        game::RaceRunner runner(options);
+        game::RaceRunner runner(options, content.services);
         ASSERT_TRUE(runner.launch()) << runner.error();
         auto* track = runner.app()->find_as<Track_10>("MapTemplate/Track");
         ASSERT_NE(track, nullptr);

@@ -23,21 +23,24 @@
 namespace race_test {
 
 // Packaged content, a folder for a test's own files, a fresh user data
-// folder, and fresh services (null backends, the "en" device locale) for
-// the trees a test builds. Every run uses a fixed seed.
+// folder, and fresh services (null backends, the "en" device locale, a
+// resource store of its own) for the trees a test builds. Every run uses a
+// fixed seed.
 struct Content {
     testing_support::TempDir data;
     testing_support::TempDir extra;
     engine::Services services;
 
     Content() {
-        auto& res = engine::Resources::global();
-        res.clear_scene_cache();
+        auto& res = resources();
         // Tests write their own fixture files into `extra`, the last root.
         res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR, extra.path()});
         res.set_user_dir(data.path());
-        game::register_game_types();
+        game::register_game_types(res.registry());
     }
+
+    // The store the tests' trees read the content from.
+    engine::Resources& resources() const { return services.resources(); }
 
     // A whole file's bytes; "<missing>" when it cannot be read.
     static std::string read_file(const std::string& path) {
@@ -45,8 +48,6 @@ struct Content {
         if (!in) return "<missing>";
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-
-    ~Content() { engine::Resources::global().clear_scene_cache(); }
 };
 
 // The game scene as the game builds it, in a tree, with a fixed seed.
@@ -62,8 +63,8 @@ struct GameScene : Content {
 
     void start(std::uint64_t seed) {
         services.set_fixed_seed(seed);
-        tree.set_scene_factory([] { return game::App::instantiate_scene(); });
-        tree.set_current_scene(game::App::instantiate_scene());
+        tree.set_scene_factory([this] { return game::App::instantiate_scene(resources()); });
+        tree.set_current_scene(game::App::instantiate_scene(resources()));
         app = dynamic_cast<game::App*>(tree.current_scene());
         ASSERT_NE(app, nullptr);
     }
@@ -93,8 +94,10 @@ inline std::vector<std::string> first_codes(const game::App& app, std::size_t n)
 
 // The first n country codes of the packaged folder (in listing order).
 inline std::vector<std::string> catalogue_codes(std::size_t n) {
+    engine::Resources packaged;
+    packaged.set_roots({QUANDREL_ASSETS_DIR});
     std::vector<std::string> out;
-    for (const auto& f : engine::Resources::global().list_dir("scenes/countries")) {
+    for (const auto& f : packaged.list_dir("scenes/countries")) {
         if (out.size() == n) break;
         if (f.ends_with(".scene")) out.push_back(f.substr(0, f.size() - 6));
     }
@@ -122,13 +125,13 @@ inline game::RaceState saved_race(int lap, int started, int left, bool final_lap
     return r;
 }
 
-// Writes a saved race to autosave.cfg, then `extra` keys over it.
+// Writes a saved race to the store's autosave.cfg, then `extra` keys over it.
 inline void write_saved_race(
-    const game::RaceState& race,
+    const engine::Resources& resources, const game::RaceState& race,
     const std::vector<std::pair<std::string, engine::Variant>>& extra = {}) {
     auto keys = race.saved_keys({}, false);
     keys.insert(keys.end(), extra.begin(), extra.end());
-    engine::ConfigFile::write_keys(game::App::autosave_path(), keys);
+    engine::ConfigFile::write_keys(game::App::autosave_path(resources), keys);
 }
 
 }  // namespace race_test

@@ -22,7 +22,7 @@ RaceResult run_race(int marbles, int elim, std::uint64_t seed) {
     options.seed = seed;
     RaceResult result;
     result.participants = options.participants;
-    game::RaceRunner runner(options);
+    game::RaceRunner runner(options, content.services);
     EXPECT_TRUE(runner.launch()) << runner.error();
     // The race runs with the menus out of the way, as after the setup screens.
     const engine::Node* menu = runner.app()->ui()->find("MainMenu");

@@ -17,7 +17,7 @@ TEST(RaceModelSignals, EachLapStartsAndEndsOnceInOrderAndTheFinalLapEndsTheRace)
     options.participants = race_test::catalogue_codes(6);
     options.elim_per_lap = 2;
     options.seed = 3;
-    game::RaceRunner runner(options);
+    game::RaceRunner runner(options, content.services);
     ASSERT_TRUE(runner.launch()) << runner.error();
 
     std::vector<std::string> events;

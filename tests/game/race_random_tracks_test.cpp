@@ -27,7 +27,7 @@ std::vector<std::string> lap_tracks(std::uint64_t seed, bool* completed) {
     options.seed = seed;
     options.random_tracks = true;
     options.unlocked_tracks = {"1", "11", "12"};
-    game::RaceRunner runner(options);
+    game::RaceRunner runner(options, content.services);
     EXPECT_TRUE(runner.launch()) << runner.error();
     std::vector<std::string> tracks;
     const auto outcome = runner.run([&](const game::RaceRunner::Lap& lap) {
@@ -60,7 +60,7 @@ TEST(RaceRandomTracks, AnUnlockedTrackWithoutASceneIsRefused) {
     options.participants = race_test::catalogue_codes(4);
     options.random_tracks = true;
     options.unlocked_tracks = {"1", "99"};
-    game::RaceRunner runner(options);
+    game::RaceRunner runner(options, content.services);
     EXPECT_FALSE(runner.launch());
     EXPECT_EQ(runner.error(), "no track '99' to unlock");
 }

@@ -22,7 +22,7 @@ TEST(RaceResume, AutosaveAtEveryNextLapAndARaceContinuedFromIt) {
     options.follow = options.participants.back();
     options.elim_per_lap = 10;
     options.seed = 5;
-    game::RaceRunner runner(options);
+    game::RaceRunner runner(options, content.services);
     ASSERT_TRUE(runner.launch()) << runner.error();
 
     std::vector<int> saved_laps;
@@ -30,7 +30,7 @@ TEST(RaceResume, AutosaveAtEveryNextLapAndARaceContinuedFromIt) {
     const auto outcome = runner.run([&](const game::RaceRunner::Lap& lap) {
         // The file is written when a next lap starts, never during lap 1.
         ConfigFile file;
-        const bool exists = file.load(game::App::autosave_path());
+        const bool exists = file.load(game::App::autosave_path(content.resources()));
         EXPECT_EQ(exists, lap.lap > 1) << "lap " << lap.lap;
         if (exists) {
             saved_laps.push_back(static_cast<int>(
@@ -44,9 +44,9 @@ TEST(RaceResume, AutosaveAtEveryNextLapAndARaceContinuedFromIt) {
 
     // The file describes the start of lap 3, and a consistent one.
     ConfigFile file;
-    ASSERT_TRUE(file.load(game::App::autosave_path()));
+    ASSERT_TRUE(file.load(game::App::autosave_path(content.resources())));
     std::string why;
-    const auto saved = game::RaceState::read_saved(file, nullptr, &why);
+    const auto saved = game::RaceState::read_saved(file, content.resources(), nullptr, &why);
     ASSERT_TRUE(saved) << why;
     const game::RaceState& probe = *saved;
     EXPECT_EQ(probe.current_lap, 3);
@@ -63,7 +63,7 @@ TEST(RaceResume, AutosaveAtEveryNextLapAndARaceContinuedFromIt) {
     // come back one every 0.25 s and the lap runs to its end.
     engine::SceneTree tree(content.services);
     content.services.set_fixed_seed(6);
-    tree.set_current_scene(game::App::instantiate_scene());
+    tree.set_current_scene(game::App::instantiate_scene(content.resources()));
     auto* app = dynamic_cast<game::App*>(tree.current_scene());
     ASSERT_NE(app, nullptr);
     ASSERT_TRUE(game::RaceLauncher::continue_race(*app));
@@ -99,20 +99,20 @@ TEST(RaceResume, AutosaveAtEveryNextLapAndARaceContinuedFromIt) {
 TEST(RaceResume, RandomTracksIgnoreUnlockedIdsWithoutAScene) {
     race_test::Content content;
     ConfigFile::write_keys(
-        game::App::settings_path(),
+        game::App::settings_path(content.resources()),
         {{"random_tracks", true}, {"unlocked_tracks", Variant::array({"1", "99", "abc", "1"})}});
     game::GameOptions options;
     options.participants = race_test::catalogue_codes(5);
     options.elim_per_lap = 1;
     options.seed = 9;
     options.stall_seconds = 60;
-    game::RaceRunner runner(options);
+    game::RaceRunner runner(options, content.services);
     ASSERT_TRUE(runner.launch()) << runner.error();
     std::vector<std::string> saved_tracks;
     const auto outcome = runner.run([&](const game::RaceRunner::Lap&) {
         EXPECT_NE(runner.app()->find("MapTemplate/Track"), nullptr);
         ConfigFile file;
-        if (file.load(game::App::autosave_path()))
+        if (file.load(game::App::autosave_path(content.resources())))
             for (const char* key : {"track_ids", "current_track_id"})
                 if (auto v = file.get_value(ConfigFile::kSettingsSection, key))
                     saved_tracks.push_back(v->dump());
@@ -131,10 +131,10 @@ TEST(RaceResume, RandomTracksIgnoreUnlockedIdsWithoutAScene) {
 TEST(RaceResume, AContinuedRaceOnATrackWithoutASceneFallsBack) {
     race_test::GameScene scene(race_test::GameScene::Unstarted{});
     ConfigFile::write_keys(
-        game::App::settings_path(),
+        game::App::settings_path(scene.resources()),
         {{"random_tracks", 1}, {"unlocked_tracks", Variant::array({"99", "1"})}});
     race_test::write_saved_race(
-        race_test::saved_race(2, 5, 4),
+        scene.resources(), race_test::saved_race(2, 5, 4),
         {{"track_ids", Variant::array({"99", "abc", "1"})}, {"current_track_id", "99"}});
     scene.start(5);
     game::App& app = *scene.app;

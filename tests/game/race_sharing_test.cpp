@@ -29,8 +29,8 @@ game::GameOptions short_race(std::uint64_t seed) {
     return options;
 }
 
-RaceHistory read_history() {
-    return RaceHistory::load(RaceHistory::default_path(), RaceHistory::packaged_marbles());
+RaceHistory read_history(const engine::Resources& res) {
+    return RaceHistory::load(RaceHistory::default_path(res), RaceHistory::packaged_marbles(res));
 }
 
 // The race is booked when its finale opens, with what the race state says;
@@ -47,13 +47,13 @@ TEST(RaceSharing, TheGameBooksItsFinishedRaceOnce) {
         game::GameOptions options = short_race(c.seed);
         options.replays = c.replays;
         options.record_history = true;
-        game::RaceRunner runner(options);
+        game::RaceRunner runner(options, content.services);
         ASSERT_TRUE(runner.launch()) << runner.error();
         const auto outcome = runner.run();
         ASSERT_TRUE(outcome.completed) << outcome.note;
         EXPECT_TRUE(runner.app()->history_recorder().recorded());
 
-        const RaceHistory history = read_history();
+        const RaceHistory history = read_history(content.resources());
         ASSERT_EQ(history.races().size(), 1u);
         const RaceHistory::Race& race = history.races().front();
         EXPECT_EQ(race.seed, c.seed);
@@ -91,11 +91,11 @@ TEST(RaceSharing, TheGameBooksItsFinishedRaceOnce) {
 // Without a data folder asked for, a headless race writes nothing.
 TEST(RaceSharing, AHeadlessRaceWritesNoHistoryUnlessAsked) {
     race_test::Content content;
-    game::RaceRunner runner(short_race(3));
+    game::RaceRunner runner(short_race(3), content.services);
     ASSERT_TRUE(runner.launch()) << runner.error();
     ASSERT_TRUE(runner.run().completed);
     EXPECT_FALSE(runner.app()->history_recorder().recorded());
-    EXPECT_FALSE(fs::exists(RaceHistory::default_path()));
+    EXPECT_FALSE(fs::exists(RaceHistory::default_path(content.resources())));
 }
 
 // The final board's "Copy results" puts the ranking on the clipboard, a

@@ -41,7 +41,9 @@ struct GamesScene {
 
 TEST(ServicesAchievements, IdentifiersAreConfiguredServiceIds) {
     race_test::Content content;
-    game::GameServices gs;
+    engine::SceneTree tree(content.services);
+    // The identifiers are read from the packaged configuration on entering a tree.
+    auto& gs = *tree.root().add(std::make_unique<game::GameServices>());
     const std::vector<std::string> ids = {gs.a_quandrel,  gs.a_top100, gs.a_top50,  gs.a_top10,
                                           gs.a_bronze,    gs.a_silver, gs.a_gold,   gs.a_shopping,
                                           gs.a_collector, gs.a_odds,   gs.a_unlucky};
@@ -124,7 +126,7 @@ TEST(ServicesAchievements, EveryReportIsKeptInTheSettingsFile) {
     ASSERT_TRUE(s.g->press("Shop/States/B_Unlock"));
     ASSERT_EQ(s.games.unlocked_names(), (std::vector<std::string>{"a_shopping"}));
 
-    const std::string path = game::App::settings_path();
+    const std::string path = game::App::settings_path(s.g->resources());
     using game::AchievementRecord;
     const auto shopping = AchievementRecord::read(path, "a_shopping");
     EXPECT_TRUE(shopping.unlocked);
@@ -155,7 +157,7 @@ TEST(ServicesAchievements, EveryReportIsKeptInTheSettingsFile) {
 // each one's state on this device.
 TEST(ServicesAchievements, WithoutAGamesServiceTheButtonOpensTheLocalList) {
     race_test::GameScene g(race_test::GameScene::Unstarted{});
-    const std::string path = game::App::settings_path();
+    const std::string path = game::App::settings_path(g.resources());
     engine::ConfigFile::write_keys(path, {{"language", "de"}});
     engine::ConfigFile::write_keys(
         path,

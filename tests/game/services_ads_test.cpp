@@ -81,7 +81,7 @@ struct AdsScene {
 
 TEST(ServicesProbe, ConfiguredAddressAndPeriodAndTheFirstProbeAtStart) {
     AdsScene s;
-    const auto cfg = game::ServicesConfig::load();
+    const auto cfg = game::ServicesConfig::load(s.g->resources());
     ASSERT_FALSE(cfg.probe_url.empty());
     EXPECT_TRUE(cfg.probe_url.starts_with("https://"));
     ASSERT_NE(s.app->probe().timer(), nullptr);
@@ -205,7 +205,7 @@ TEST(ServicesChest, RewardIsOneHeartSavedAtOnceAndTheDialogKeepsItsRewardView) {
     s.events().user_earned_reward("coins", 10);
     EXPECT_EQ(s.app->settings().hearts, hearts + 1);
     engine::ConfigFile file;
-    ASSERT_TRUE(file.load(game::App::settings_path()));
+    ASSERT_TRUE(file.load(game::App::settings_path(s.g->resources())));
     EXPECT_EQ(engine::as_int(*file.get_value(engine::ConfigFile::kSettingsSection, "hearts")),
               hearts + 1);
     EXPECT_FALSE(s.shown("TB_Chest"));

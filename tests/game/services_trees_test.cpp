@@ -19,9 +19,9 @@ TEST(ServicesTrees, TwoGameScenesKeepTheirOwnServices) {
 
     // The English game starts first, after the other's choices were made.
     engine::SceneTree first(english);
-    first.set_current_scene(game::App::instantiate_scene());
+    first.set_current_scene(game::App::instantiate_scene(content.resources()));
     engine::SceneTree second(content.services);
-    second.set_current_scene(game::App::instantiate_scene());
+    second.set_current_scene(game::App::instantiate_scene(content.resources()));
 
     auto* a = dynamic_cast<game::App*>(first.current_scene());
     auto* b = dynamic_cast<game::App*>(second.current_scene());

@@ -46,7 +46,7 @@ struct Game : race_test::Content {
 
     void start(std::uint64_t seed = 11) {
         services.set_fixed_seed(seed);
-        tree.set_current_scene(game::App::instantiate_scene());
+        tree.set_current_scene(game::App::instantiate_scene(resources()));
         app = dynamic_cast<game::App*>(tree.current_scene());
         ASSERT_NE(app, nullptr);
     }
@@ -100,7 +100,7 @@ TEST(SetupPlayOptions, PlayWithoutASavedRaceOpensTheModeSettingsAndBackLeadsToTh
 TEST(SetupPlayOptions, ASavedRaceShowsItsLapAndMarblesLeft) {
     Game g;
     g.start();
-    race_test::write_saved_race(race_test::saved_race(3, 197, 140));
+    race_test::write_saved_race(g.resources(), race_test::saved_race(3, 197, 140));
     ASSERT_TRUE(g.press("MainMenu/P_Buttons/B_Play"));
     EXPECT_TRUE(g.shown("PlayOptions"));
     EXPECT_FALSE(g.shown("ModeSettings"));
@@ -154,10 +154,10 @@ TEST(SetupPlayOptions, AnAutosaveThatCannotRunIsKeptAsideAndNotOffered) {
         g.start();
         std::string text = c.text;
         if (!c.over.empty()) {
-            race_test::write_saved_race(race_test::saved_race(3, 12, 3), c.over);
-            text = race_test::Content::read_file(game::App::autosave_path());
+            race_test::write_saved_race(g.resources(), race_test::saved_race(3, 12, 3), c.over);
+            text = race_test::Content::read_file(game::App::autosave_path(g.resources()));
         } else {
-            std::FILE* f = std::fopen(game::App::autosave_path().c_str(), "wb");
+            std::FILE* f = std::fopen(game::App::autosave_path(g.resources()).c_str(), "wb");
             ASSERT_NE(f, nullptr);
             std::fwrite(text.data(), 1, text.size(), f);
             std::fclose(f);
@@ -165,8 +165,9 @@ TEST(SetupPlayOptions, AnAutosaveThatCannotRunIsKeptAsideAndNotOffered) {
         ASSERT_TRUE(g.press("MainMenu/P_Buttons/B_Play"));
         EXPECT_FALSE(g.shown("PlayOptions"));
         EXPECT_TRUE(g.shown("ModeSettings"));
-        EXPECT_FALSE(std::filesystem::exists(game::App::autosave_path()));
-        EXPECT_EQ(race_test::Content::read_file(game::App::autosave_path() + ".bad"), text);
+        EXPECT_FALSE(std::filesystem::exists(game::App::autosave_path(g.resources())));
+        EXPECT_EQ(race_test::Content::read_file(game::App::autosave_path(g.resources()) + ".bad"),
+                  text);
         // Continuing by hand finds nothing to continue either.
         EXPECT_FALSE(game::RaceLauncher::continue_race(*g.app));
         EXPECT_FALSE(g.app->race().race_started);
@@ -175,8 +176,8 @@ TEST(SetupPlayOptions, AnAutosaveThatCannotRunIsKeptAsideAndNotOffered) {
 
 TEST(SetupPlayOptions, TheInfoFollowsTheLanguage) {
     Game g;
-    ConfigFile::write_keys(game::App::settings_path(), {{"language", "de"}});
-    race_test::write_saved_race(race_test::saved_race(3, 197, 140));
+    ConfigFile::write_keys(game::App::settings_path(g.resources()), {{"language", "de"}});
+    race_test::write_saved_race(g.resources(), race_test::saved_race(3, 197, 140));
     g.start();
     ASSERT_TRUE(g.press("MainMenu/P_Buttons/B_Play"));
     EXPECT_EQ(g.label("PlayOptions/L_LastRaceInfo"), "Runde 3\nMurmeln: 140");
@@ -185,13 +186,13 @@ TEST(SetupPlayOptions, TheInfoFollowsTheLanguage) {
 TEST(SetupPlayOptions, NewRaceDeletesTheSavedRaceAndOpensTheModeSettings) {
     Game g;
     g.start();
-    race_test::write_saved_race(race_test::saved_race(3, 197, 140));
+    race_test::write_saved_race(g.resources(), race_test::saved_race(3, 197, 140));
     ASSERT_TRUE(g.press("MainMenu/P_Buttons/B_Play"));
     ASSERT_TRUE(g.press("PlayOptions/B_NewRace"));
     EXPECT_FALSE(g.shown("PlayOptions"));
     EXPECT_TRUE(g.shown("ModeSettings"));
     EXPECT_TRUE(g.shown("B_Back"));
-    EXPECT_FALSE(std::filesystem::exists(game::App::autosave_path()));
+    EXPECT_FALSE(std::filesystem::exists(game::App::autosave_path(g.resources())));
     EXPECT_FALSE(g.app->race().race_started);
 
     // Back and play again: nothing saved any more, so straight to the mode settings.
@@ -223,12 +224,12 @@ TEST(SetupPlayOptions, ContinueResumesTheSavedLapOnTheRightTrack) {
         Game g;
         write_fixture_track(g);
         const std::vector<std::string> order = race_test::catalogue_codes(3);
-        ConfigFile::write_keys(game::App::settings_path(),
+        ConfigFile::write_keys(game::App::settings_path(g.resources()),
                                {{"sel_track_id", "1"},
                                 {"random_tracks", c.random_tracks ? 1 : 0},
                                 {"sel_country_iso", order[1]}});
         race_test::write_saved_race(
-            race_test::saved_race(3, 12, 3),
+            g.resources(), race_test::saved_race(3, 12, 3),
             {{"track_ids", Variant::array({"2", "1"})}, {"current_track_id", "2"}});
         g.start();
         const std::size_t mixer_marbles = g.app->marbles()->child_count();
@@ -256,7 +257,7 @@ TEST(SetupPlayOptions, ContinueResumesTheSavedLapOnTheRightTrack) {
             EXPECT_EQ(g.app->p_marbles_tp()->child(i)->scene_path(),
                       "scenes/countries/" + order[i] + ".scene");
         // The autosave stays until the next lap rewrites it.
-        EXPECT_TRUE(std::filesystem::exists(game::App::autosave_path()));
+        EXPECT_TRUE(std::filesystem::exists(game::App::autosave_path(g.resources())));
     }
 }
 
@@ -272,7 +273,7 @@ struct CountingSelection : engine::Control, game::ParticipantSelection {
 
 TEST(SetupModeSettings, EliminationsAndRandomTracksAreStoredOnContinueAndComeBack) {
     Game g;
-    ConfigFile::write_keys(game::App::settings_path(), {{"hearts", 4}});
+    ConfigFile::write_keys(game::App::settings_path(g.resources()), {{"hearts", 4}});
     g.start();
     EXPECT_EQ(g.label(std::string(kEliminations) + "L_Eliminations"), "Eliminations per lap: 20");
     EXPECT_EQ(g.app->settings().elim_per_lap, 20);
@@ -296,7 +297,8 @@ TEST(SetupModeSettings, EliminationsAndRandomTracksAreStoredOnContinueAndComeBac
     ASSERT_TRUE(g.press(kRandomTracks));
     EXPECT_TRUE(g.app->settings().random_tracks);
     // Nothing is stored before continue.
-    EXPECT_FALSE(read(game::App::settings_path()).has_section_key(kSection, "elim_per_lap"));
+    EXPECT_FALSE(
+        read(game::App::settings_path(g.resources())).has_section_key(kSection, "elim_per_lap"));
 
     ASSERT_TRUE(g.press("ModeSettings/B_Continue"));
     EXPECT_FALSE(g.shown("ModeSettings"));
@@ -304,7 +306,7 @@ TEST(SetupModeSettings, EliminationsAndRandomTracksAreStoredOnContinueAndComeBac
     if (counting) {
         EXPECT_EQ(counting->checks, 1);
     }
-    const auto file = read(game::App::settings_path());
+    const auto file = read(game::App::settings_path(g.resources()));
     const auto elim = file.get_value(kSection, "elim_per_lap");
     const auto random = file.get_value(kSection, "random_tracks");
     ASSERT_TRUE(elim && random);
@@ -327,7 +329,8 @@ TEST(SetupModeSettings, EliminationsAndRandomTracksAreStoredOnContinueAndComeBac
     ASSERT_TRUE(g.press(kRandomTracks));
     EXPECT_FALSE(g.app->settings().random_tracks);
     ASSERT_TRUE(g.press("ModeSettings/B_Continue"));
-    EXPECT_EQ(read(game::App::settings_path()).get_value(kSection, "random_tracks"), Variant(0));
+    EXPECT_EQ(read(game::App::settings_path(g.resources())).get_value(kSection, "random_tracks"),
+              Variant(0));
 }
 
 TEST(SetupModeSettings, TheSliderGivesWholeNumbersFromOne) {
@@ -368,10 +371,13 @@ TEST(SetupOptionsLanguage, ChosenAtStartFromTheDeviceLocaleOrTheStoredSetting) {
         SCOPED_TRACE(std::string(c.device) + " / " + c.stored);
         Game g;
         g.services.set_device_locale(c.device);
-        if (*c.stored) ConfigFile::write_keys(game::App::settings_path(), {{"language", c.stored}});
+        if (*c.stored)
+            ConfigFile::write_keys(game::App::settings_path(g.resources()),
+                                   {{"language", c.stored}});
         g.start();
         EXPECT_EQ(g.app->localisation().locale(), c.locale);
-        const auto language = read(game::App::settings_path()).get_value(kSection, "language");
+        const auto language =
+            read(game::App::settings_path(g.resources())).get_value(kSection, "language");
         if (*c.written) {
             EXPECT_EQ(language, std::optional<Variant>(Variant(c.written)));
         } else {
@@ -429,7 +435,8 @@ TEST(SetupOptionsLanguage, PickingALanguageReTextsTheGameAndPlaysOnePreview) {
     EXPECT_EQ(g.ui_as<engine::Button>("Options/B_Save")->text(), "Speichern");
     EXPECT_EQ(g.ui_as<engine::Button>("MainMenu/P_Buttons/B_Play")->text(), "Spielen");
     // Nothing is stored until save.
-    EXPECT_FALSE(read(game::App::settings_path()).has_section_key(kSection, "language"));
+    EXPECT_FALSE(
+        read(game::App::settings_path(g.resources())).has_section_key(kSection, "language"));
     EXPECT_TRUE(g.shown("Options"));
 }
 
@@ -444,7 +451,7 @@ TEST(SetupOptionsVolume, LabelsAndBusesFollowTheStoredVolumes) {
         SCOPED_TRACE(c.stored);
         Game g;
         audio_test::RecordingAudio rec{g.services};
-        ConfigFile::write_keys(game::App::settings_path(),
+        ConfigFile::write_keys(game::App::settings_path(g.resources()),
                                {{"music_volume", c.stored}, {"sfx_volume", c.stored}});
         g.start();
         EXPECT_EQ(g.label("Options/L_MusicVolume"), std::string("Music volume: ") + c.number + "%");
@@ -506,7 +513,8 @@ TEST(SetupOptions, ResetRunsOnlyTheHandlersOfSlidersThatMove) {
     ASSERT_TRUE(g.press("Options/B_Reset"));
     EXPECT_EQ(pops(*rec.audio), after_drag + 1);
     EXPECT_EQ(g.label("Options/L_SFXVolume"), "Effects volume: 100%");
-    EXPECT_FALSE(read(game::App::settings_path()).has_section_key(kSection, "music_volume"));
+    EXPECT_FALSE(
+        read(game::App::settings_path(g.resources())).has_section_key(kSection, "music_volume"));
     EXPECT_TRUE(g.shown("Options"));
 }
 
@@ -521,7 +529,8 @@ TEST(SetupOptions, SaveWritesTheFourKeysKeepsTheOthersAndCloses) {
          {Case{"unchanged", false, true, 50.0}, Case{"changed", true, false, 30.0}}) {
         SCOPED_TRACE(c.name);
         Game g;
-        ConfigFile::write_keys(game::App::settings_path(), {{"hearts", 4}, {"sel_track_id", "1"}});
+        ConfigFile::write_keys(game::App::settings_path(g.resources()),
+                               {{"hearts", 4}, {"sel_track_id", "1"}});
         g.start();
         ASSERT_TRUE(g.press("MainMenu/P_Buttons/B_Options"));
         if (c.change) {
@@ -532,7 +541,7 @@ TEST(SetupOptions, SaveWritesTheFourKeysKeepsTheOthersAndCloses) {
         EXPECT_FALSE(g.shown("Options"));
         EXPECT_TRUE(g.shown("MainMenu"));
 
-        const auto file = read(game::App::settings_path());
+        const auto file = read(game::App::settings_path(g.resources()));
         EXPECT_EQ(file.get_value(kSection, "language"), Variant("en"));
         EXPECT_EQ(file.get_value(kSection, "highlight_country"), Variant(c.highlight));
         const auto music = file.get_value(kSection, "music_volume");

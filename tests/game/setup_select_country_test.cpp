@@ -66,9 +66,10 @@ struct Screen : race_test::Content {
     game::SelectCountry* sc = nullptr;
 
     void start(const Settings& settings = {}) {
-        if (!settings.empty()) engine::ConfigFile::write_keys(game::App::settings_path(), settings);
+        if (!settings.empty())
+            engine::ConfigFile::write_keys(game::App::settings_path(resources()), settings);
         services.set_fixed_seed(7);
-        tree.set_current_scene(game::App::instantiate_scene());
+        tree.set_current_scene(game::App::instantiate_scene(resources()));
         app = dynamic_cast<game::App*>(tree.current_scene());
         ASSERT_NE(app, nullptr);
         sc = app->find_as<game::SelectCountry>("UI/SelectCountry");
@@ -495,7 +496,7 @@ TEST(SelectCountryLeave, SavesTheSelectionAndKeepsOtherKeys) {
     EXPECT_TRUE(select_track->visible());
 
     engine::ConfigFile file;
-    ASSERT_TRUE(file.load(game::App::settings_path()));
+    ASSERT_TRUE(file.load(game::App::settings_path(g.resources())));
     auto get = [&](const char* key) {
         return file.get_value(engine::ConfigFile::kSettingsSection, key).value_or(nullptr);
     };

@@ -68,7 +68,7 @@ struct ShopScene : race_test::GameScene {
         return f.substr(0, f.size() - 6);
     }
     std::string display_name(const std::string& folder, std::size_t j) const {
-        return engine::Resources::global()
+        return resources()
             .load_scene("scenes/states/" + folder + "/" + files(folder).at(j))
             ->root_name();
     }
@@ -81,7 +81,7 @@ struct ShopScene : race_test::GameScene {
     }
     std::optional<Variant> saved(const char* key) const {
         ConfigFile file;
-        if (!file.load(game::App::settings_path())) return std::nullopt;
+        if (!file.load(game::App::settings_path(resources()))) return std::nullopt;
         return file.get_value(ConfigFile::kSettingsSection, key);
     }
 };

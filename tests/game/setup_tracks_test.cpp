@@ -57,9 +57,9 @@ struct TrackScreen : race_test::GameScene {
         for (int id = 1; id <= tracks; ++id)
             fs::create_directory_symlink(assets / "scenes/tracks/1",
                                          content / "scenes/tracks" / std::to_string(id));
-        engine::Resources::global().set_roots(
-            {content, QUANDREL_STAGED_ASSETS_DIR, extra.path() / "own"});
-        if (!settings.empty()) ConfigFile::write_keys(game::App::settings_path(), settings);
+        resources().set_roots({content, QUANDREL_STAGED_ASSETS_DIR, extra.path() / "own"});
+        if (!settings.empty())
+            ConfigFile::write_keys(game::App::settings_path(resources()), settings);
         start(7);
     }
 
@@ -87,7 +87,7 @@ struct TrackScreen : race_test::GameScene {
     }
     std::optional<Variant> saved(const char* key) const {
         ConfigFile file;
-        if (!file.load(game::App::settings_path())) return std::nullopt;
+        if (!file.load(game::App::settings_path(resources()))) return std::nullopt;
         return file.get_value(ConfigFile::kSettingsSection, key);
     }
     void seconds(double s) {

@@ -232,8 +232,10 @@ TEST(ShellBack, EveryPathThroughTheMenusStepsBackAsShown) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         race_test::GameScene g(race_test::GameScene::Unstarted{});
-        engine::ConfigFile::write_keys(game::App::settings_path(), {{"hearts", c.hearts}});
-        if (c.saved_race) race_test::write_saved_race(race_test::saved_race(3, 197, 140));
+        engine::ConfigFile::write_keys(game::App::settings_path(g.resources()),
+                                       {{"hearts", c.hearts}});
+        if (c.saved_race)
+            race_test::write_saved_race(g.resources(), race_test::saved_race(3, 197, 140));
         g.start(7);
         g.tree.step();
         run(g.tree, *g.app, c.steps);

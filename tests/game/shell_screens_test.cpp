@@ -196,10 +196,11 @@ TEST(ShellMainMenu, LayoutTextsFollowTheLanguage) {
                           Case{"ja", "プレイ", "再開"}}) {
         SCOPED_TRACE(c.locale);
         race_test::Content content;
-        engine::ConfigFile::write_keys(game::App::settings_path(), {{"language", c.locale}});
+        engine::ConfigFile::write_keys(game::App::settings_path(content.resources()),
+                                       {{"language", c.locale}});
         content.services.set_fixed_seed(1);
         engine::SceneTree tree(content.services);
-        tree.set_current_scene(game::App::instantiate_scene());
+        tree.set_current_scene(game::App::instantiate_scene(content.resources()));
         engine::Node* app = tree.current_scene();
         ASSERT_NE(app, nullptr);
         auto* play = app->find_as<engine::Button>("UI/MainMenu/P_Buttons/B_Play");

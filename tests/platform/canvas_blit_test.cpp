@@ -45,8 +45,9 @@ TEST(CanvasBlit, BlendsTintsAndClips) {
         SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
         {
+            engine::Resources resources;
             platform::FontChain fonts;
-            platform::Canvas canvas(renderer, engine::Resources::global(), fonts);
+            platform::Canvas canvas(renderer, resources, fonts);
             canvas.set_target_surface(target);
             SDL_Surface* image = strip();
             const auto runs = platform::ScaledTextures::runs_of(image);
@@ -80,8 +81,9 @@ TEST(CanvasBlit, RefusesWithoutATarget) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 2, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     {
+        engine::Resources resources;
         platform::FontChain fonts;
-        platform::Canvas canvas(renderer, engine::Resources::global(), fonts);
+        platform::Canvas canvas(renderer, resources, fonts);
         SDL_Surface* image = strip();
         const auto runs = platform::ScaledTextures::runs_of(image);
         EXPECT_FALSE(canvas.blit_pixels({image, &runs}, {0, 0}, Color{}));

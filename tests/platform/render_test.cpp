@@ -48,15 +48,13 @@ protected:
         SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
         IMG_SavePNG(white, (dir_ / "textures/white.png").c_str());
         SDL_FreeSurface(white);
-        engine::Resources::global().set_roots(
-            {QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR, dir_});
+        resources_.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR, dir_});
 
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
         ASSERT_NE(renderer_, nullptr) << SDL_GetError();
         scene_ = std::make_unique<engine::Node>("Top");
-        renderer_obj_ =
-            std::make_unique<platform::SceneRenderer>(renderer_, engine::Resources::global());
+        renderer_obj_ = std::make_unique<platform::SceneRenderer>(renderer_, resources_);
         ASSERT_TRUE(renderer_obj_->fonts_loaded());
         renderer_obj_->canvas().set_target_surface(surface_);
         renderer_obj_->background = Color::rgb8(10, 20, 30);
@@ -101,6 +99,7 @@ protected:
     }
 
     fs::path dir_;
+    engine::Resources resources_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<platform::SceneRenderer> renderer_obj_;
@@ -126,12 +125,12 @@ TEST_F(Screenshot, WorldAndUiNodesLandWhereTheyBelong) {
     cam->set_current(true);
 
     auto* sprite = add(*world, std::make_unique<engine::Sprite>("S_Red"));
-    ASSERT_TRUE(sprite->load_texture("textures/white.png"));
+    ASSERT_TRUE(sprite->load_texture("textures/white.png", resources_));
     sprite->set_position({400, 300});
     sprite->set_scale({4, 4});  // 128 x 128, centred
     sprite->set_modulate({1, 0, 0, 1});
     auto* faded = add(*world, std::make_unique<engine::Sprite>("S_Faded"));
-    faded->load_texture("textures/white.png");
+    faded->load_texture("textures/white.png", resources_);
     faded->set_position({700, 300});
     faded->set_scale({4, 4});
     faded->set_modulate({0, 1, 0, 0.5f});  // half transparent green over the background
@@ -145,7 +144,7 @@ TEST_F(Screenshot, WorldAndUiNodesLandWhereTheyBelong) {
     poly->set_color(Color::rgb8(0, 0, 255));
     // Drawn under the polygon (lower z) although it comes later in the tree.
     auto* under = add(*world, std::make_unique<engine::Sprite>("S_Under"));
-    under->load_texture("textures/white.png");
+    under->load_texture("textures/white.png", resources_);
     under->set_position({500, 780});
     under->set_modulate({1, 1, 0, 1});
     under->set_z_index(-5);

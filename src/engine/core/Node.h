@@ -11,6 +11,7 @@
 namespace engine {
 
 class Node;
+class Resources;
 class SceneTree;
 struct NodeAnchor;
 template <class T>
@@ -147,6 +148,9 @@ public:
     // Applies the properties of a scene file entry. Subclasses handle their own
     // keys and pass the object on to their base class.
     virtual void apply_properties(const nlohmann::json& props);
+    // Loads the files the applied properties name (a sprite's texture) from
+    // the store building the scene; called right after apply_properties().
+    virtual void load_resources(Resources& /*resources*/) {}
 
     // Opt-in to the per-step and per-frame hooks below (off by default, so
     // that nodes without per-step work cost nothing).

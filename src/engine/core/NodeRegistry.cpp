@@ -8,11 +8,6 @@
 
 namespace engine {
 
-NodeRegistry& NodeRegistry::global() {
-    static NodeRegistry registry;
-    return registry;
-}
-
 void NodeRegistry::add(std::string name, Factory factory) {
     factories_[std::move(name)] = std::move(factory);
 }

@@ -11,13 +11,12 @@
 namespace engine {
 
 // Maps the type and behaviour names used in scene files to the C++ classes
-// that build them. Engine node types and game behaviours register here at
-// start-up (explicitly: static registration would be lost in static libraries).
+// that build them. Each resource store holds one; whoever starts the game
+// registers the engine node types and the game's behaviours in it
+// (explicitly: static registration would be lost in static libraries).
 class NodeRegistry {
 public:
     using Factory = std::function<std::unique_ptr<Node>()>;
-
-    static NodeRegistry& global();
 
     void add(std::string name, Factory factory);
     template <class T>
@@ -33,6 +32,6 @@ private:
 };
 
 // Registers every engine node type (Node, Node2D and the rest). Idempotent.
-void register_engine_types(NodeRegistry& registry = NodeRegistry::global());
+void register_engine_types(NodeRegistry& registry);
 
 }  // namespace engine

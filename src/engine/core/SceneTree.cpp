@@ -20,6 +20,10 @@ SceneTree::SceneTree(std::unique_ptr<Services> own_services, Services* services)
     root_->propagate_ready();
 }
 
+Resources& SceneTree::resources() const {
+    return services_->resources();
+}
+
 SceneTree::~SceneTree() {
     // Leave the tree while every node is whole, so exit hooks see live objects.
     root_->propagate_exit();

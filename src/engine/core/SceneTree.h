@@ -12,6 +12,7 @@
 namespace engine {
 
 class PhysicsWorld;
+class Resources;
 class Services;
 
 // Owns the node tree, the simulated clock, the physics world and the global
@@ -63,6 +64,8 @@ public:
     PhysicsWorld& physics() { return *physics_; }
     // The platform services and start-up choices of the game in this tree.
     Services& services() const { return *services_; }
+    // The services' resource store (packaged files and node classes).
+    Resources& resources() const;
     // The global random source (the game keeps its own generator too).
     Random& random() { return random_; }
 

@@ -8,10 +8,12 @@ namespace engine {
 void Sprite::set_texture(std::shared_ptr<Texture> texture) {
     texture_path_ = texture ? texture->path() : std::string{};
     texture_ = std::move(texture);
+    texture_pending_ = false;
 }
 
-bool Sprite::load_texture(std::string_view path) {
-    texture_ = Resources::active().textures().load(path);
+bool Sprite::load_texture(std::string_view path, Resources& resources) {
+    texture_ = resources.textures().load(path);
+    texture_pending_ = false;
     texture_path_ = std::string(path);
     return texture_ != nullptr;
 }
@@ -28,13 +30,25 @@ Rect2 Sprite::local_rect() const {
     return {(centered_ ? s * -0.5f : Vec2{}) + offset_, s};
 }
 
+void Sprite::set_texture_path(std::string path) {
+    texture_ = nullptr;
+    texture_path_ = std::move(path);
+    texture_pending_ = true;
+}
+
+void Sprite::load_resources(Resources& resources) {
+    Node2D::load_resources(resources);
+    if (texture_pending_) load_texture(texture_path_, resources);
+    texture_pending_ = false;
+}
+
 void Sprite::apply_properties(const nlohmann::json& props) {
     Node2D::apply_properties(props);
     if (auto it = props.find("texture"); it != props.end()) {
         if (it->is_null())
             set_texture(nullptr);
         else
-            load_texture(it->get<std::string>());
+            set_texture_path(it->get<std::string>());
     }
     if (auto it = props.find("centered"); it != props.end()) centered_ = it->get<bool>();
     if (auto it = props.find("offset"); it != props.end()) offset_ = props::vec2(*it);

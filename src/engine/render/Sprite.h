@@ -22,8 +22,9 @@ public:
     void set_texture(std::shared_ptr<Texture> texture);
     // The packaged path last asked for, even when no such texture exists.
     const std::string& texture_path() const { return texture_path_; }
-    // Loads through the texture cache; false (and no texture) when it is missing.
-    bool load_texture(std::string_view path);
+    // Loads through the store's texture cache; false (and no texture) when
+    // it is missing.
+    bool load_texture(std::string_view path, Resources& resources);
 
     // Centre the image on the node's origin (true) or put its top-left corner there.
     bool centered() const { return centered_; }
@@ -45,10 +46,15 @@ public:
     Rect2 local_rect() const;
 
     void apply_properties(const nlohmann::json& props) override;
+    void load_resources(Resources& resources) override;
 
 private:
+    // Names the texture a scene entry asks for; load_resources() loads it.
+    void set_texture_path(std::string path);
+
     std::shared_ptr<Texture> texture_;
     std::string texture_path_;
+    bool texture_pending_ = false;
     bool centered_ = true;
     Vec2 offset_;
     bool flip_h_ = false;

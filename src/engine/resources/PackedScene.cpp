@@ -74,15 +74,16 @@ std::shared_ptr<const Entry> read_entry(const Json& j, const std::string& path,
     return entry;
 }
 
-std::unique_ptr<Node> build(const Entry& e, const NodeRegistry& registry) {
+std::unique_ptr<Node> build(const Entry& e, const NodeRegistry& registry, Resources& resources) {
     auto node = registry.create(e.behaviour.empty() ? std::string_view(e.type)
                                                     : std::string_view(e.behaviour));
     if (!node) return nullptr;
     node->set_name(e.name);
     node->set_scene_path(e.scene_path);
     node->apply_properties(e.props);
+    node->load_resources(resources);
     for (const auto& c : e.children) {
-        auto child = build(*c, registry);
+        auto child = build(*c, registry, resources);
         if (!child) return nullptr;
         node->add_child(std::move(child));
     }
@@ -102,20 +103,18 @@ std::shared_ptr<const PackedScene> PackedScene::parse(std::string_view text, std
     return std::make_shared<const PackedScene>(std::move(path), std::move(entry), resources);
 }
 
+std::unique_ptr<Node> PackedScene::instantiate() const {
+    return instantiate(resources_->registry());
+}
+
 std::unique_ptr<Node> PackedScene::instantiate(const NodeRegistry& registry) const {
-    // Nodes that load resources while their properties are applied use the
-    // Resources this scene came from.
-    Resources* const previous = Resources::active_;
-    Resources::active_ = resources_;
-    std::unique_ptr<Node> node;
     try {
-        node = build(*root_, registry);
+        // Nodes load the files their properties name from this scene's store.
+        return build(*root_, registry, *resources_);
     } catch (const std::exception&) {
         // A property of the wrong type (nlohmann's type_error and friends).
-        node = nullptr;
+        return nullptr;
     }
-    Resources::active_ = previous;
-    return node;
 }
 
 }  // namespace engine

@@ -39,24 +39,35 @@ public:
     const std::string& root_name() const { return root_->name; }
     const Entry& root() const { return *root_; }
 
-    // Builds a new node tree. nullptr when a type or behaviour is not
-    // registered or a property has the wrong type.
-    std::unique_ptr<Node> instantiate(const NodeRegistry& registry = NodeRegistry::global()) const;
+    // Builds a new node tree with the classes registered in the store the
+    // scene came from. nullptr when a type or behaviour is not registered or
+    // a property has the wrong type.
+    std::unique_ptr<Node> instantiate() const;
+    // Same, with the classes of another registry.
+    std::unique_ptr<Node> instantiate(const NodeRegistry& registry) const;
     // Same, cast to the root's class; nullptr when the root is not a T.
     template <class T>
-    std::unique_ptr<T> instantiate_as(const NodeRegistry& registry = NodeRegistry::global()) const {
-        auto node = instantiate(registry);
-        if (!dynamic_cast<T*>(node.get())) return nullptr;
-        return std::unique_ptr<T>(static_cast<T*>(node.release()));
+    std::unique_ptr<T> instantiate_as() const {
+        return cast<T>(instantiate());
+    }
+    template <class T>
+    std::unique_ptr<T> instantiate_as(const NodeRegistry& registry) const {
+        return cast<T>(instantiate(registry));
     }
 
     PackedScene(std::string path, std::shared_ptr<const Entry> root, Resources& resources)
         : path_(std::move(path)), root_(std::move(root)), resources_(&resources) {}
 
 private:
+    template <class T>
+    static std::unique_ptr<T> cast(std::unique_ptr<Node> node) {
+        if (!dynamic_cast<T*>(node.get())) return nullptr;
+        return std::unique_ptr<T>(static_cast<T*>(node.release()));
+    }
+
     std::string path_;
     std::shared_ptr<const Entry> root_;
-    Resources* resources_;  // the owner, made active while building nodes
+    Resources* resources_;  // the owner: its registry and files build the nodes
 };
 
 }  // namespace engine

@@ -9,19 +9,8 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-Resources* Resources::active_ = nullptr;
-
 Resources::Resources() : textures_(*this) {}
 Resources::~Resources() = default;
-
-Resources& Resources::global() {
-    static Resources resources;
-    return resources;
-}
-
-Resources& Resources::active() {
-    return active_ ? *active_ : global();
-}
 
 void Resources::set_roots(std::vector<fs::path> roots) {
     roots_ = std::move(roots);

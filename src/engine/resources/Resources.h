@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/NodeRegistry.h"
 #include "engine/resources/TextureCache.h"
 
 namespace engine {
@@ -22,19 +23,16 @@ class PackedScene;
 // folder the build stages fonts into); the first root that has a file wins.
 // Paths come from content and outside input, so any path that could leave
 // the roots (a ".." step, an absolute path, a backslash) is refused.
-// Also knows the per-user data folder that holds settings.cfg and autosave.cfg.
+// Also holds the registry of node classes its scenes are built with, and
+// knows the per-user data folder that holds settings.cfg and autosave.cfg.
+// Owned by whoever starts the game (inside its engine::Services) and reached
+// by nodes through tree()->resources().
 class Resources {
 public:
     Resources();
     ~Resources();
     Resources(const Resources&) = delete;
     Resources& operator=(const Resources&) = delete;
-
-    // The instance the game and the engine's nodes use.
-    static Resources& global();
-    // The Resources building a scene right now, else global(): nodes that
-    // load resources while their properties are applied use this one.
-    static Resources& active();
 
     void set_roots(std::vector<std::filesystem::path> roots);
     void add_root(std::filesystem::path root);
@@ -68,6 +66,10 @@ public:
 
     TextureCache& textures() { return textures_; }
 
+    // The classes load_scene()'s scenes are instantiated with.
+    NodeRegistry& registry() { return registry_; }
+    const NodeRegistry& registry() const { return registry_; }
+
     // The per-user data folder; user_path("settings.cfg") is the file in it
     // (empty when the name is refused or no folder is set).
     void set_user_dir(std::filesystem::path dir) { user_dir_ = std::move(dir); }
@@ -83,8 +85,8 @@ private:
     std::filesystem::path user_dir_;
     std::map<std::string, std::shared_ptr<const PackedScene>, std::less<>> scenes_;
     std::set<std::string, std::less<>> loading_;  // scenes being parsed, to catch cycles
-    static Resources* active_;
     TextureCache textures_;
+    NodeRegistry registry_;
 };
 
 }  // namespace engine

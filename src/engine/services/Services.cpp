@@ -8,7 +8,8 @@
 
 namespace engine {
 
-Services::Services() : audio_(std::make_unique<NullAudioBackend>()) {}
+Services::Services()
+    : resources_(std::make_unique<Resources>()), audio_(std::make_unique<NullAudioBackend>()) {}
 
 Services::~Services() = default;
 
@@ -33,7 +34,7 @@ void Services::print(const std::string& line) const {
 }
 
 const Localisation& Services::packaged_texts() const {
-    if (!packaged_texts_loaded_) packaged_texts_loaded_ = packaged_texts_.load(Resources::global());
+    if (!packaged_texts_loaded_) packaged_texts_loaded_ = packaged_texts_.load(*resources_);
     return packaged_texts_;
 }
 

@@ -17,13 +17,16 @@ namespace engine {
 
 class AdService;
 class GamesService;
+class Resources;
 
 // The platform services one game runs with, and the choices made when it
 // started: owned by whoever starts the game (the windowed game, the browser
 // game, a command-line mode, a test), handed to its SceneTree, and reached
-// by nodes through tree()->services(). A fresh object has the null backends
-// (silent audio, no network, no device, no ads, no games service), standard
-// output as console, a clock seed and the "en" locale.
+// by nodes through tree()->services(). It also owns the game's resource
+// store and, inside it, the node registry. A fresh object has the null
+// backends (silent audio, no network, no device, no ads, no games service),
+// standard output as console, a clock seed, the "en" locale and an empty
+// store (no roots, no registered classes).
 class Services {
 public:
     using HttpFactory = HttpClient::Factory;
@@ -33,6 +36,9 @@ public:
     ~Services();
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
+
+    // The packaged content and the node classes scenes are built with.
+    Resources& resources() const { return *resources_; }
 
     // The sound device every audio player uses.
     AudioBackend& audio() const { return *audio_; }
@@ -80,6 +86,7 @@ public:
     const Localisation& packaged_texts() const;
 
 private:
+    std::unique_ptr<Resources> resources_;
     std::unique_ptr<AudioBackend> audio_;
     int next_audio_channel_ = 0;
     HttpFactory http_factory_;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/SceneTree.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/TextMetrics.h"
 
@@ -19,8 +20,8 @@ float Button::face_height() const {
 }
 
 Rect2 Button::icon_rect() const {
-    if (icon_.empty()) return {};
-    const auto tex = Resources::active().textures().load(icon_);
+    if (icon_.empty() || !tree()) return {};
+    const auto tex = tree()->resources().textures().load(icon_);
     if (!tex || tex->height() <= 0) return {};
     const Rect2 g = global_rect();
     const float face = face_height();

@@ -33,7 +33,8 @@ public:
 
     // Height of the face the text sits on, px: the texture without its lip.
     float face_height() const;
-    // Where the icon is drawn, in global coordinates; empty without an icon.
+    // Where the icon is drawn, in global coordinates; empty without an icon
+    // (or outside a tree, which holds the store the icon loads from).
     Rect2 icon_rect() const;
     // The part of the face the text is set in, in global coordinates: the
     // face less its padding and the icon.

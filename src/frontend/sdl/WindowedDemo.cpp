@@ -36,7 +36,7 @@ int attach_flags(game::DrumDemo& demo, engine::Resources& res) {
         auto* shape = m->find_as<engine::CollisionShape>("ColShape");
         if (!shape) continue;
         auto sprite = std::make_unique<engine::Sprite>("S_Round");
-        if (!sprite->load_texture(files[static_cast<std::size_t>(n) % files.size()])) continue;
+        if (!sprite->load_texture(files[static_cast<std::size_t>(n) % files.size()], res)) continue;
         const float d = 2 * game::DrumDemo::kMarbleRadius;
         const float w = static_cast<float>(sprite->texture()->width());
         sprite->set_scale({d / w, d / w});
@@ -49,9 +49,6 @@ int attach_flags(game::DrumDemo& demo, engine::Resources& res) {
 }  // namespace
 
 int run_windowed_demo(const WindowedDemoOptions& options) {
-    engine::Resources& res = engine::Resources::global();
-    if (!options.roots.empty()) res.set_roots(options.roots);
-
     platform::SdlWindow window;
     platform::SdlWindow::Options wo;
     wo.title = "Quandrel - spinning drum";
@@ -65,6 +62,8 @@ int run_windowed_demo(const WindowedDemoOptions& options) {
     demo_options.seed = options.seed;
     game::DrumDemo demo(demo_options);
     engine::SceneTree& tree = demo.tree();
+    engine::Resources& res = tree.resources();
+    if (!options.roots.empty()) res.set_roots(options.roots);
     const int flags = attach_flags(demo, res);
 
     auto camera = std::make_unique<engine::Camera2D>("Camera");

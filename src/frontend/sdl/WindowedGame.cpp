@@ -43,9 +43,9 @@ std::string system_locale() {
 
 // The platform's HTTP client with the packaged time limits, read when a
 // client is made.
-engine::HttpClient::Factory packaged_http_client() {
-    return [] {
-        const game::ServicesConfig cfg = game::ServicesConfig::load();
+engine::HttpClient::Factory packaged_http_client(const engine::Resources& resources) {
+    return [&resources] {
+        const game::ServicesConfig cfg = game::ServicesConfig::load(resources);
         return platform::make_http_client(cfg.connect_timeout, cfg.total_timeout);
     };
 }
@@ -72,7 +72,7 @@ game::App* WindowedGame::app() const {
 }
 
 bool WindowedGame::open() {
-    engine::Resources& res = engine::Resources::global();
+    engine::Resources& res = services_.resources();
     if (!options_.roots.empty()) res.set_roots(options_.roots);
     if (!options_.data_dir.empty()) res.set_user_dir(options_.data_dir);
 
@@ -94,7 +94,7 @@ bool WindowedGame::open() {
                                                             [this] { window_->request_quit(); });
     services_.set_device(device_.get());
     if (options_.sound) platform::SdlAudioBackend::install(services_);
-    if (options_.network) services_.set_http_factory(packaged_http_client());
+    if (options_.network) services_.set_http_factory(packaged_http_client(res));
 
     // The game scene: for a race, built as the headless race builds it, with
     // the global loader beside it for the device back button; else the app
@@ -110,7 +110,7 @@ bool WindowedGame::open() {
         game::BackgroundLoad::install(*tree_);
         runner_->begin();
     } else {
-        game::register_game_types();
+        game::register_game_types(res.registry());
         services_.set_fixed_seed(options_.seed);
         services_.set_device_locale(options_.locale.empty() ? system_locale() : options_.locale);
         own_tree_ = std::make_unique<engine::SceneTree>(services_);

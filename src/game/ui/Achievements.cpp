@@ -1,4 +1,5 @@
 #include "game/ui/Achievements.h"
+#include "engine/core/SceneTree.h"
 #include "game/ui/UiLayer.h"
 
 #include <cctype>
@@ -70,7 +71,7 @@ void Achievements::fill_list() {
         c->set_name("-");
         c->queue_free();
     }
-    const std::string path = App::settings_path();
+    const std::string path = App::settings_path(tree()->resources());
     const App* app = App::of(this);
     const int goal = app && app->game_services() ? app->game_services()->collector_goal() : 0;
     for (const char* name : AchievementRecord::kNames) {

@@ -63,7 +63,7 @@ void Credits::ready() {
 
 void Credits::load_config() {
     engine::ConfigFile cfg;
-    if (const auto text = engine::Resources::global().read_text(config_path)) cfg.parse(*text);
+    if (const auto text = tree()->resources().read_text(config_path)) cfg.parse(*text);
     const auto section = engine::ConfigFile::kSettingsSection;
     if (const auto v = cfg.get_value(section, "link"))
         if (const auto s = engine::as_string(*v)) link = *s;

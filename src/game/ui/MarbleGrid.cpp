@@ -1,5 +1,6 @@
 #include "game/ui/MarbleGrid.h"
 
+#include "engine/core/SceneTree.h"
 #include "engine/resources/PackedScene.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/GridContainer.h"
@@ -14,7 +15,7 @@ bool MarbleGrid::holds(const GridMarbleButton& button) const {
 
 GridMarbleButton* MarbleGrid::add(const std::string& scene_path, const std::string& code, int id) {
     if (!grid_) return nullptr;
-    auto& res = engine::Resources::global();
+    auto& res = grid_->tree()->resources();
     const auto marble = res.load_scene(scene_path);
     const auto packed = res.load_scene(App::tb_grid_marble);
     if (!marble || !packed) return nullptr;

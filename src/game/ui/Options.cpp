@@ -1,4 +1,5 @@
 #include "game/ui/Options.h"
+#include "engine/core/SceneTree.h"
 #include "game/ui/UiLayer.h"
 
 #include <algorithm>
@@ -74,7 +75,7 @@ void Options::build_language_list() {
     il_language_->clear();
     std::vector<std::string> names;
     std::vector<std::string> locales;
-    if (const auto text = engine::Resources::global().read_text(languages_path)) {
+    if (const auto text = tree()->resources().read_text(languages_path)) {
         engine::ConfigFile file;
         file.parse(*text);
         for (const auto& key : file.section_keys("Languages")) {
@@ -194,7 +195,7 @@ void Options::reset() {
 
 void Options::save() {
     if (App* app = App::of(this))
-        if (const auto path = App::settings_path(); !path.empty()) {
+        if (const auto path = App::settings_path(tree()->resources()); !path.empty()) {
             auto values =
                 app->settings().values({"highlight_country", "music_volume", "sfx_volume"});
             values.insert(values.begin(), {"language", app->localisation().locale()});

@@ -1,5 +1,6 @@
 #include "game/ui/ParticipantSelection.h"
 
+#include "engine/core/SceneTree.h"
 #include "engine/resources/PackedScene.h"
 #include "engine/resources/Resources.h"
 #include "game/App.h"
@@ -15,7 +16,7 @@ void ParticipantSelection::add_subdivision_lists(const App& app) {
 
 void ParticipantSelection::add_subdivision_lists(const App& app, FolderLists& names_out,
                                                  FolderLists& isos_out) {
-    auto& res = engine::Resources::global();
+    auto& res = app.tree()->resources();
     for (const auto& [folder, files] : app.catalogue().state_scene_files()) {
         std::vector<std::string> names;
         std::vector<std::string> codes;

@@ -1,5 +1,6 @@
 #include "game/ui/PlayOptions.h"
 
+#include "engine/core/SceneTree.h"
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/Label.h"
 #include "game/App.h"
@@ -36,7 +37,7 @@ void PlayOptions::set_visible(bool on) {
 }
 
 std::string PlayOptions::last_race_info() const {
-    return last_race_info(App::read_autosave());
+    return last_race_info(App::read_autosave(tree()->resources()));
 }
 
 std::string PlayOptions::last_race_info(const std::optional<RaceState>& race) const {
@@ -49,7 +50,7 @@ std::string PlayOptions::last_race_info(const std::optional<RaceState>& race) co
 void PlayOptions::shown_again() {
     // Only a saved race that can run is offered; anything else in the file
     // has been kept aside by reading it.
-    if (const auto race = App::read_autosave()) {
+    if (const auto race = App::read_autosave(tree()->resources())) {
         if (last_race_info_) last_race_info_->set_text(last_race_info(race));
         return;
     }

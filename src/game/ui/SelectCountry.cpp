@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneTree.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/ConfigFile.h"
 #include "engine/ui/BaseButton.h"
@@ -48,7 +49,7 @@ engine::ChildDeclarations SelectCountry::declared_children() const {
 }
 
 void SelectCountry::ready() {
-    presets_ = ParticipantPresets::load(engine::Resources::global());
+    presets_ = ParticipantPresets::load(tree()->resources());
     sc_countries_ = find_as<engine::ScrollContainer>("SC_Countries");
     countries_ = MarbleGrid(find_as<engine::GridContainer>("SC_Countries/GC_Countries"));
     sc_states_ = find_as<engine::ScrollContainer>("SC_States");
@@ -278,7 +279,7 @@ void SelectCountry::fill_states_grid() {
     for (std::size_t j = 0; j < codes->size(); ++j) {
         const std::string& code = (*codes)[j];
         if (std::find(unlocked.begin(), unlocked.end(), code) == unlocked.end()) continue;
-        const auto path = Catalogue::marble_scene_path(code, true);
+        const auto path = Catalogue::marble_scene_path(tree()->resources(), code, true);
         if (!path) continue;
         GridMarbleButton* b = add_grid_button(states_, *path, code, static_cast<int>(j));
         if (!b) continue;

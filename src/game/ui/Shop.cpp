@@ -195,7 +195,7 @@ void Shop::fill_states_grid() {
                           code) != app->settings().unlocked_states_isos.end())
                 continue;
             auto button = std::make_unique<engine::TextureButton>(std::to_string(j));
-            if (const auto scene = engine::Resources::global().load_scene(path))
+            if (const auto scene = tree()->resources().load_scene(path))
                 button->texture_normal = Catalogue::round_flag_texture(*scene);
             button->expand = true;
             button->set_size({kButtonSize, kButtonSize});

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/core/SceneTree.h"
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/Chart.h"
 #include "engine/ui/Label.h"
@@ -105,7 +106,9 @@ void Statistics::close() {
 }
 
 void Statistics::reload() {
-    show_history(RaceHistory::load(RaceHistory::default_path(), RaceHistory::packaged_marbles()));
+    const engine::Resources& res = tree()->resources();
+    show_history(
+        RaceHistory::load(RaceHistory::default_path(res), RaceHistory::packaged_marbles(res)));
 }
 
 void Statistics::show_history(RaceHistory history) {

@@ -2,7 +2,6 @@
 
 #include "engine/core/SceneTree.h"
 #include "engine/locale/Localisation.h"
-#include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -12,10 +11,8 @@ namespace game {
 std::string Texts::tr(const engine::Node* from, std::string_view key) {
     if (const App* app = App::of(from)) return app->localisation().translate(key);
     if (from && from->tree()) return from->tree()->services().packaged_texts().translate(key);
-    // A node outside any tree (rare): the packaged tables, read for this call.
-    engine::Localisation packaged;
-    packaged.load(engine::Resources::global());
-    return packaged.translate(key);
+    // A node outside any tree has no store to read tables from.
+    return std::string(key);
 }
 
 void Texts::apply_layout_texts(engine::Node& root) {

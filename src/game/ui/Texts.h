@@ -11,7 +11,8 @@ namespace game {
 
 // The screens' way to the translated texts: message key to text in the
 // current locale of the game scene a node belongs to (its App's tables), or
-// of the packaged tables when the node is in no game scene.
+// of its tree's packaged tables when the node is in no game scene (outside
+// any tree, the key itself).
 class Texts {
 public:
     // The text of `key` (the key itself when no table has it).

@@ -28,7 +28,7 @@ void SDLCALL on_music_finished() {
 
 }  // namespace
 
-std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open() {
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(const engine::Resources& resources) {
     if (device_open) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     Mix_Init(MIX_INIT_OGG);
@@ -38,7 +38,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open() {
         return nullptr;
     }
     device_open = true;
-    std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
+    std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(resources));
     backend->channels_ = Mix_AllocateChannels(kFirstChannels);
     Mix_Volume(-1, backend->sfx_volume_);
     music_stopped.store(false);
@@ -47,7 +47,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open() {
 }
 
 bool SdlAudioBackend::install(engine::Services& services) {
-    auto backend = open();
+    auto backend = open(services.resources());
     if (!backend) return false;
     services.set_audio(std::move(backend));
     return true;
@@ -74,7 +74,7 @@ int SdlAudioBackend::mixer_volume(double db) {
 
 Mix_Chunk* SdlAudioBackend::chunk(const std::string& stream) {
     if (auto it = chunks_.find(stream); it != chunks_.end()) return it->second;
-    const std::string file = engine::Resources::global().absolute(stream);
+    const std::string file = resources_.absolute(stream);
     if (file.empty()) return nullptr;
     Mix_Chunk* c = Mix_LoadWAV(file.c_str());
     if (c) chunks_.emplace(stream, c);
@@ -83,7 +83,7 @@ Mix_Chunk* SdlAudioBackend::chunk(const std::string& stream) {
 
 Mix_Music* SdlAudioBackend::music(const std::string& stream) {
     if (auto it = music_.find(stream); it != music_.end()) return it->second;
-    const std::string file = engine::Resources::global().absolute(stream);
+    const std::string file = resources_.absolute(stream);
     if (file.empty()) return nullptr;
     Mix_Music* m = Mix_LoadMUS(file.c_str());
     if (m) music_.emplace(stream, m);

@@ -8,6 +8,7 @@
 #include "engine/services/AudioBackend.h"
 
 namespace engine {
+class Resources;
 class Services;
 }  // namespace engine
 
@@ -24,11 +25,13 @@ namespace platform {
 // there. SDL_mixer is process-wide: one instance can be open at a time.
 class SdlAudioBackend : public engine::AudioBackend {
 public:
-    // Opens the audio device (SDL_AUDIODRIVER picks the driver); nullptr
-    // when there is none or another instance is open.
-    static std::unique_ptr<SdlAudioBackend> open();
-    // Makes an opened device the audio of `services`; false (the silent
-    // backend stays) when none opens. Call before the game scene sets its volumes.
+    // Opens the audio device (SDL_AUDIODRIVER picks the driver), playing
+    // streams found in `resources` (which must outlive it); nullptr when
+    // there is none or another instance is open.
+    static std::unique_ptr<SdlAudioBackend> open(const engine::Resources& resources);
+    // Makes an opened device the audio of `services`, playing from its
+    // resources; false (the silent backend stays) when none opens. Call
+    // before the game scene sets its volumes.
     static bool install(engine::Services& services);
     ~SdlAudioBackend() override;
 
@@ -49,7 +52,7 @@ public:
     int mixer_channels() const { return channels_; }
 
 private:
-    SdlAudioBackend() = default;
+    explicit SdlAudioBackend(const engine::Resources& resources) : resources_(resources) {}
 
     Mix_Chunk* chunk(const std::string& stream);
     Mix_Music* music(const std::string& stream);
@@ -58,6 +61,7 @@ private:
     void stop_music();
     void stop_effect(int channel);
 
+    const engine::Resources& resources_;
     std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
     std::map<std::string, Mix_Music*, std::less<>> music_;
     std::map<int, int> effect_channels_;  // player channel -> mixer channel
