@@ -1,6 +1,7 @@
 #include "frontend/sdl/PointerScript.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -104,6 +105,12 @@ PointerScript& PointerScript::drag(engine::Vec2 from, engine::Vec2 to, int motio
 PointerScript& PointerScript::back() {
     return add(Op::Back);
 }
+
+PointerScript& PointerScript::key(char c) {
+    add(Op::Key);
+    steps_.back().path = std::string(1, c);
+    return *this;
+}
 PointerScript& PointerScript::shot(std::string file) {
     return add(Op::Shot, std::move(file));
 }
@@ -164,6 +171,11 @@ std::optional<PointerScript> PointerScript::parse(std::string_view text, std::st
             script.drag({x1, y1}, {x2, y2}, n);
         } else if (op == "back") {
             script.back();
+        } else if (op == "key") {
+            std::string k;
+            if (!(words >> k) || k.size() != 1 || !std::isalnum(static_cast<unsigned char>(k[0])))
+                return bad("key wants one letter or digit");
+            script.key(static_cast<char>(std::tolower(static_cast<unsigned char>(k[0]))));
         } else if (op == "shot") {
             if (!(words >> path)) return bad("shot wants a file name");
             script.shot(path);
@@ -256,6 +268,11 @@ bool PointerScript::play(WindowedGame& game, const Step& s) {
         case Op::Back:
             if (phase_ > 0) return false;
             push_key(game, SDLK_ESCAPE);
+            phase_ = 1;
+            return true;
+        case Op::Key:
+            if (phase_ > 0) return false;
+            push_key(game, static_cast<SDL_Keycode>(s.path.at(0)));
             phase_ = 1;
             return true;
         case Op::Shot:

@@ -29,6 +29,7 @@ class WindowedGame;
 //   drag X1 Y1 X2 Y2 [N]      down at the first view point, N motions (8),
 //                             one a frame, up at the second
 //   back                      the device back button (Escape)
+//   key C                     the key of letter or digit C, down and up
 //   shot FILE                 saves the frame drawn next as a PNG
 //   expect-shown PATH         PATH is visible now
 //   expect-hidden PATH        PATH is hidden or absent now
@@ -42,6 +43,7 @@ public:
         Click,
         Drag,
         Back,
+        Key,
         Shot,
         ExpectShown,
         ExpectHidden,
@@ -64,6 +66,8 @@ public:
     PointerScript& click_at(engine::Vec2 view_point);
     PointerScript& drag(engine::Vec2 from, engine::Vec2 to, int motions = 8);
     PointerScript& back();
+    // A letter ('a'..'z') or digit key.
+    PointerScript& key(char c);
     PointerScript& shot(std::string file);
     PointerScript& expect_shown(std::string path);
     PointerScript& expect_hidden(std::string path);

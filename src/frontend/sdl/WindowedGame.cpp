@@ -14,6 +14,7 @@
 #include "game/BootScreen.h"
 #include "game/GameTypes.h"
 #include "game/ServicesConfig.h"
+#include "game/ui/CameraToggle.h"
 #include "platform/HttpBackend.h"
 #include "platform/sdl/FrameLoop.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -146,6 +147,14 @@ bool WindowedGame::open() {
             window_->request_quit();
     };
     window_->admit_pointer = [this](const engine::PointerEvent& ev) { return admits(ev); };
+    // F: the race view's camera button, while the race view shows it.
+    window_->on_key = [this](char key) {
+        game::App* a = app();
+        if (key != 'f' || !a) return;
+        if (auto* toggle = a->find_as<game::CameraToggle>("UI/B_Camera");
+            toggle && toggle->is_visible_in_tree())
+            toggle->toggle();
+    };
 
     loop_->set_ui_input(&input_);
     loop_->set_poll([this] {

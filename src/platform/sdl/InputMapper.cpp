@@ -44,6 +44,11 @@ InputMapper::Result InputMapper::map(const SDL_Event& ev) {
                 r.command = Command::Back;
             else if (ev.key.keysym.sym == SDLK_F11)
                 r.command = Command::ToggleFullscreen;
+            else if ((ev.key.keysym.sym >= SDLK_a && ev.key.keysym.sym <= SDLK_z) ||
+                     (ev.key.keysym.sym >= SDLK_0 && ev.key.keysym.sym <= SDLK_9)) {
+                r.command = Command::Key;
+                r.key = static_cast<char>(ev.key.keysym.sym);
+            }
             break;
         case SDL_WINDOWEVENT:
             if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) r.command = Command::Resized;

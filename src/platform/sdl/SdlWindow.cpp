@@ -89,6 +89,9 @@ bool SdlWindow::poll(engine::UiInput* input) {
             case InputMapper::Command::Resized:
                 update_letterbox();
                 break;
+            case InputMapper::Command::Key:
+                if (on_key) on_key(r.key);
+                break;
         }
     }
     return !quit_;
