@@ -4,12 +4,34 @@
 
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/PackedScene.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Texture.h"
 #include "game/App.h"
 #include "game/Catalogue.h"
 
 namespace game {
+namespace {
+
+// The flag a marble scene shows: its round one, else its rectangular one;
+// empty without either.
+std::string podium_flag(const std::string& code) {
+    const auto path = Catalogue::marble_scene_path(code);
+    const auto scene = path ? engine::Resources::global().load_scene(*path) : nullptr;
+    if (!scene) return {};
+    if (std::string round = Catalogue::round_flag_texture(*scene); !round.empty()) return round;
+    for (const auto& shape : scene->root().children) {
+        if (shape->name != "ColShape") continue;
+        for (const auto& sprite : shape->children) {
+            const auto it = sprite->props.find("texture");
+            if (sprite->name == "S_Rectangle" && it != sprite->props.end() && it->is_string())
+                return it->get<std::string>();
+        }
+    }
+    return {};
+}
+
+}  // namespace
 
 Finale::Finale(std::string name) : engine::Node2D(std::move(name)) {}
 Finale::~Finale() = default;
@@ -70,9 +92,7 @@ void Finale::start() {
         engine::Sprite* flag = flags_[i];
         flag->set_visible(false);
         if (i >= ranking.size()) continue;
-        const auto path = Catalogue::marble_scene_path(ranking[i]);
-        const auto scene = path ? engine::Resources::global().load_scene(*path) : nullptr;
-        const std::string texture = scene ? Catalogue::round_flag_texture(*scene) : "";
+        const std::string texture = podium_flag(ranking[i]);
         if (!texture.empty() && flag->load_texture(texture)) flag->set_visible(true);
     }
     elapsed_ = 0;
