@@ -12,6 +12,7 @@
 #include "game/App.h"
 #include "game/BackgroundLoad.h"
 #include "game/BootScreen.h"
+#include "game/Finale.h"
 #include "game/GameTypes.h"
 #include "game/ServicesConfig.h"
 #include "game/ui/CameraToggle.h"
@@ -187,6 +188,14 @@ void WindowedGame::step() {
         return;
     }
     if (race_over_) return;
+    if (showing_finale_) {
+        // The race is over and its outcome kept: the world runs on for the
+        // celebration over the board, then the window closes.
+        tree_->step();
+        showing_finale_ = finale_running();
+        race_over_ = !showing_finale_;
+        return;
+    }
     const auto done = [this] {
         if (runner_->outcome().left) {
             left_race_ = true;
@@ -205,7 +214,10 @@ void WindowedGame::step() {
         // at the same step, so the same race.
         if (runner_->lap_button_pressed()) hold_ = 1;
         if (--hold_ > 0) return;
-        if (runner_->press_lap_button() == Phase::Done) race_over_ = true;
+        if (runner_->press_lap_button() == Phase::Done) {
+            showing_finale_ = finale_running();
+            race_over_ = !showing_finale_;
+        }
         return;
     }
     const Phase phase = runner_->step();
@@ -218,6 +230,12 @@ void WindowedGame::step() {
     } else if (phase == Phase::Done) {
         done();
     }
+}
+
+bool WindowedGame::finale_running() const {
+    const game::App* a = runner_ ? runner_->app() : nullptr;
+    const auto* finale = a ? a->find_as<game::Finale>("Finale") : nullptr;
+    return finale && finale->running();
 }
 
 bool WindowedGame::admits(const engine::PointerEvent& ev) {

@@ -84,7 +84,8 @@ struct WindowedGameResult {
 // game (pause, resume, the pause screen's menu button, the board), except
 // that on the between-laps screen only the button the runner is about to
 // press answers, so every click keeps the seeded race; leaving through the
-// pause screen turns the window into the normal game. A script can drive it
+// pause screen turns the window into the normal game. After the final
+// ranking the window stays for the finale's celebration. A script can drive it
 // frame by frame (see PointerScript).
 class WindowedGame {
 public:
@@ -128,6 +129,8 @@ public:
 
 private:
     void step();
+    // Whether the race scene's finale celebration runs.
+    bool finale_running() const;
     // Whether a pointer event from the window may reach the UI (see above).
     bool admits(const engine::PointerEvent& ev);
 
@@ -150,7 +153,8 @@ private:
     std::function<void()> before_frame_;
     std::string shot_;  // requested screenshot
     std::uint64_t hold_steps_ = 0;
-    std::uint64_t hold_ = 0;  // step slots the between-laps screen still shows
+    std::uint64_t hold_ = 0;       // step slots the between-laps screen still shows
+    bool showing_finale_ = false;  // the race is over, its celebration still runs
     bool race_over_ = false;
     bool left_race_ = false;
     int dropped_pointer_ = -1;  // a press kept from the between-laps screen
