@@ -215,6 +215,8 @@ void WindowedGame::step() {
         if (runner_->lap_button_pressed()) hold_ = 1;
         if (--hold_ > 0) return;
         if (runner_->press_lap_button() == Phase::Done) {
+            // The race's time ends here, whatever the finale adds.
+            race_outcome_ = runner_->outcome();
             showing_finale_ = finale_running();
             race_over_ = !showing_finale_;
         }
@@ -267,7 +269,10 @@ void WindowedGame::run() {
 }
 
 const WindowedGameResult& WindowedGame::result() {
-    if (runner_ && !left_race_) result_.outcome = runner_->outcome();
+    if (race_outcome_)
+        result_.outcome = *race_outcome_;
+    else if (runner_ && !left_race_)
+        result_.outcome = runner_->outcome();
     return result_;
 }
 

@@ -115,8 +115,8 @@ public:
     // The race's runner, null without a race.
     game::RaceRunner* runner() const { return runner_.get(); }
     // Whether the runner still plays the seeded race (false once it is over
-    // or the player left it for the menu).
-    bool racing() const { return runner_ && !race_over_ && !left_race_; }
+    // (its finale may still show) or the player left it for the menu).
+    bool racing() const { return runner_ && !race_over_ && !left_race_ && !showing_finale_; }
     bool left_race() const { return left_race_; }
     platform::SdlWindow& window() { return *window_; }
     platform::FrameLoop& loop() { return *loop_; }
@@ -155,6 +155,8 @@ private:
     std::uint64_t hold_steps_ = 0;
     std::uint64_t hold_ = 0;       // step slots the between-laps screen still shows
     bool showing_finale_ = false;  // the race is over, its celebration still runs
+    // The outcome as the final press left it, before the finale's steps.
+    std::optional<game::RaceRunner::Outcome> race_outcome_;
     bool race_over_ = false;
     bool left_race_ = false;
     int dropped_pointer_ = -1;  // a press kept from the between-laps screen

@@ -12,7 +12,7 @@ namespace platform {
 // Turns SDL events into what the game understands: pointer events in view
 // coordinates (mouse buttons, the wheel, touch fingers), the device back
 // button (Escape, the Android back key), the quit request, the
-// fullscreen key (F11) and the race view's letter and digit keys. Mouse events SDL made up from
+// fullscreen key (F11) and the race view's keys (F, the camera). Mouse events SDL made up from
 // touches are dropped, the fingers arrive themselves.
 class InputMapper {
 public:
@@ -20,7 +20,7 @@ public:
     struct Result {
         Command command = Command::None;
         engine::PointerEvent pointer;  // Command::Pointer only
-        char key = 0;                  // Command::Key only: 'a'..'z', '0'..'9'
+        char key = 0;                  // Command::Key only: the key's letter ('f')
     };
 
     // `window` maps window coordinates (the units of mouse events) to the view.

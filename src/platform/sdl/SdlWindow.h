@@ -53,7 +53,7 @@ public:
     // Runs instead of quitting at once when the system asks to quit.
     std::function<void()> on_quit;
     std::function<void()> on_back;
-    // A letter or digit key went down ('a'..'z', '0'..'9').
+    // A key of the race view went down (InputMapper::Result::key).
     std::function<void(char)> on_key;
     // When set, a pointer event reaches `input` only if this returns true.
     std::function<bool(const engine::PointerEvent&)> admit_pointer;
