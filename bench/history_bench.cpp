@@ -26,7 +26,8 @@ struct FullHistoryFile {
         engine::Resources::global().set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR});
         fs::remove_all(dir);
         fs::create_directories(dir);
-        for (std::string_view iso : game::ParticipantPresets::all_isos()) codes.emplace_back(iso);
+        const auto presets = game::ParticipantPresets::load(engine::Resources::global());
+        codes.assign(presets.all_isos().begin(), presets.all_isos().end());
         for (const char* folder : {"usa", "can", "eng"})
             for (const auto& f :
                  engine::Resources::global().list_dir(std::string("scenes/states/") + folder))

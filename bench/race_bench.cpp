@@ -46,7 +46,8 @@ struct BenchContent {
 game::GameOptions race_options(int track = 1) {
     game::GameOptions options;
     options.track = std::to_string(track);
-    options.participants = game::ParticipantPresets::preset_codes(0);
+    options.participants =
+        game::ParticipantPresets::load(engine::Resources::global()).preset_codes(0);
     options.follow = options.participants.front();
     options.seed = kSeed;
     return options;

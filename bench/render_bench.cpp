@@ -145,7 +145,7 @@ void BM_RenderGameScene(benchmark::State& state) {
     fs::create_directories(user);
     res.set_user_dir(user);
     game::GameOptions options;
-    options.participants = game::ParticipantPresets::preset_codes(0);
+    options.participants = game::ParticipantPresets::load(res).preset_codes(0);
     options.follow = options.participants.front();
     options.elim_per_lap = 20;
     options.seed = 1;

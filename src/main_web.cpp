@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/Args.h"
+#include "engine/resources/Resources.h"
 #include "frontend/web/BrowserGame.h"
 #include "game/ParticipantPresets.h"
 
@@ -27,7 +28,9 @@ int main(int argc, char** argv) {
         const int list = static_cast<int>(preset.value_or(0));
         game::GameOptions race;
         race.seed = *race_seed;
-        race.participants = game::ParticipantPresets::preset_codes(list);
+        engine::Resources assets;
+        assets.set_roots({"/assets", "/staged"});
+        race.participants = game::ParticipantPresets::load(assets).preset_codes(list);
         if (race.participants.empty()) {
             std::fprintf(stderr, "quandrel: preset %d has no marbles\n", list);
             return 2;

@@ -7,7 +7,7 @@
 set -eu
 cd "$(dirname "$0")"
 status=0
-for step in flags translations art audio scenes; do
+for step in flags marbles translations art audio scenes; do
   if [ -x "$step/build.sh" ]; then
     echo "== $step"
     if ! "./$step/build.sh" "$@"; then

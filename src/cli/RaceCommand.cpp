@@ -28,7 +28,8 @@ namespace {
 // subdivisions such as US-CA), a word may name a whole group: "all" for every
 // country of the full list, or a subdivision folder ("usa", "can", "eng") for
 // all of its marbles in listing order.
-std::vector<std::string> split_codes(const std::string& text) {
+std::vector<std::string> split_codes(const std::string& text,
+                                     const game::ParticipantPresets& presets) {
     std::vector<std::string> codes;
     std::stringstream in(text);
     std::string code;
@@ -36,8 +37,7 @@ std::vector<std::string> split_codes(const std::string& text) {
     while (std::getline(in, code, ',')) {
         if (code.empty()) continue;
         if (code == "all") {
-            for (std::string_view iso : game::ParticipantPresets::all_isos())
-                codes.emplace_back(iso);
+            codes.insert(codes.end(), presets.all_isos().begin(), presets.all_isos().end());
             continue;
         }
         const std::string folder = "scenes/states/" + code;
@@ -159,6 +159,12 @@ int run_race(std::vector<std::string> words) {
 
     auto& res = engine::Resources::global();
     res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR});
+    std::string presets_error;
+    const auto presets = game::ParticipantPresets::load(res, &presets_error);
+    if (!presets.loaded()) {
+        std::fprintf(stderr, "quandrel race: %s\n", presets_error.c_str());
+        return 1;
+    }
 
     options.track = std::to_string(track.value_or(1));
     options.random_tracks = random_tracks;
@@ -172,11 +178,10 @@ int run_race(std::vector<std::string> words) {
     options.replays = static_cast<int>(replays.value_or(0));
     options.seed = seed ? *seed : std::random_device{}();
     if (marbles) {
-        options.participants = split_codes(*marbles);
+        options.participants = split_codes(*marbles, presets);
         if (options.participants.empty()) return bad_arguments("--marbles lists no code");
     } else {
-        options.participants =
-            game::ParticipantPresets::preset_codes(static_cast<int>(preset.value_or(0)));
+        options.participants = presets.preset_codes(static_cast<int>(preset.value_or(0)));
         if (options.participants.empty())
             return bad_arguments("preset " + std::to_string(preset.value_or(0)) +
                                  " is not available in this build");

@@ -203,16 +203,17 @@ void Leaderboard::add_result(int position, const std::string& flag, const std::s
 }
 
 float Leaderboard::newest_row_bottom() {
-    if (!newest_row_ || !results_) return 0;
-    if (newest_row_->is_queued_for_deletion()) {
-        newest_row_ = nullptr;
-        measured_newest_ = nullptr;
+    engine::Control* newest = newest_row_.get();
+    if (!newest || !results_) return 0;
+    if (newest->is_queued_for_deletion()) {
+        newest_row_.reset();
+        measured_newest_.reset();
         return 0;
     }
     // Rows above it never change height: lay the list out once per new row.
     if (newest_row_ != measured_newest_) {
         results_->update_layout();
-        newest_bottom_ = results_->position().y + newest_row_->rect().end().y;
+        newest_bottom_ = results_->position().y + newest->rect().end().y;
         measured_newest_ = newest_row_;
     }
     return newest_bottom_;
@@ -270,8 +271,8 @@ void Leaderboard::show_final_ranking() {
 void Leaderboard::clear_list() {
     if (!results_) return;
     list_at_end_ = false;
-    newest_row_ = nullptr;
-    measured_newest_ = nullptr;
+    newest_row_.reset();
+    measured_newest_.reset();
     for (std::size_t i = 1; i < results_->child_count(); ++i) results_->child(i)->queue_free();
 }
 

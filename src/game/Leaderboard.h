@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Node2D.h"
+#include "engine/core/NodeHandle.h"
 #include "engine/math/Color.h"
 #include "engine/time/Task.h"
 #include "game/RaceModel.h"
@@ -118,9 +119,11 @@ private:
     // The automatic scroll reached the end of the list and no row came or went
     // since: the list's extent need not be measured again every step.
     bool list_at_end_ = false;
-    float pointer_y_ = 0;                    // last pointer height while dragging, px
-    engine::Control* newest_row_ = nullptr;  // the last row add_result booked
-    const engine::Control* measured_newest_ = nullptr;
+    float pointer_y_ = 0;  // last pointer height while dragging, px
+    // The last row add_result booked, and the one newest_bottom_ was measured
+    // for; handles, since clearing the list frees them at the end of a frame.
+    engine::NodeHandle<engine::Control> newest_row_;
+    engine::NodeHandle<engine::Control> measured_newest_;
     float newest_bottom_ = 0;  // newest_row_bottom() of measured_newest_, px
     bool returning_from_drag_ = false;
     RaceModel::Connections model_links_;

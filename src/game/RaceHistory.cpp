@@ -301,8 +301,9 @@ std::string RaceHistory::default_path() {
 
 RaceHistory::KnownCode RaceHistory::packaged_marbles() {
     auto codes = std::make_shared<std::unordered_set<std::string>>();
-    for (std::string_view iso : ParticipantPresets::all_isos()) codes->emplace(iso);
     const auto& res = engine::Resources::global();
+    const auto presets = ParticipantPresets::load(res);
+    for (const std::string& iso : presets.all_isos()) codes->insert(iso);
     for (const std::string& folder : res.list_dir("scenes/states"))
         for (const std::string& f : res.list_dir("scenes/states/" + folder))
             if (f.ends_with(".scene")) codes->insert(f.substr(0, f.size() - 6));

@@ -124,7 +124,7 @@ double steady_seconds() {
 }  // namespace
 
 bool RaceRunner::is_race_scene(const App* a) const {
-    return a && a == race_app_ && (!race_has_ui_ || !race_ui_life_.expired());
+    return a && a == race_app_.get();
 }
 
 std::uint64_t RaceRunner::race_steps() const {
@@ -136,8 +136,6 @@ void RaceRunner::begin() {
     out_ = {};
     p_ = {};
     race_app_ = app();
-    race_has_ui_ = race_app_ && race_app_->ui();
-    race_ui_life_ = race_has_ui_ ? race_app_->ui()->lifetime() : std::weak_ptr<void>{};
     p_.first_step = race_steps();
     p_.stall_steps =
         static_cast<std::uint64_t>(options_.stall_seconds * engine::SceneTree::kStepsPerSecond);
@@ -221,20 +219,16 @@ void RaceRunner::choose_lap_button(engine::BaseButton* button) {
     p_.button_pressed = false;
     if (!button) return;
     lap_button_ = button;
-    lap_button_life_ = button->lifetime();
     lap_button_slot_ = button->pressed.connect([this] { p_.button_pressed = true; });
 }
 
 void RaceRunner::forget_lap_button() {
-    if (lap_button_ && !lap_button_life_.expired())
-        lap_button_->pressed.disconnect(lap_button_slot_);
-    lap_button_ = nullptr;
-    lap_button_life_.reset();
+    if (lap_button_) lap_button_->pressed.disconnect(lap_button_slot_);
+    lap_button_.reset();
 }
 
 engine::BaseButton* RaceRunner::lap_button() const {
-    if (phase_ != Phase::LapOver || lap_button_life_.expired()) return nullptr;
-    return lap_button_;
+    return phase_ == Phase::LapOver ? lap_button_.get() : nullptr;
 }
 
 bool RaceRunner::allows_press(const engine::Node* control) const {

@@ -2,11 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <optional>
-
+#include "engine/core/NodeHandle.h"
 #include "engine/core/SceneTree.h"
 #include "game/GameOptions.h"
 #include "game/RaceModel.h"
@@ -129,13 +129,10 @@ private:
     Progress p_;
     Outcome out_;
     Phase phase_ = Phase::Done;
-    // The game scene the race runs in; its screen layer's lifetime tells it
-    // from a reloaded scene that took the same address.
-    App* race_app_ = nullptr;
-    std::weak_ptr<void> race_ui_life_;
-    bool race_has_ui_ = false;
-    engine::BaseButton* lap_button_ = nullptr;
-    std::weak_ptr<void> lap_button_life_;
+    // The game scene the race runs in; a handle, so that a reloaded scene
+    // that took the same address is never taken for it.
+    engine::NodeHandle<App> race_app_;
+    engine::NodeHandle<engine::BaseButton> lap_button_;
     std::uint64_t lap_button_slot_ = 0;
     // The lap the race model ended in the step under way, not handled yet.
     std::optional<RaceModel::LapEnd> lap_end_;

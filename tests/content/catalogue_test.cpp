@@ -8,11 +8,13 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "game/ParticipantPresets.h"
+#include "game/presets_fixture.h"
 
 namespace fs = std::filesystem;
 using game::ParticipantPresets;
@@ -23,6 +25,17 @@ const fs::path kAssets{QUANDREL_ASSETS_DIR};
 
 std::set<std::string> as_set(ParticipantPresets::List list) {
     return {list.begin(), list.end()};
+}
+
+const ParticipantPresets& presets() {
+    return testing_support::packaged_presets();
+}
+
+// The menu list the data names `name`; empty when there is none.
+ParticipantPresets::List named(std::string_view name) {
+    for (int index = 0; index < ParticipantPresets::kPresetCount; ++index)
+        if (presets().preset_name(index) == name) return *presets().preset(index);
+    return {};
 }
 
 // Marble codes (file base names) of the scenes in one packaged folder.
@@ -57,8 +70,8 @@ struct Scene {
 const std::vector<Scene>& all_scenes() {
     static const std::vector<Scene> scenes = [] {
         std::vector<Scene> out;
-        for (const char* dir : {"scenes/countries", "scenes/states/usa", "scenes/states/can",
-                                "scenes/states/eng"}) {
+        for (const char* dir :
+             {"scenes/countries", "scenes/states/usa", "scenes/states/can", "scenes/states/eng"}) {
             for (const auto& code : scene_codes(kAssets / dir)) {
                 fs::path f = kAssets / dir / (code + ".scene");
                 out.push_back({f, read_json(f)});
@@ -78,15 +91,15 @@ TEST(ParticipantPresets, ListSizesAndUniqueness) {
         size_t size;
     };
     const Case cases[] = {
-        {"default", ParticipantPresets::default_isos(), 197},
-        {"extended", ParticipantPresets::extended_isos(), 217},
-        {"all", ParticipantPresets::all_isos(), 256},
-        {"africa", ParticipantPresets::africa_isos(), 54},
-        {"asia", ParticipantPresets::asia_isos(), 48},
-        {"europe", ParticipantPresets::europe_isos(), 44},
-        {"north america", ParticipantPresets::northamerica_isos(), 23},
-        {"south america", ParticipantPresets::southamerica_isos(), 12},
-        {"oceania", ParticipantPresets::oceania_isos(), 14},
+        {"default", named("default_isos"), 197},
+        {"extended", named("extended_isos"), 217},
+        {"all", presets().all_isos(), 256},
+        {"africa", named("africa_isos"), 54},
+        {"asia", named("asia_isos"), 48},
+        {"europe", named("europe_isos"), 44},
+        {"north america", named("northamerica_isos"), 23},
+        {"south america", named("southamerica_isos"), 12},
+        {"oceania", named("oceania_isos"), 14},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.list.size(), c.size) << c.name;
@@ -95,19 +108,18 @@ TEST(ParticipantPresets, ListSizesAndUniqueness) {
 }
 
 TEST(ParticipantPresets, ListRelations) {
-    auto def = as_set(ParticipantPresets::default_isos());
-    auto ext = as_set(ParticipantPresets::extended_isos());
-    auto all = as_set(ParticipantPresets::all_isos());
+    auto def = as_set(named("default_isos"));
+    auto ext = as_set(named("extended_isos"));
+    auto all = as_set(presets().all_isos());
     for (const auto& c : def) EXPECT_TRUE(ext.count(c)) << c << " missing from extended";
     for (const auto& c : ext) EXPECT_TRUE(all.count(c)) << c << " missing from all";
 
     const ParticipantPresets::List continents[] = {
-        ParticipantPresets::africa_isos(),        ParticipantPresets::asia_isos(),
-        ParticipantPresets::europe_isos(),        ParticipantPresets::northamerica_isos(),
-        ParticipantPresets::southamerica_isos(), ParticipantPresets::oceania_isos()};
+        named("africa_isos"),       named("asia_isos"),         named("europe_isos"),
+        named("northamerica_isos"), named("southamerica_isos"), named("oceania_isos")};
     std::map<std::string, int> seen;
     for (auto list : continents) {
-        for (auto c : list) ++seen[std::string(c)];
+        for (const auto& c : list) ++seen[c];
     }
     EXPECT_EQ(seen.size(), 195u);
     for (const auto& [code, n] : seen) {
@@ -121,35 +133,86 @@ TEST(ParticipantPresets, ListRelations) {
 }
 
 TEST(ParticipantPresets, PresetIndexMapping) {
-    struct Case {
-        int index;
-        ParticipantPresets::List list;
-    };
-    const Case cases[] = {
-        {0, ParticipantPresets::default_isos()},      {1, ParticipantPresets::extended_isos()},
-        {2, ParticipantPresets::africa_isos()},       {3, ParticipantPresets::asia_isos()},
-        {4, ParticipantPresets::europe_isos()},       {5, ParticipantPresets::northamerica_isos()},
-        {6, ParticipantPresets::southamerica_isos()}, {7, ParticipantPresets::oceania_isos()},
-    };
-    for (const auto& c : cases) {
-        auto got = ParticipantPresets::preset(c.index);
-        ASSERT_TRUE(got) << c.index;
-        EXPECT_EQ(got->data(), c.list.data()) << c.index;
-        auto codes = ParticipantPresets::preset_codes(c.index);
-        EXPECT_TRUE(std::equal(codes.begin(), codes.end(), c.list.begin(), c.list.end()))
-            << "preset " << c.index << " copy differs in content or order";
+    const char* const menu[] = {"default_isos",      "extended_isos", "africa_isos",
+                                "asia_isos",         "europe_isos",   "northamerica_isos",
+                                "southamerica_isos", "oceania_isos"};
+    for (int index = 0; index < ParticipantPresets::kPresetCount; ++index) {
+        EXPECT_EQ(presets().preset_name(index), menu[index]) << index;
+        auto got = presets().preset(index);
+        ASSERT_TRUE(got) << index;
+        EXPECT_EQ(got->data(), named(menu[index]).data()) << index;
+        auto codes = presets().preset_codes(index);
+        EXPECT_TRUE(std::equal(codes.begin(), codes.end(), got->begin(), got->end()))
+            << "preset " << index << " copy differs in content or order";
     }
     for (int index : {-1, ParticipantPresets::kCustom, 9}) {
-        EXPECT_FALSE(ParticipantPresets::preset(index)) << index;
-        EXPECT_TRUE(ParticipantPresets::preset_codes(index).empty()) << index;
+        EXPECT_FALSE(presets().preset(index)) << index;
+        EXPECT_TRUE(presets().preset_codes(index).empty()) << index;
     }
+}
+
+// The game reads the packaged lists; the asset pipeline builds them from the
+// tools' presets. The two must hold the same lists in the same order.
+TEST(ParticipantPresets, PackagedListsMatchTheToolsPresets) {
+    const auto source = read_json(fs::path(QUANDREL_SOURCE_DIR) / "tools/marbles/presets.json");
+    ASSERT_TRUE(source.is_object());
+    ASSERT_EQ(source["menu"].size(), static_cast<size_t>(ParticipantPresets::kPresetCount));
+    for (int index = 0; index < ParticipantPresets::kPresetCount; ++index) {
+        const std::string name = source["menu"][static_cast<size_t>(index)];
+        EXPECT_EQ(presets().preset_name(index), name) << index;
+        EXPECT_EQ(presets().preset_codes(index), source[name].get<std::vector<std::string>>())
+            << name << ": run tools/marbles/build.sh";
+    }
+    const auto all = presets().all_isos();
+    EXPECT_EQ(std::vector<std::string>(all.begin(), all.end()),
+              source["all_isos"].get<std::vector<std::string>>())
+        << "run tools/marbles/build.sh";
+}
+
+TEST(ParticipantPresets, MalformedDataLoadsNoListAndSaysWhy) {
+    const std::string list = R"({"name": "x", "codes": ["FRA"]})";
+    std::string seven;
+    for (int i = 0; i < 7; ++i) seven += (i ? ", " : "") + list;
+    const std::string eight = seven + ", " + list;
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"not JSON", "{"},
+        {"no menu", R"({"all": ["FRA"]})"},
+        {"seven menu lists", R"({"menu": [)" + seven + R"(], "all": ["FRA"]})"},
+        {"a list without codes", R"({"menu": [)" + seven + R"(, {"name": "y"}], "all": ["FRA"]})"},
+        {"a code that is no string",
+         R"({"menu": [)" + seven + R"(, {"name": "y", "codes": [1]}], "all": ["FRA"]})"},
+        {"no full list", R"({"menu": [)" + eight + R"(]})"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto got = ParticipantPresets::parse(c.text, &error);
+        EXPECT_FALSE(got.loaded()) << c.what;
+        EXPECT_FALSE(got.preset(0)) << c.what;
+        EXPECT_NE(error.find(ParticipantPresets::kPath), std::string::npos)
+            << c.what << ": " << error;
+    }
+    std::string error;
+    EXPECT_TRUE(ParticipantPresets::parse(R"({"menu": [)" + eight + R"(], "all": ["FRA"]})", &error)
+                    .loaded())
+        << error;
 }
 
 TEST(Catalogue, CountryScenesAreExactlyTheFullList) {
     auto scenes = scene_codes(kAssets / "scenes/countries");
-    auto all = as_set(ParticipantPresets::all_isos());
+    auto all = as_set(presets().all_isos());
     for (const auto& c : all) EXPECT_TRUE(scenes.count(c)) << c << " has no country scene";
     for (const auto& c : scenes) EXPECT_TRUE(all.count(c)) << c << " is not in the full list";
+    // Every preset code, too, names a country marble (never a subdivision).
+    for (int index = 0; index < ParticipantPresets::kPresetCount; ++index) {
+        const auto list = presets().preset(index);
+        ASSERT_TRUE(list) << index;
+        for (const auto& c : *list)
+            EXPECT_TRUE(scenes.count(c)) << c << " of " << presets().preset_name(index);
+    }
 }
 
 TEST(Catalogue, SubdivisionFolders) {
@@ -209,8 +272,8 @@ TEST(Catalogue, NamesAndStartPositionsAreDistinct) {
         EXPECT_TRUE(fresh) << "name \"" << it->first << "\" used by " << it->second << " and "
                            << code;
         const auto& pos = root["props"]["position"];
-        auto [jt, free] = starts.emplace(std::pair{pos[0].get<double>(), pos[1].get<double>()},
-                                         code);
+        auto [jt, free] =
+            starts.emplace(std::pair{pos[0].get<double>(), pos[1].get<double>()}, code);
         EXPECT_TRUE(free) << code << " starts where " << jt->second << " does";
     }
 }

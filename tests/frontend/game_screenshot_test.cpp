@@ -28,6 +28,7 @@
 #include "game/Leaderboard.h"
 #include "game/ParticipantPresets.h"
 #include "game/RaceRunner.h"
+#include "game/presets_fixture.h"
 #include "platform/sdl/SceneRenderer.h"
 
 namespace {
@@ -160,7 +161,7 @@ TEST_F(GameScreenshot, TheBackArrowPointsBackInArabic) {
 
 TEST_F(GameScreenshot, RaceMidLapShowsTeleportsAndTheBoardRows) {
     game::GameOptions options;
-    auto codes = game::ParticipantPresets::preset_codes(0);
+    auto codes = testing_support::packaged_presets().preset_codes(0);
     ASSERT_GE(codes.size(), 60u);
     codes.resize(60);
     options.participants = codes;
@@ -206,7 +207,7 @@ TEST_F(GameScreenshot, RaceMidLapShowsTeleportsAndTheBoardRows) {
 
 TEST_F(GameScreenshot, DraggingTheBoardScrollsItsList) {
     game::GameOptions options;
-    auto codes = game::ParticipantPresets::preset_codes(0);
+    auto codes = testing_support::packaged_presets().preset_codes(0);
     codes.resize(40);
     options.participants = codes;
     options.elim_per_lap = 10;

@@ -29,6 +29,7 @@
 #include "game/MapTemplate.h"
 #include "game/ParticipantPresets.h"
 #include "game/RaceHistory.h"
+#include "game/presets_fixture.h"
 #include "game/race_fixture.h"
 #include "game/ui/Shop.h"
 #include "game/ui/Texts.h"
@@ -380,8 +381,8 @@ TEST_P(ScreenTexts, EveryTextFitsItsControlAndStandsOut) {
         f.race.tracks = {"1"};
         f.race.laps = 123456;
         f.race.eliminated = 255;
-        for (std::string_view iso : game::ParticipantPresets::all_isos())
-            f.ranking.emplace_back(iso);
+        for (const std::string& iso : testing_support::packaged_presets().all_isos())
+            f.ranking.push_back(iso);
         f.race.field = static_cast<int>(f.ranking.size());
         history.add(f);
         ASSERT_TRUE(history.save(game::RaceHistory::default_path()));

@@ -17,6 +17,7 @@
 #include "game/Mixer.h"
 #include "game/ParticipantPresets.h"
 #include "game/RaceRunner.h"
+#include "game/presets_fixture.h"
 #include "race_fixture.h"
 
 namespace {
@@ -111,8 +112,8 @@ TEST(CourseProbe, DISABLED_Race) {
         // command's "all").
         if (std::getenv("PROBE_ALL")) {
             options.participants.clear();
-            for (std::string_view iso : game::ParticipantPresets::all_isos())
-                options.participants.emplace_back(iso);
+            for (const std::string& iso : testing_support::packaged_presets().all_isos())
+                options.participants.push_back(iso);
         }
         // PROBE_SUBS more from the subdivision folders, taken in turn.
         const auto& folders = scene.app->catalogue().state_scene_files();

@@ -8,6 +8,7 @@
 
 #include "game/App.h"
 #include "game/ParticipantPresets.h"
+#include "game/presets_fixture.h"
 #include "race_fixture.h"
 
 namespace {
@@ -16,7 +17,8 @@ using Lap = game::RaceRunner::Lap;
 
 std::vector<std::string> all_countries() {
     std::vector<std::string> codes;
-    for (std::string_view iso : game::ParticipantPresets::all_isos()) codes.emplace_back(iso);
+    for (const std::string& iso : testing_support::packaged_presets().all_isos())
+        codes.push_back(iso);
     return codes;
 }
 
@@ -95,7 +97,7 @@ TEST(CourseRace, LargeFieldsKeepEveryLapsArithmetic) {
 TEST(CourseRace, ReplayOfLapOneRunsThatLapAgainAndTheRaceCompletes) {
     race_test::Content content;
     game::GameOptions options;
-    options.participants = game::ParticipantPresets::preset_codes(0);
+    options.participants = testing_support::packaged_presets().preset_codes(0);
     ASSERT_EQ(options.participants.size(), 197u);
     options.elim_per_lap = 20;
     options.seed = 1;

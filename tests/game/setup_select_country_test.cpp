@@ -23,6 +23,7 @@
 #include "game/Leaderboard.h"
 #include "game/Mixer.h"
 #include "game/ParticipantPresets.h"
+#include "game/presets_fixture.h"
 #include "game/ui/GridMarbleButton.h"
 #include "game/ui/SelectCountry.h"
 #include "game/ui/Texts.h"
@@ -43,7 +44,7 @@ constexpr const char* kStates = "SC_States/GC_States";
 
 Codes all_countries() {
     Codes out;
-    for (const auto code : ParticipantPresets::all_isos()) out.emplace_back(code);
+    for (const auto& code : testing_support::packaged_presets().all_isos()) out.push_back(code);
     return out;
 }
 
@@ -167,7 +168,8 @@ TEST(SelectCountryStartUp, SavedPresetReplacesTheSavedListUnlessCustom) {
         SCOPED_TRACE(idx);
         Screen g;
         g.start({{"ob_presets_idx", idx}, {"selected_isos", saved}});
-        const Codes expected = idx < 8 ? ParticipantPresets::preset_codes(idx) : saved;
+        const Codes expected =
+            idx < 8 ? testing_support::packaged_presets().preset_codes(idx) : saved;
         EXPECT_EQ(g.sc->selected_isos, expected);
         EXPECT_EQ(g.sc->ob_presets_idx, idx);
         EXPECT_EQ(g.chooser("OB_Presets")->selected(), idx);
@@ -201,7 +203,7 @@ TEST(SelectCountryParticipants, ChoosingAPresetReplacesTheSelection) {
     // A continent drops everyone else, subdivisions included; Oceania's 14
     // are too few for 20 eliminations per lap.
     ASSERT_TRUE(g.pick("OB_Presets", 7));
-    EXPECT_EQ(g.sc->selected_isos, ParticipantPresets::preset_codes(7));
+    EXPECT_EQ(g.sc->selected_isos, testing_support::packaged_presets().preset_codes(7));
     EXPECT_EQ(g.count(kCountries, kAdded), 14);
     EXPECT_EQ(g.text("L_Countries"), "Marbles: 14");
     EXPECT_FALSE(g.shown("Buttons/B_Continue"));
@@ -499,7 +501,7 @@ TEST(SelectCountryLeave, SavesTheSelectionAndKeepsOtherKeys) {
     };
     EXPECT_EQ(engine::as_int(get("ob_presets_idx")), 8);
     EXPECT_EQ(engine::as_string_list(get("selected_isos")),
-              with(ParticipantPresets::preset_codes(6), {"FRA"}));
+              with(testing_support::packaged_presets().preset_codes(6), {"FRA"}));
     EXPECT_EQ(engine::as_string(get("sel_country_iso")), "FRA");
     EXPECT_EQ(engine::as_int(get("hearts")), 4);
     EXPECT_EQ(engine::as_string(get("sel_track_id")), "3");
@@ -507,7 +509,8 @@ TEST(SelectCountryLeave, SavesTheSelectionAndKeepsOtherKeys) {
 
     // The next start takes the selection back.
     g.start();
-    EXPECT_EQ(g.sc->selected_isos, with(ParticipantPresets::preset_codes(6), {"FRA"}));
+    EXPECT_EQ(g.sc->selected_isos,
+              with(testing_support::packaged_presets().preset_codes(6), {"FRA"}));
     EXPECT_EQ(g.app->settings().sel_country_iso.value_or(""), "FRA");
     EXPECT_EQ(g.chooser("OB_Presets")->text(), "Custom");
 }

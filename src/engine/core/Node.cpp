@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/NodeHandle.h"
 #include "engine/core/SceneTree.h"
 
 namespace engine {
@@ -10,9 +11,24 @@ namespace engine {
 Node::Node(std::string name) : name_(std::move(name)) {}
 
 Node::~Node() {
+    // Handles stop resolving before anything else is torn down, the children
+    // included: a child's destructor may look at its parent through one.
+    if (anchor_) {
+        anchor_->node = nullptr;
+        NodeAnchor::release(anchor_);
+    }
     // A node destroyed while still in a tree (its parent is being destroyed)
     // must not leave dangling registrations behind.
     if (tree_) propagate_exit();
+}
+
+void NodeAnchor::release(NodeAnchor* a) {
+    if (a && --a->holders == 0) delete a;
+}
+
+NodeAnchor* Node::anchor() {
+    if (!anchor_) anchor_ = new NodeAnchor{this, 1};
+    return anchor_;
 }
 
 Node* Node::add_child(std::unique_ptr<Node> child) {
@@ -149,9 +165,12 @@ void Node::apply_properties(const nlohmann::json& props) {
     if (auto it = props.find("visible"); it != props.end()) set_visible(it->get<bool>());
     if (auto it = props.find("pause_mode"); it != props.end()) {
         const auto mode = it->get<std::string>();
-        if (mode == "always") pause_mode_ = PauseMode::Always;
-        else if (mode == "pausable") pause_mode_ = PauseMode::Pausable;
-        else pause_mode_ = PauseMode::Inherit;
+        if (mode == "always")
+            pause_mode_ = PauseMode::Always;
+        else if (mode == "pausable")
+            pause_mode_ = PauseMode::Pausable;
+        else
+            pause_mode_ = PauseMode::Inherit;
     }
 }
 

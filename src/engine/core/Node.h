@@ -10,12 +10,15 @@
 namespace engine {
 
 class SceneTree;
+struct NodeAnchor;
+template <class T>
+class NodeHandle;
 
 // How a node behaves while the tree is paused.
 enum class PauseMode {
-    Inherit,  // like its parent; the root counts as Pausable
-    Pausable, // stops while the tree is paused (the game world)
-    Always,   // keeps running while paused (the pause screen)
+    Inherit,   // like its parent; the root counts as Pausable
+    Pausable,  // stops while the tree is paused (the game world)
+    Always,    // keeps running while paused (the pause screen)
 };
 
 // A named element of the scene tree with ordered children. Game objects derive
@@ -125,6 +128,10 @@ public:
 
 private:
     friend class SceneTree;
+    template <class>
+    friend class NodeHandle;
+    // The record the node's handles share, made when the first is.
+    NodeAnchor* anchor();
     void propagate_enter(SceneTree* tree);
     void propagate_ready();
     void propagate_exit();
@@ -140,6 +147,7 @@ private:
     bool queued_for_deletion_ = false;
     bool physics_processing_ = false;
     bool processing_ = false;
+    NodeAnchor* anchor_ = nullptr;
 };
 
 template <class T>

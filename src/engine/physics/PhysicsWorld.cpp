@@ -132,7 +132,8 @@ void PhysicsWorld::queue_sensor_event(Area* area, PhysicsBody* body, int delta) 
 
 void PhysicsWorld::step(double dt) {
     ++steps_;
-    // 1. Animated poses, the bodies' own hooks, then the forces of this step.
+    // Before the solver: animated poses, the bodies' own hooks, then the forces
+    // of this step.
     for (std::size_t i = 0; i < animated_.size(); ++i)
         if (CollisionObject* o = animated_[i]) o->follow_node(dt);
     std::erase(animated_, nullptr);
@@ -151,12 +152,12 @@ void PhysicsWorld::step(double dt) {
     if (!gravity_areas_.empty()) apply_area_gravity();
     mark_fast_bodies();
 
-    // 2. Box2D.
+    // The Box2D substeps.
     const float h = static_cast<float>(dt) / static_cast<float>(substeps_);
     for (int i = 0; i < substeps_; ++i) world_->Step(h, velocity_iterations_, position_iterations_);
     world_->ClearForces();
 
-    // 3. Node transforms of the bodies that moved.
+    // Node transforms of the bodies that moved.
     const Node2D* last_parent = nullptr;
     bool last_identity = true;
     for (PhysicsBody* body : moving_) {
@@ -178,7 +179,7 @@ void PhysicsWorld::step(double dt) {
         }
     }
 
-    // 4. and 5.
+    // Area reports, then the mass and layer changes their handlers made.
     deliver_reports();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,9 +8,9 @@
 
 #include "engine/core/Node.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect2.h"
 #include "engine/math/Vec2.h"
 #include "engine/ui/PointerEvent.h"
-#include "engine/math/Rect2.h"
 
 namespace engine {
 
@@ -24,9 +23,22 @@ enum class MouseFilter {
 
 // Anchor presets: where a control's edges are pinned inside its parent rect.
 enum class AnchorPreset {
-    TopLeft, TopRight, BottomLeft, BottomRight, CenterLeft, CenterTop, CenterRight,
-    CenterBottom, Center, LeftWide, TopWide, RightWide, BottomWide, VCenterWide,
-    HCenterWide, FullRect,
+    TopLeft,
+    TopRight,
+    BottomLeft,
+    BottomRight,
+    CenterLeft,
+    CenterTop,
+    CenterRight,
+    CenterBottom,
+    Center,
+    LeftWide,
+    TopWide,
+    RightWide,
+    BottomWide,
+    VCenterWide,
+    HCenterWide,
+    FullRect,
 };
 
 // The base of every UI element. Lives in view space (1920 x 1080 px, y down),
@@ -147,9 +159,6 @@ public:
 
     void apply_properties(const nlohmann::json& props) override;
 
-    // Lifetime token: expires when the control is destroyed.
-    std::weak_ptr<void> lifetime() const { return alive_; }
-
     // Scene-file helpers shared by the controls.
     static std::optional<Color> read_color(const nlohmann::json& j);
     static Vec2 read_vec2(const nlohmann::json& j);
@@ -172,7 +181,6 @@ private:
     bool hovered_ = false;
     bool top_level_ = false;
     bool clip_contents_ = false;
-    std::shared_ptr<char> alive_ = std::make_shared<char>(0);
 };
 
 }  // namespace engine

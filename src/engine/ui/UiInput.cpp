@@ -57,25 +57,27 @@ Control* UiInput::control_at(Vec2 p) {
     return hit(p);
 }
 
-Control* UiInput::pointer_owner() const { return grab_.alive() ? grab_.control : nullptr; }
+Control* UiInput::pointer_owner() const {
+    return grab_.get();
+}
 
 bool UiInput::deliver(Control* target, const PointerEvent& ev, Held* taker) {
     if (!target) return false;
     // Ancestors first, so a scroll container can watch presses meant for a button.
     if (intercept(target, ev, taker)) return true;
     std::vector<Held> chain;
-    for (Control* c = target; c; c = c->parent_control()) chain.push_back({c, c->lifetime()});
+    for (Control* c = target; c; c = c->parent_control()) chain.emplace_back(c);
     // The wheel goes on up past Stop controls until one uses it (a list of
     // buttons still scrolls), but it never reaches the world through them.
     const bool wheel = ev.type == PointerEvent::Type::Wheel;
     bool stopped = false;
     for (const Held& h : chain) {
-        if (!h.alive()) return true;  // removed by an earlier handler: the event was used
-        Control* c = h.control;
+        Control* c = h.get();
+        if (!c) return true;  // removed by an earlier handler: the event was used
         if (c->mouse_filter() == MouseFilter::Ignore && !c->modal()) continue;
         const bool used = c->handle_input(ev);
         const bool stops = c->mouse_filter() == MouseFilter::Stop || c->modal();
-        if (used || !h.alive() || (stops && !wheel) || c->modal()) {
+        if (used || !h || (stops && !wheel) || c->modal()) {
             if (taker) *taker = h;
             return true;
         }
@@ -86,10 +88,9 @@ bool UiInput::deliver(Control* target, const PointerEvent& ev, Held* taker) {
 
 bool UiInput::intercept(Control* owner, const PointerEvent& ev, Held* taker) {
     std::vector<Held> chain;
-    for (Control* a : ancestors_outermost_first(owner)) chain.push_back({a, a->lifetime()});
+    for (Control* a : ancestors_outermost_first(owner)) chain.emplace_back(a);
     for (const Held& h : chain) {
-        if (!h.alive()) continue;
-        if (h.control->intercept_input(ev)) {
+        if (h && h->intercept_input(ev)) {
             if (taker) *taker = h;
             return true;
         }
@@ -98,11 +99,11 @@ bool UiInput::intercept(Control* owner, const PointerEvent& ev, Held* taker) {
 }
 
 bool UiInput::grab_usable() {
-    if (!grab_.alive()) {
+    Control* c = grab_.get();
+    if (!c) {
         grab_ = {};
         return false;
     }
-    Control* c = grab_.control;
     const bool in_root = root_ && (c == root_ || root_->is_ancestor_of(c));
     if (in_root && c->is_visible_in_tree() && !c->is_queued_for_deletion()) return true;
     drop_grab(true);
@@ -110,8 +111,7 @@ bool UiInput::grab_usable() {
 }
 
 void UiInput::drop_grab(bool cancel) {
-    if (cancel && grab_.alive()) {
-        Control* c = grab_.control;
+    if (Control* c = cancel ? grab_.get() : nullptr) {
         grab_ = {};
         c->pointer_cancelled();
     }
@@ -119,10 +119,10 @@ void UiInput::drop_grab(bool cancel) {
 }
 
 void UiInput::update_hover(Control* c) {
-    Control* old = hover_.alive() ? hover_.control : nullptr;
+    Control* old = hover_.get();
     if (old == c) return;
     if (old) old->set_hovered(false);
-    hover_ = c ? Held{c, c->lifetime()} : Held{};
+    hover_ = c;
     if (c) c->set_hovered(true);
 }
 
@@ -160,12 +160,12 @@ bool UiInput::dispatch(const PointerEvent& ev) {
         }
         if (!grab_usable()) return false;
         Held taker;
-        if (intercept(grab_.control, ev, &taker)) {
+        if (intercept(grab_.get(), ev, &taker)) {
             drop_grab(true);
             grab_ = taker;
             return true;
         }
-        grab_.control->handle_input(ev);
+        grab_->handle_input(ev);
         return true;
     }
 
@@ -182,9 +182,9 @@ bool UiInput::dispatch(const PointerEvent& ev) {
             return false;
         }
         if (!grab_usable()) return false;
-        Control* owner = grab_.control;
+        Control* owner = grab_.get();
         intercept(owner, ev, nullptr);  // ancestors see the release too
-        if (grab_usable()) grab_.control->handle_input(ev);
+        if (grab_usable()) grab_->handle_input(ev);
         grab_ = {};
         return true;
     }

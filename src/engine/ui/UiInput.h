@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string_view>
 
+#include "engine/core/NodeHandle.h"
 #include "engine/core/Signal.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/PointerEvent.h"
@@ -72,11 +72,8 @@ public:
     bool world_has_pointer() const { return world_grab_; }
 
 private:
-    struct Held {
-        Control* control = nullptr;
-        std::weak_ptr<void> life;
-        bool alive() const { return control && !life.expired(); }
-    };
+    // A control held across events, which a handler may free meanwhile.
+    using Held = NodeHandle<Control>;
 
     Control* hit(Vec2 p);
     bool deliver(Control* target, const PointerEvent& ev, Held* taker);

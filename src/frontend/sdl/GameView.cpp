@@ -34,12 +34,11 @@ GameView::~GameView() {
 
 void GameView::sync() {
     auto* app = dynamic_cast<game::App*>(tree_.current_scene());
-    const bool same_ui = app && app->ui() ? !linked_ui_.expired() : linked_ui_.expired();
-    if (app == linked_ && same_ui && !first_) return;
+    engine::Node* ui = app ? app->ui() : nullptr;
+    if (app == linked_.get() && ui == linked_ui_.get() && !first_) return;
     first_ = false;
     linked_ = app;
-    linked_ui_ = app && app->ui() ? app->ui()->lifetime() : std::weak_ptr<void>{};
-    engine::Node* ui = app ? app->ui() : nullptr;
+    linked_ui_ = ui;
     if (input_) input_->set_root(ui && ui_input_ ? ui : blank_.get());
     if (board_) {
         board_->set_scene(app);
@@ -47,6 +46,10 @@ void GameView::sync() {
     }
     renderer_.set_screen_layers(ui ? std::vector<const engine::Node*>{ui}
                                    : std::vector<const engine::Node*>{});
+}
+
+game::App* GameView::app() const {
+    return linked_.get();
 }
 
 void GameView::render() {

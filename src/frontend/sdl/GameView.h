@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/core/NodeHandle.h"
 
 namespace engine {
 class SceneTree;
@@ -41,7 +42,7 @@ public:
     void sync();
     // sync(), then draws the whole tree (present is the caller's).
     void render();
-    game::App* app() const { return linked_; }
+    game::App* app() const;
 
 private:
     engine::SceneTree& tree_;
@@ -50,10 +51,10 @@ private:
     game::BoardDrag* board_;
     bool ui_input_;
     std::unique_ptr<engine::Node> blank_;  // the input's root when no screen may be reached
-    game::App* linked_ = nullptr;
-    // The linked scene's screen layer: a reloaded scene may take the old
-    // one's address, and then only this tells them apart.
-    std::weak_ptr<void> linked_ui_;
+    // The linked scene and its screen layer; handles, so that a reloaded
+    // scene that took the old one's address is never taken for it.
+    engine::NodeHandle<game::App> linked_;
+    engine::NodeHandle<engine::Node> linked_ui_;
     bool first_ = true;
 };
 

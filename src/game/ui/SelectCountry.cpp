@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/resources/Resources.h"
 #include "engine/settings/ConfigFile.h"
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/GridContainer.h"
@@ -32,6 +33,7 @@ std::string SelectCountry::tr(const char* key) const {
 }
 
 void SelectCountry::ready() {
+    presets_ = ParticipantPresets::load(engine::Resources::global());
     sc_countries_ = find_as<engine::ScrollContainer>("SC_Countries");
     countries_ = MarbleGrid(find_as<engine::GridContainer>("SC_Countries/GC_Countries"));
     sc_states_ = find_as<engine::ScrollContainer>("SC_States");
@@ -118,7 +120,7 @@ void SelectCountry::mark_country_participants() {
 void SelectCountry::apply_preset(int index) {
     ob_presets_idx = index;
     if (index >= 0 && index < ParticipantPresets::kPresetCount)
-        selected_isos = ParticipantPresets::preset_codes(index);
+        selected_isos = presets_.preset_codes(index);
     mark_country_participants();
     labels_.show_count(selected_isos.size());
     labels_.clear_name();
@@ -128,8 +130,7 @@ void SelectCountry::apply_preset(int index) {
 void SelectCountry::check_all(bool on) {
     if (current_category_ == kCountries) {
         selected_isos.clear();
-        if (on)
-            for (const auto code : ParticipantPresets::all_isos()) selected_isos.emplace_back(code);
+        if (on) selected_isos.assign(presets_.all_isos().begin(), presets_.all_isos().end());
         mark_country_participants();
     } else if (on) {
         // Every unlocked subdivision shown joins, past the touch limit too.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ParticipantPresets.h"
 #include "game/ui/MarbleGrid.h"
 #include "game/ui/ParticipantSelection.h"
 #include "game/ui/Screen.h"
@@ -104,6 +105,7 @@ private:
 
     SelectionLabels labels_;
     App* app_ = nullptr;
+    ParticipantPresets presets_;  // read from the packaged lists in ready()
     std::string current_category_ = "countries";
     bool started_up_ = false;
 
