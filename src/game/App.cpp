@@ -98,6 +98,34 @@ void App::find_children() {
     leaderboard_ = find_as<Leaderboard>("MapTemplate/Leaderboard");
 }
 
+engine::ChildDeclarations App::declared_children() const {
+    return {
+        child<engine::Control>("UI"),
+        child<engine::Camera2D>("Camera"),
+        child<AudioPlayer>("ASP_Music"),
+        child<AudioPlayer>("ASP_SFX"),
+        child<AudioPlayer>("ASP_SFX2"),
+        child<AudioPlayer>("ASP_SFX3"),
+        child<engine::Node2D>("Marbles"),
+        child<engine::Tween>("T_Cam"),
+        child<GameServices>("GameServices"),
+        child<Advertising>("Advertising"),
+        child<HttpRequest>("HTTPRequest"),
+        child<engine::Timer>("Timer_CheckInternet"),
+        child<Mixer>("Mixer"),
+        child<MapTemplate>("MapTemplate"),
+        child<Leaderboard>("MapTemplate/Leaderboard"),
+        child<engine::Node2D>("MapTemplate/P_MarblesTP"),
+        // The screens' own controls that the settings are shown on at start-up.
+        child<LapEnded>("UI/LapEnded"),
+        child<Options>("UI/Options"),
+        child<ModeSettings>("UI/ModeSettings"),
+        descendant<engine::BaseButton>("TB_Highlight"),
+        descendant<engine::Slider>("HS_Eliminations"),
+        descendant<engine::BaseButton>("TB_RandomTracks"),
+    };
+}
+
 void App::ready() {
     find_children();
     {

@@ -163,6 +163,7 @@ public:
     static std::string autosave_path();
 
     void enter_tree() override;
+    engine::ChildDeclarations declared_children() const override;
     void ready() override;
     void physics_process(double dt) override;
 

@@ -1,8 +1,15 @@
 #include "game/CountryMarble.h"
 
+#include "engine/physics/CollisionShape.h"
+#include "engine/render/Sprite.h"
 #include "game/RaceRules.h"
 
 namespace game {
+
+engine::ChildDeclarations CountryMarble::declared_children() const {
+    return {child<engine::CollisionShape>("ColShape"),
+            child<engine::Sprite>("ColShape/S_Rectangle")};
+}
 
 CountryMarble::CountryMarble() {
     set_custom_integrator(true);

@@ -37,6 +37,8 @@ public:
     std::string code() const;
 
     void integrate_forces(double dt) override;
+    // The shape and the flag that the race's highlight and the board use.
+    engine::ChildDeclarations declared_children() const override;
 };
 
 }  // namespace game

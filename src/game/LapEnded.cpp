@@ -20,9 +20,9 @@
 namespace game {
 namespace {
 
-// The map (MapTemplate) as a plain node.
+// The map, reached through the App that owns it.
 engine::Node* map_node(const App& app) {
-    return app.find("MapTemplate");
+    return app.map_template();
 }
 
 // The followed marble's final place as the race-end line shows it: English
@@ -64,6 +64,18 @@ LapEnded::LapEnded(std::string name) : engine::Control(std::move(name)) {}
 
 App* LapEnded::app() const {
     return App::of(this);
+}
+
+engine::ChildDeclarations LapEnded::declared_children() const {
+    return {
+        child<engine::Control>("LapOptions"),
+        child<engine::Button>("LapOptions/B_NextLap"),
+        child<engine::Button>("LapOptions/B_ReplayLap"),
+        child<engine::Button>("LapOptions/B_Menu"),
+        child<engine::Label>("LapOptions/L_Eliminated"),
+        child<engine::Control>("Reward"),
+        child<engine::Button>("B_Menu2"),
+    };
 }
 
 void LapEnded::ready() {

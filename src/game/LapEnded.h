@@ -55,6 +55,8 @@ public:
     engine::Control* reward() const { return reward_; }
     engine::Button* b_menu2() const { return b_menu2_; }
 
+    engine::ChildDeclarations declared_children() const override;
+
     void ready() override;
 
 private:

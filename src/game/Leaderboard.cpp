@@ -23,6 +23,29 @@ App* Leaderboard::app() const {
     return App::of(this);
 }
 
+engine::ChildDeclarations Leaderboard::row_children() {
+    return {
+        child<engine::Label>("L_Position"),
+        child<engine::TextureRect>("TR_Flag"),
+        child<engine::Label>("L_ISO"),
+        child<engine::TextureRect>("TR_Triangle"),
+    };
+}
+
+engine::ChildDeclarations Leaderboard::declared_children() const {
+    return {
+        child<engine::ScrollContainer>("P_Results/SC_Results"),
+        child<engine::Control>("P_Results/SC_Results/Results"),
+        child<engine::Panel>("P_SpotsLeft"),
+        child<engine::Label>("P_SpotsLeft/Printer/L_SpotsLeft"),
+        child<engine::Control>("P_SpotsLeft/Printer/Result"),
+        child<engine::TextureRect>("P_SpotsLeft/Printer/Result/TR_Flag"),
+        child<engine::Label>("P_SpotsLeft/Printer/Result/L_ISO"),
+        child<engine::Label>("P_Lap/L_Lap"),
+        child<engine::Label>("P_Lap/L_Countries"),
+    };
+}
+
 void Leaderboard::ready() {
     sc_results_ = find_as<engine::ScrollContainer>("P_Results/SC_Results");
     results_ = sc_results_ ? sc_results_->find_as<engine::Control>("Results") : nullptr;

@@ -33,6 +33,8 @@ public:
     static constexpr const char* result_scene = "scenes/ui/Result.scene";
     static constexpr const char* up_triangle_texture = "textures/objects/up-triangle.png";
     static constexpr const char* right_triangle_texture = "textures/objects/right-triangle.png";
+    // The children of a row (result_scene) that filling the list looks up.
+    static engine::ChildDeclarations row_children();
     static constexpr const char* gold_medal_texture = "textures/gold-medal.png";
     static constexpr const char* silver_medal_texture = "textures/silver-medal.png";
     static constexpr const char* bronze_medal_texture = "textures/bronze-medal.png";
@@ -86,6 +88,8 @@ public:
     engine::Control* printer_result() const { return printer_result_; }
     engine::TextureRect* printer_flag() const { return printer_flag_; }
     engine::Label* printer_iso() const { return printer_iso_; }
+
+    engine::ChildDeclarations declared_children() const override;
 
     void ready() override;
     void physics_process(double dt) override;

@@ -12,6 +12,7 @@
 #include "game/CountryMarble.h"
 #include "game/RaceModel.h"
 #include "game/tracks/Teleporting.h"
+#include "game/tracks/Track.h"
 
 namespace game {
 
@@ -30,6 +31,20 @@ App* MapTemplate::app() const {
 engine::CollisionShape* MapTemplate::push_shape() const {
     if (!a_increase_vel_x_ || a_increase_vel_x_->child_count() == 0) return nullptr;
     return dynamic_cast<engine::CollisionShape*>(a_increase_vel_x_->child(0));
+}
+
+engine::ChildDeclarations MapTemplate::declared_children() const {
+    return {
+        child<engine::StaticBody>("SB_StartBarrier"),
+        child<engine::Node2D>("P_MarblesTP"),
+        child<engine::Area>("A_FixMarblesPos"),
+        child<engine::Area>("A_IncreaseVelX"),
+        child<engine::Area>("A_IncreaseVelX2"),
+        child<engine::Area>("A_MarbleCounter"),
+        child<engine::Area>("A_MarbleOutCounter"),
+        child<engine::Area>("A_GravityChanger"),
+        optional_child<Track>("Track", "a race attaches its track here; the menus run without one"),
+    };
 }
 
 void MapTemplate::ready() {

@@ -14,6 +14,14 @@ App* Mixer::app() const {
     return App::of(this);
 }
 
+engine::ChildDeclarations Mixer::declared_children() const {
+    return {
+        child<engine::PhysicsBody>("RB_MixerCircle"), child<engine::Area>("A_IncreaseVelY"),
+        child<engine::Area>("A_IncreaseVelX"),        child<engine::Area>("A_IncreaseVelX2"),
+        child<engine::Area>("A_MarblesTP"),           child<engine::Area>("A_FixMarblesPos"),
+    };
+}
+
 void Mixer::ready() {
     drum_ = find_as<engine::PhysicsBody>("RB_MixerCircle");
     a_increase_vel_y_ = find_as<engine::Area>("A_IncreaseVelY");
@@ -43,7 +51,7 @@ void Mixer::ready() {
     if (a_marbles_tp_)
         a_marbles_tp_->body_entered.connect([this](engine::PhysicsBody* body) {
             App* a = app();
-            engine::Node2D* p = a ? a->find_as<engine::Node2D>("MapTemplate/P_MarblesTP") : nullptr;
+            engine::Node2D* p = a ? a->p_marbles_tp() : nullptr;
             if (p) Teleporting::to(body, p->global_position());
         });
     if (a_fix_marbles_pos_)

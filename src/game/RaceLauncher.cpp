@@ -32,8 +32,9 @@ void enter_race_mode(App& app) {
     show_ui(app, "B_Pause", true);
 }
 
+// The map, reached through the App that owns it.
 engine::Node* map_node(App& app) {
-    return app.find("MapTemplate");
+    return app.map_template();
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ TEST(ContentTracks, EveryPackagedTrackHasTheNodesItsBehaviourNeeds) {
         auto* track = dynamic_cast<game::Track*>(node);
         ASSERT_NE(track, nullptr) << "the scene does not build, or its root is no track";
         EXPECT_EQ(game::Track::id_of_scene(track->scene_path()), id);
-        for (const std::string& path : track->missing_nodes()) ADD_FAILURE() << "missing " << path;
+        for (const engine::MissingChild& m : track->missing_children())
+            ADD_FAILURE() << "missing " << m.describe();
         each_node(track, [](engine::Node* n) {
             if (auto* tween = dynamic_cast<engine::Tween*>(n))
                 for (const auto& target : tween->unresolved_targets())

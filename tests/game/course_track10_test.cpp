@@ -42,7 +42,7 @@ struct Track10 : course_test::OnTrack<Track_10> {
 TEST(CourseTrack10, TheGapTravelsAlongTheRowOnePlaceEvery26Steps) {
     Track10 t;
     ASSERT_NE(t.track, nullptr);
-    EXPECT_TRUE(t.track->missing_nodes().empty());
+    EXPECT_TRUE(t.track->missing_children().empty());
     struct Case {
         int step;  // steps since the track was attached
         std::vector<int> missing;

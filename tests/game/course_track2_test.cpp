@@ -47,7 +47,7 @@ struct Track2 : course_test::OnTrack<Track_2> {
 TEST(CourseTrack2, BuiltInItsEnabledArrangementWithTheZonesOnTheirWay) {
     Track2 t;
     ASSERT_NE(t.track, nullptr);
-    EXPECT_TRUE(t.track->missing_nodes().empty());
+    EXPECT_TRUE(t.track->missing_children().empty());
     t.expect_end_tint(engine::colors::kLime);
     t.expect_zones(true);
     // Odd paths run from their start, even ones from their end; a full run

@@ -48,7 +48,7 @@ struct Track3 : course_test::OnTrack<Track_3> {
 TEST(CourseTrack3, RampsAreHeavyMotorsPinnedToTheWorldWithTwoSticksHungOnThem) {
     Track3 t;
     ASSERT_NE(t.track, nullptr);
-    ASSERT_TRUE(t.track->missing_nodes().empty());
+    ASSERT_TRUE(t.track->missing_children().empty());
     const auto ramps = t.ramps();
     ASSERT_GE(ramps.size(), 4u);
     for (const auto& [ramp, speed] : ramps) {

@@ -55,7 +55,7 @@ struct Track4 : course_test::OnTrack<Track_4> {
 TEST(CourseTrack4, AttachedEnabledWithArmsTurningAtTheirSpeed) {
     Track4 t;
     ASSERT_NE(t.track, nullptr);
-    EXPECT_TRUE(t.track->missing_nodes().empty());
+    EXPECT_TRUE(t.track->missing_children().empty());
     EXPECT_FALSE(t.track->disabled_tps);
     EXPECT_TRUE(t.track->tp_alternate_1 && t.track->tp_alternate_2 && t.track->tp_alternate_3);
     EXPECT_EQ(t.track->route(0), Route::Routing);

@@ -42,7 +42,7 @@ struct Track8 : course_test::OnTrack<Track_8> {
 TEST(CourseTrack8, SpinnersTurnTheirWayWithAHugeInertia) {
     Track8 t;
     ASSERT_NE(t.track, nullptr);
-    EXPECT_TRUE(t.track->missing_nodes().empty());
+    EXPECT_TRUE(t.track->missing_children().empty());
     engine::Node* spinners = t.track->find("Spinners");
     ASSERT_NE(spinners, nullptr);
     ASSERT_GE(spinners->child_count(), 2u);

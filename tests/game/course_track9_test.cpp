@@ -40,7 +40,7 @@ struct Track9 : course_test::OnTrack<Track_9> {
 TEST(CourseTrack9, EveryRingTurnsByVelocityAtItsOwnSpeed) {
     Track9 t;
     ASSERT_NE(t.track, nullptr);
-    EXPECT_TRUE(t.track->missing_nodes().empty());
+    EXPECT_TRUE(t.track->missing_children().empty());
     // Negative turns counter-clockwise on screen; one whole turn per run.
     struct Case {
         const char* ring;

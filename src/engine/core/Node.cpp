@@ -1,10 +1,15 @@
 #include "engine/core/Node.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/NodeHandle.h"
 #include "engine/core/SceneTree.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 
@@ -188,6 +193,7 @@ void Node::propagate_ready() {
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_ready();
     if (!ready_ && tree_) {
         ready_ = true;
+        check_declared_children();
         ready();
     }
 }
@@ -198,6 +204,65 @@ void Node::propagate_exit() {
     exit_tree();
     if (tree_) tree_->forget(this);
     tree_ = nullptr;
+}
+
+std::string MissingChild::describe() const {
+    return path + " (" + expected_type +
+           "): " + (found_type.empty() ? std::string("not found") : "found a " + found_type);
+}
+
+std::string Node::readable_type_name(const char* mangled) {
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    constexpr std::string_view kEngine = "engine::";
+    if (name.starts_with(kEngine)) name.erase(0, kEngine.size());
+    return name;
+}
+
+namespace {
+
+// The first node below `node`, depth first, named `name` and accepted by `has_type`;
+// else the first one of that name at all, so that a report can say what it is.
+const Node* descendant_named(const Node& node, std::string_view name,
+                             bool (*has_type)(const Node*)) {
+    const Node* first_of_name = nullptr;
+    const auto visit = [&](const auto& self, const Node& n) -> const Node* {
+        for (const auto& c : n.children()) {
+            if (c->name() == name) {
+                if (has_type(c.get())) return c.get();
+                if (!first_of_name) first_of_name = c.get();
+            }
+            if (const Node* found = self(self, *c)) return found;
+        }
+        return nullptr;
+    };
+    const Node* found = visit(visit, node);
+    return found ? found : first_of_name;
+}
+
+}  // namespace
+
+std::vector<MissingChild> Node::missing_of(const Node& node, const ChildDeclarations& declared) {
+    std::vector<MissingChild> missing;
+    for (const ChildDeclaration& d : declared) {
+        const Node* found =
+            d.anywhere ? descendant_named(node, d.path, d.has_type) : node.find(d.path);
+        if (found ? d.has_type(found) : d.optional()) continue;
+        missing.push_back(
+            {d.path, d.type, found ? std::string(found->type_name()) : std::string{}});
+    }
+    return missing;
+}
+
+void Node::check_declared_children() {
+    missing_children_ = missing_of(*this, declared_children());
+    if (missing_children_.empty()) return;
+    const std::string where =
+        path() + (scene_path_.empty() ? std::string{} : " (" + scene_path_ + ")");
+    for (const MissingChild& m : missing_children_)
+        tree_->services().print("missing child of " + where + ": " + m.describe());
 }
 
 }  // namespace engine

@@ -3,16 +3,50 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
+class Node;
 class SceneTree;
 struct NodeAnchor;
 template <class T>
 class NodeHandle;
+
+// A child that a node class looks up: its path from the node (or, for a
+// descendant, its name anywhere below the node) and the class it must have.
+// A class lists them in Node::declared_children(); the tree checks them when
+// the node becomes ready.
+struct ChildDeclaration {
+    std::string path;
+    // The expected class, as a report names it ("Label", "game::Leaderboard").
+    std::string type;
+    // Whether a node found at the path has the expected class.
+    bool (*has_type)(const Node*) = nullptr;
+    // True: `path` is a name searched depth first below the node (find_descendant).
+    bool anywhere = false;
+    // Why a scene may leave the child out; empty for a required child.
+    std::string optional_because;
+
+    bool optional() const { return !optional_because.empty(); }
+};
+
+// A declared child the scene lacked, or had with another class, when its
+// node became ready.
+struct MissingChild {
+    std::string path;
+    std::string expected_type;
+    // The class found at the path (its type_name()), or empty when nothing was there.
+    std::string found_type;
+
+    // "P_Lap/L_Lap (Label): not found" or "... : found a Control".
+    std::string describe() const;
+};
+
+using ChildDeclarations = std::vector<ChildDeclaration>;
 
 // How a node behaves while the tree is paused.
 enum class PauseMode {
@@ -25,6 +59,12 @@ enum class PauseMode {
 // from Node (or one of its engine subclasses) and override the lifecycle hooks.
 // Children are made ready before their parent; removal is deferred to the end
 // of the frame through queue_free().
+//
+// A class that looks up children by path declares them (declared_children());
+// just before its ready() they are checked, and each one missing or of
+// another class is printed once on the tree's services console and kept in
+// missing_children(), so that a renamed node is caught instead of silently
+// switching a feature off.
 class Node {
 public:
     explicit Node(std::string name = {});
@@ -115,6 +155,10 @@ public:
     bool is_physics_processing() const { return physics_processing_; }
     bool is_processing() const { return processing_; }
 
+    // The declared children that were missing or of another class when this
+    // node became ready (optional ones only when of another class).
+    const std::vector<MissingChild>& missing_children() const { return missing_children_; }
+
     // Called once after the node and all its children entered the tree.
     virtual void ready() {}
     // Called every physics step (1/60 s) while the node can process.
@@ -126,7 +170,46 @@ public:
     virtual void enter_tree() {}
     virtual void exit_tree() {}
 
+    // The children this class looks up by path, checked just before ready().
+    // An override adds its own to its base class's list.
+    virtual ChildDeclarations declared_children() const { return {}; }
+
+    // Those of `declared` that `node` lacks or has with another class (a check
+    // for nodes built at run time from a scene, such as a list's rows).
+    static std::vector<MissingChild> missing_of(const Node& node,
+                                                const ChildDeclarations& declared);
+
+    // A child at `path` that must be a T.
+    template <class T = Node>
+    static ChildDeclaration child(std::string path) {
+        return {std::move(path), type_label<T>(), &is_a<T>, false, {}};
+    }
+    // A descendant named `name`, anywhere below, that must be a T.
+    template <class T = Node>
+    static ChildDeclaration descendant(std::string name) {
+        return {std::move(name), type_label<T>(), &is_a<T>, true, {}};
+    }
+    // A child a scene may leave out on purpose (`because` says why); when
+    // present it must be a T.
+    template <class T = Node>
+    static ChildDeclaration optional_child(std::string path, std::string because) {
+        return {std::move(path), type_label<T>(), &is_a<T>, false, std::move(because)};
+    }
+
 private:
+    template <class T>
+    static bool is_a(const Node* node) {
+        return dynamic_cast<const T*>(node) != nullptr;
+    }
+    template <class T>
+    static std::string type_label() {
+        return readable_type_name(typeid(T).name());
+    }
+    // A compiler's type name made readable, without the "engine::" prefix.
+    static std::string readable_type_name(const char* mangled);
+    // Checks declared_children() into missing_children_ and reports each miss.
+    void check_declared_children();
+
     friend class SceneTree;
     template <class>
     friend class NodeHandle;
@@ -141,6 +224,7 @@ private:
     std::vector<std::unique_ptr<Node>> children_;
     SceneTree* tree_ = nullptr;
     std::string scene_path_;
+    std::vector<MissingChild> missing_children_;
     PauseMode pause_mode_ = PauseMode::Inherit;
     bool visible_ = true;
     bool ready_ = false;

@@ -19,12 +19,6 @@ std::string Track::id_of_scene(const std::string& scene_path) {
     return scene_path.substr(prefix.size(), scene_path.size() - prefix.size() - suffix.size());
 }
 
-void Track::check_required_nodes() {
-    missing_.clear();
-    for (const std::string& path : required_nodes())
-        if (!find(path)) missing_.push_back(path);
-}
-
 std::vector<engine::Area*> Track::areas_in(const std::string& container) const {
     std::vector<engine::Area*> areas;
     if (const engine::Node* parent = find(container))

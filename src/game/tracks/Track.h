@@ -21,10 +21,10 @@ class App;
 // enabled arrangement (the track as designed) and the eliminating or final
 // arrangement once a lap's spots are gone.
 //
-// A track names the nodes of its scene that its behaviour needs
-// (required_nodes); they are looked up when it becomes ready and the ones
-// missing are kept in missing_nodes(), so that a renamed node is caught by
-// the content tests instead of silently switching a feature off.
+// A track declares the nodes of its scene that its behaviour needs
+// (declared_children()); the ones missing when it becomes ready are kept in
+// missing_children(), so that a renamed node is caught by the content tests
+// instead of silently switching a feature off.
 class Track : public engine::Node2D {
 public:
     // A marble's standard values, which the finish routes give back.
@@ -40,19 +40,12 @@ public:
     // the eliminating arrangement, or with final_lap the final one.
     virtual void enable_teleports(bool enable = true, bool final_lap = false) = 0;
 
-    // Paths (from the track) of the nodes the behaviour needs.
-    virtual std::vector<std::string> required_nodes() const = 0;
-    // Those of required_nodes() that the scene lacked when the track became ready.
-    const std::vector<std::string>& missing_nodes() const { return missing_; }
-
     // The id of a packaged track scene ("scenes/tracks/3/track.scene" gives
     // "3"), or empty.
     static std::string id_of_scene(const std::string& scene_path);
 
 protected:
     App* app() const;
-    // Looks up required_nodes() and keeps the missing ones; call it first in ready().
-    void check_required_nodes();
     // The trigger areas among the children of `container`, in their order.
     std::vector<engine::Area*> areas_in(const std::string& container) const;
 
@@ -61,9 +54,6 @@ protected:
     // lap, else the eliminating one once a normal lap's spots are gone (only
     // while the track is enabled, unless `every_time`).
     void finish(engine::PhysicsBody* body, bool every_time = false);
-
-private:
-    std::vector<std::string> missing_;
 };
 
 }  // namespace game

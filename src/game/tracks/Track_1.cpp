@@ -20,12 +20,16 @@ bool Track_1::is_good(std::size_t i, int lap) {
     }
 }
 
-std::vector<std::string> Track_1::required_nodes() const {
-    return {"SB_Track", "SB_Track2", "SB_Track3", "TP_Tunnels_Pos", "Teleports", "A_TrackTP"};
+engine::ChildDeclarations Track_1::declared_children() const {
+    return {child<engine::StaticBody>("SB_Track"),
+            child<engine::StaticBody>("SB_Track2"),
+            child<engine::StaticBody>("SB_Track3"),
+            child<engine::Node2D>("TP_Tunnels_Pos"),
+            child("Teleports"),
+            child<engine::Area>("A_TrackTP")};
 }
 
 void Track_1::ready() {
-    check_required_nodes();
     sections_ = {find_as<engine::StaticBody>("SB_Track"), find_as<engine::StaticBody>("SB_Track2"),
                  find_as<engine::StaticBody>("SB_Track3")};
     tp_tunnels_pos_ = find_as<engine::Node2D>("TP_Tunnels_Pos");

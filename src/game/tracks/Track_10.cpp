@@ -10,12 +10,22 @@
 
 namespace game {
 
-std::vector<std::string> Track_10::required_nodes() const {
-    std::vector<std::string> nodes = {
-        "Teleports/1/Shape2", "Teleports/2", "A_Gravity_Right", "A_Gravity_Left", "A_Gravity_Up",
-        "A_Gravity_Down",     "A_Vel_Right", "A_Vel_Left",      "A_Vel_Up",       "A_Vel_Up2",
-        "FixStuck",           "FixStuck2",   "A_TrackTP"};
-    for (int n = 1; n <= kObstacles; ++n) nodes.push_back("Intermittent/" + std::to_string(n));
+engine::ChildDeclarations Track_10::declared_children() const {
+    engine::ChildDeclarations nodes = {child<engine::CollisionShape>("Teleports/1/Shape2"),
+                                       child<engine::Area>("Teleports/2"),
+                                       child<engine::Area>("A_Gravity_Right"),
+                                       child<engine::Area>("A_Gravity_Left"),
+                                       child<engine::Area>("A_Gravity_Up"),
+                                       child<engine::Area>("A_Gravity_Down"),
+                                       child<engine::Area>("A_Vel_Right"),
+                                       child<engine::Area>("A_Vel_Left"),
+                                       child<engine::Area>("A_Vel_Up"),
+                                       child<engine::Area>("A_Vel_Up2"),
+                                       child<engine::Area>("FixStuck"),
+                                       child<engine::Area>("FixStuck2"),
+                                       child<engine::Area>("A_TrackTP")};
+    for (int n = 1; n <= kObstacles; ++n)
+        nodes.push_back(child<engine::StaticBody>("Intermittent/" + std::to_string(n)));
     return nodes;
 }
 
@@ -24,7 +34,6 @@ engine::StaticBody* Track_10::obstacle(int n) const {
 }
 
 void Track_10::ready() {
-    check_required_nodes();
     a_gravity_right_ = find_as<engine::Area>("A_Gravity_Right");
     second_shape_ = find_as<engine::CollisionShape>("Teleports/1/Shape2");
     teleport2_ = find_as<engine::Area>("Teleports/2");

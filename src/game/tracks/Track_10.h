@@ -58,7 +58,7 @@ public:
 
     void enable_teleports(bool enable = true, bool final_lap = false) override;
 
-    std::vector<std::string> required_nodes() const override;
+    engine::ChildDeclarations declared_children() const override;
     void ready() override;
     void physics_process(double dt) override;
 

@@ -17,12 +17,16 @@ std::string moving_zone_path(int n) {
 
 }  // namespace
 
-std::vector<std::string> Track_2::required_nodes() const {
-    std::vector<std::string> nodes = {
-        "P_Start",           "A_TrackTP", "A_EndTP",       "A_EndTP2",  "A_GravityUp",
-        "A_NoSelfCollision", "A_RandVel", "T_GravityDown", "T_Unstuck", "Unstuck/1/Follower"};
-    for (const char* zone : kStaticGravityDownZones) nodes.emplace_back(zone);
-    for (int n = 1; n <= kMovingZones; ++n) nodes.push_back(moving_zone_path(n) + "/A_GravityDown");
+engine::ChildDeclarations Track_2::declared_children() const {
+    engine::ChildDeclarations nodes = {
+        child<engine::Node2D>("P_Start"),   child<engine::Area>("A_TrackTP"),
+        child<engine::Area>("A_EndTP"),     child<engine::Area>("A_EndTP2"),
+        child<engine::Area>("A_GravityUp"), child<engine::Area>("A_NoSelfCollision"),
+        child<engine::Area>("A_RandVel"),   child<engine::Tween>("T_GravityDown"),
+        child<engine::Tween>("T_Unstuck"),  child<engine::PathFollower>("Unstuck/1/Follower")};
+    for (const char* zone : kStaticGravityDownZones) nodes.push_back(child<engine::Area>(zone));
+    for (int n = 1; n <= kMovingZones; ++n)
+        nodes.push_back(child<engine::Area>(moving_zone_path(n) + "/A_GravityDown"));
     return nodes;
 }
 
@@ -40,7 +44,6 @@ void Track_2::connect(const char* area, void (Track_2::*handler)(engine::Physics
 }
 
 void Track_2::ready() {
-    check_required_nodes();
     p_start_ = find_as<engine::Node2D>("P_Start");
     end_tps_ = {find_as<engine::Area>("A_EndTP"), find_as<engine::Area>("A_EndTP2")};
     for (int n = 1; n <= kMovingZones; ++n) {

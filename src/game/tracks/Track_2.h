@@ -47,7 +47,7 @@ public:
 
     void enable_teleports(bool enable = true, bool final_lap = false) override;
 
-    std::vector<std::string> required_nodes() const override;
+    engine::ChildDeclarations declared_children() const override;
     void ready() override;
 
     // The moving gravity-down zone on path n (1 to 9), or nullptr.

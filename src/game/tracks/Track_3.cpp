@@ -21,25 +21,28 @@ std::string Track_3::own_target(int n, float x, float vx) {
     return {};
 }
 
-std::vector<std::string> Track_3::required_nodes() const {
-    std::vector<std::string> paths = {"Ramps_Left", "Ramps_Right", "TP_Positions", "Teleports",
-                                      "A_TrackTP"};
-    for (int p = 1; p <= 8; ++p) paths.push_back("TP_Positions/" + std::to_string(p));
+engine::ChildDeclarations Track_3::declared_children() const {
+    engine::ChildDeclarations paths = {child("Ramps_Left"), child("Ramps_Right"),
+                                       child<engine::Node2D>("TP_Positions"), child("Teleports"),
+                                       child<engine::Area>("A_TrackTP")};
+    for (int p = 1; p <= 8; ++p)
+        paths.push_back(child<engine::Node2D>("TP_Positions/" + std::to_string(p)));
     for (int n = 1; n <= kTeleports; ++n) {
-        paths.push_back("Teleports/" + std::to_string(n));
-        paths.push_back("Teleports/" + std::to_string(n) + "/ColShape");
+        paths.push_back(child<engine::Area>("Teleports/" + std::to_string(n)));
+        paths.push_back(
+            child<engine::CollisionShape>("Teleports/" + std::to_string(n) + "/ColShape"));
     }
     // Every ramp of both banks has its three bodies.
     for (const char* bank : kBanks)
         if (const engine::Node* ramps = find(bank))
             for (const auto& ramp : ramps->children())
                 for (const char* part : kRampParts)
-                    paths.push_back(std::string(bank) + "/" + ramp->name() + "/" + part);
+                    paths.push_back(child<engine::RigidBody>(std::string(bank) + "/" +
+                                                             ramp->name() + "/" + part));
     return paths;
 }
 
 void Track_3::ready() {
-    check_required_nodes();
     tp_positions_ = find_as<engine::Node2D>("TP_Positions");
     ramps_.clear();
     add_ramps(kBanks[0], kLeftMotorSpeed);

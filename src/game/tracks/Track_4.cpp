@@ -18,23 +18,24 @@ std::string spinner_arm(std::size_t k) {
 
 }  // namespace
 
-std::vector<std::string> Track_4::required_nodes() const {
-    std::vector<std::string> nodes{"Spinners", "TP_Positions", "Teleports", "A_TrackTP"};
+engine::ChildDeclarations Track_4::declared_children() const {
+    engine::ChildDeclarations nodes{child("Spinners"), child<engine::Node2D>("TP_Positions"),
+                                    child("Teleports"), child<engine::Area>("A_TrackTP")};
     for (std::size_t k = 0; k < kSpinners; ++k) {
         const std::string n = std::to_string(k + 1);
-        nodes.push_back(spinner_arm(k));
-        nodes.push_back("FixStuck" + n);
-        nodes.push_back("Teleports/" + n);
-        nodes.push_back("L_ISO" + n);
-        nodes.push_back("Timer" + n);
+        nodes.push_back(child<engine::RigidBody>(spinner_arm(k)));
+        nodes.push_back(child<engine::Area>("FixStuck" + n));
+        nodes.push_back(child<engine::Area>("Teleports/" + n));
+        nodes.push_back(child<engine::Label2D>("L_ISO" + n));
+        nodes.push_back(child<engine::Timer>("Timer" + n));
     }
     // A pair of arrival points above each arm.
-    for (int p = 1; p <= 2 * kSpinners; ++p) nodes.push_back("TP_Positions/" + std::to_string(p));
+    for (int p = 1; p <= 2 * kSpinners; ++p)
+        nodes.push_back(child<engine::Node2D>("TP_Positions/" + std::to_string(p)));
     return nodes;
 }
 
 void Track_4::ready() {
-    check_required_nodes();
     positions_ = find_as<engine::Node2D>("TP_Positions");
     if (auto* entry = find_as<engine::Area>("A_TrackTP"))
         entry->body_entered.connect([this](engine::PhysicsBody* b) { on_entry(b); });

@@ -57,7 +57,7 @@ public:
     Route route(std::size_t i) const { return teleports_.at(i).route; }
     engine::Area* teleport(std::size_t i) const { return teleports_.at(i).area; }
 
-    std::vector<std::string> required_nodes() const override;
+    engine::ChildDeclarations declared_children() const override;
     void ready() override;
     void physics_process(double dt) override;
 

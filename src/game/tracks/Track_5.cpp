@@ -30,13 +30,23 @@ engine::Color pad_tint(std::uint32_t layer) {
 
 }  // namespace
 
-std::vector<std::string> Track_5::required_nodes() const {
-    std::vector<std::string> nodes = {"Spinners",         "TP_Positions",      "Teleports",
-                                      "PathsUp",          "PathsDown",         "JumpAreas",
-                                      "A_GravityChanger", "A_NoSelfCollision", "A_MassChanger",
-                                      "FixStuck",         "T_Movers"};
-    for (int n = 1; n <= 4; ++n) nodes.push_back("TP_Positions/" + std::to_string(n));
-    for (int n = 1; n <= 6; ++n) nodes.push_back("Teleports/" + std::to_string(n) + "/ColShape");
+engine::ChildDeclarations Track_5::declared_children() const {
+    engine::ChildDeclarations nodes = {child("Spinners"),
+                                       child<engine::Node2D>("TP_Positions"),
+                                       child("Teleports"),
+                                       child("PathsUp"),
+                                       child("PathsDown"),
+                                       child("JumpAreas"),
+                                       child<engine::Area>("A_GravityChanger"),
+                                       child<engine::Area>("A_NoSelfCollision"),
+                                       child<engine::Area>("A_MassChanger"),
+                                       child<engine::Area>("FixStuck"),
+                                       child<engine::Tween>("T_Movers")};
+    for (int n = 1; n <= 4; ++n)
+        nodes.push_back(child<engine::Node2D>("TP_Positions/" + std::to_string(n)));
+    for (int n = 1; n <= 6; ++n)
+        nodes.push_back(
+            child<engine::CollisionShape>("Teleports/" + std::to_string(n) + "/ColShape"));
     return nodes;
 }
 
@@ -56,7 +66,6 @@ std::uint32_t Track_5::switched_layer(std::uint32_t layer) {
 }
 
 void Track_5::ready() {
-    check_required_nodes();
     tp_positions_ = find_as<engine::Node2D>("TP_Positions");
     gravity_changer_ = find_as<engine::Area>("A_GravityChanger");
     movers_tween_ = find_as<engine::Tween>("T_Movers");

@@ -6,12 +6,12 @@
 
 namespace game {
 
-std::vector<std::string> Track_6::required_nodes() const {
-    return {"Positions", "Teleports", "Teleports/1", "A_TrackTP"};
+engine::ChildDeclarations Track_6::declared_children() const {
+    return {child<engine::Node2D>("Positions"), child("Teleports"),
+            child<engine::Area>("Teleports/1"), child<engine::Area>("A_TrackTP")};
 }
 
 void Track_6::ready() {
-    check_required_nodes();
     positions_ = find_as<engine::Node2D>("Positions");
     if (auto* entry = find_as<engine::Area>("A_TrackTP"))
         entry->body_entered.connect([this](engine::PhysicsBody* b) { on_entry(b); });

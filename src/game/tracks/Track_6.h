@@ -30,7 +30,7 @@ public:
     engine::Area* teleport(std::size_t i) const { return gates_.area(i); }
     std::size_t teleport_count() const { return gates_.size(); }
 
-    std::vector<std::string> required_nodes() const override;
+    engine::ChildDeclarations declared_children() const override;
     void ready() override;
 
 private:

@@ -8,8 +8,13 @@
 
 namespace game {
 
-std::vector<std::string> Track_7::required_nodes() const {
-    return {"Spinners", "Positions", "Teleports", "Teleports/1", "A_SlowDown", "A_TrackTP"};
+engine::ChildDeclarations Track_7::declared_children() const {
+    return {child("Spinners"),
+            child<engine::Node2D>("Positions"),
+            child("Teleports"),
+            child<engine::Area>("Teleports/1"),
+            child<engine::Area>("A_SlowDown"),
+            child<engine::Area>("A_TrackTP")};
 }
 
 float Track_7::spin_of(std::size_t i, int s) {
@@ -18,7 +23,6 @@ float Track_7::spin_of(std::size_t i, int s) {
 }
 
 void Track_7::ready() {
-    check_required_nodes();
     positions_ = find_as<engine::Node2D>("Positions");
     slow_down_ = find_as<engine::Area>("A_SlowDown");
     if (slow_down_ && slow_down_->gravity().length() > 0)

@@ -29,27 +29,26 @@ Track_8::Run Track_8::elevator_run(int n) {
     return odd ? Run{1.25f, 0.25f} : Run{1.75f, 0.75f};
 }
 
-std::vector<std::string> Track_8::required_nodes() const {
-    std::vector<std::string> nodes = {"Spinners",
-                                      "JumpAreas/A_Jump_Right",
-                                      "JumpAreas/A_Jump_Left",
-                                      "JumpAreas/A_Jump_High",
-                                      "GoRightAreas",
-                                      "GoLeftAreas",
-                                      "SB_Jump",
-                                      "Teleports",
-                                      "A_GravityChanger",
-                                      "A_MassChanger",
-                                      "A_SelfCollision",
-                                      "FixStuck",
-                                      "T_Elevators",
-                                      "A_TrackTP"};
-    for (int n = 1; n <= kPaths; ++n) nodes.push_back("PathElevators/" + std::to_string(n));
+engine::ChildDeclarations Track_8::declared_children() const {
+    engine::ChildDeclarations nodes = {child("Spinners"),
+                                       child<engine::Area>("JumpAreas/A_Jump_Right"),
+                                       child<engine::Area>("JumpAreas/A_Jump_Left"),
+                                       child<engine::Area>("JumpAreas/A_Jump_High"),
+                                       child("GoRightAreas"),
+                                       child("GoLeftAreas"),
+                                       child<engine::StaticBody>("SB_Jump"),
+                                       child("Teleports"),
+                                       child<engine::Area>("A_GravityChanger"),
+                                       child<engine::Area>("A_MassChanger"),
+                                       child<engine::Area>("A_SelfCollision"),
+                                       child<engine::Area>("FixStuck"),
+                                       child<engine::Tween>("T_Elevators"),
+                                       child<engine::Area>("A_TrackTP")};
+    for (int n = 1; n <= kPaths; ++n) nodes.push_back(child("PathElevators/" + std::to_string(n)));
     return nodes;
 }
 
 void Track_8::ready() {
-    check_required_nodes();
     a_gravity_changer_ = find_as<engine::Area>("A_GravityChanger");
     sb_jump_ = find_as<engine::StaticBody>("SB_Jump");
 

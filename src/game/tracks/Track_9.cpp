@@ -14,9 +14,14 @@ const Track_9::Turn& Track_9::turn_of(std::string_view ring) {
     return kOtherTurn;
 }
 
-std::vector<std::string> Track_9::required_nodes() const {
-    return {"RotAnim/1", "RotAnim/3",        "T_RotAnim", "Teleports",
-            "A_TrackTP", "A_GravityChanger", "FixStuck"};
+engine::ChildDeclarations Track_9::declared_children() const {
+    return {child<engine::KinematicBody>("RotAnim/1"),
+            child<engine::KinematicBody>("RotAnim/3"),
+            child<engine::Tween>("T_RotAnim"),
+            child("Teleports"),
+            child<engine::Area>("A_TrackTP"),
+            child<engine::Area>("A_GravityChanger"),
+            child<engine::Area>("FixStuck")};
 }
 
 engine::KinematicBody* Track_9::ring(std::string_view name) const {
@@ -24,7 +29,6 @@ engine::KinematicBody* Track_9::ring(std::string_view name) const {
 }
 
 void Track_9::ready() {
-    check_required_nodes();
     a_gravity_changer_ = find_as<engine::Area>("A_GravityChanger");
     t_rot_anim_ = find_as<engine::Tween>("T_RotAnim");
     if (auto* entry = find_as<engine::Area>("A_TrackTP"))

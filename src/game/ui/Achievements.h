@@ -30,6 +30,7 @@ public:
     void close();
 
     void set_visible(bool on) override;
+    engine::ChildDeclarations declared_children() const override;
     void ready() override;
 
 private:

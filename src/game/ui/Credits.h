@@ -43,6 +43,7 @@ public:
     void close();
 
     void set_visible(bool visible) override;
+    engine::ChildDeclarations declared_children() const override;
     void ready() override;
 
 private:

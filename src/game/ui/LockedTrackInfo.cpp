@@ -16,6 +16,14 @@ namespace game {
 
 LockedTrackInfo::LockedTrackInfo(std::string name) : Screen(std::move(name)) {}
 
+engine::ChildDeclarations LockedTrackInfo::declared_children() const {
+    return {
+        descendant<engine::TextureRect>("TR_Track"),
+        child<engine::Tween>("T_Unlock"),
+        descendant<engine::BaseButton>("B_Unlock"),
+    };
+}
+
 void LockedTrackInfo::ready() {
     tr_track = find_descendant<engine::TextureRect>("TR_Track");
     t_unlock = find_as<engine::Tween>("T_Unlock");

@@ -49,6 +49,8 @@ public:
     // A step back closes the dialog and brings back the start button.
     bool back() override;
 
+    engine::ChildDeclarations declared_children() const override;
+
     void ready() override;
 
 private:

@@ -11,6 +11,14 @@ MainMenu::MainMenu(std::string name) : engine::Control(std::move(name)) {
     set_mouse_filter(engine::MouseFilter::Ignore);
 }
 
+engine::ChildDeclarations MainMenu::declared_children() const {
+    engine::ChildDeclarations children;
+    for (const char* name :
+         {"B_Play", "B_Shop", "B_Options", "B_Credits", "B_Achievements", "B_Statistics"})
+        children.push_back(descendant<engine::BaseButton>(name));
+    return children;
+}
+
 void MainMenu::ready() {
     const std::pair<const char*, void (MainMenu::*)()> buttons[] = {
         {"B_Play", &MainMenu::play},

@@ -22,6 +22,8 @@ public:
     void achievements();
     void statistics();
 
+    engine::ChildDeclarations declared_children() const override;
+
     void ready() override;
 
 private:

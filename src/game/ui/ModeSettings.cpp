@@ -18,6 +18,15 @@ ModeSettings::ModeSettings(std::string name) : engine::Control(std::move(name)) 
     set_mouse_filter(engine::MouseFilter::Ignore);
 }
 
+engine::ChildDeclarations ModeSettings::declared_children() const {
+    return {
+        child<engine::Label>("ScrollContainer/Settings/Eliminations/L_Eliminations"),
+        child<engine::Slider>("ScrollContainer/Settings/Eliminations/HS_Eliminations"),
+        child<engine::BaseButton>("ScrollContainer/Settings/RandomTracks/TB_RandomTracks"),
+        child<engine::BaseButton>("B_Continue"),
+    };
+}
+
 void ModeSettings::ready() {
     l_eliminations_ =
         find_as<engine::Label>("ScrollContainer/Settings/Eliminations/L_Eliminations");

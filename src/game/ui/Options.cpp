@@ -32,6 +32,21 @@ T* part(const engine::Node& screen, const char* name) {
 
 Options::Options(std::string name) : engine::Control(std::move(name)) {}
 
+engine::ChildDeclarations Options::declared_children() const {
+    return {
+        descendant<engine::Button>("OB_Language"),
+        descendant<engine::ItemList>("IL_Language"),
+        child("P_LanguageList"),
+        descendant<engine::BaseButton>("TB_Highlight"),
+        descendant<engine::Slider>("HS_MusicVolume"),
+        descendant<engine::Slider>("HS_SFXVolume"),
+        descendant<engine::Label>("L_MusicVolume"),
+        descendant<engine::Label>("L_SFXVolume"),
+        descendant<engine::BaseButton>("B_Reset"),
+        descendant<engine::BaseButton>("B_Save"),
+    };
+}
+
 void Options::ready() {
     ob_language_ = part<engine::Button>(*this, "OB_Language");
     il_language_ = part<engine::ItemList>(*this, "IL_Language");

@@ -12,6 +12,10 @@ PauseMenu::PauseMenu(std::string name) : Screen(std::move(name)) {
     set_pause_mode(engine::PauseMode::Always);
 }
 
+engine::ChildDeclarations PauseMenu::declared_children() const {
+    return {descendant<engine::BaseButton>("B_Resume"), descendant<engine::Button>("B_Menu")};
+}
+
 void PauseMenu::ready() {
     if (auto* b = find_descendant<engine::BaseButton>("B_Resume"))
         b->pressed.connect([this] { resume(); });

@@ -13,6 +13,14 @@ PlayOptions::PlayOptions(std::string name) : engine::Control(std::move(name)) {
     set_mouse_filter(engine::MouseFilter::Ignore);
 }
 
+engine::ChildDeclarations PlayOptions::declared_children() const {
+    return {
+        descendant<engine::Label>("L_LastRaceInfo"),
+        descendant<engine::BaseButton>("B_ContinueRace"),
+        descendant<engine::BaseButton>("B_NewRace"),
+    };
+}
+
 void PlayOptions::ready() {
     last_race_info_ = find_descendant<engine::Label>("L_LastRaceInfo");
     if (auto* b = find_descendant<engine::BaseButton>("B_ContinueRace"))

@@ -10,6 +10,15 @@ namespace game {
 
 Rewarded::Rewarded(std::string name) : engine::Control(std::move(name)) {}
 
+engine::ChildDeclarations Rewarded::declared_children() const {
+    return {
+        child<engine::BaseButton>("Buttons/B_WatchAd"),
+        child<engine::BaseButton>("B_Close"),
+        child("Info"),
+        child("Reward"),
+    };
+}
+
 void Rewarded::ready() {
     if (auto* b = find_as<engine::BaseButton>("Buttons/B_WatchAd"))
         b->pressed.connect([this] { watch_ad(); });

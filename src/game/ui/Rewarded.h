@@ -20,6 +20,8 @@ public:
     // Info and B_WatchAd hidden, Reward shown.
     void show_reward_view();
 
+    engine::ChildDeclarations declared_children() const override;
+
     void ready() override;
 };
 

@@ -32,6 +32,21 @@ std::string SelectCountry::tr(const char* key) const {
     return Texts::tr(this, key);
 }
 
+engine::ChildDeclarations SelectCountry::declared_children() const {
+    engine::ChildDeclarations children = {
+        child<engine::ScrollContainer>("SC_Countries"),
+        child<engine::GridContainer>("SC_Countries/GC_Countries"),
+        child<engine::ScrollContainer>("SC_States"),
+        child<engine::GridContainer>("SC_States/GC_States"),
+        child<engine::BaseButton>("OptionButtons/TB_CheckAll"),
+        child<engine::BaseButton>("Buttons/B_Continue"),
+        child<engine::BaseButton>("Buttons/B_Continue2"),
+    };
+    for (auto list : {SelectionChoosers::declared_children(), SelectionLabels::declared_children()})
+        children.insert(children.end(), list.begin(), list.end());
+    return children;
+}
+
 void SelectCountry::ready() {
     presets_ = ParticipantPresets::load(engine::Resources::global());
     sc_countries_ = find_as<engine::ScrollContainer>("SC_Countries");

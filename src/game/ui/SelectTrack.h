@@ -57,6 +57,8 @@ public:
     // B_StartRace released.
     void start_race();
 
+    engine::ChildDeclarations declared_children() const override;
+
     void ready() override;
 
 private:

@@ -23,6 +23,15 @@ int SelectionChoosers::folder_index(const std::string& folder) {
     return -1;
 }
 
+engine::ChildDeclarations SelectionChoosers::declared_children() {
+    using engine::Node;
+    return {
+        Node::child<engine::OptionButton>("OptionButtons/OB_Type"),
+        Node::child<engine::OptionButton>("OptionButtons/OB_Presets"),
+        Node::child<engine::OptionButton>("OptionButtons/OB_StatesCountries"),
+    };
+}
+
 void SelectionChoosers::bind(const engine::Control& screen) {
     screen_ = &screen;
     type = screen.find_as<engine::OptionButton>("OptionButtons/OB_Type");

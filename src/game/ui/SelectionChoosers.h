@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "engine/core/Node.h"
+
 namespace engine {
 class Control;
 class OptionButton;
@@ -22,6 +24,8 @@ public:
     static int folder_index(const std::string& folder);
 
     void bind(const engine::Control& screen);
+    // The screen's children that bind() looks up, for the screen to declare.
+    static engine::ChildDeclarations declared_children();
     // Fills the three menus in the current language: the countries chosen,
     // `folder` the subdivision country.
     void build(const std::string& folder);

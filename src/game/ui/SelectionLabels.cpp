@@ -9,6 +9,16 @@
 
 namespace game {
 
+engine::ChildDeclarations SelectionLabels::declared_children() {
+    using engine::Node;
+    return {
+        Node::child<engine::Label>("L_Countries"),
+        Node::child<engine::Label>("L_CountryNameISO"),
+        Node::child<engine::Label>("Buttons/L_MinHint"),
+        Node::child<engine::Label>("L_StatesHint"),
+    };
+}
+
 void SelectionLabels::bind(const engine::Control& screen, const App* app,
                            const std::vector<std::string>& country_isos) {
     screen_ = &screen;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Node.h"
+
 namespace engine {
 class Control;
 class Label;
@@ -25,6 +27,8 @@ public:
     // `country_isos` (indexed by a country button's id).
     void bind(const engine::Control& screen, const App* app,
               const std::vector<std::string>& country_isos);
+    // The screen's children that bind() looks up, for the screen to declare.
+    static engine::ChildDeclarations declared_children();
 
     void show_count(std::size_t participants);
     void show_followed_prompt();

@@ -33,6 +33,23 @@ void discard(engine::Node* n) {
 
 Shop::Shop(std::string name) : Screen(std::move(name)) {}
 
+engine::ChildDeclarations Shop::declared_children() const {
+    return {
+        child<engine::Label>("Top/Hearts/L_Amount"),
+        child<engine::Label>("Top/L_MoreHearts"),
+        child("Categories"),
+        child("StatesCountries"),
+        child("States"),
+        child<engine::GridContainer>("States/SC_States/GC_States"),
+        child<engine::BaseButton>("States/B_Unlock"),
+        child<engine::Label>("States/B_Unlock/Labels/L_CountryNameISO"),
+        descendant<engine::BaseButton>("B_States"),
+        descendant<engine::BaseButton>("TB_USA"),
+        descendant<engine::BaseButton>("TB_CAN"),
+        descendant<engine::BaseButton>("TB_ENG"),
+    };
+}
+
 void Shop::ready() {
     l_amount_ = find_as<engine::Label>("Top/Hearts/L_Amount");
     l_more_hearts_ = find_as<engine::Label>("Top/L_MoreHearts");

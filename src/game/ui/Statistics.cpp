@@ -64,6 +64,25 @@ engine::Label* add_cell(engine::Control& row, const char* name, ColumnBox box, e
 
 Statistics::Statistics(std::string name) : engine::Control(std::move(name)) {}
 
+engine::ChildDeclarations Statistics::declared_children() const {
+    engine::ChildDeclarations children = {
+        child<engine::Chart>("CH_Followed"),
+        child<engine::Chart>("CH_Winners"),
+        child<engine::Label>("L_FollowedEmpty"),
+        child<engine::Label>("L_WinnersEmpty"),
+        child<engine::Control>("SC_Table/VB_Rows"),
+        child<engine::Label>("Header/L_Search"),
+        child<engine::BaseButton>("B_Close"),
+        child<engine::BaseButton>("Header/B_SearchPrev"),
+        child<engine::BaseButton>("Header/B_SearchNext"),
+    };
+    for (const char* column : {"Name", "Races", "Wins", "Podiums", "Best", "Mean"})
+        children.push_back(child<engine::BaseButton>(std::string("Header/B_Sort") + column));
+    for (const char* total : {"Races", "Laps", "Eliminated", "Hearts"})
+        children.push_back(child<engine::Label>(std::string("Totals/L_") + total));
+    return children;
+}
+
 void Statistics::ready() {
     followed_ = find_as<engine::Chart>("CH_Followed");
     winners_ = find_as<engine::Chart>("CH_Winners");

@@ -5,12 +5,50 @@
 #include "engine/core/SceneTree.h"
 #include "engine/ui/BaseButton.h"
 #include "game/App.h"
+#include "game/LapEnded.h"
+#include "game/ui/Achievements.h"
+#include "game/ui/Credits.h"
+#include "game/ui/LockedTrackInfo.h"
+#include "game/ui/MainMenu.h"
+#include "game/ui/ModeSettings.h"
+#include "game/ui/Options.h"
+#include "game/ui/PauseMenu.h"
+#include "game/ui/PlayOptions.h"
+#include "game/ui/Rewarded.h"
 #include "game/ui/Screen.h"
+#include "game/ui/SelectCountry.h"
+#include "game/ui/SelectTrack.h"
+#include "game/ui/Shop.h"
+#include "game/ui/Statistics.h"
 
 namespace game {
 
 UiLayer::UiLayer(std::string name) : engine::Control(std::move(name)) {
     set_mouse_filter(engine::MouseFilter::Ignore);
+}
+
+engine::ChildDeclarations UiLayer::declared_children() const {
+    // The screens are declared here, with their classes, because every other
+    // screen reaches them through this layer.
+    return {
+        child<engine::BaseButton>("B_Back"),
+        child<engine::BaseButton>("B_Pause"),
+        child<engine::BaseButton>("TB_Chest"),
+        child<MainMenu>("MainMenu"),
+        child<PlayOptions>("PlayOptions"),
+        child<ModeSettings>("ModeSettings"),
+        child<SelectCountry>("SelectCountry"),
+        child<SelectTrack>("SelectTrack"),
+        child<LockedTrackInfo>("LockedTrackInfo"),
+        child<Shop>("Shop"),
+        child<Options>("Options"),
+        child<Credits>("Credits"),
+        child<Achievements>("Achievements"),
+        child<Statistics>("Statistics"),
+        child<LapEnded>("LapEnded"),
+        child<PauseMenu>("PauseMenu"),
+        child<Rewarded>("Rewarded"),
+    };
 }
 
 void UiLayer::ready() {

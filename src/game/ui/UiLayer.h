@@ -70,6 +70,8 @@ public:
     // TB_Chest released: opens the reward dialog.
     void chest();
 
+    engine::ChildDeclarations declared_children() const override;
+
     void ready() override;
 
 private:
