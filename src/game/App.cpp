@@ -239,7 +239,7 @@ engine::Task App::spawn_marbles_end_race() {
             flag = rect->texture_path();
         if (!add_at_marbles_tp(std::move(marble))) co_return;
         if (leaderboard_) leaderboard_->add_result(static_cast<int>(i) + 1, flag, ranking[i], "");
-        co_await engine::wait(this, 0.25);
+        co_await engine::wait(this, finale_row_interval);
     }
     if (leaderboard_)
         for (int k = 0; k < 22; ++k) leaderboard_->add_result(0, "", "", "", true);

@@ -123,6 +123,8 @@ public:
     void spawn_marbles();
     // A continued race: its marbles into the tunnel, in last lap's order.
     engine::Task spawn_marbles_continue_race();
+    // Time between two rows of the final ranking poured onto the board, s.
+    static constexpr double finale_row_interval = 0.25;
     // The finale: the final ranking on the board, with its marbles.
     engine::Task spawn_marbles_end_race();
     void move_cam_to_track();

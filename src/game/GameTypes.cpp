@@ -6,12 +6,14 @@
 #include "game/BackgroundLoad.h"
 #include "game/BootScreen.h"
 #include "game/CountryMarble.h"
+#include "game/Finale.h"
 #include "game/GameServices.h"
 #include "game/HttpRequest.h"
 #include "game/LapEnded.h"
 #include "game/Leaderboard.h"
 #include "game/MapTemplate.h"
 #include "game/Mixer.h"
+#include "game/RaceCamera.h"
 #include "game/tracks/Track_1.h"
 #include "game/tracks/Track_10.h"
 #include "game/tracks/Track_2.h"
@@ -23,6 +25,7 @@
 #include "game/tracks/Track_8.h"
 #include "game/tracks/Track_9.h"
 #include "game/ui/Achievements.h"
+#include "game/ui/CameraToggle.h"
 #include "game/ui/Credits.h"
 #include "game/ui/GridMarbleButton.h"
 #include "game/ui/LockedTrackInfo.h"
@@ -49,6 +52,7 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<BackgroundLoad>("BackgroundLoad");
     registry.add<BootScreen>("BootScreen");
     registry.add<CountryMarble>("CountryMarble");
+    registry.add<CameraToggle>("CameraToggle");
     registry.add<Credits>("Credits");
     registry.add<Achievements>("Achievements");
     registry.add<Statistics>("Statistics");
@@ -56,6 +60,7 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<GameServices>("GameServices");
     registry.add<GridMarbleButton>("GridMarbleButton");
     registry.add<HttpRequest>("HttpRequest");
+    registry.add<Finale>("Finale");
     registry.add<LapEnded>("LapEnded");
     registry.add<Leaderboard>("Leaderboard");
     registry.add<LockedTrackInfo>("LockedTrackInfo");
@@ -66,6 +71,7 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<Options>("Options");
     registry.add<PauseMenu>("PauseMenu");
     registry.add<PlayOptions>("PlayOptions");
+    registry.add<RaceCamera>("RaceCamera");
     registry.add<Rewarded>("Rewarded");
     registry.add<SelectCountry>("SelectCountry");
     registry.add<SelectTrack>("SelectTrack");

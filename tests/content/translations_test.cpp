@@ -31,7 +31,7 @@ const std::set<std::string> kUiKeys = {
 };
 
 // Keys the game's code sets beyond that catalogue: the screens' hints and
-// the local achievements and the statistics screens.
+// the local achievements and the statistics screens, the race view's camera button.
 const std::set<std::string> kGameKeys = {
     "MARBLES_HINT_MIN", "MARBLES_HINT_UNLOCK", "SHOP_EARN_HEARTS", "ACH_LOCKED",
     "ACH_UNLOCKED",     "ACH_COUNT",           "ACH_QUANDREL",     "ACH_QUANDREL_D",
@@ -42,6 +42,7 @@ const std::set<std::string> kGameKeys = {
     "ACH_ODDS",         "ACH_ODDS_D",          "ACH_UNLUCKY",      "ACH_UNLUCKY_D",
     "STATS_ALL",        "STATS_T_RACES",       "STATS_T_LAPS",     "STATS_T_ELIMINATED",
     "STATS_T_HEARTS",   "STATS_SEARCH",        "LAP_COPIED",
+    "STATS_T_HEARTS",   "CAM_FOLLOW",          "CAM_COURSE",
 };
 
 std::string read_file(const fs::path& path) {

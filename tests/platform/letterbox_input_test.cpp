@@ -159,6 +159,7 @@ TEST(InputMapper, KeysQuitAndMouseMadeFromTouches) {
          InputMapper::Command::None},
         {"F11", key(SDLK_F11), InputMapper::Command::ToggleFullscreen},
         {"other keys", key(SDLK_a), InputMapper::Command::None},
+        {"F, the race view's camera key", key(SDLK_f), InputMapper::Command::Key},
         {"mouse made from a touch is dropped",
          mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10, SDL_TOUCH_MOUSEID),
          InputMapper::Command::None},

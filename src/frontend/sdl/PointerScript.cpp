@@ -1,6 +1,7 @@
 #include "frontend/sdl/PointerScript.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -128,6 +129,11 @@ PointerScript& PointerScript::back() {
 PointerScript& PointerScript::type(std::string text) {
     return add(Op::Type, std::move(text));
 }
+PointerScript& PointerScript::key(char c) {
+    add(Op::Key);
+    steps_.back().path = std::string(1, c);
+    return *this;
+}
 PointerScript& PointerScript::shot(std::string file) {
     return add(Op::Shot, std::move(file));
 }
@@ -194,6 +200,11 @@ std::optional<PointerScript> PointerScript::parse(std::string_view text, std::st
             while (!text.empty() && text.back() == ' ') text.pop_back();
             if (text.empty()) return bad("type wants some text");
             script.type(text);
+        } else if (op == "key") {
+            std::string k;
+            if (!(words >> k) || k.size() != 1 || !std::isalnum(static_cast<unsigned char>(k[0])))
+                return bad("key wants one letter or digit");
+            script.key(static_cast<char>(std::tolower(static_cast<unsigned char>(k[0]))));
         } else if (op == "shot") {
             if (!(words >> path)) return bad("shot wants a file name");
             script.shot(path);
@@ -291,6 +302,11 @@ bool PointerScript::play(WindowedGame& game, const Step& s) {
         case Op::Type:
             if (phase_ > 0) return false;
             push_text(game, s.path);
+            phase_ = 1;
+            return true;
+        case Op::Key:
+            if (phase_ > 0) return false;
+            push_key(game, static_cast<SDL_Keycode>(s.path.at(0)));
             phase_ = 1;
             return true;
         case Op::Shot:

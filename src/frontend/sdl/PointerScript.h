@@ -31,6 +31,7 @@ class WindowedGame;
 //   back                      the device back button (Escape)
 //   type TEXT                 the rest of the line as typed text (SDL_TEXTINPUT),
 //                             for the field that has the keyboard
+//   key C                     the key of letter or digit C, down and up
 //   shot FILE                 saves the frame drawn next as a PNG
 //   expect-shown PATH         PATH is visible now
 //   expect-hidden PATH        PATH is hidden or absent now
@@ -45,6 +46,7 @@ public:
         Drag,
         Back,
         Type,
+        Key,
         Shot,
         ExpectShown,
         ExpectHidden,
@@ -68,6 +70,8 @@ public:
     PointerScript& drag(engine::Vec2 from, engine::Vec2 to, int motions = 8);
     PointerScript& back();
     PointerScript& type(std::string text);
+    // A letter ('a'..'z') or digit key.
+    PointerScript& key(char c);
     PointerScript& shot(std::string file);
     PointerScript& expect_shown(std::string path);
     PointerScript& expect_hidden(std::string path);

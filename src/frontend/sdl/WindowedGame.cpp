@@ -13,8 +13,10 @@
 #include "game/App.h"
 #include "game/BackgroundLoad.h"
 #include "game/BootScreen.h"
+#include "game/Finale.h"
 #include "game/GameTypes.h"
 #include "game/ServicesConfig.h"
+#include "game/ui/CameraToggle.h"
 #include "game/ui/SpeedButton.h"
 #include "platform/HttpBackend.h"
 #include "platform/sdl/FrameLoop.h"
@@ -202,11 +204,16 @@ game::WatchClock& WindowedGame::watch_clock() {
 }
 
 void WindowedGame::key(char key) {
+    game::App* a = app();
+    if (!a || !a->ui()) return;
     if (key >= '1' && key <= '4') {
         const int speed = game::WatchClock::speed_for_key(key - '0');
-        game::App* a = app();
-        auto* button = a && a->ui() ? a->ui()->find_as<game::SpeedButton>("B_Speed") : nullptr;
-        if (button) button->choose(speed);
+        if (auto* button = a->ui()->find_as<game::SpeedButton>("B_Speed")) button->choose(speed);
+    } else if (key == 'f') {
+        // The race view's camera button, while the race view shows it.
+        if (auto* toggle = a->ui()->find_as<game::CameraToggle>("B_Camera");
+            toggle && toggle->is_visible_in_tree())
+            toggle->toggle();
     }
 }
 
@@ -223,6 +230,14 @@ void WindowedGame::run_step() {
         return;
     }
     if (race_over_) return;
+    if (showing_finale_) {
+        // The race is over and its outcome kept: the world runs on for the
+        // celebration over the board, then the window closes.
+        tree_->step();
+        showing_finale_ = finale_running();
+        race_over_ = !showing_finale_;
+        return;
+    }
     const auto done = [this] {
         if (runner_->outcome().left) {
             left_race_ = true;
@@ -241,7 +256,12 @@ void WindowedGame::run_step() {
         // at the same step, so the same race.
         if (runner_->lap_button_pressed()) hold_ = 1;
         if (--hold_ > 0) return;
-        if (runner_->press_lap_button() == Phase::Done) race_over_ = true;
+        if (runner_->press_lap_button() == Phase::Done) {
+            // The race's time ends here, whatever the finale adds.
+            race_outcome_ = runner_->outcome();
+            showing_finale_ = finale_running();
+            race_over_ = !showing_finale_;
+        }
         return;
     }
     const Phase phase = runner_->step();
@@ -254,6 +274,12 @@ void WindowedGame::run_step() {
     } else if (phase == Phase::Done) {
         done();
     }
+}
+
+bool WindowedGame::finale_running() const {
+    const game::App* a = runner_ ? runner_->app() : nullptr;
+    const auto* finale = a ? a->find_as<game::Finale>("Finale") : nullptr;
+    return finale && finale->running();
 }
 
 bool WindowedGame::admits(const engine::PointerEvent& ev) {
@@ -285,7 +311,10 @@ void WindowedGame::run() {
 }
 
 const WindowedGameResult& WindowedGame::result() {
-    if (runner_ && !left_race_) result_.outcome = runner_->outcome();
+    if (race_outcome_)
+        result_.outcome = *race_outcome_;
+    else if (runner_ && !left_race_)
+        result_.outcome = runner_->outcome();
     return result_;
 }
 

@@ -86,7 +86,8 @@ struct WindowedGameResult {
 // game (pause, resume, the pause screen's menu button, the board), except
 // that on the between-laps screen only the button the runner is about to
 // press answers, so every click keeps the seeded race; leaving through the
-// pause screen turns the window into the normal game. A script can drive it
+// pause screen turns the window into the normal game. After the final
+// ranking the window stays for the finale's celebration. A script can drive it
 // frame by frame (see PointerScript).
 class WindowedGame {
 public:
@@ -116,8 +117,8 @@ public:
     // The race's runner, null without a race.
     game::RaceRunner* runner() const { return runner_.get(); }
     // Whether the runner still plays the seeded race (false once it is over
-    // or the player left it for the menu).
-    bool racing() const { return runner_ && !race_over_ && !left_race_; }
+    // (its finale may still show) or the player left it for the menu).
+    bool racing() const { return runner_ && !race_over_ && !left_race_ && !showing_finale_; }
     bool left_race() const { return left_race_; }
     platform::SdlWindow& window() { return *window_; }
     platform::FrameLoop& loop() { return *loop_; }
@@ -137,8 +138,10 @@ private:
     // One fixed step slot: the game's step, noting whether it moved the world.
     void step();
     void run_step();
-    // The game's own keys: 1..4 choose the speed.
+    // The game's own keys: 1..4 choose the speed, F switches the camera.
     void key(char key);
+    // Whether the race scene's finale celebration runs.
+    bool finale_running() const;
     // Whether a pointer event from the window may reach the UI (see above).
     bool admits(const engine::PointerEvent& ev);
 
@@ -165,7 +168,10 @@ private:
     const game::App* cue_app_ = nullptr;  // the scene the cue watches
     bool world_moved_ = false;            // the last step slot stepped the physics
     std::uint64_t hold_steps_ = 0;
-    std::uint64_t hold_ = 0;  // step slots the between-laps screen still shows
+    std::uint64_t hold_ = 0;       // step slots the between-laps screen still shows
+    bool showing_finale_ = false;  // the race is over, its celebration still runs
+    // The outcome as the final press left it, before the finale's steps.
+    std::optional<game::RaceRunner::Outcome> race_outcome_;
     bool race_over_ = false;
     bool left_race_ = false;
     int dropped_pointer_ = -1;  // a press kept from the between-laps screen

@@ -71,7 +71,8 @@ InputMapper::Result InputMapper::map(const SDL_Event& ev) {
                 r.command = Command::Back;
             else if (ev.key.keysym.sym == SDLK_F11)
                 r.command = Command::ToggleFullscreen;
-            else if (ev.key.keysym.sym >= SDLK_0 && ev.key.keysym.sym <= SDLK_9) {
+            else if ((ev.key.keysym.sym >= SDLK_0 && ev.key.keysym.sym <= SDLK_9) ||
+                     ev.key.keysym.sym == SDLK_f) {
                 r.command = Command::Key;
                 r.key = static_cast<char>(ev.key.keysym.sym);
             }

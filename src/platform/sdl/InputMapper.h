@@ -13,10 +13,10 @@ namespace platform {
 // Turns SDL events into what the game understands: pointer events in view
 // coordinates (mouse buttons, the wheel, touch fingers), the device back
 // button (Escape, the Android back key), the quit request, the
-// fullscreen key (F11), the game's own keys (the digits, as their
-// character), and text for the field with the keyboard (typed text,
-// Backspace, Enter and the caret keys). Mouse events SDL made up from
-// touches are dropped, the fingers arrive themselves.
+// fullscreen key (F11), the game's own keys (the digits for the speed, F
+// for the camera, as their character), and text for the field with the
+// keyboard (typed text, Backspace, Enter and the caret keys). Mouse events
+// SDL made up from touches are dropped, the fingers arrive themselves.
 class InputMapper {
 public:
     enum class Command { None, Pointer, Text, Back, Quit, ToggleFullscreen, Resized, Key };
@@ -24,7 +24,7 @@ public:
         Command command = Command::None;
         engine::PointerEvent pointer;  // Command::Pointer only
         engine::TextEvent text;        // Command::Text only
-        char key = 0;                  // Command::Key only: '0'..'9'
+        char key = 0;                  // Command::Key only: '0'..'9' or 'f'
     };
 
     // `window` maps window coordinates (the units of mouse events) to the view.

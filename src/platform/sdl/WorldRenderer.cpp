@@ -10,6 +10,7 @@
 #include "engine/render/Camera2D.h"
 #include "engine/render/Label2D.h"
 #include "engine/render/Line2D.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/render/Polygon2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Texture.h"
@@ -98,7 +99,10 @@ void WorldRenderer::collect(Node& n, int parent_z, bool parent_is_2d) {
             kind = Kind::Line;
         else if (dynamic_cast<engine::Label2D*>(&n))
             kind = Kind::Label;
-        else if (auto* body = dynamic_cast<engine::CollisionObject*>(&n); body && !has_visual(n))
+        else if (auto* burst = dynamic_cast<engine::ParticleBurst*>(&n)) {
+            kind = Kind::Particles;
+            add = burst->active();
+        } else if (auto* body = dynamic_cast<engine::CollisionObject*>(&n); body && !has_visual(n))
             kind = dynamic_cast<engine::RigidBody*>(body) ? Kind::Marble : Kind::Shapes;
         else
             add = false;
@@ -216,6 +220,9 @@ void WorldRenderer::draw_item(const Item& it, UiRenderer* ui) {
         case Kind::Marble:
             draw_marble(static_cast<engine::CollisionObject&>(*it.node));
             return;
+        case Kind::Particles:
+            draw_particles(static_cast<const engine::ParticleBurst&>(*it.node));
+            return;
         case Kind::Controls: {
             if (!ui) return;
             auto& c = static_cast<engine::Control&>(*it.node);
@@ -303,6 +310,23 @@ void WorldRenderer::draw_marble(engine::CollisionObject& body) {
     // A stripe from the centre shows the marble turning.
     const Vec2 tip = c + Vec2{r * 0.85f, 0}.rotated(pl.rot);
     canvas_.line(c, tip, std::max(1.0f, 2.5f * xf_.k), mul(Color::rgb8(0x16, 0x1a, 0x33), tint));
+}
+
+void WorldRenderer::draw_particles(const engine::ParticleBurst& burst) {
+    // Each piece a small quad turning about its centre; the node's own
+    // scale and rotation are left out, confetti needs neither.
+    const Vec2 origin = burst.global_position();
+    const Vec2 half = engine::ParticleBurst::kPieceSize * 0.5f;
+    const Color tint = burst.draw_modulate();
+    std::vector<Vec2> quad(4);
+    for (const engine::ParticleBurst::Particle& p : burst.particles()) {
+        const Vec2 c = origin + p.pos;
+        // A flat piece seen edge-on as it tumbles: its height follows the turn.
+        const Vec2 h{half.x, half.y * std::fabs(std::cos(p.angle * 1.7f)) + 1};
+        const Vec2 corners[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+        for (int i = 0; i < 4; ++i) quad[i] = xf_.apply(c + corners[i].rotated(p.angle));
+        canvas_.fill_polygon(quad, mul(burst.color_of(p), tint));
+    }
 }
 
 }  // namespace platform

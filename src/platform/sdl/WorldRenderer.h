@@ -11,6 +11,7 @@ class Node;
 class Node2D;
 class Control;
 class CollisionObject;
+class ParticleBurst;
 }  // namespace engine
 
 namespace platform {
@@ -19,7 +20,7 @@ class UiRenderer;
 
 // Draws the world under a node through the current Camera2D: sprites,
 // polygons, lines, world labels, control trees placed under a Node2D (the
-// results board), and a debug look for bodies without a visual of their
+// results board), particle bursts (confetti), and a debug look for bodies without a visual of their
 // own: static and kinematic shapes as filled walls, areas as translucent
 // zones, marbles as discs with a stripe that turns with them. Draw order is
 // the global z index, then tree order.
@@ -52,7 +53,7 @@ public:
     void set_screen_layers(const std::vector<const engine::Node*>* layers) { layers_ = layers; }
 
 private:
-    enum class Kind { Sprite, Polygon, Line, Label, Shapes, Marble, Controls };
+    enum class Kind { Sprite, Polygon, Line, Label, Shapes, Marble, Particles, Controls };
     struct Item {
         int z;
         int order;
@@ -63,6 +64,7 @@ private:
     void draw_item(const Item& it, UiRenderer* ui);
     void draw_shapes(engine::CollisionObject& body);
     void draw_marble(engine::CollisionObject& body);
+    void draw_particles(const engine::ParticleBurst& burst);
     static bool has_visual(const engine::Node& n);
 
     Canvas& canvas_;

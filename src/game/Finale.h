@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/core/Node2D.h"
+#include "engine/time/Task.h"
+#include "game/RaceModel.h"
+
+namespace engine {
+class ParticleBurst;
+class Sprite;
+}  // namespace engine
+
+namespace game {
+
+class App;
+
+// The celebration when the player opens the final ranking: the three medal
+// winners' flags grow in front of the results board (gold in the middle,
+// raised) and a burst of confetti goes up from the board. It lasts at most
+// kLength, and never longer than the board takes to pour the final rows in.
+// Nothing of it touches the race: no bodies, and the confetti's generator
+// is its own. Placed in the world at the board's top left corner (world px).
+class Finale : public engine::Node2D {
+public:
+    // Longest celebration, s.
+    static constexpr double kLength = 4.0;
+    // The flags grow to full size over this time, s.
+    static constexpr double kGrowSeconds = 0.5;
+    // Flag diameters, px: the winner's, then second and third.
+    static constexpr float kWinnerDiameter = 150;
+    static constexpr float kPodiumDiameter = 116;
+    // The board this stands over (360 x 900 px) and the confetti's pieces.
+    static constexpr engine::Vec2 kBoardSize{360, 900};
+    static constexpr int kConfettiPieces = 160;
+    static constexpr std::uint64_t kConfettiSeed = 0xC0FFEE;
+    // Confetti over the board appears this far from its top, px.
+    static constexpr float kConfettiFrom = 620;
+
+    explicit Finale(std::string name = "Finale");
+    ~Finale() override;
+    std::string_view type_name() const override { return "Finale"; }
+
+    // How long the celebration of a ranking of `rows` marbles lasts, s.
+    static double length_for(std::size_t rows);
+
+    // Starts the celebration over the current final ranking.
+    void start();
+    // Ends it at once (the flags hide, the confetti goes).
+    void stop();
+    bool running() const { return running_; }
+    // Seconds since it started, simulated time.
+    double elapsed() const { return elapsed_; }
+    double length() const { return length_; }
+
+    engine::Sprite* flag(std::size_t place) const { return flags_.at(place); }
+    engine::ParticleBurst* confetti() const { return confetti_; }
+
+    void ready() override;
+    void physics_process(double dt) override;
+
+private:
+    App* app() const;
+    // Where a podium flag's centre sits, from the node, px.
+    static engine::Vec2 flag_spot(std::size_t place);
+    static float flag_diameter(std::size_t place);
+    void place_flags(double grown);
+
+    std::array<engine::Sprite*, 3> flags_{};
+    engine::ParticleBurst* confetti_ = nullptr;
+    bool running_ = false;
+    double elapsed_ = 0;
+    double length_ = 0;
+    RaceModel::Connections model_links_;
+};
+
+}  // namespace game
