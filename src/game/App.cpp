@@ -20,7 +20,6 @@
 #include "engine/time/Tween.h"
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/Control.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/Advertising.h"
 #include "game/AudioPlayer.h"

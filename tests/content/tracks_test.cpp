@@ -1,6 +1,6 @@
 // Every packaged track: its scene builds with its behaviour, the nodes the
 // behaviour needs are there, its animations find their targets, its pins
-// hold, and it has an icon.
+// hold, a marble can finish somewhere, and it has an icon.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,6 +36,8 @@ TEST(ContentTracks, EveryPackagedTrackHasTheNodesItsBehaviourNeeds) {
         EXPECT_EQ(game::Track::id_of_scene(track->scene_path()), id);
         for (const engine::MissingChild& m : track->missing_children())
             ADD_FAILURE() << "missing " << m.describe();
+        // Slow motion watches these for the next finish.
+        EXPECT_FALSE(track->finishing_areas().empty()) << "no area where a marble finishes now";
         each_node(track, [](engine::Node* n) {
             if (auto* tween = dynamic_cast<engine::Tween*>(n))
                 for (const auto& target : tween->unresolved_targets())

@@ -34,6 +34,13 @@ engine::PathFollower* Track_2::moving_zone_follower(int n) const {
     return n >= 1 && n <= kMovingZones ? followers_[static_cast<std::size_t>(n - 1)] : nullptr;
 }
 
+std::vector<engine::Area*> Track_2::finishing_areas() const {
+    std::vector<engine::Area*> areas;
+    for (engine::Area* tp : end_tps_)
+        if (tp && tp->monitoring()) areas.push_back(tp);
+    return areas;
+}
+
 engine::Area* Track_2::moving_zone(int n) const {
     return n >= 1 && n <= kMovingZones ? moving_zones_[static_cast<std::size_t>(n - 1)] : nullptr;
 }

@@ -46,6 +46,8 @@ public:
     Track_2() = default;
 
     void enable_teleports(bool enable = true, bool final_lap = false) override;
+    // The two end teleports while they monitor: this track has no "Teleports" group.
+    std::vector<engine::Area*> finishing_areas() const override;
 
     engine::ChildDeclarations declared_children() const override;
     void ready() override;

@@ -59,12 +59,9 @@ Statistics::Statistics(std::string name) : engine::Control(std::move(name)) {}
 
 engine::ChildDeclarations Statistics::declared_children() const {
     engine::ChildDeclarations children = {
-        child<engine::Chart>("CH_Followed"),
-        child<engine::Chart>("CH_Winners"),
-        child<engine::Label>("L_FollowedEmpty"),
-        child<engine::Label>("L_WinnersEmpty"),
-        child<engine::Control>("SC_Table/VB_Rows"),
-        child<engine::LineEdit>("LE_Search"),
+        child<engine::Chart>("CH_Followed"),        child<engine::Chart>("CH_Winners"),
+        child<engine::Label>("L_FollowedEmpty"),    child<engine::Label>("L_WinnersEmpty"),
+        child<engine::Control>("SC_Table/VB_Rows"), child<engine::LineEdit>("LE_Search"),
         child<engine::BaseButton>("B_Close"),
     };
     for (const char* column : {"Name", "Races", "Wins", "Podiums", "Best", "Mean"})
