@@ -63,9 +63,11 @@ frontend::WindowedGameOptions race_window(const std::string& test) {
     return ::testing::AssertionFailure() << script.failure();
 }
 
-const game::RaceRunner::Outcome& headless_outcome() {
-    static const game::RaceRunner::Outcome outcome = [] {
-        const auto window = race_window("headless");
+// The headless run, once per process. Its folder is named for the case
+// that asks first: ctest runs the cases as processes side by side.
+const game::RaceRunner::Outcome& headless_outcome(const std::string& asking_case) {
+    static const game::RaceRunner::Outcome outcome = [&] {
+        const auto window = race_window("headless_" + asking_case);
         engine::Services services;
         services.resources().set_roots(window.roots);
         services.resources().set_user_dir(window.data_dir);
@@ -89,7 +91,7 @@ class WindowSpeed : public ::testing::TestWithParam<SpeedCase> {};
 // the ranking of the headless run.
 TEST_P(WindowSpeed, TheRaceIsTheSeedsAtEverySpeed) {
     const SpeedCase c = GetParam();
-    const auto& expected = headless_outcome();
+    const auto& expected = headless_outcome(c.name);
     ASSERT_TRUE(expected.completed) << expected.note;
     ASSERT_GE(expected.laps.size(), 3u);
 
