@@ -173,6 +173,15 @@ void run_steps(game::RaceRunner& runner, int steps) {
         if (runner.step() != game::RaceRunner::Phase::Racing) runner.press_lap_button();
 }
 
+// Warms the renderer's caches (texts, shrunk flags, and most turned ones:
+// each flag is turned once per step of a full turn it is seen at) for 5 s.
+void warm_caches(game::RaceRunner& runner, frontend::GameView& view) {
+    for (int i = 0; i < 300; ++i) {
+        runner.step();
+        view.render();
+    }
+}
+
 // Draws the game as the window does between steps: halfway from each body's
 // pose at the last step's start to its pose now.
 constexpr float kHalfStep = 0.5f;
@@ -189,12 +198,7 @@ void BM_RenderGameScene(benchmark::State& state) {
         bench::SoftwareFrame frame(res);
         frontend::GameView view(runner.tree(), frame.renderer());
         frame.renderer().world().set_interpolation(kHalfStep);
-        // Warm the caches (texts, shrunk flags, and most turned ones: each
-        // flag is turned once per step of a full turn it is seen at) for 5 s.
-        for (int i = 0; i < 300; ++i) {
-            runner.step();
-            view.render();
-        }
+        warm_caches(runner, view);
         for (auto _ : state) {
             run_steps(runner, 1);
             frame.timed([&] { view.render(); });
@@ -218,10 +222,7 @@ void BM_RaceFrameAt8x(benchmark::State& state) {
         bench::SoftwareFrame frame(res);
         frontend::GameView view(runner.tree(), frame.renderer());
         frame.renderer().world().set_interpolation(kHalfStep);
-        for (int i = 0; i < 300; ++i) {
-            runner.step();
-            view.render();
-        }
+        warm_caches(runner, view);
         for (auto _ : state) {
             frame.timed([&] {
                 run_steps(runner, 8);

@@ -14,6 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "frontend/sdl/PointerScript.h"
 #include "frontend/sdl/WindowedGame.h"
+#include "frontend/window_fixture.h"
 
 namespace {
 
@@ -22,21 +23,8 @@ using frontend::PointerScript;
 using frontend::WindowedGame;
 using frontend::WindowedGameOptions;
 
-// A window of half the view's size (the letterbox halves every point),
-// without sound, its user data in a scratch folder.
 WindowedGameOptions window_options(const std::string& test) {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    const fs::path dir = fs::path(::testing::TempDir()) / ("quandrel_script_" + test);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    WindowedGameOptions o;
-    o.roots = {QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR};
-    o.data_dir = dir;
-    o.width = 960;
-    o.height = 540;
-    o.sound = false;
-    o.vsync = false;
-    return o;
+    return window_test::quiet_window(fs::path(::testing::TempDir()) / ("quandrel_script_" + test));
 }
 
 TEST(PointerScript, MainMenuToCreditsAndBackThenPlay) {

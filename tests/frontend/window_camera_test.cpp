@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "frontend/sdl/PointerScript.h"
 #include "frontend/sdl/WindowedGame.h"
+#include "frontend/window_fixture.h"
 #include "game/App.h"
 #include "game/Finale.h"
 #include "game/RaceCamera.h"
@@ -27,16 +28,7 @@ using frontend::WindowedGame;
 constexpr double kFastFrame = 5.0 / 60;
 
 frontend::WindowedGameOptions camera_window(const fs::path& dir) {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    frontend::WindowedGameOptions o;
-    o.roots = {QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR};
-    o.data_dir = dir;
-    o.width = 960;
-    o.height = 540;
-    o.sound = false;
-    o.vsync = false;
+    auto o = window_test::quiet_window(dir);
     game::GameOptions race;
     race.participants = {"FRA", "DEU", "ITA", "ESP", "PRT", "BEL", "NLD", "AUT", "CHE", "POL"};
     race.follow = "FRA";

@@ -14,6 +14,7 @@
 #include "engine/ui/BaseButton.h"
 #include "frontend/sdl/PointerScript.h"
 #include "frontend/sdl/WindowedGame.h"
+#include "frontend/window_fixture.h"
 #include "game/App.h"
 #include "game/LapEnded.h"
 #include "game/RaceRunner.h"
@@ -39,17 +40,8 @@ game::GameOptions ten_marbles() {
 }
 
 frontend::WindowedGameOptions race_window(const std::string& test, double lap_pause) {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
     const fs::path dir = fs::path(::testing::TempDir()) / ("quandrel_window_race_" + test);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    frontend::WindowedGameOptions o;
-    o.roots = {QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR};
-    o.data_dir = dir;
-    o.width = 960;
-    o.height = 540;
-    o.sound = false;
-    o.vsync = false;
+    auto o = window_test::quiet_window(dir);
     o.race = ten_marbles();
     o.lap_pause = lap_pause;
     return o;

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "frontend/sdl/PointerScript.h"
 #include "frontend/sdl/WindowedGame.h"
+#include "frontend/window_fixture.h"
 #include "game/App.h"
 #include "game/GameTypes.h"
 #include "game/RaceRunner.h"
@@ -41,17 +42,8 @@ game::GameOptions short_race() {
 }
 
 frontend::WindowedGameOptions race_window(const std::string& test) {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
     const fs::path dir = fs::path(::testing::TempDir()) / ("quandrel_window_speed_" + test);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    frontend::WindowedGameOptions o;
-    o.roots = {QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR};
-    o.data_dir = dir;
-    o.width = 960;
-    o.height = 540;
-    o.sound = false;
-    o.vsync = false;
+    auto o = window_test::quiet_window(dir);
     o.race = short_race();
     o.lap_pause = 0.1;
     return o;
