@@ -69,17 +69,11 @@ bool is_world_parent(const engine::Node* n) {
 }  // namespace
 
 void UiRenderer::sliced(const char* path, Rect2 px, Color m, float k) {
-    auto tex = canvas_.texture(path);
-    SDL_Texture* t = canvas_.upload(tex);
-    if (!t) {
-        canvas_.fill_rect(px, mul(kPanelBlue, m));
-        return;
-    }
     SliceMargins margins;
     for (const auto& s : kSliced)
         if (std::string_view(s.path) == path) margins = s.margins;
-    canvas_.nine_slice(t, {static_cast<float>(tex->width()), static_cast<float>(tex->height())},
-                       margins, px, m, k);
+    if (!canvas_.nine_slice(canvas_.texture(path), margins, px, m, k))
+        canvas_.fill_rect(px, mul(kPanelBlue, m));
 }
 
 void UiRenderer::text_line(const std::string& s, int size, const Affine& xf, Vec2 pos, Color c,

@@ -146,23 +146,38 @@ void WorldRenderer::draw_item(const Item& it, UiRenderer* ui) {
                 const int h = static_cast<int>(std::lround(dst.size.y));
                 const bool flipped =
                     s.flip_h() != (pl.scale.x < 0) || s.flip_v() != (pl.scale.y < 0);
-                int side = 0;
-                SDL_Texture* turned =
-                    canvas_.software() && !flipped && pl.rot != 0
-                        ? canvas_.scaled().get_turned(s.texture(), w, h, pl.rot, &side)
-                        : nullptr;
-                if (turned) {
+                ScaledTextures& copies = canvas_.scaled();
+                if (canvas_.software() && !flipped && pl.rot != 0) {
                     // Already turned: the turned centre, one plain blit.
                     const Vec2 centre =
                         origin + (dst.position + dst.size * 0.5f - origin).rotated(pl.rot);
-                    const float half = static_cast<float>(side) * 0.5f;
-                    const float sd = static_cast<float>(side);
-                    canvas_.sprite(turned, {{0, 0}, {sd, sd}},
-                                   {centre - Vec2{half, half}, {sd, sd}}, 0, centre, false, false,
-                                   s.draw_modulate());
-                    return;
+                    int side = 0;
+                    if (canvas_.has_target()) {
+                        const PixelRuns* turned =
+                            copies.turned_pixels(s.texture(), w, h, pl.rot, &side);
+                        const float half = static_cast<float>(side) * 0.5f;
+                        if (canvas_.blit_pixels(turned, centre - Vec2{half, half},
+                                                s.draw_modulate()))
+                            return;
+                    } else if (SDL_Texture* turned =
+                                   copies.get_turned(s.texture(), w, h, pl.rot, &side)) {
+                        const float half = static_cast<float>(side) * 0.5f;
+                        const float sd = static_cast<float>(side);
+                        canvas_.sprite(turned, {{0, 0}, {sd, sd}},
+                                       {centre - Vec2{half, half}, {sd, sd}}, 0, centre, false,
+                                       false, s.draw_modulate());
+                        return;
+                    }
                 }
-                if (SDL_Texture* small = canvas_.scaled().get(s.texture(), w, h)) {
+                if (canvas_.has_target() && !flipped && pl.rot == 0) {
+                    const Vec2 at =
+                        dst.position +
+                        (dst.size - Vec2{static_cast<float>(w), static_cast<float>(h)}) * 0.5f;
+                    if (canvas_.blit_pixels(copies.shrunk_pixels(s.texture(), w, h), at,
+                                            s.draw_modulate()))
+                        return;
+                }
+                if (SDL_Texture* small = copies.get(s.texture(), w, h)) {
                     t = small;
                     const Vec2 size{static_cast<float>(w), static_cast<float>(h)};
                     dst = {dst.position + (dst.size - size) * 0.5f, size};
