@@ -144,6 +144,11 @@ void Canvas::flush() {
     batch_opaque_ = true;
 }
 
+namespace {
+// Rows of an image or a fill up to which the target's rows are prefetched.
+constexpr std::size_t kPrefetchRows = 64;
+}  // namespace
+
 void Canvas::fill_spans(const Vec2* pts, std::size_t n, SDL_Color col) {
     if (n < 3) return;
     flush();
@@ -187,6 +192,14 @@ void Canvas::fill_spans(const Vec2* pts, std::size_t n, SDL_Color col) {
     const SDL_PixelFormat* f = target_->format;
     const bool lock = SDL_MUSTLOCK(target_);
     if (lock && SDL_LockSurface(target_) != 0) return;
+    // As in blit_pixels(): ask for a small fill's rows all at once.
+    if (spans_.size() <= kPrefetchRows)
+        for (const SDL_Rect& sp : spans_) {
+            if (sp.y < cy0 || sp.y >= cy1) continue;
+            const auto* row = static_cast<const Uint8*>(target_->pixels) + sp.y * target_->pitch;
+            __builtin_prefetch(row + 4 * std::clamp(sp.x, cx0, cx1 - 1), 1);
+            __builtin_prefetch(row + 4 * std::clamp(sp.x + sp.w - 1, cx0, cx1 - 1), 1);
+        }
     const Uint32 solid = SDL_MapRGBA(f, col.r, col.g, col.b, 255);
     const Uint32 a = col.a, ia = 255 - col.a;
     const Uint32 sr = col.r * a, sg = col.g * a, sb = col.b * a;
@@ -269,6 +282,17 @@ bool Canvas::blit_pixels(const PixelRuns* image, Vec2 pos, Color c) {
     const Uint32 tr = col.r, tg = col.g, tb = col.b, ta = col.a;
     // x / 255 for x up to 255 * 255, exactly.
     const auto div255 = [](Uint32 x) { return (x + 1 + (x >> 8)) >> 8; };
+    // The target's rows are far apart in memory and rarely cached: ask for
+    // all of a small image's rows at once rather than waiting on each in turn.
+    if (static_cast<std::size_t>(image->height()) <= kPrefetchRows) {
+        const int xa = std::clamp(px, cx0, cx1 - 1);
+        const int xb = std::clamp(px + image->width() - 1, cx0, cx1 - 1);
+        for (int y = std::max(py, cy0); y < std::min(py + image->height(), cy1); ++y) {
+            const auto* row = static_cast<const Uint8*>(target_->pixels) + y * target_->pitch;
+            __builtin_prefetch(row + 4 * xa, 1);
+            __builtin_prefetch(row + 4 * xb, 1);
+        }
+    }
     for (const PixelRuns::Run& run : image->runs()) {
         const int y = py + run.y;
         if (y < cy0 || y >= cy1) continue;
