@@ -27,6 +27,21 @@ void write_pixel(Uint8* q, double r, double g, double b, double a, double alpha)
     }
     q[3] = static_cast<Uint8>(std::clamp(alpha + 0.5, 0.0, 255.0));
 }
+
+// Writes the blend of four RGBA texels (top-left, top-right, bottom-left,
+// bottom-right) at (tx, ty) between them, weighted by alpha.
+void write_bilinear(Uint8* q, const Uint8* const p[4], float tx, float ty) {
+    const float k[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
+    double r = 0, g = 0, b = 0, a = 0;
+    for (int i = 0; i < 4; ++i) {
+        const double pa = p[i][3] * k[i];
+        r += p[i][0] * pa;
+        g += p[i][1] * pa;
+        b += p[i][2] * pa;
+        a += pa;
+    }
+    write_pixel(q, r, g, b, a, a);
+}
 }  // namespace
 
 ScaledTextures::ScaledTextures(SDL_Renderer* renderer, engine::Resources& resources)
@@ -134,16 +149,7 @@ SDL_Surface* ScaledTextures::enlarge(SDL_Surface* src, int w, int h) {
             const float tx = u - static_cast<float>(x0);
             const Uint8* p[4] = {sp + y0 * src->pitch + 4 * x0, sp + y0 * src->pitch + 4 * x1,
                                  sp + y1 * src->pitch + 4 * x0, sp + y1 * src->pitch + 4 * x1};
-            const float k[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
-            float r = 0, g = 0, b = 0, a = 0;
-            for (int i = 0; i < 4; ++i) {
-                const float pa = p[i][3] * k[i];
-                r += p[i][0] * pa;
-                g += p[i][1] * pa;
-                b += p[i][2] * pa;
-                a += pa;
-            }
-            write_pixel(dp + y * out->pitch + 4 * x, r, g, b, a, a);
+            write_bilinear(dp + y * out->pitch + 4 * x, p, tx, ty);
         }
     }
     return out;
@@ -419,16 +425,7 @@ SDL_Surface* ScaledTextures::nine_slice(SDL_Surface* src, int w, int h, SliceMar
             const float tx = u - static_cast<float>(x0);
             const Uint8* p[4] = {texel(x0, y0), texel(x0 + 1, y0), texel(x0, y0 + 1),
                                  texel(x0 + 1, y0 + 1)};
-            const float k[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
-            double r = 0, g = 0, b = 0, a = 0;
-            for (int i = 0; i < 4; ++i) {
-                const double pa = p[i][3] * k[i];
-                r += p[i][0] * pa;
-                g += p[i][1] * pa;
-                b += p[i][2] * pa;
-                a += pa;
-            }
-            write_pixel(q, r, g, b, a, a);
+            write_bilinear(q, p, tx, ty);
         }
     }
     return out;
