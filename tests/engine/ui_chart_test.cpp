@@ -1,4 +1,6 @@
 // The chart control's layout: round value axes, ticks, points and bars.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -128,6 +130,19 @@ TEST_F(ChartLayout, ADownwardLineDrawsBetterPlacesHigher) {
     EXPECT_EQ(tick_values(chart), (std::vector<double>{2, 3, 4}));
     EXPECT_FLOAT_EQ(chart.line_points()[0].y, plot.position.y + plot.size.y / 2);
     EXPECT_FLOAT_EQ(chart.line_points()[0].x, plot.position.x + plot.size.x / 2);
+
+    // Places start at 1: no tick above first place, and one at it when the
+    // round ticks start further down.
+    chart.set_least_value(1);
+    chart.set_values({1, 17, 9});
+    const auto places = tick_labels(chart);
+    ASSERT_FALSE(places.empty());
+    EXPECT_EQ(places.front(), "1");
+    EXPECT_EQ(std::count(places.begin(), places.end(), "0"), 0);
+    EXPECT_LT(chart.value_ticks()[0].pos, chart.value_ticks()[1].pos) << "1 drawn above the rest";
+    chart.set_values({1, 4, 2});
+    EXPECT_EQ(tick_labels(chart), (std::vector<std::string>{"1", "2", "3", "4"}));
+    chart.set_least_value(std::nullopt);
 
     // Fifty races are labelled at round steps, the first race too.
     std::vector<double> fifty(50, 1);

@@ -105,6 +105,10 @@ std::vector<Chart::Tick> Chart::value_ticks() const {
     ticks.reserve(static_cast<std::size_t>(steps) + 1);
     for (int i = 0; i <= steps; ++i) {
         const double v = axis.min + i * axis.step;
+        if (least_value_ && v < *least_value_ - 1e-9) continue;
+        if (least_value_ && ticks.empty() && v - *least_value_ >= axis.step / 2)
+            ticks.push_back(
+                {*least_value_, value_y(*least_value_), tick_label(*least_value_, whole_steps_)});
         ticks.push_back({v, value_y(v), tick_label(v, whole_steps_)});
     }
     return ticks;
@@ -166,6 +170,8 @@ void Chart::apply_properties(const nlohmann::json& props) {
         whole_steps_ = it->get<bool>();
     if (auto it = props.find("from_zero"); it != props.end() && it->is_boolean())
         from_zero_ = it->get<bool>();
+    if (auto it = props.find("least_value"); it != props.end() && it->is_number())
+        least_value_ = it->get<double>();
     if (auto it = props.find("icon_size"); it != props.end() && it->is_number())
         icon_size_ = it->get<float>();
     if (auto it = props.find("font_size"); it != props.end() && it->is_number_integer())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,11 @@ public:
     // The value axis starts at zero, whatever the values (bars of counts).
     bool from_zero() const { return from_zero_; }
     void set_from_zero(bool on) { from_zero_ = on; }
+    // The least value the data can take (places: 1): the value axis has no
+    // tick below it, and one at it when the first round tick is half a step
+    // or more above it.
+    std::optional<double> least_value() const { return least_value_; }
+    void set_least_value(std::optional<double> v) { least_value_ = v; }
     // Extra height under the category labels for the icons, px.
     float icon_size() const { return icon_size_; }
     void set_icon_size(float px) { icon_size_ = px; }
@@ -114,6 +120,7 @@ private:
     bool downward_ = false;
     bool whole_steps_ = false;
     bool from_zero_ = false;
+    std::optional<double> least_value_;
     float icon_size_ = 0;
     int font_size_ = 24;
     Color line_color_ = Color::rgb8(0xff, 0xd2, 0x3f);
