@@ -49,12 +49,22 @@ Canvas::~Canvas() {
 }
 
 void Canvas::set_target_surface(SDL_Surface* surface) {
+    target_given_ = true;
+    use_target(surface);
+}
+
+void Canvas::use_target(SDL_Surface* surface) {
     target_ = software_ && surface && surface->format->BytesPerPixel == 4 ? surface : nullptr;
     // Text is blended straight into the target from its pixels.
     texts_.set_keep_pixels(target_ != nullptr);
 }
 
 void Canvas::begin_frame(Color background) {
+    // A software renderer of a window draws into the window's surface, which
+    // a resize replaces: looked up anew each frame.
+    if (software_ && !target_given_)
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+            use_target(SDL_GetWindowSurface(window));
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     box_ = Letterbox({static_cast<float>(w), static_cast<float>(h)});

@@ -45,9 +45,10 @@ public:
     // Small images shrunk to their drawn size.
     ScaledTextures& scaled() { return scaled_; }
 
-    // The surface a software renderer draws into, when the caller knows it:
-    // untextured fills then go straight into its pixels (one row at a time),
-    // much faster than SDL's software triangles or rects. 32-bit surfaces only.
+    // The surface a software renderer draws into, when the caller knows it
+    // (a software renderer of a window finds its window's surface itself):
+    // fills, images and text then go straight into its pixels, much faster
+    // than SDL's software triangles and blits. 32-bit surfaces only.
     void set_target_surface(SDL_Surface* surface);
     bool has_target() const { return target_ != nullptr; }
 
@@ -114,6 +115,7 @@ private:
     void add_vertex(engine::Vec2 p, SDL_Color c, engine::Vec2 uv);
     void use_texture(SDL_Texture* tex, bool opaque);
     void apply_clip();
+    void use_target(SDL_Surface* surface);
 
     SDL_Renderer* renderer_;
     engine::Resources& resources_;
@@ -130,6 +132,7 @@ private:
     std::vector<engine::Rect2> clips_;
     std::vector<SDL_Rect> spans_;
     SDL_Surface* target_ = nullptr;
+    bool target_given_ = false;
     std::vector<float> crossings_;
     std::vector<std::weak_ptr<engine::Texture>> uploaded_;
     std::set<std::string> failed_;
