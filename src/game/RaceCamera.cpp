@@ -41,7 +41,7 @@ engine::Camera2D* RaceCamera::camera() const {
     return a ? a->cam() : nullptr;
 }
 
-engine::Camera2D* RaceCamera::take_camera() const {
+engine::Camera2D* RaceCamera::take_camera() {
     App* a = app();
     if (!a || !a->cam()) return nullptr;
     if (auto* lift = a->find_as<engine::Tween>("T_Cam"); lift && lift->is_active()) lift->stop();
@@ -83,9 +83,7 @@ void RaceCamera::focus(engine::Vec2 spot, float zoom) {
 
 void RaceCamera::release_focus() {
     if (!focus_ || focus_->releasing) return;
-    focus_->from = current();
-    focus_->seconds = 0;
-    focus_->releasing = true;
+    focus_ = Focus{mode_view(), current(), 0, true};
 }
 
 engine::Vec2 RaceCamera::clamp_to_map(engine::Vec2 centre, float zoom) {
@@ -123,7 +121,7 @@ engine::PhysicsBody* RaceCamera::followed_on_course() const {
 }
 
 RaceCamera::View RaceCamera::goal() const {
-    return focus_ && !focus_->releasing ? focus_->view : mode_view();
+    return focus_ && !focus_->releasing ? focus_->to : mode_view();
 }
 
 RaceCamera::View RaceCamera::mode_view() const {
@@ -162,19 +160,24 @@ void RaceCamera::process(double dt) {
 
 void RaceCamera::frame(double real_seconds) {
     if (!focus_) return;
-    if (const engine::SceneTree* t = tree(); t && t->paused()) return;
+    App* a = app();
+    if (const engine::SceneTree* t = tree(); !a || (t && t->paused())) return;
     engine::Camera2D* cam = take_camera();
     if (!cam) return;
-    focus_->seconds += std::max(real_seconds, 0.0);
-    // Easing back, the goal is the mode's view of this frame: a followed
-    // marble keeps moving.
-    const View to = focus_->releasing ? mode_view() : focus_->view;
-    const View at = blend(focus_->from, to, smooth(focus_->seconds / kFocusEaseSeconds));
+    const double seconds = std::max(real_seconds, 0.0);
+    focus_->seconds += seconds;
+    if (focus_->releasing) {
+        const View mode = mode_view();
+        const float k =
+            1 - std::exp(-kEaseRate * static_cast<float>(seconds * a->watch_clock().rate()));
+        focus_->to = blend(focus_->to, mode, k);
+    }
+    const View at = blend(focus_->from, focus_->to, smooth(focus_->seconds / kFocusEaseSeconds));
     cam->set_global_position(at.centre);
     cam->set_zoom(at.zoom);
     if (focus_->releasing && focus_->seconds >= kFocusEaseSeconds) {
         focus_.reset();
-        engaged_ = true;  // the mode settles from here (and lets go on the whole course)
+        engaged_ = true;  // the mode eases on from here (and lets go on the whole course)
     }
 }
 

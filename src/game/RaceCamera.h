@@ -102,14 +102,17 @@ private:
     engine::Camera2D* camera() const;
     // The camera, to be placed now: the move up to the map, which would pull
     // against any placing, stops.
-    engine::Camera2D* take_camera() const;
+    engine::Camera2D* take_camera();
     engine::PhysicsBody* find_followed() const;
     View current() const;
 
-    // A focus runs in two legs: in to `view`, then (released) back out to
-    // the mode; each leg eases from where the camera was when it began.
+    // A focus runs in two legs, each eased from where the camera was when
+    // it began: in to `to`, the focus; then (released) back out, `to`
+    // chasing the mode's view as the mode itself would, so that a mode that
+    // changes on the way (the followed marble finished, F pressed) is
+    // reached without a jump.
     struct Focus {
-        View view;
+        View to;
         View from;
         double seconds = 0;  // real s into the leg
         bool releasing = false;

@@ -224,6 +224,20 @@ TEST(RaceCameraFocus, EasesInOnTheSpotThenBackToWhereTheMarbleIsNow) {
     EXPECT_LT(g.view().global_position().distance_to(marble_now.centre), 0.5f);
     EXPECT_NEAR(g.view().zoom(), RaceCamera::kFollowZoom, 1e-3);
 
+    // The mode changes on the way back (the player presses F): the camera
+    // turns to it without a jump.
+    g.camera().set_follow(false);
+    g.camera().focus({960, -1300}, 2);
+    slow_frames(g, 0.6);
+    g.camera().release_focus();
+    slow_frames(g, 0.25);
+    g.camera().set_follow(true);
+    EXPECT_LT(slow_frames(g, 0.35), 40.0f);
+    EXPECT_FALSE(g.camera().focused());
+    g.seconds(3);
+    EXPECT_LT(g.view().global_position().distance_to(marble_now.centre), 1.0f);
+    EXPECT_NEAR(g.view().zoom(), RaceCamera::kFollowZoom, 1e-3);
+
     // Over the whole course the focus hands back to it, and the camera rests.
     g.camera().set_follow(false);
     g.camera().focus({960, -1300}, 2);
