@@ -8,7 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "platform/sdl/Canvas.h"
 #include "platform/sdl/FontChain.h"
-#include "platform/sdl/ScaledTextures.h"
+#include "platform/sdl/PixelRuns.h"
 
 namespace {
 
@@ -50,15 +50,14 @@ TEST(CanvasBlit, BlendsTintsAndClips) {
             platform::Canvas canvas(renderer, resources, fonts);
             canvas.set_target_surface(target);
             SDL_Surface* image = strip();
-            const auto runs = platform::ScaledTextures::runs_of(image);
-            const platform::ScaledTextures::Pixels pixels{image, &runs};
+            const platform::PixelRuns pixels(image);
 
             // Row 0: untinted at x 1..4; the clip cuts the last pixel (x 4).
             canvas.push_clip(Rect2{{0, 0}, {4, 2}});
-            ASSERT_TRUE(canvas.blit_pixels(pixels, {1, 0}, Color{}));
+            ASSERT_TRUE(canvas.blit_pixels(&pixels, {1, 0}, Color{}));
             canvas.pop_clip();
             // Row 1: tinted red at x 2..5.
-            ASSERT_TRUE(canvas.blit_pixels(pixels, {2, 1}, Color{1, 0, 0, 1}));
+            ASSERT_TRUE(canvas.blit_pixels(&pixels, {2, 1}, Color{1, 0, 0, 1}));
             canvas.flush();
 
             EXPECT_EQ(rgb_at(target, 0, 0).r, 0);
@@ -85,8 +84,8 @@ TEST(CanvasBlit, RefusesWithoutATarget) {
         platform::FontChain fonts;
         platform::Canvas canvas(renderer, resources, fonts);
         SDL_Surface* image = strip();
-        const auto runs = platform::ScaledTextures::runs_of(image);
-        EXPECT_FALSE(canvas.blit_pixels({image, &runs}, {0, 0}, Color{}));
+        const platform::PixelRuns pixels(image);
+        EXPECT_FALSE(canvas.blit_pixels(&pixels, {0, 0}, Color{}));
         SDL_FreeSurface(image);
     }
     SDL_DestroyRenderer(renderer);

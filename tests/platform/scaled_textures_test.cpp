@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/PixelRuns.h"
 #include "platform/sdl/ScaledTextures.h"
 
 namespace {
@@ -114,7 +115,8 @@ TEST(ScaledTextures, RunsCoverTheVisiblePixelsOnce) {
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 6; ++x)
             static_cast<Uint8*>(s->pixels)[y * s->pitch + 4 * x + 3] = alpha[y][x];
-    const auto runs = ScaledTextures::runs_of(s);
+    const platform::PixelRuns image(s);
+    const auto& runs = image.runs();
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_EQ(runs[0].x, 1);
     EXPECT_EQ(runs[0].len, 2);
@@ -124,5 +126,65 @@ TEST(ScaledTextures, RunsCoverTheVisiblePixelsOnce) {
     EXPECT_FALSE(runs[1].opaque);
     EXPECT_EQ(runs[2].x, 5);
     EXPECT_TRUE(runs[2].opaque);
+    // Only the visible pixels are kept, run after run.
+    EXPECT_EQ(runs[1].first, 2u);
+    EXPECT_EQ(runs[2].first, 3u);
     SDL_FreeSurface(s);
+}
+
+namespace {
+
+// A 6 x 6 image in nine slices of 2 x 2, each its own colour (red grows by
+// column, green by row), with a clear top-left corner.
+SDL_Surface* nine_colours() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 6, 6, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) {
+            auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + 4 * x;
+            p[0] = static_cast<Uint8>(100 * (x / 2));
+            p[1] = static_cast<Uint8>(100 * (y / 2));
+            p[2] = 50;
+            p[3] = x < 2 && y < 2 ? 0 : 255;
+        }
+    return s;
+}
+
+}  // namespace
+
+// Buttons and panels laid out once per size for the software target: the
+// corners keep their size (scaled, or shrunk together when the layout is
+// smaller than both), the edges and the middle stretch, and no slice takes
+// colour from its neighbour.
+TEST(ScaledTextures, NineSliceKeepsCornersAndStretchesTheRest) {
+    SDL_Surface* src = nine_colours();
+    const platform::SliceMargins m{2, 2, 2, 2};
+    struct Case {
+        int w, h;
+        float corner_scale;
+        int corner;  // output px of each corner, when the layout is big enough
+    };
+    for (const Case c : {Case{20, 12, 1, 2}, Case{20, 12, 2, 4}, Case{3, 3, 1, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " k " << c.corner_scale);
+        SDL_Surface* out = ScaledTextures::nine_slice(src, c.w, c.h, m, c.corner_scale);
+        ASSERT_NE(out, nullptr);
+        const int corner = c.corner;
+        EXPECT_EQ(at(out, 0, 0).a, 0) << "the clear corner stays clear";
+        const Px far = at(out, c.w - 1, c.h - 1);
+        EXPECT_EQ(far.r, 200);
+        EXPECT_EQ(far.g, 200);
+        if (c.w > 2 * corner && c.h > 2 * corner) {
+            // Every pixel of the middle is the middle slice's colour.
+            for (int y = corner; y < c.h - corner; ++y)
+                for (int x = corner; x < c.w - corner; ++x) {
+                    const Px p = at(out, x, y);
+                    ASSERT_TRUE(p.r == 100 && p.g == 100 && p.a == 255) << x << "," << y;
+                }
+            // The right edge's column is the right slices' colour, top to bottom.
+            EXPECT_EQ(at(out, c.w - 1, c.h / 2).r, 200);
+            EXPECT_EQ(at(out, c.w - 1, c.h / 2).g, 100);
+            EXPECT_EQ(at(out, c.w / 2, corner - 1).g, 0) << "top edge";
+        }
+        SDL_FreeSurface(out);
+    }
+    SDL_FreeSurface(src);
 }

@@ -131,3 +131,52 @@ TEST_F(TextRuns, TheTextCacheKeepsToItsBudget) {
 }
 
 }  // namespace
+
+#include <cstdlib>
+
+#include "platform/sdl/Canvas.h"
+
+namespace {
+
+// A line drawn by a canvas on a software target comes from the cache's
+// pixels, not through SDL's texture path: both must put the same tinted text
+// in the same place (within rounding), outlines included.
+TEST_F(TextRuns, TextBlendedIntoTheTargetMatchesTheRenderersText) {
+    SDL_Surface* drawn[2] = {};
+    for (int straight = 0; straight < 2; ++straight) {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, 400, 80, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 255));
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr);
+        {
+            platform::Canvas canvas(renderer, res_, fonts_);
+            if (straight) canvas.set_target_surface(surface);
+            EXPECT_EQ(canvas.texts().keeps_pixels(), straight == 1);
+            canvas.text("Spots left: 30", 40, {10, 10}, engine::Color{1, 0.5f, 0, 1}, 2,
+                        engine::Color{0, 0, 1, 1});
+            canvas.flush();
+            SDL_RenderFlush(renderer);
+        }
+        SDL_DestroyRenderer(renderer);
+        drawn[straight] = surface;
+    }
+    // Per channel: how much ink there is, and how much of it differs.
+    for (int ch = 0; ch < 3; ++ch) {
+        SCOPED_TRACE(ch);
+        long long ink = 0, differs = 0;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const int i = y * drawn[0]->pitch + 4 * x + ch;
+                const int a = static_cast<const Uint8*>(drawn[0]->pixels)[i];
+                const int b = static_cast<const Uint8*>(drawn[1]->pixels)[i];
+                ink += a;
+                differs += std::abs(a - b);
+            }
+        EXPECT_GT(ink, 10000);
+        EXPECT_LT(static_cast<double>(differs), 0.02 * static_cast<double>(ink));
+    }
+    for (SDL_Surface* s : drawn) SDL_FreeSurface(s);
+}
+
+}  // namespace

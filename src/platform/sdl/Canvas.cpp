@@ -1,8 +1,8 @@
 #include "platform/sdl/Canvas.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -50,6 +50,8 @@ Canvas::~Canvas() {
 
 void Canvas::set_target_surface(SDL_Surface* surface) {
     target_ = software_ && surface && surface->format->BytesPerPixel == 4 ? surface : nullptr;
+    // Text is blended straight into the target from its pixels.
+    texts_.set_keep_pixels(target_ != nullptr);
 }
 
 void Canvas::begin_frame(Color background) {
@@ -229,10 +231,8 @@ struct FormatShifts {
 
 }  // namespace
 
-bool Canvas::blit_pixels(const ScaledTextures::Pixels& pixels, Vec2 pos, Color c) {
-    const SDL_Surface* image = pixels.image;
-    if (!target_ || !image || !pixels.runs || image->format->format != SDL_PIXELFORMAT_RGBA32)
-        return false;
+bool Canvas::blit_pixels(const PixelRuns* image, Vec2 pos, Color c) {
+    if (!target_ || !image || image->empty()) return false;
     const SDL_Color col = to_sdl(c);
     if (col.a == 0) return true;
     flush();
@@ -248,7 +248,8 @@ bool Canvas::blit_pixels(const ScaledTextures::Pixels& pixels, Vec2 pos, Color c
         cy1 = std::min(cy1, static_cast<int>(std::ceil(r.end().y)));
     }
     const int px = static_cast<int>(std::lround(pos.x)), py = static_cast<int>(std::lround(pos.y));
-    if (px >= cx1 || py >= cy1 || px + image->w <= cx0 || py + image->h <= cy0) return true;
+    if (px >= cx1 || py >= cy1 || px + image->width() <= cx0 || py + image->height() <= cy0)
+        return true;
     const bool lock = SDL_MUSTLOCK(target_);
     if (lock && SDL_LockSurface(target_) != 0) return true;
     // The format in locals: stores into the target could otherwise alias it.
@@ -268,16 +269,15 @@ bool Canvas::blit_pixels(const ScaledTextures::Pixels& pixels, Vec2 pos, Color c
     const Uint32 tr = col.r, tg = col.g, tb = col.b, ta = col.a;
     // x / 255 for x up to 255 * 255, exactly.
     const auto div255 = [](Uint32 x) { return (x + 1 + (x >> 8)) >> 8; };
-    for (const ScaledTextures::Run& run : *pixels.runs) {
+    for (const PixelRuns::Run& run : image->runs()) {
         const int y = py + run.y;
         if (y < cy0 || y >= cy1) continue;
         const int x0 = std::max(cx0, px + run.x), x1 = std::min(cx1, px + run.x + run.len);
         if (x1 <= x0) continue;
-        const auto* src = static_cast<const Uint8*>(image->pixels) + run.y * image->pitch +
-                          4 * (x0 - px);
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) +
-                                              y * target_->pitch) +
-                    x0;
+        const auto* src = reinterpret_cast<const Uint8*>(image->pixels(run) + (x0 - px - run.x));
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch) +
+            x0;
         if (run.opaque && same) {
             std::memcpy(row, src, static_cast<std::size_t>(x1 - x0) * 4);
             continue;
@@ -285,6 +285,13 @@ bool Canvas::blit_pixels(const ScaledTextures::Pixels& pixels, Vec2 pos, Color c
         // Blends one stretch; fixed shifts let the common target go faster.
         const auto blend = [&](auto shifts) {
             const int r_s = shifts.r(rs), g_s = shifts.g(gs), b_s = shifts.b(bs);
+            if (run.opaque && ta == 255) {
+                // Covers what is there: the tinted colour alone (text glyphs' insides).
+                for (int x = x0; x < x1; ++x, src += 4, ++row)
+                    *row = (*row & keep) | (div255(src[0] * tr) << r_s) |
+                           (div255(src[1] * tg) << g_s) | (div255(src[2] * tb) << b_s);
+                return;
+            }
             for (int x = x0; x < x1; ++x, src += 4, ++row) {
                 Uint32 r = src[0], g = src[1], b = src[2], a = src[3];
                 if (tinted) {
@@ -428,8 +435,20 @@ void Canvas::fill_polygon(const std::vector<Vec2>& points, Color c) {
     for (int i : tris) indices_.push_back(base + i);
 }
 
-void Canvas::nine_slice(SDL_Texture* tex, Vec2 ts, SliceMargins m, Rect2 dst, Color c, float k) {
-    if (!tex) return;
+bool Canvas::nine_slice(const std::shared_ptr<engine::Texture>& texture, SliceMargins m, Rect2 dst,
+                        Color c, float k) {
+    if (target_) {
+        // Laid out once at this size, then blended 1:1: SDL's software
+        // renderer fills textured triangles far slower.
+        const Vec2 at{std::round(dst.position.x), std::round(dst.position.y)};
+        const int w = static_cast<int>(std::round(dst.end().x) - at.x);
+        const int h = static_cast<int>(std::round(dst.end().y) - at.y);
+        if (w <= 0 || h <= 0) return true;
+        if (blit_pixels(scaled_.nine_slice_pixels(texture, w, h, m, k), at, c)) return true;
+    }
+    SDL_Texture* tex = upload(texture);
+    if (!tex) return false;
+    const Vec2 ts{static_cast<float>(texture->width()), static_cast<float>(texture->height())};
     // Corners shrink together when the rect is smaller than the two margins.
     float l = m.left * k, r = m.right * k, t = m.top * k, b = m.bottom * k;
     if (l + r > dst.size.x && l + r > 0) {
@@ -456,6 +475,7 @@ void Canvas::nine_slice(SDL_Texture* tex, Vec2 ts, SliceMargins m, Rect2 dst, Co
             image(tex, {{xs[col], ys[row]}, {xs[col + 1] - xs[col], ys[row + 1] - ys[row]}},
                   {{us[col], vs[row]}, {us[col + 1] - us[col], vs[row + 1] - vs[row]}}, c);
         }
+    return true;
 }
 
 Vec2 Canvas::text_size(const std::string& s, int size_px) {
@@ -472,17 +492,19 @@ void Canvas::text(const std::string& s, int size_px, Vec2 pos, Color c, int outl
         const SDL_Color sc = to_sdl(col);
         for (std::size_t i = 0; i < l.pieces.size(); ++i) {
             const auto& p = l.pieces[i];
-            if (!p.texture) continue;
             const float x = (i < plain.pieces.size() ? plain.pieces[i].x : p.x) - shift;
-            SDL_SetTextureColorMod(p.texture, sc.r, sc.g, sc.b);
-            SDL_SetTextureAlphaMod(p.texture, sc.a);
-            const SDL_FRect dst{pos.x + x, pos.y + p.y - shift, static_cast<float>(p.w),
-                                static_cast<float>(p.h)};
+            const Vec2 at{pos.x + x, pos.y + p.y - shift};
+            if (angle == 0 && blit_pixels(&p.pixels, at, col)) continue;
+            SDL_Texture* t = texts_.texture(p);
+            if (!t) continue;
+            SDL_SetTextureColorMod(t, sc.r, sc.g, sc.b);
+            SDL_SetTextureAlphaMod(t, sc.a);
+            const SDL_FRect dst{at.x, at.y, static_cast<float>(p.w), static_cast<float>(p.h)};
             if (angle == 0) {
-                SDL_RenderCopyF(renderer_, p.texture, nullptr, &dst);
+                SDL_RenderCopyF(renderer_, t, nullptr, &dst);
             } else {
                 const SDL_FPoint centre{pivot.x - dst.x, pivot.y - dst.y};
-                SDL_RenderCopyExF(renderer_, p.texture, nullptr, &dst,
+                SDL_RenderCopyExF(renderer_, t, nullptr, &dst,
                                   static_cast<double>(engine::rad_to_deg(angle)), &centre,
                                   SDL_FLIP_NONE);
             }

@@ -14,6 +14,7 @@
 #include "platform/sdl/FontChain.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/ScaledTextures.h"
+#include "platform/sdl/SliceMargins.h"
 #include "platform/sdl/TextCache.h"
 
 namespace engine {
@@ -22,11 +23,6 @@ class Texture;
 }  // namespace engine
 
 namespace platform {
-
-// Slice margins of a 9-slice texture, px: left, top, right, bottom.
-struct SliceMargins {
-    float left = 0, top = 0, right = 0, bottom = 0;
-};
 
 // Drawing over an SDL_Renderer in output pixels, shared by the world and UI
 // renderers: batched triangles (one SDL_RenderGeometry per texture change),
@@ -80,21 +76,20 @@ public:
     // One SDL copy: far cheaper than two triangles on the software renderer.
     void sprite(SDL_Texture* tex, engine::Rect2 src, engine::Rect2 dst, float angle,
                 engine::Vec2 pivot, bool flip_h, bool flip_v, engine::Color c);
-    // Software renderer with a known target: an RGBA32 image blended 1:1
-    // with its top-left at `pos` (output px), tinted, straight into the
-    // target's pixels inside the clip, run by run (transparent pixels cost
-    // nothing, opaque ones a store; SDL blends every pixel several times
-    // slower). False, and nothing drawn, when there is no target or the
-    // image is not RGBA32.
-    bool blit_pixels(const ScaledTextures::Pixels& image, engine::Vec2 pos, engine::Color c);
+    // Software renderer with a known target: an image blended 1:1 with its
+    // top-left at `pos` (output px), tinted, straight into the target's
+    // pixels inside the clip, run by run (transparent pixels cost nothing,
+    // opaque ones a store; SDL blends every pixel several times slower).
+    // False, and nothing drawn, when there is no target or no image.
+    bool blit_pixels(const PixelRuns* image, engine::Vec2 pos, engine::Color c);
     void fill_circle(engine::Vec2 centre, float radius, engine::Color c, int segments = 20);
     void line(engine::Vec2 a, engine::Vec2 b, float width, engine::Color c);
     void polyline(const std::vector<engine::Vec2>& pts, bool closed, float width, engine::Color c);
     void frame_rect(engine::Rect2 r, float width, engine::Color c);
-    // A texture of `tex_size` px sliced by `m` (texture px), drawn into dst
-    // with the corners scaled by `corner_scale`.
-    void nine_slice(SDL_Texture* tex, engine::Vec2 tex_size, SliceMargins m, engine::Rect2 dst,
-                    engine::Color c, float corner_scale = 1);
+    // A texture sliced by `m` (texture px), drawn into dst with the corners
+    // scaled by `corner_scale`; false when the texture cannot be decoded.
+    bool nine_slice(const std::shared_ptr<engine::Texture>& texture, SliceMargins m,
+                    engine::Rect2 dst, engine::Color c, float corner_scale = 1);
     // A line of text with its top-left corner at `pos`, size in output px.
     void text(const std::string& s, int size_px, engine::Vec2 pos, engine::Color c,
               int outline_px = 0, engine::Color outline = {}, float angle_rad = 0,

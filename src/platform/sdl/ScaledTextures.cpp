@@ -1,6 +1,7 @@
 #include "platform/sdl/ScaledTextures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <SDL.h>
@@ -37,8 +38,8 @@ ScaledTextures::~ScaledTextures() {
 
 void ScaledTextures::free_copy(Copy& c) {
     if (c.texture) SDL_DestroyTexture(c.texture);
-    for (SDL_Texture* t : c.turned)
-        if (t) SDL_DestroyTexture(t);
+    for (Turned& t : c.turned)
+        if (t.texture) SDL_DestroyTexture(t.texture);
     if (c.pixels) SDL_FreeSurface(c.pixels);
     c = {};
 }
@@ -48,7 +49,8 @@ void ScaledTextures::drop(Entry& e) {
     e.copies.clear();
     if (e.pixels) SDL_FreeSurface(e.pixels);
     e.pixels = nullptr;
-    e.runs.clear();
+    e.runs = {};
+    e.layouts.clear();
 }
 
 std::size_t ScaledTextures::size() const {
@@ -163,12 +165,7 @@ ScaledTextures::Copy* ScaledTextures::find_or_make(const std::shared_ptr<engine:
     if (!decode(e, *texture)) return nullptr;
     const bool smaller = w <= e.pixels->w && h <= e.pixels->h;
     SDL_Surface* small = smaller ? shrink(e.pixels, w, h) : enlarge(e.pixels, w, h);
-    SDL_Texture* t = small ? SDL_CreateTextureFromSurface(renderer_, small) : nullptr;
-    if (!t) {
-        if (small) SDL_FreeSurface(small);
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (!small) return nullptr;
     if (static_cast<int>(e.copies.size()) >= kSizesPerImage) {
         auto oldest =
             std::min_element(e.copies.begin(), e.copies.end(),
@@ -179,16 +176,31 @@ ScaledTextures::Copy* ScaledTextures::find_or_make(const std::shared_ptr<engine:
     Copy c;
     c.w = w;
     c.h = h;
-    c.texture = t;
     c.pixels = small;
     c.used = clock_;
     e.copies.push_back(std::move(c));
     return &e.copies.back();
 }
 
+SDL_Texture* ScaledTextures::texture_of(Copy& c) {
+    if (!c.texture && c.pixels) {
+        c.texture = SDL_CreateTextureFromSurface(renderer_, c.pixels);
+        if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    }
+    return c.texture;
+}
+
 SDL_Texture* ScaledTextures::get(const std::shared_ptr<engine::Texture>& texture, int w, int h) {
     Copy* c = find_or_make(texture, w, h);
-    return c ? c->texture : nullptr;
+    return c ? texture_of(*c) : nullptr;
+}
+
+const PixelRuns* ScaledTextures::shrunk_pixels(const std::shared_ptr<engine::Texture>& texture,
+                                               int w, int h) {
+    Copy* c = find_or_make(texture, w, h);
+    if (!c) return nullptr;
+    if (c->runs.empty()) c->runs = PixelRuns(c->pixels);
+    return &c->runs;
 }
 
 ScaledTextures::Entry& ScaledTextures::entry(const std::shared_ptr<engine::Texture>& texture) {
@@ -216,120 +228,234 @@ bool ScaledTextures::decode(Entry& e, const engine::Texture& texture) {
     return !e.failed;
 }
 
-std::vector<ScaledTextures::Run> ScaledTextures::runs_of(const SDL_Surface* image) {
-    std::vector<Run> runs;
-    if (!image || image->format->format != SDL_PIXELFORMAT_RGBA32) return runs;
-    for (int y = 0; y < image->h; ++y) {
-        const auto* row = static_cast<const Uint8*>(image->pixels) + y * image->pitch;
-        for (int x = 0; x < image->w;) {
-            const Uint8 a = row[4 * x + 3];
-            if (a == 0) {
-                ++x;
-                continue;
-            }
-            const bool opaque = a == 255;
-            int end = x + 1;
-            while (end < image->w) {
-                const Uint8 b = row[4 * end + 3];
-                if (b == 0 || (b == 255) != opaque) break;
-                ++end;
-            }
-            runs.push_back({y, x, end - x, opaque});
-            x = end;
-        }
-    }
-    return runs;
-}
-
-ScaledTextures::Pixels ScaledTextures::pixels_at(const std::shared_ptr<engine::Texture>& texture,
-                                                 int w, int h) {
-    if (!texture) return {};
+const PixelRuns* ScaledTextures::pixels_at(const std::shared_ptr<engine::Texture>& texture, int w,
+                                           int h) {
+    if (!texture) return nullptr;
     if (w == texture->width() && h == texture->height()) {
         Entry& e = entry(texture);
-        if (!decode(e, *texture)) return {};
-        if (e.runs.empty()) e.runs = runs_of(e.pixels);
-        return {e.pixels, &e.runs};
+        if (!decode(e, *texture)) return nullptr;
+        if (e.runs.empty()) e.runs = PixelRuns(e.pixels);
+        return &e.runs;
     }
     Copy* c = find_or_make(texture, w, h, true);
-    if (!c || !c->pixels) return {};
-    if (c->runs.empty()) c->runs = runs_of(c->pixels);
-    return {c->pixels, &c->runs};
+    if (!c) return nullptr;
+    if (c->runs.empty()) c->runs = PixelRuns(c->pixels);
+    return &c->runs;
 }
 
 SDL_Texture* ScaledTextures::get_sized(const std::shared_ptr<engine::Texture>& texture, int w,
                                        int h) {
     Copy* c = find_or_make(texture, w, h, true);
-    return c ? c->texture : nullptr;
+    return c ? texture_of(*c) : nullptr;
 }
 
 int ScaledTextures::turned_side(int w, int h) {
     return static_cast<int>(std::ceil(std::sqrt(static_cast<double>(w * w + h * h))));
 }
 
+namespace {
+// The step of a full turn nearest `angle` (rad).
+int turn_step(float angle) {
+    const double turns = static_cast<double>(angle) / kTwoPi;
+    return static_cast<int>(std::lround((turns - std::floor(turns)) * ScaledTextures::kTurns)) %
+           ScaledTextures::kTurns;
+}
+float step_angle(float angle) {
+    return static_cast<float>(kTwoPi * turn_step(angle) / ScaledTextures::kTurns);
+}
+}  // namespace
+
+ScaledTextures::Turned* ScaledTextures::turned(Copy& c, float angle, int* side) {
+    if (c.turned.empty()) c.turned.resize(kTurns);
+    *side = turned_side(c.w, c.h);
+    return &c.turned[static_cast<std::size_t>(turn_step(angle))];
+}
+
 SDL_Texture* ScaledTextures::get_turned(const std::shared_ptr<engine::Texture>& texture, int w,
                                         int h, float angle, int* side) {
     Copy* c = find_or_make(texture, w, h);
     if (!c || !c->pixels) return nullptr;
-    const double turns = static_cast<double>(angle) / kTwoPi;
-    int step = static_cast<int>(std::lround((turns - std::floor(turns)) * kTurns)) % kTurns;
-    if (c->turned.empty()) c->turned.assign(kTurns, nullptr);
-    *side = turned_side(w, h);
-    if (!c->turned[static_cast<std::size_t>(step)]) {
-        SDL_Surface* s = turn(c->pixels, static_cast<float>(kTwoPi * step / kTurns), *side);
+    Turned* t = turned(*c, angle, side);
+    if (!t->texture) {
+        SDL_Surface* s = turn(c->pixels, step_angle(angle), *side);
         if (!s) return nullptr;
-        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+        t->texture = SDL_CreateTextureFromSurface(renderer_, s);
         SDL_FreeSurface(s);
-        if (!t) return nullptr;
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        c->turned[static_cast<std::size_t>(step)] = t;
+        if (!t->texture) return nullptr;
+        SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
     }
-    return c->turned[static_cast<std::size_t>(step)];
+    return t->texture;
+}
+
+const PixelRuns* ScaledTextures::turned_pixels(const std::shared_ptr<engine::Texture>& texture,
+                                               int w, int h, float angle, int* side) {
+    Copy* c = find_or_make(texture, w, h);
+    if (!c || !c->pixels) return nullptr;
+    Turned* t = turned(*c, angle, side);
+    if (t->runs.empty()) {
+        SDL_Surface* s = turn(c->pixels, step_angle(angle), *side);
+        if (!s) return nullptr;
+        t->runs = PixelRuns(s);
+        SDL_FreeSurface(s);
+    }
+    return &t->runs;
 }
 
 SDL_Surface* ScaledTextures::turn(SDL_Surface* src, float angle, int side) {
     if (!src || side <= 0 || src->format->format != SDL_PIXELFORMAT_RGBA32) return nullptr;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
     if (!out) return nullptr;
-    const double c = std::cos(angle), s = std::sin(angle);
-    const double scx = src->w * 0.5, scy = src->h * 0.5, oc = side * 0.5;
-    const auto* sp = static_cast<const Uint8*>(src->pixels);
-    // Premultiplied samples, so transparent neighbours do not darken edges.
-    const auto texel = [&](int x, int y, double* p) {
-        if (x < 0 || y < 0 || x >= src->w || y >= src->h) {
-            p[0] = p[1] = p[2] = p[3] = 0;
-            return;
+    // The source premultiplied (so transparent neighbours do not darken
+    // edges), with a clear border one pixel wide: every sample that can
+    // touch the image then reads inside the array without a bounds check.
+    const int pw = src->w + 2, ph = src->h + 2;
+    std::vector<std::array<float, 4>> pre(static_cast<std::size_t>(pw) * ph, {0, 0, 0, 0});
+    for (int y = 0; y < src->h; ++y) {
+        const auto* q = static_cast<const Uint8*>(src->pixels) + y * src->pitch;
+        for (int x = 0; x < src->w; ++x, q += 4) {
+            const float a = q[3] / 255.0f;
+            pre[static_cast<std::size_t>(y + 1) * pw + x + 1] = {q[0] * a, q[1] * a, q[2] * a,
+                                                                 static_cast<float>(q[3])};
         }
-        const Uint8* q = sp + y * src->pitch + 4 * x;
-        const double a = q[3] / 255.0;
-        p[0] = q[0] * a;
-        p[1] = q[1] * a;
-        p[2] = q[2] * a;
-        p[3] = q[3];
-    };
-    auto* dp = static_cast<Uint8*>(out->pixels);
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            // The output pixel's centre turned back into the source.
-            const double dx = x + 0.5 - oc, dy = y + 0.5 - oc;
-            const double sx = dx * c + dy * s + scx - 0.5;
-            const double sy = -dx * s + dy * c + scy - 0.5;
-            const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
-            const double fx = sx - x0, fy = sy - y0;
-            double p00[4], p10[4], p01[4], p11[4], v[4];
-            texel(x0, y0, p00);
-            texel(x0 + 1, y0, p10);
-            texel(x0, y0 + 1, p01);
-            texel(x0 + 1, y0 + 1, p11);
+    }
+    const float c = std::cos(angle), s = std::sin(angle);
+    const float oc = side * 0.5f;
+    // Source coordinates of output pixel centres, in the padded array; a
+    // step right in the output moves them by (c, -s).
+    const float scx = src->w * 0.5f + 0.5f, scy = src->h * 0.5f + 0.5f;
+    const float max_x = static_cast<float>(pw - 1), max_y = static_cast<float>(ph - 1);
+    for (int y = 0; y < side; ++y) {
+        const float dy = y + 0.5f - oc, dx0 = 0.5f - oc;
+        float sx = dx0 * c + dy * s + scx, sy = -dx0 * s + dy * c + scy;
+        auto* q = static_cast<Uint8*>(out->pixels) + y * out->pitch;
+        for (int x = 0; x < side; ++x, sx += c, sy -= s, q += 4) {
+            // Past the border every sample is clear.
+            if (!(sx >= 0 && sy >= 0 && sx < max_x && sy < max_y)) {
+                q[0] = q[1] = q[2] = q[3] = 0;
+                continue;
+            }
+            const int x0 = static_cast<int>(sx), y0 = static_cast<int>(sy);
+            const float fx = sx - x0, fy = sy - y0;
+            const auto& p00 = pre[static_cast<std::size_t>(y0) * pw + x0];
+            const auto& p10 = (&p00)[1];
+            const auto& p01 = (&p00)[pw];
+            const auto& p11 = (&p01)[1];
+            float v[4];
             for (int k = 0; k < 4; ++k)
                 v[k] = (p00[k] * (1 - fx) + p10[k] * fx) * (1 - fy) +
                        (p01[k] * (1 - fx) + p11[k] * fx) * fy;
-            Uint8* q = dp + y * out->pitch + 4 * x;
-            const double a = v[3] / 255.0;
+            const float a = v[3] / 255.0f;
             for (int k = 0; k < 3; ++k)
-                q[k] = static_cast<Uint8>(a > 0 ? std::clamp(v[k] / a + 0.5, 0.0, 255.0) : 0);
-            q[3] = static_cast<Uint8>(std::clamp(v[3] + 0.5, 0.0, 255.0));
+                q[k] = static_cast<Uint8>(a > 0 ? std::clamp(v[k] / a + 0.5f, 0.0f, 255.0f) : 0);
+            q[3] = static_cast<Uint8>(std::clamp(v[3] + 0.5f, 0.0f, 255.0f));
         }
+    }
     return out;
+}
+
+namespace {
+
+// Where the three slices of one axis lie: output edges (px, whole) and the
+// image edges they take from (image px).
+struct SliceAxis {
+    int out[4];
+    float from[4];
+
+    SliceAxis(int size, int image, float lo, float hi, float corner_scale) {
+        // Corners shrink together when the size is smaller than both.
+        float a = lo * corner_scale, b = hi * corner_scale;
+        if (a + b > size && a + b > 0) {
+            const float f = static_cast<float>(size) / (a + b);
+            a *= f;
+            b *= f;
+        }
+        out[0] = 0;
+        out[1] = static_cast<int>(std::lround(a));
+        out[2] = std::max(out[1], size - static_cast<int>(std::lround(b)));
+        out[3] = size;
+        from[0] = 0;
+        from[1] = lo;
+        from[2] = static_cast<float>(image) - hi;
+        from[3] = static_cast<float>(image);
+    }
+    // The slice an output pixel lies in.
+    int slice(int at) const { return at < out[1] ? 0 : at < out[2] ? 1 : 2; }
+    // The image coordinate of an output pixel's centre, kept half a pixel
+    // inside its slice so that no sample reaches the next one.
+    float source(int at) const {
+        const int k = slice(at);
+        const float span = static_cast<float>(out[k + 1] - out[k]);
+        const float t = (static_cast<float>(at - out[k]) + 0.5f) / span;
+        const float v = from[k] + t * (from[k + 1] - from[k]);
+        return std::clamp(v, from[k] + 0.5f, std::max(from[k] + 0.5f, from[k + 1] - 0.5f));
+    }
+};
+
+}  // namespace
+
+SDL_Surface* ScaledTextures::nine_slice(SDL_Surface* src, int w, int h, SliceMargins m,
+                                        float corner_scale) {
+    if (!src || w <= 0 || h <= 0 || src->format->format != SDL_PIXELFORMAT_RGBA32) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return nullptr;
+    const SliceAxis across(w, src->w, m.left, m.right, corner_scale);
+    const SliceAxis down(h, src->h, m.top, m.bottom, corner_scale);
+    std::vector<float> us(static_cast<std::size_t>(w));
+    for (int x = 0; x < w; ++x) us[static_cast<std::size_t>(x)] = across.source(x) - 0.5f;
+    const auto* sp = static_cast<const Uint8*>(src->pixels);
+    const auto texel = [&](int x, int y) {
+        x = std::clamp(x, 0, src->w - 1);
+        y = std::clamp(y, 0, src->h - 1);
+        return sp + y * src->pitch + 4 * x;
+    };
+    for (int y = 0; y < h; ++y) {
+        const float v = down.source(y) - 0.5f;
+        const int y0 = static_cast<int>(std::floor(v));
+        const float ty = v - static_cast<float>(y0);
+        auto* q = static_cast<Uint8*>(out->pixels) + y * out->pitch;
+        for (int x = 0; x < w; ++x, q += 4) {
+            const float u = us[static_cast<std::size_t>(x)];
+            const int x0 = static_cast<int>(std::floor(u));
+            const float tx = u - static_cast<float>(x0);
+            const Uint8* p[4] = {texel(x0, y0), texel(x0 + 1, y0), texel(x0, y0 + 1),
+                                 texel(x0 + 1, y0 + 1)};
+            const float k[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
+            double r = 0, g = 0, b = 0, a = 0;
+            for (int i = 0; i < 4; ++i) {
+                const double pa = p[i][3] * k[i];
+                r += p[i][0] * pa;
+                g += p[i][1] * pa;
+                b += p[i][2] * pa;
+                a += pa;
+            }
+            write_pixel(q, r, g, b, a, a);
+        }
+    }
+    return out;
+}
+
+const PixelRuns* ScaledTextures::nine_slice_pixels(const std::shared_ptr<engine::Texture>& texture,
+                                                   int w, int h, SliceMargins m,
+                                                   float corner_scale) {
+    if (!texture || w <= 0 || h <= 0 || w > kMaxNineSliceSide || h > kMaxNineSliceSide)
+        return nullptr;
+    Entry& e = entry(texture);
+    ++clock_;
+    for (Layout& l : e.layouts)
+        if (l.w == w && l.h == h && l.margins == m && l.corner_scale == corner_scale) {
+            l.used = clock_;
+            return &l.runs;
+        }
+    if (!decode(e, *texture)) return nullptr;
+    SDL_Surface* laid = nine_slice(e.pixels, w, h, m, corner_scale);
+    if (!laid) return nullptr;
+    if (static_cast<int>(e.layouts.size()) >= kLayoutsPerImage)
+        e.layouts.erase(
+            std::min_element(e.layouts.begin(), e.layouts.end(),
+                             [](const Layout& a, const Layout& b) { return a.used < b.used; }));
+    e.layouts.push_back({w, h, m, corner_scale, PixelRuns(laid), clock_});
+    SDL_FreeSurface(laid);
+    return &e.layouts.back().runs;
 }
 
 }  // namespace platform

@@ -4,6 +4,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sdl/PixelRuns.h"
+#include "platform/sdl/SliceMargins.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -47,27 +50,34 @@ public:
     // grid buttons drawn larger than their files); nullptr at the image's own
     // size, past kMaxSizedSide, or when undecodable.
     SDL_Texture* get_sized(const std::shared_ptr<engine::Texture>& texture, int w, int h);
-    // A stretch of one row of an image whose pixels are all opaque or all
-    // translucent (fully transparent pixels are in no run), px.
-    struct Run {
-        int y = 0, x = 0, len = 0;
-        bool opaque = false;
-    };
-    // An image's RGBA32 pixels with the runs of its visible pixels.
-    struct Pixels {
-        SDL_Surface* image = nullptr;
-        const std::vector<Run>* runs = nullptr;
-    };
-    // The image at w x h px: the decoded image itself at its own size, else
-    // get_sized()'s copy; image nullptr as there.
-    Pixels pixels_at(const std::shared_ptr<engine::Texture>& texture, int w, int h);
-    // The runs of an RGBA32 image, row by row.
-    static std::vector<Run> runs_of(const SDL_Surface* image);
+    // The image at w x h px as runs to blend into a software target: the
+    // decoded image itself at its own size, else get_sized()'s copy; nullptr
+    // as there.
+    const PixelRuns* pixels_at(const std::shared_ptr<engine::Texture>& texture, int w, int h);
+    // get()'s copy as runs; nullptr as there.
+    const PixelRuns* shrunk_pixels(const std::shared_ptr<engine::Texture>& texture, int w, int h);
     // The w x h copy turned by `angle` (rad, clockwise) rounded to a step,
     // on a square of side `*side` px centred where the copy's centre turns
     // to; nullptr as get().
     SDL_Texture* get_turned(const std::shared_ptr<engine::Texture>& texture, int w, int h,
                             float angle, int* side);
+    // The same turned copy as runs to blend into a software target.
+    const PixelRuns* turned_pixels(const std::shared_ptr<engine::Texture>& texture, int w, int h,
+                                   float angle, int* side);
+    // The image cut in nine by `m` (image px) and laid out over w x h px,
+    // the corners scaled by `corner_scale`, the edges and the middle
+    // stretched, as runs to blend into a software target; nullptr when
+    // undecodable or past kMaxNineSliceSide.
+    const PixelRuns* nine_slice_pixels(const std::shared_ptr<engine::Texture>& texture, int w,
+                                       int h, SliceMargins m, float corner_scale);
+    // Largest nine-slice layout made, px (a full-screen panel).
+    static constexpr int kMaxNineSliceSide = 2048;
+    // Nine-slice layouts kept per image (buttons of several widths).
+    static constexpr int kLayoutsPerImage = 8;
+    // The image `src` (RGBA32) laid out in nine as nine_slice_pixels() says,
+    // sampled bilinearly inside each slice; a new surface, nullptr on failure.
+    static SDL_Surface* nine_slice(SDL_Surface* src, int w, int h, SliceMargins m,
+                                   float corner_scale);
     // Copies alive now (turned ones not counted).
     std::size_t size() const;
     // The image `src` (RGBA32) turned by `angle` (rad, clockwise) about its
@@ -87,22 +97,36 @@ public:
     static SDL_Surface* enlarge(SDL_Surface* src, int w, int h);
 
 private:
+    // One step of a turned copy: whichever form was asked for, made once.
+    struct Turned {
+        SDL_Texture* texture = nullptr;
+        PixelRuns runs;
+    };
     struct Copy {
         int w = 0, h = 0;
-        SDL_Texture* texture = nullptr;
-        SDL_Surface* pixels = nullptr;     // the shrunk image, kept for turning
-        std::vector<SDL_Texture*> turned;  // kTurns slots, made on demand
-        std::vector<Run> runs;             // of pixels, made on demand
+        SDL_Texture* texture = nullptr;  // made on demand
+        SDL_Surface* pixels = nullptr;   // the shrunk image, kept for turning
+        std::vector<Turned> turned;      // kTurns slots, made on demand
+        PixelRuns runs;                  // of pixels, made on demand
         unsigned long long used = 0;
     };
     // With any_size, copies larger than the image are made too.
     Copy* find_or_make(const std::shared_ptr<engine::Texture>& texture, int w, int h,
                        bool any_size = false);
     void free_copy(Copy& c);
+    // One nine-slice layout of an image.
+    struct Layout {
+        int w = 0, h = 0;
+        SliceMargins margins;
+        float corner_scale = 1;
+        PixelRuns runs;
+        unsigned long long used = 0;
+    };
     struct Entry {
         std::weak_ptr<engine::Texture> image;
+        std::vector<Layout> layouts;
         SDL_Surface* pixels = nullptr;  // decoded once, RGBA32
-        std::vector<Run> runs;          // of pixels, made on demand
+        PixelRuns runs;                 // of pixels, made on demand
         bool failed = false;
         std::vector<Copy> copies;
     };
@@ -111,6 +135,10 @@ private:
     Entry& entry(const std::shared_ptr<engine::Texture>& texture);
     // Decodes the entry's image once; false when it cannot be.
     bool decode(Entry& e, const engine::Texture& texture);
+    // The copy's texture, made when first asked for; nullptr on failure.
+    SDL_Texture* texture_of(Copy& c);
+    // The copy turned to the step nearest `angle`, on a square of `*side` px.
+    Turned* turned(Copy& c, float angle, int* side);
 
     SDL_Renderer* renderer_;
     engine::Resources& resources_;

@@ -43,20 +43,45 @@ const TextCache::Line& TextCache::line(const std::string& text, int size_px, boo
         piece.x = line.width;
         piece.y = primary ? static_cast<float>(baseline - TTF_FontAscent(f)) : 0;
         if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, run.text.c_str(), white)) {
-            piece.texture = SDL_CreateTextureFromSurface(renderer_, s);
             piece.w = s->w;
             piece.h = s->h;
+            if (keep_pixels_) {
+                if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0)) {
+                    piece.pixels = PixelRuns(rgba);
+                    SDL_FreeSurface(rgba);
+                }
+                line.bytes += piece.pixels.bytes();
+            } else {
+                piece.texture = SDL_CreateTextureFromSurface(renderer_, s);
+                if (piece.texture) SDL_SetTextureBlendMode(piece.texture, SDL_BLENDMODE_BLEND);
+                line.bytes +=
+                    static_cast<std::size_t>(piece.w) * static_cast<std::size_t>(piece.h) * 4;
+            }
             SDL_FreeSurface(s);
-            if (piece.texture) SDL_SetTextureBlendMode(piece.texture, SDL_BLENDMODE_BLEND);
         }
         int w = 0, h = 0;
         TTF_SizeUTF8(f, run.text.c_str(), &w, &h);
         line.width += static_cast<float>(w);
-        line.bytes += static_cast<std::size_t>(piece.w) * static_cast<std::size_t>(piece.h) * 4;
         line.pieces.push_back(piece);
     }
     bytes_ += line.bytes;
     return lines_.emplace(key, std::move(line)).first->second;
+}
+
+void TextCache::set_keep_pixels(bool on) {
+    if (on == keep_pixels_) return;
+    clear();
+    keep_pixels_ = on;
+}
+
+SDL_Texture* TextCache::texture(const Piece& piece) {
+    if (piece.texture || piece.pixels.empty()) return piece.texture;
+    SDL_Surface* s = piece.pixels.to_surface();
+    if (!s) return nullptr;
+    piece.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (piece.texture) SDL_SetTextureBlendMode(piece.texture, SDL_BLENDMODE_BLEND);
+    return piece.texture;
 }
 
 void TextCache::end_frame(std::uint64_t keep_frames) {

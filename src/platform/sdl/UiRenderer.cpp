@@ -69,17 +69,11 @@ bool is_world_parent(const engine::Node* n) {
 }  // namespace
 
 void UiRenderer::sliced(const char* path, Rect2 px, Color m, float k) {
-    auto tex = canvas_.texture(path);
-    SDL_Texture* t = canvas_.upload(tex);
-    if (!t) {
-        canvas_.fill_rect(px, mul(kPanelBlue, m));
-        return;
-    }
     SliceMargins margins;
     for (const auto& s : kSliced)
         if (std::string_view(s.path) == path) margins = s.margins;
-    canvas_.nine_slice(t, {static_cast<float>(tex->width()), static_cast<float>(tex->height())},
-                       margins, px, m, k);
+    if (!canvas_.nine_slice(canvas_.texture(path), margins, px, m, k))
+        canvas_.fill_rect(px, mul(kPanelBlue, m));
 }
 
 void UiRenderer::text_line(const std::string& s, int size, const Affine& xf, Vec2 pos, Color c,
@@ -388,21 +382,23 @@ void UiRenderer::draw_line_edit(engine::LineEdit& e, const Affine& xf, Color m) 
 
 void UiRenderer::blit(const std::shared_ptr<engine::Texture>& tex, Rect2 dst, Rect2 uv, Color m) {
     if (canvas_.clipped_out(dst)) return;  // a grid cell scrolled away
+    if (!tex) return;
+    const bool whole = uv.position.x == 0 && uv.position.y == 0 && uv.size.x == 1 && uv.size.y == 1;
+    // The software renderer copies an unturned rect far faster than it fills
+    // two textured triangles, and faster still 1:1 from a copy made at the
+    // drawn size; blended straight into its target, the image needs no
+    // texture at all.
+    const int w = static_cast<int>(std::lround(dst.size.x));
+    const int h = static_cast<int>(std::lround(dst.size.y));
+    if (whole && canvas_.has_target())
+        if (canvas_.blit_pixels(canvas_.scaled().pixels_at(tex, w, h), dst.position, m)) return;
     SDL_Texture* t = canvas_.upload(tex);
     if (!t) return;
-    const bool whole = uv.position.x == 0 && uv.position.y == 0 && uv.size.x == 1 && uv.size.y == 1;
     if (!canvas_.software() || !whole) {
         canvas_.image(t, dst, uv, m);
         return;
     }
-    // The software renderer copies an unturned rect far faster than it fills
-    // two textured triangles, and faster still 1:1 from a copy made at the
-    // drawn size.
     Rect2 src{{0, 0}, {static_cast<float>(tex->width()), static_cast<float>(tex->height())}};
-    const int w = static_cast<int>(std::lround(dst.size.x));
-    const int h = static_cast<int>(std::lround(dst.size.y));
-    if (canvas_.has_target())
-        if (canvas_.blit_pixels(canvas_.scaled().pixels_at(tex, w, h), dst.position, m)) return;
     if (SDL_Texture* sized = canvas_.scaled().get_sized(tex, w, h)) {
         t = sized;
         src = {{0, 0}, {static_cast<float>(w), static_cast<float>(h)}};

@@ -123,56 +123,9 @@ void WorldRenderer::draw(Node& root, UiRenderer* ui) {
 
 void WorldRenderer::draw_item(const Item& it, UiRenderer* ui) {
     switch (it.kind) {
-        case Kind::Sprite: {
-            auto& s = static_cast<engine::Sprite&>(*it.node);
-            SDL_Texture* t = canvas_.upload(s.texture());
-            if (!t) return;
-            const Placement pl(s, alpha_);
-            const Vec2 ts{static_cast<float>(s.texture()->width()),
-                          static_cast<float>(s.texture()->height())};
-            const Rect2 src = s.region() ? *s.region() : Rect2{{0, 0}, ts};
-            // Scaled about the origin first, then turned about it: a negative
-            // scale is a flip.
-            const Rect2 r = s.local_rect();
-            const Vec2 k{std::fabs(pl.scale.x), std::fabs(pl.scale.y)};
-            Vec2 a = r.position * pl.scale, b = r.end() * pl.scale;
-            const Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)};
-            const Vec2 origin = xf_.apply(pl.pos);
-            Rect2 dst{origin + lo * xf_.k, r.size * k * xf_.k};
-            Rect2 from = src;
-            if (!s.region()) {
-                // A small image drawn 1:1 from a copy shrunk to its size.
-                const int w = static_cast<int>(std::lround(dst.size.x));
-                const int h = static_cast<int>(std::lround(dst.size.y));
-                const bool flipped =
-                    s.flip_h() != (pl.scale.x < 0) || s.flip_v() != (pl.scale.y < 0);
-                int side = 0;
-                SDL_Texture* turned =
-                    canvas_.software() && !flipped && pl.rot != 0
-                        ? canvas_.scaled().get_turned(s.texture(), w, h, pl.rot, &side)
-                        : nullptr;
-                if (turned) {
-                    // Already turned: the turned centre, one plain blit.
-                    const Vec2 centre =
-                        origin + (dst.position + dst.size * 0.5f - origin).rotated(pl.rot);
-                    const float half = static_cast<float>(side) * 0.5f;
-                    const float sd = static_cast<float>(side);
-                    canvas_.sprite(turned, {{0, 0}, {sd, sd}},
-                                   {centre - Vec2{half, half}, {sd, sd}}, 0, centre, false, false,
-                                   s.draw_modulate());
-                    return;
-                }
-                if (SDL_Texture* small = canvas_.scaled().get(s.texture(), w, h)) {
-                    t = small;
-                    const Vec2 size{static_cast<float>(w), static_cast<float>(h)};
-                    dst = {dst.position + (dst.size - size) * 0.5f, size};
-                    from = {{0, 0}, size};
-                }
-            }
-            canvas_.sprite(t, from, dst, pl.rot, origin, s.flip_h() != (pl.scale.x < 0),
-                           s.flip_v() != (pl.scale.y < 0), s.draw_modulate());
+        case Kind::Sprite:
+            draw_sprite(static_cast<engine::Sprite&>(*it.node));
             return;
-        }
         case Kind::Polygon: {
             auto& p = static_cast<engine::Polygon2D&>(*it.node);
             const Placement pl(p, alpha_);
@@ -231,6 +184,61 @@ void WorldRenderer::draw_item(const Item& it, UiRenderer* ui) {
             return;
         }
     }
+}
+
+void WorldRenderer::draw_sprite(engine::Sprite& s) {
+    const std::shared_ptr<engine::Texture>& texture = s.texture();
+    if (!texture) return;
+    const Placement pl(s, alpha_);
+    const Vec2 ts{static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    const Rect2 src = s.region() ? *s.region() : Rect2{{0, 0}, ts};
+    // Scaled about the origin first, then turned about it: a negative scale
+    // is a flip.
+    const Rect2 r = s.local_rect();
+    const Vec2 k{std::fabs(pl.scale.x), std::fabs(pl.scale.y)};
+    const Vec2 a = r.position * pl.scale, b = r.end() * pl.scale;
+    const Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)};
+    const Vec2 origin = xf_.apply(pl.pos);
+    const bool flip_h = s.flip_h() != (pl.scale.x < 0), flip_v = s.flip_v() != (pl.scale.y < 0);
+    Rect2 dst{origin + lo * xf_.k, r.size * k * xf_.k};
+    Rect2 from = src;
+    SDL_Texture* t = nullptr;
+    if (!s.region()) {
+        // A small image drawn 1:1 from a copy shrunk to its size.
+        const int w = static_cast<int>(std::lround(dst.size.x));
+        const int h = static_cast<int>(std::lround(dst.size.y));
+        const Vec2 size{static_cast<float>(w), static_cast<float>(h)};
+        const Vec2 small_at = dst.position + (dst.size - size) * 0.5f;
+        const bool flipped = flip_h || flip_v;
+        ScaledTextures& copies = canvas_.scaled();
+        if (canvas_.software() && !flipped && pl.rot != 0) {
+            // Already turned: the turned centre, one plain blit.
+            const Vec2 centre = origin + (small_at + size * 0.5f - origin).rotated(pl.rot);
+            int side = 0;
+            if (canvas_.has_target()) {
+                const PixelRuns* turned = copies.turned_pixels(texture, w, h, pl.rot, &side);
+                const float half = static_cast<float>(side) * 0.5f;
+                if (canvas_.blit_pixels(turned, centre - Vec2{half, half}, s.draw_modulate()))
+                    return;
+            } else if (SDL_Texture* turned = copies.get_turned(texture, w, h, pl.rot, &side)) {
+                const float half = static_cast<float>(side) * 0.5f;
+                const float sd = static_cast<float>(side);
+                canvas_.sprite(turned, {{0, 0}, {sd, sd}}, {centre - Vec2{half, half}, {sd, sd}}, 0,
+                               centre, false, false, s.draw_modulate());
+                return;
+            }
+        }
+        if (canvas_.has_target() && !flipped && pl.rot == 0 &&
+            canvas_.blit_pixels(copies.shrunk_pixels(texture, w, h), small_at, s.draw_modulate()))
+            return;
+        if ((t = copies.get(texture, w, h))) {
+            dst = {small_at, size};
+            from = {{0, 0}, size};
+        }
+    }
+    // The image itself, through the renderer.
+    if (!t && !(t = canvas_.upload(texture))) return;
+    canvas_.sprite(t, from, dst, pl.rot, origin, flip_h, flip_v, s.draw_modulate());
 }
 
 void WorldRenderer::draw_shapes(engine::CollisionObject& body) {

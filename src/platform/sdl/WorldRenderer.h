@@ -12,6 +12,7 @@ class Node2D;
 class Control;
 class CollisionObject;
 class ParticleBurst;
+class Sprite;
 }  // namespace engine
 
 namespace platform {
@@ -62,6 +63,7 @@ private:
     };
     void collect(engine::Node& n, int parent_z, bool parent_has_2d);
     void draw_item(const Item& it, UiRenderer* ui);
+    void draw_sprite(engine::Sprite& sprite);
     void draw_shapes(engine::CollisionObject& body);
     void draw_marble(engine::CollisionObject& body);
     void draw_particles(const engine::ParticleBurst& burst);
