@@ -85,7 +85,6 @@ void App::enter_tree() {
 void App::find_children() {
     ui_ = find_as<engine::Control>("UI");
     cam_ = find_as<engine::Camera2D>("Camera");
-    camera_director_.set_camera(cam_);
     asp_music_ = find_as<AudioPlayer>("ASP_Music");
     asp_sfx_ = find_as<AudioPlayer>("ASP_SFX");
     asp_sfx2_ = find_as<AudioPlayer>("ASP_SFX2");

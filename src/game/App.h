@@ -13,7 +13,6 @@
 #include "engine/locale/Localisation.h"
 #include "engine/math/Random.h"
 #include "engine/time/Task.h"
-#include "game/CameraDirector.h"
 #include "game/Catalogue.h"
 #include "game/ConnectivityProbe.h"
 #include "game/GameSettings.h"
@@ -94,8 +93,6 @@ public:
     // How fast the race is watched (the front end's frame loop runs it).
     WatchClock& watch_clock() { return watch_clock_; }
     const WatchClock& watch_clock() const { return watch_clock_; }
-    // Who places the camera beyond the game's own moves (close-ups, following).
-    CameraDirector& camera_director() { return camera_director_; }
     ConnectivityProbe& probe() { return probe_; }
     const ConnectivityProbe& probe() const { return probe_; }
     // Message tables and the current locale of this game scene.
@@ -210,7 +207,6 @@ private:
     SoundEffects sound_effects_;
     ConnectivityProbe probe_;
     WatchClock watch_clock_;
-    CameraDirector camera_director_;
     engine::Localisation localisation_;
     engine::Random rng_;
     bool started_up_ = false;

@@ -11,6 +11,19 @@
 #include "game/CountryMarble.h"
 
 namespace game {
+namespace {
+
+// 0 at the start of a leg, 1 at its end, with no speed at either end.
+float smooth(double t) {
+    const double x = std::clamp(t, 0.0, 1.0);
+    return static_cast<float>(x * x * (3 - 2 * x));
+}
+
+RaceCamera::View blend(const RaceCamera::View& a, const RaceCamera::View& b, float t) {
+    return {a.centre + (b.centre - a.centre) * t, a.zoom + (b.zoom - a.zoom) * t};
+}
+
+}  // namespace
 
 RaceCamera::RaceCamera(std::string name) : engine::Node(std::move(name)) {}
 RaceCamera::~RaceCamera() = default;
@@ -26,6 +39,18 @@ App* RaceCamera::app() const {
 engine::Camera2D* RaceCamera::camera() const {
     App* a = app();
     return a ? a->cam() : nullptr;
+}
+
+engine::Camera2D* RaceCamera::take_camera() {
+    App* a = app();
+    if (!a || !a->cam()) return nullptr;
+    if (auto* lift = a->find_as<engine::Tween>("T_Cam"); lift && lift->is_active()) lift->stop();
+    return a->cam();
+}
+
+RaceCamera::View RaceCamera::current() const {
+    const engine::Camera2D* cam = camera();
+    return cam ? View{cam->global_position(), cam->zoom()} : kWholeCourse;
 }
 
 void RaceCamera::ready() {
@@ -51,10 +76,14 @@ void RaceCamera::set_follow(bool on) {
     if (on) engaged_ = true;
 }
 
-void RaceCamera::focus(engine::Vec2 spot, float zoom, double seconds) {
-    if (seconds <= 0) return;
-    focus_ = Focus{{clamp_to_map(spot, std::max(zoom, 1.0f)), std::max(zoom, 1.0f)}, seconds};
-    engaged_ = true;
+void RaceCamera::focus(engine::Vec2 spot, float zoom) {
+    const float z = std::max(zoom, 1.0f);
+    focus_ = Focus{{clamp_to_map(spot, z), z}, current()};
+}
+
+void RaceCamera::release_focus() {
+    if (!focus_ || focus_->releasing) return;
+    focus_ = Focus{mode_view(), current(), 0, true};
 }
 
 engine::Vec2 RaceCamera::clamp_to_map(engine::Vec2 centre, float zoom) {
@@ -92,7 +121,10 @@ engine::PhysicsBody* RaceCamera::followed_on_course() const {
 }
 
 RaceCamera::View RaceCamera::goal() const {
-    if (focus_) return focus_->view;
+    return focus_ && !focus_->releasing ? focus_->to : mode_view();
+}
+
+RaceCamera::View RaceCamera::mode_view() const {
     if (follow_)
         if (const engine::PhysicsBody* marble = followed_on_course())
             return {clamp_to_map(marble->global_position(), kFollowZoom), kFollowZoom};
@@ -105,36 +137,48 @@ void RaceCamera::process(double dt) {
         if (const engine::PhysicsBody* marble = find_followed();
             marble && marble->global_position().y < kLeftTunnelY)
             followed_left_tunnel_ = true;
-    if (focus_) {
-        focus_->seconds_left -= dt;
-        if (focus_->seconds_left <= 0) focus_.reset();
-    }
-    if (!engaged_) return;
-    engine::Camera2D* cam = camera();
+    // A focus has the camera; the mode takes over where it hands back.
+    if (!engaged_ || focus_) return;
+    engine::Camera2D* cam = take_camera();
     if (!cam) return;
-    App* a = app();
-    // Slow motion's close-up holds the camera; following resumes from the
-    // pose it gives back.
-    if (a && a->camera_director().taken()) return;
-    // The move up to the map would pull against this easing.
-    if (auto* lift = a ? a->find_as<engine::Tween>("T_Cam") : nullptr; lift && lift->is_active())
-        lift->stop();
 
-    const View to = goal();
+    const View to = mode_view();
     // Easing towards a view inside the map from one inside it stays inside:
     // each frame is a blend of two such views.
     const float k = 1 - std::exp(-kEaseRate * static_cast<float>(std::max(dt, 0.0)));
     const engine::Vec2 centre = cam->global_position();
     engine::Vec2 next = centre + (to.centre - centre) * k;
     float zoom = cam->zoom() + (to.zoom - cam->zoom()) * k;
-    if (!follow_ && !focus_ && (next - to.centre).length() < 0.5f &&
-        std::fabs(zoom - to.zoom) < 1e-3f) {
+    if (!follow_ && (next - to.centre).length() < 0.5f && std::fabs(zoom - to.zoom) < 1e-3f) {
         next = to.centre;
         zoom = to.zoom;
         engaged_ = false;
     }
     cam->set_global_position(next);
     cam->set_zoom(zoom);
+}
+
+void RaceCamera::frame(double real_seconds) {
+    if (!focus_) return;
+    App* a = app();
+    if (const engine::SceneTree* t = tree(); !a || (t && t->paused())) return;
+    engine::Camera2D* cam = take_camera();
+    if (!cam) return;
+    const double seconds = std::max(real_seconds, 0.0);
+    focus_->seconds += seconds;
+    if (focus_->releasing) {
+        const View mode = mode_view();
+        const float k =
+            1 - std::exp(-kEaseRate * static_cast<float>(seconds * a->watch_clock().rate()));
+        focus_->to = blend(focus_->to, mode, k);
+    }
+    const View at = blend(focus_->from, focus_->to, smooth(focus_->seconds / kFocusEaseSeconds));
+    cam->set_global_position(at.centre);
+    cam->set_zoom(at.zoom);
+    if (focus_->releasing && focus_->seconds >= kFocusEaseSeconds) {
+        focus_.reset();
+        engaged_ = true;  // the mode eases on from here (and lets go on the whole course)
+    }
 }
 
 }  // namespace game

@@ -10,21 +10,13 @@
 #include "game/App.h"
 #include "game/CountryMarble.h"
 #include "game/MapTemplate.h"
+#include "game/RaceCamera.h"
 #include "game/RaceState.h"
 #include "game/WatchClock.h"
 #include "game/tracks/Track.h"
 
 namespace game {
 namespace {
-
-float smooth(double t) {
-    const double x = std::clamp(t, 0.0, 1.0);
-    return static_cast<float>(x * x * (3 - 2 * x));
-}
-
-CameraDirector::Pose blend(CameraDirector::Pose a, CameraDirector::Pose b, float t) {
-    return {a.position + (b.position - a.position) * t, a.zoom + (b.zoom - a.zoom) * t};
-}
 
 // Every marble still in the world under `n`.
 void collect_marbles(engine::Node& n, std::vector<engine::PhysicsBody*>& out) {
@@ -122,46 +114,34 @@ void SlowMotionCue::update(App& app, WatchClock& clock, double real_seconds) {
     engine::SceneTree* tree = app.tree();
     if (tree && tree->paused()) return;
     const RaceState& race = app.race();
-    CameraDirector& camera = app.camera_director();
+    RaceCamera* camera = RaceCamera::of(app);
     switch (phase_) {
         case Phase::Idle: {
             if (!app.settings().slow_motion || !decisive(race)) return;
             if (race.current_lap == lap_ && race.finished == finished_) return;  // seen
             const std::optional<Spot> spot = find_spot(app);
-            if (!spot || !camera.take(this)) return;
+            if (!spot) return;
             lap_ = race.current_lap;
             finished_ = race.finished;
             ++moments_;
             clock.start_slow_motion();
-            from_ = camera.current();
-            to_ = {spot->at, kCloseUpZoom};
-            phase_ = Phase::In;
-            time_ = 0;
+            if (camera) camera->focus(spot->at, kCloseUpZoom);
+            phase_ = Phase::Slow;
             after_ = 0;
             return;
         }
-        case Phase::In:
-            time_ += real_seconds;
-            camera.place(this, blend(from_, to_, smooth(time_ / kEaseSeconds)));
+        case Phase::Slow:
             if (race.finished != finished_ || race.current_lap != lap_) after_ += real_seconds;
-            if (after_ >= kAfterSeconds || !clock.slow_motion()) begin_out(clock);
+            if (after_ < kAfterSeconds && clock.slow_motion()) return;
+            clock.stop_slow_motion();
+            if (camera) camera->release_focus();
+            phase_ = Phase::Out;
             return;
         case Phase::Out:
-            time_ += real_seconds;
-            camera.place(this, blend(out_from_, from_, smooth(time_ / kEaseSeconds)));
-            if (time_ >= kEaseSeconds) {
-                camera.release(this);
-                phase_ = Phase::Idle;
-            }
+            // The next moment waits until the camera is back.
+            if (!camera || !camera->focused()) phase_ = Phase::Idle;
             return;
     }
-}
-
-void SlowMotionCue::begin_out(WatchClock& clock) {
-    clock.stop_slow_motion();
-    out_from_ = blend(from_, to_, smooth(time_ / kEaseSeconds));
-    phase_ = Phase::Out;
-    time_ = 0;
 }
 
 }  // namespace game

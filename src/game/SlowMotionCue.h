@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/math/Vec2.h"
-#include "game/CameraDirector.h"
 
 namespace engine {
 class Area;
@@ -20,10 +19,11 @@ class WatchClock;
 // taken decides something (the last qualifying spot of a lap, each of the
 // last three places of the final lap) and the marble about to take it is
 // close to a finishing area with a rival close behind, it puts the watch
-// clock into slow motion and eases the camera in on the spot; once the place
-// is taken (or the clock's slow motion ran out) it eases back and gives the
-// camera back as it found it. It changes only the clock and the camera, never
-// a step, so the race stays the seed's. Runs once per display frame.
+// clock into slow motion and asks the race camera for a close-up of the spot;
+// once the place is taken (or the clock's slow motion ran out) it ends both,
+// and the camera eases back to what it showed. It changes only the clock and
+// the camera, never a step, so the race stays the seed's. Runs once per
+// display frame.
 class SlowMotionCue {
 public:
     // A marble this near a finishing area (px from its edge) is about to
@@ -38,15 +38,14 @@ public:
     // Height of the tunnel above its floor line (the closed barrier's y), px:
     // marbles below it wait there and race no more in this lap.
     static constexpr float kTunnelDepth = 60;
-    // The camera's ease in and out, s of real time, and the close-up's zoom.
-    static constexpr double kEaseSeconds = 0.5;
+    // The close-up's zoom (its ease in and out is the race camera's).
     static constexpr float kCloseUpZoom = 2;
     // Slow motion goes on this long after the place was taken, s of real time.
     static constexpr double kAfterSeconds = 0.5;
 
     // One display frame after `real_seconds` of real time.
     void update(App& app, WatchClock& clock, double real_seconds);
-    // Slow motion or its camera move runs.
+    // Slow motion runs, or its close-up is still easing back.
     bool active() const { return phase_ != Phase::Idle; }
     // How many decisive moments it slowed down so far.
     int moments() const { return moments_; }
@@ -65,18 +64,14 @@ public:
     static float distance_to(const engine::Area& area, engine::Vec2 world);
 
 private:
-    enum class Phase { Idle, In, Out };
-    void begin_out(WatchClock& clock);
+    // Idle, slow motion with the close-up, the close-up easing back.
+    enum class Phase { Idle, Slow, Out };
 
     Phase phase_ = Phase::Idle;
-    double time_ = 0;   // real s in the current phase
     double after_ = 0;  // real s since the place was taken
     int lap_ = 0;       // the place watched: lap and finishes booked before it
     int finished_ = -1;
     int moments_ = 0;
-    CameraDirector::Pose from_;
-    CameraDirector::Pose to_;
-    CameraDirector::Pose out_from_;
 };
 
 }  // namespace game

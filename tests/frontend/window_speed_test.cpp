@@ -1,7 +1,7 @@
 // Watching a seeded race in a real window (SDL's dummy video driver, or the
 // X display when there is one) at another speed: the speed button and keys,
-// holding the course for 2x, slow motion at the decisive moments. The race
-// stays the headless run's at every speed.
+// holding the course for 2x, slow motion at the decisive moments and its
+// close-up. The race stays the headless run's at every speed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include "engine/core/SceneTree.h"
+#include "engine/render/Camera2D.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
@@ -18,6 +19,7 @@
 #include "frontend/window_fixture.h"
 #include "game/App.h"
 #include "game/GameTypes.h"
+#include "game/RaceCamera.h"
 #include "game/RaceRunner.h"
 #include "game/SlowMotionCue.h"
 #include "game/WatchClock.h"
@@ -182,6 +184,18 @@ TEST(WindowSpeedPointer, TheButtonKeysAndHoldChangeTheSpeed) {
     before = tree.steps();
     ASSERT_TRUE(play(game, PointerScript().wait(40).shot(shot_path("slow")).wait(1), 50));
     EXPECT_LE(tree.steps() - before, 11u) << "a quarter of real speed";
+
+    // The race camera has eased in on the spot; once slow motion is over it
+    // eases back to the whole course.
+    const game::RaceCamera* camera = game::RaceCamera::of(*app);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->focused());
+    EXPECT_NEAR(app->cam()->zoom(), game::SlowMotionCue::kCloseUpZoom, 1e-3);
+    for (int i = 0; i < 600 && game.racing() && game.slow_motion_cue().active(); ++i)
+        ASSERT_TRUE(game.frame(kFrame));
+    EXPECT_FALSE(game.slow_motion_cue().active());
+    EXPECT_FALSE(camera->focused());
+    EXPECT_NEAR(app->cam()->zoom(), 1, 1e-3);
 }
 
 }  // namespace

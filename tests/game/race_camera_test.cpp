@@ -1,7 +1,8 @@
 // The race camera: following the followed marble inside the map, the whole
-// course whenever that marble is not racing, a temporary focus, and the race
-// view's camera button, in the game scene.
+// course whenever that marble is not racing, a focus laid over either, and
+// the race view's camera button and keys, in the game scene.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -169,26 +170,82 @@ TEST(RaceCameraFollow, ComesBackToTheMarbleInTheNextLap) {
     EXPECT_EQ(g.camera().followed_on_course(), g.marble);
 }
 
-TEST(RaceCameraFocus, EasesInOnTheSpotThenGivesTheViewBack) {
+// Display frames of 1/60 s of real time as slow motion runs them: a
+// physics step every fourth frame. Returns the longest move of the camera's
+// centre in one frame, px.
+float slow_frames(Followed& g, double seconds) {
+    float longest = 0;
+    const long n = std::lround(seconds * 60);
+    for (long i = 0; i < n; ++i) {
+        const engine::Vec2 before = g.view().global_position();
+        g.camera().frame(1.0 / 60);
+        if (i % 4 == 3) g.tree.step();
+        longest = std::max(longest, g.view().global_position().distance_to(before));
+    }
+    return longest;
+}
+
+TEST(RaceCameraFocus, EasesInOnTheSpotThenBackToWhereTheMarbleIsNow) {
     Followed g;
     g.race_on_course({700, -1700});
-    g.camera().focus({1900, -1100}, 3, 1.0);
+    g.seconds(3);  // the camera is on the marble
+    g.camera().focus({1900, -1100}, 3);
     // A spot at the map's corner: the closer view stays inside the map too.
     const RaceCamera::View focus = g.camera().goal();
     EXPECT_EQ(focus.zoom, 3);
     EXPECT_NEAR(focus.centre.x, 1920 - 320, 1e-3);
     EXPECT_NEAR(focus.centre.y, -1080 - 180, 1e-3);
-    g.seconds(0.9);
+    // In without a jump (the way is about 1,100 px; eased over 30 frames a
+    // frame moves it at most 1.5/30 of it), and there in the ease's time.
+    EXPECT_LT(slow_frames(g, RaceCamera::kFocusEaseSeconds), 60.0f);
+    EXPECT_NEAR(g.view().global_position().x, focus.centre.x, 1e-3);
+    EXPECT_NEAR(g.view().global_position().y, focus.centre.y, 1e-3);
+    EXPECT_EQ(g.view().zoom(), 3);
+
+    // The follow camera leaves a held focus alone while its marble moves on,
+    // and the game paused holds the focus too.
+    for (int i = 0; i < 30; ++i) g.put({300, -1500});
+    g.tree.set_paused(true);
+    slow_frames(g, 0.5);
+    g.tree.set_paused(false);
     EXPECT_TRUE(g.camera().focused());
-    g.seconds(0.2);
+    EXPECT_NEAR(g.view().global_position().x, focus.centre.x, 1e-3);
+    EXPECT_EQ(g.view().zoom(), 3);
+
+    // Released, it eases back to the marble where it is now.
+    g.camera().release_focus();
+    const RaceCamera::View marble_now{{480, -1500}, RaceCamera::kFollowZoom};
+    EXPECT_EQ(g.camera().goal(), marble_now);
+    EXPECT_LT(slow_frames(g, RaceCamera::kFocusEaseSeconds - 0.05), 60.0f);
+    EXPECT_TRUE(g.camera().focused());
+    slow_frames(g, 0.1);
     EXPECT_FALSE(g.camera().focused());
-    EXPECT_EQ(g.camera().goal(), (RaceCamera::View{{700, -1700}, RaceCamera::kFollowZoom}));
+    EXPECT_EQ(g.camera().goal(), marble_now);
+    EXPECT_LT(g.view().global_position().distance_to(marble_now.centre), 0.5f);
+    EXPECT_NEAR(g.view().zoom(), RaceCamera::kFollowZoom, 1e-3);
+
+    // The mode changes on the way back (the player presses F): the camera
+    // turns to it without a jump.
+    g.camera().set_follow(false);
+    g.camera().focus({960, -1300}, 2);
+    slow_frames(g, 0.6);
+    g.camera().release_focus();
+    slow_frames(g, 0.25);
+    g.camera().set_follow(true);
+    EXPECT_LT(slow_frames(g, 0.35), 40.0f);
+    EXPECT_FALSE(g.camera().focused());
+    g.seconds(3);
+    EXPECT_LT(g.view().global_position().distance_to(marble_now.centre), 1.0f);
+    EXPECT_NEAR(g.view().zoom(), RaceCamera::kFollowZoom, 1e-3);
 
     // Over the whole course the focus hands back to it, and the camera rests.
     g.camera().set_follow(false);
-    g.camera().focus({960, -1300}, 2, 0.5);
-    g.seconds(3.5);
+    g.camera().focus({960, -1300}, 2);
+    slow_frames(g, 0.6);
+    g.camera().release_focus();
+    slow_frames(g, 0.6);
     EXPECT_FALSE(g.camera().focused());
+    g.seconds(0.5);
     EXPECT_EQ(g.view().global_position(), RaceCamera::kWholeCourse.centre);
     EXPECT_EQ(g.view().zoom(), 1);
 }

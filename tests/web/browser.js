@@ -81,7 +81,8 @@ class Game {
     }, nodePath);
   }
 
-  // A label's text, or with index >= 0 the name of a node's index-th child.
+  // A label's or a button's text, or with index >= 0 the name of a node's
+  // index-th child.
   text(nodePath, index = -1) {
     return this.page.evaluate(([p, i]) => {
       const ptr = Module.ccall("quandrel_text", "number", ["number", "string", "number"],
@@ -92,8 +93,8 @@ class Game {
     }, [nodePath, index]);
   }
 
-  // Waits until the label's text matches `pattern` (the frame that reads a
-  // gesture may come a little after it); returns the text.
+  // Waits until the label's (or button's) text matches `pattern` (the frame
+  // that reads a gesture may come a little after it); returns the text.
   async waitText(nodePath, pattern, timeout = 10000) {
     const deadline = Date.now() + timeout;
     let text = await this.text(nodePath);

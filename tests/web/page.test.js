@@ -1,7 +1,8 @@
 // The page as a player on a phone meets it: served from 127.0.0.1, the main
 // menu, the options (music to 20 %, saved), a reload that keeps the setting,
 // and Play through the setup to a running race, all with touch events on a
-// phone-sized viewport. Screenshots go to $QUANDREL_WEB_SHOTS (default
+// phone-sized viewport; in the race the watch keys (F, the digits) of a
+// keyboard. Screenshots go to $QUANDREL_WEB_SHOTS (default
 // build-web/shots/).
 "use strict";
 const assert = require("node:assert/strict");
@@ -121,6 +122,17 @@ test("a phone plays the page: options kept over a reload, then the setup to a ra
   await page.waitForTimeout(4000);  // the marbles leave the start area
   await shot(page, "6-race.png");
   assert.ok(await game.shown("UI/B_Pause"), "the race runs");
+
+  // The watch keys reach the game from the page: F follows the marble and
+  // back, 4 runs the race at 8x and 1 at 1x again, as the camera and speed
+  // buttons say.
+  assert.equal(await game.text("UI/B_Camera"), "Follow");
+  assert.equal(await game.text("UI/B_Speed"), "1\u00d7");
+  for (const [key, button, label] of [["f", "UI/B_Camera", "Course"], ["4", "UI/B_Speed", "8\u00d7"],
+    ["1", "UI/B_Speed", "1\u00d7"], ["f", "UI/B_Camera", "Follow"]]) {
+    await page.keyboard.press(key);
+    assert.equal(await game.waitText(button, new RegExp(`^${label}$`)), label, `after the key ${key}`);
+  }
 
   // The phone turned upright during the race: the canvas follows the page at
   // the screen's pixel density, and the letterbox keeps the whole view on it.

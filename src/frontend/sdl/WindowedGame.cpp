@@ -15,9 +15,9 @@
 #include "game/BootScreen.h"
 #include "game/Finale.h"
 #include "game/GameTypes.h"
+#include "game/RaceCamera.h"
 #include "game/ServicesConfig.h"
-#include "game/ui/CameraToggle.h"
-#include "game/ui/SpeedButton.h"
+#include "game/ui/WatchKeys.h"
 #include "platform/HttpBackend.h"
 #include "platform/sdl/FrameLoop.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -145,6 +145,9 @@ bool WindowedGame::open() {
                 cue_app_ = a;
             }
             cue_.update(*a, clock, seconds);
+            // The close-up eases in real time, also through frames that run
+            // no step.
+            if (game::RaceCamera* camera = game::RaceCamera::of(*a)) camera->frame(seconds);
         }
         clock.set_idle(tree_->paused() || hold_ > 0);
         clock.set_held(input_.world_has_pointer());
@@ -204,17 +207,8 @@ game::WatchClock& WindowedGame::watch_clock() {
 }
 
 void WindowedGame::key(char key) {
-    game::App* a = app();
-    if (!a || !a->ui()) return;
-    if (key >= '1' && key <= '4') {
-        const int speed = game::WatchClock::speed_for_key(key - '0');
-        if (auto* button = a->ui()->find_as<game::SpeedButton>("B_Speed")) button->choose(speed);
-    } else if (key == 'f') {
-        // The race view's camera button, while the race view shows it.
-        if (auto* toggle = a->ui()->find_as<game::CameraToggle>("B_Camera");
-            toggle && toggle->is_visible_in_tree())
-            toggle->toggle();
-    }
+    // A text field that has the keyboard takes the digits and F as text.
+    if (game::App* a = app(); a && !input_.keyboard_owner()) game::WatchKeys::press(*a, key);
 }
 
 void WindowedGame::step() {

@@ -138,7 +138,7 @@ private:
     // One fixed step slot: the game's step, noting whether it moved the world.
     void step();
     void run_step();
-    // The game's own keys: 1..4 choose the speed, F switches the camera.
+    // The game's own keys (game::WatchKeys: 1..4 the speed, F the camera).
     void key(char key);
     // Whether the race scene's finale celebration runs.
     bool finale_running() const;

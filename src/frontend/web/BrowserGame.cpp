@@ -10,6 +10,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/SceneTree.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 
@@ -134,8 +135,9 @@ EMSCRIPTEN_KEEPALIVE int quandrel_rect(const frontend::BrowserGame* page, const 
     return 1;
 }
 
-// The text of the label at `path`, or of the `index`-th child's name of the
-// node at `path` when index >= 0; empty when there is none. The page frees it.
+// The text of the label or button at `path`, or the name of the `index`-th
+// child of the node at `path` when index >= 0; empty when there is none. The
+// page frees it.
 EMSCRIPTEN_KEEPALIVE char* quandrel_text(const frontend::BrowserGame* page, const char* path,
                                          int index) {
     std::string text;
@@ -146,6 +148,8 @@ EMSCRIPTEN_KEEPALIVE char* quandrel_text(const frontend::BrowserGame* page, cons
                     text = node->children()[static_cast<std::size_t>(index)]->name();
             } else if (const auto* label = dynamic_cast<const engine::Label*>(node)) {
                 text = label->text();
+            } else if (const auto* button = dynamic_cast<const engine::Button*>(node)) {
+                text = button->text();
             }
         }
     }
