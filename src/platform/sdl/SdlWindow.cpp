@@ -40,8 +40,11 @@ bool SdlWindow::open(const Options& o) {
         return false;
     }
     SDL_RendererInfo info;
+    // SDL's software renderer reports vsync without waiting for the display:
+    // trusted, the frame loop would draw hundreds of frames a second.
     if (SDL_GetRendererInfo(renderer_, &info) == 0)
-        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+                 (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     update_letterbox();
     return true;
