@@ -18,9 +18,7 @@
 #include "engine/settings/FolderLock.h"
 #include "engine/time/Timer.h"
 #include "engine/time/Tween.h"
-#include "engine/ui/BaseButton.h"
 #include "engine/ui/Control.h"
-#include "engine/ui/Slider.h"
 #include "game/Advertising.h"
 #include "game/AudioPlayer.h"
 #include "game/CountryMarble.h"
@@ -32,6 +30,7 @@
 #include "game/MapTemplate.h"
 #include "game/Mixer.h"
 #include "game/RaceAchievements.h"
+#include "game/RaceCamera.h"
 #include "game/RaceModel.h"
 #include "game/ServicesConfig.h"
 #include "game/ui/ModeSettings.h"
@@ -117,13 +116,11 @@ engine::ChildDeclarations App::declared_children() const {
         child<MapTemplate>("MapTemplate"),
         child<Leaderboard>("MapTemplate/Leaderboard"),
         child<engine::Node2D>("MapTemplate/P_MarblesTP"),
-        // The screens' own controls that the settings are shown on at start-up.
+        // The screens the settings are shown on at start-up.
         child<LapEnded>("UI/LapEnded"),
         child<Options>("UI/Options"),
         child<ModeSettings>("UI/ModeSettings"),
-        descendant<engine::BaseButton>("TB_Highlight"),
-        descendant<engine::Slider>("HS_Eliminations"),
-        descendant<engine::BaseButton>("TB_RandomTracks"),
+        child<RaceCamera>("RaceCamera"),
     };
 }
 
@@ -310,32 +307,15 @@ void App::load_settings() {
 }
 
 void App::show_settings() {
-    if (!settings_.highlight_country && ui_)
-        if (auto* tb = ui_->find_descendant<engine::BaseButton>("TB_Highlight"))
-            tb->set_pressed(false);
-    // Volumes: sliders, buses and labels through the options' handlers.
-    auto* options = ui_ ? ui_->find_as<Options>("Options") : nullptr;
-    if (options) {
-        options->set_volumes(settings_.music_volume / 100.0, settings_.sfx_volume / 100.0);
+    // The screens show what was loaded; their handlers set the buses and labels.
+    if (auto* mode = ui_ ? ui_->find_as<ModeSettings>("ModeSettings") : nullptr)
+        mode->show_settings(settings_);
+    if (auto* options = ui_ ? ui_->find_as<Options>("Options") : nullptr) {
+        options->show_settings(settings_, localisation_.locale());
     } else {
         apply_volume("Music", settings_.music_volume / 100.0);
         apply_volume("SFX", settings_.sfx_volume / 100.0);
     }
-    if (ui_) {
-        // The slider's range bounds the eliminations per lap.
-        if (auto* hs = ui_->find_descendant<engine::Slider>("HS_Eliminations"))
-            settings_.elim_per_lap = static_cast<int>(
-                std::clamp<double>(settings_.elim_per_lap, hs->min_value(), hs->max_value()));
-        if (auto* mode = ui_->find_as<ModeSettings>("ModeSettings"))
-            mode->set_eliminations(settings_.elim_per_lap);
-        else if (auto* hs = ui_->find_descendant<engine::Slider>("HS_Eliminations"))
-            hs->set_value(settings_.elim_per_lap);
-        if (settings_.random_tracks)
-            if (auto* tb = ui_->find_descendant<engine::BaseButton>("TB_RandomTracks"))
-                tb->set_pressed(true);
-    }
-    // A language other than English selects its list item (and re-texts the scene).
-    if (localisation_.locale() != "en" && options) options->select_locale(localisation_.locale());
 }
 
 void App::save_settings(std::initializer_list<std::string_view> keys) const {

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/App.h"
+#include "game/GameSettings.h"
 #include "game/ui/ParticipantSelection.h"
 #include "game/ui/Texts.h"
 #include "game/ui/UiLayer.h"
@@ -52,6 +53,14 @@ void ModeSettings::eliminations_changed(double v) {
 void ModeSettings::set_eliminations(int v) {
     if (hs_eliminations_) hs_eliminations_->set_value_no_signal(v);
     eliminations_changed(v);
+}
+
+void ModeSettings::show_settings(GameSettings& settings) {
+    if (hs_eliminations_)
+        settings.elim_per_lap = static_cast<int>(std::clamp<double>(
+            settings.elim_per_lap, hs_eliminations_->min_value(), hs_eliminations_->max_value()));
+    set_eliminations(settings.elim_per_lap);
+    if (settings.random_tracks && tb_random_tracks_) tb_random_tracks_->set_pressed(true);
 }
 
 void ModeSettings::random_tracks_toggled() {

@@ -12,6 +12,8 @@ class Slider;
 
 namespace game {
 
+struct GameSettings;
+
 // The mode settings screen (a child of UI): how many marbles are eliminated
 // per lap (HS_Eliminations, whole numbers 1 to 100) and whether the track
 // changes between laps (TB_RandomTracks). Its continue button stores both and
@@ -30,6 +32,9 @@ public:
     void eliminations_changed(double v);
     // Puts the slider at `v` without its signal and runs the handler.
     void set_eliminations(int v);
+    // Shows loaded settings: the eliminations, first brought inside the
+    // slider's range, and the random tracks toggle pressed when they are on.
+    void show_settings(GameSettings& settings);
     // TB_RandomTracks released: random_tracks follows the toggle.
     void random_tracks_toggled();
     // B_Continue released: "elim_per_lap" and "random_tracks" (0 or 1) are

@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/App.h"
+#include "game/GameSettings.h"
 #include "game/ui/ModeSettings.h"
 #include "game/ui/ParticipantSelection.h"
 #include "game/ui/Texts.h"
@@ -179,6 +180,12 @@ void Options::set_volumes(double music, double sfx) {
     if (hs_sfx_) hs_sfx_->set_value_no_signal(sfx);
     music_volume_changed(music);
     sfx_volume_changed(sfx);
+}
+
+void Options::show_settings(const GameSettings& settings, const std::string& locale) {
+    if (!settings.highlight_country && tb_highlight_) tb_highlight_->set_pressed(false);
+    set_volumes(settings.music_volume / 100.0, settings.sfx_volume / 100.0);
+    if (locale != "en") select_locale(locale);
 }
 
 void Options::highlight_toggled() {

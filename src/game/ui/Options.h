@@ -15,6 +15,8 @@ class Slider;
 
 namespace game {
 
+struct GameSettings;
+
 // The options screen (a child of UI, a modal panel over the main menu): the
 // language, the outline of the followed marble and the music and effect
 // volumes. Changes act at once; its save button stores them and is the only
@@ -54,6 +56,10 @@ public:
     // Puts both sliders at these values without their signals and runs both
     // handlers (the settings loading does this at start-up).
     void set_volumes(double music, double sfx);
+    // Shows loaded settings: the highlight toggle, both volumes (through
+    // their handlers, which set the buses), and a language other than
+    // English selected last, since it re-texts the scene.
+    void show_settings(const GameSettings& settings, const std::string& locale);
 
     // TB_Highlight released: App's highlight_country follows the toggle.
     void highlight_toggled();
