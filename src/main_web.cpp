@@ -1,5 +1,5 @@
 // The game's entry point in a browser page: the menu, or with
-// `--race-seed N [--preset 0-7]` (the page's "?race=N&preset=P") one seeded
+// `--race-seed N [--preset 0-7] [--elim E]` (the page's "?race=N&preset=P&elim=E") one seeded
 // race played as in `quandrel race --window`. `--seed N` fixes the game's
 // random sources. The content is preloaded at /assets and /staged.
 #include <cstdio>
@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     cli::Args args(std::vector<std::string>(argv + 1, argv + argc));
     const auto race_seed = args.take_u64("--race-seed");
     const auto preset = args.take_int("--preset", 0, 7);
+    const auto elim = args.take_int("--elim", 1, 100);
     const auto seed = args.take_u64("--seed");
     if (const auto error = args.error(); !error.empty()) {
         std::fprintf(stderr, "quandrel: %s\n", error.c_str());
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "quandrel: preset %d has no marbles\n", list);
             return 2;
         }
+        // As `race` does: 20 unless told; a small field needs fewer.
+        race.elim_per_lap = static_cast<int>(elim.value_or(20));
         race.follow = race.participants.front();
         options.race = race;
     }
