@@ -11,6 +11,7 @@
 namespace engine {
 
 class Node;
+class Node2D;
 class Resources;
 class SceneTree;
 struct NodeAnchor;
@@ -79,6 +80,15 @@ public:
 
     // The class name a scene file uses for this node ("Node", "RigidBody", ...).
     virtual std::string_view type_name() const { return "Node"; }
+
+    // What a renderer draws for the node itself, said by the drawing classes
+    // (and so by everything derived from them): a renderer walks every node
+    // each frame and would otherwise test each one against every class.
+    enum class DrawnAs { Nothing, Control, Sprite, Polygon, Line, Label, Particles, Body };
+    virtual DrawnAs drawn_as() const { return DrawnAs::Nothing; }
+    // The node as a Node2D, or nullptr: a dynamic_cast's answer at a
+    // virtual call's cost.
+    virtual Node2D* as_node2d() { return nullptr; }
 
     Node* parent() const { return parent_; }
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }

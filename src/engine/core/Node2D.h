@@ -12,6 +12,7 @@ class Node2D : public Node {
 public:
     using Node::Node;
     std::string_view type_name() const override { return "Node2D"; }
+    Node2D* as_node2d() override { return this; }
 
     Vec2 position() const { return position_; }
     virtual void set_position(Vec2 p) { position_ = p; }

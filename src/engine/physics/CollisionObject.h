@@ -20,6 +20,7 @@ class CollisionObject : public Node2D {
 public:
     using Node2D::Node2D;
     ~CollisionObject() override;
+    DrawnAs drawn_as() const override { return DrawnAs::Body; }
 
     std::uint32_t collision_layer() const { return layer_; }
     std::uint32_t collision_mask() const { return mask_; }

@@ -18,6 +18,7 @@ public:
 
     using Node2D::Node2D;
     std::string_view type_name() const override { return "Label2D"; }
+    DrawnAs drawn_as() const override { return DrawnAs::Label; }
 
     const std::string& text() const { return text_; }
     void set_text(std::string text) { text_ = std::move(text); }

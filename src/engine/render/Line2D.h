@@ -13,6 +13,7 @@ class Line2D : public Node2D {
 public:
     using Node2D::Node2D;
     std::string_view type_name() const override { return "Line2D"; }
+    DrawnAs drawn_as() const override { return DrawnAs::Line; }
 
     const std::vector<Vec2>& points() const { return points_; }
     void set_points(std::vector<Vec2> points) { points_ = std::move(points); }

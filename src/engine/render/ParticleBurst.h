@@ -36,6 +36,7 @@ public:
 
     explicit ParticleBurst(std::string name = "ParticleBurst") : Node2D(std::move(name)) {}
     std::string_view type_name() const override { return "ParticleBurst"; }
+    DrawnAs drawn_as() const override { return DrawnAs::Particles; }
 
     // The emitter's seed: the same seed gives the same burst.
     void set_seed(std::uint64_t seed) { seed_ = seed; }

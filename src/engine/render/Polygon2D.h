@@ -12,6 +12,7 @@ class Polygon2D : public Node2D {
 public:
     using Node2D::Node2D;
     std::string_view type_name() const override { return "Polygon2D"; }
+    DrawnAs drawn_as() const override { return DrawnAs::Polygon; }
 
     const std::vector<Vec2>& points() const { return points_; }
     void set_points(std::vector<Vec2> points) { points_ = std::move(points); }

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/math/Color.h"
-#include "engine/math/Vec2.h"
 #include "engine/math/Rect2.h"
+#include "engine/math/Vec2.h"
 
 // Readers for the property values of scene files shared by the drawable
 // nodes. They throw nlohmann's exceptions on wrong types; scene building

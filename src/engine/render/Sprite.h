@@ -17,6 +17,7 @@ class Sprite : public Node2D {
 public:
     using Node2D::Node2D;
     std::string_view type_name() const override { return "Sprite"; }
+    DrawnAs drawn_as() const override { return DrawnAs::Sprite; }
 
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     void set_texture(std::shared_ptr<Texture> texture);

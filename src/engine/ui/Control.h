@@ -55,6 +55,7 @@ public:
 
     explicit Control(std::string name = {});
     std::string_view type_name() const override { return "Control"; }
+    DrawnAs drawn_as() const override { return DrawnAs::Control; }
 
     // --- Layout ---------------------------------------------------------
     // Anchors as fractions of the parent rect: left, top, right, bottom.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Node2D.h"
 #include "engine/physics/Area.h"
@@ -65,19 +66,21 @@ Affine WorldRenderer::world_to_output(const Node& root) const {
 }
 
 bool WorldRenderer::has_visual(const Node& n) {
+    using D = Node::DrawnAs;
     for (const auto& c : n.children()) {
-        const Node* k = c.get();
-        if (dynamic_cast<const engine::Sprite*>(k) || dynamic_cast<const engine::Polygon2D*>(k) ||
-            dynamic_cast<const engine::Line2D*>(k) || dynamic_cast<const engine::Label2D*>(k))
+        const D drawn = c->drawn_as();
+        if (drawn == D::Sprite || drawn == D::Polygon || drawn == D::Line || drawn == D::Label)
             return true;
-        if (has_visual(*k)) return true;
+        if (has_visual(*c)) return true;
     }
     return false;
 }
 
 void WorldRenderer::collect(Node& n, int parent_z, bool parent_is_2d) {
     if (!n.visible()) return;
-    if (dynamic_cast<engine::Control*>(&n)) {
+    using D = Node::DrawnAs;
+    const D drawn = n.drawn_as();
+    if (drawn == D::Control) {
         // A control tree whose parent is a Node2D lives in the world, unless
         // it is a screen layer.
         const bool layer =
@@ -86,27 +89,36 @@ void WorldRenderer::collect(Node& n, int parent_z, bool parent_is_2d) {
         return;
     }
     int z = parent_z;
-    auto* n2d = dynamic_cast<Node2D*>(&n);
+    Node2D* n2d = n.as_node2d();
     if (n2d) {
         z = n2d->z_as_relative() ? parent_z + n2d->z_index() : n2d->z_index();
-        Kind kind;
-        bool add = true;
-        if (dynamic_cast<engine::Sprite*>(&n))
-            kind = Kind::Sprite;
-        else if (dynamic_cast<engine::Polygon2D*>(&n))
-            kind = Kind::Polygon;
-        else if (dynamic_cast<engine::Line2D*>(&n))
-            kind = Kind::Line;
-        else if (dynamic_cast<engine::Label2D*>(&n))
-            kind = Kind::Label;
-        else if (auto* burst = dynamic_cast<engine::ParticleBurst*>(&n)) {
-            kind = Kind::Particles;
-            add = burst->active();
-        } else if (auto* body = dynamic_cast<engine::CollisionObject*>(&n); body && !has_visual(n))
-            kind = dynamic_cast<engine::RigidBody*>(body) ? Kind::Marble : Kind::Shapes;
-        else
-            add = false;
-        if (add) items_.push_back({z, order_++, kind, &n});
+        std::optional<Kind> kind;
+        switch (drawn) {
+            case D::Sprite:
+                kind = Kind::Sprite;
+                break;
+            case D::Polygon:
+                kind = Kind::Polygon;
+                break;
+            case D::Line:
+                kind = Kind::Line;
+                break;
+            case D::Label:
+                kind = Kind::Label;
+                break;
+            case D::Particles:
+                if (static_cast<const engine::ParticleBurst&>(n).active()) kind = Kind::Particles;
+                break;
+            case D::Body:
+                // The debug look, for a body without a visual of its own.
+                if (!has_visual(n))
+                    kind = dynamic_cast<engine::RigidBody*>(&n) ? Kind::Marble : Kind::Shapes;
+                break;
+            case D::Nothing:
+            case D::Control:
+                break;
+        }
+        if (kind) items_.push_back({z, order_++, *kind, &n});
     }
     for (const auto& child : n.children()) collect(*child, z, n2d != nullptr);
 }
