@@ -1,5 +1,6 @@
 #include "game/ui/MarbleNames.h"
 
+#include "engine/locale/Utf8.h"
 #include "game/App.h"
 #include "game/ui/ParticipantSelection.h"
 
@@ -22,24 +23,6 @@ char32_t lower(char32_t c) {
     return c;
 }
 
-void append_utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 }  // namespace
 
 std::string MarbleNames::folded(std::string_view text) {
@@ -57,7 +40,7 @@ std::string MarbleNames::folded(std::string_view text) {
         char32_t c = lead & (0x7F >> n);
         for (std::size_t k = 1; k < n; ++k)
             c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        append_utf8(out, lower(c));
+        engine::Utf8::append(out, lower(c));
         i += n;
     }
     return out;

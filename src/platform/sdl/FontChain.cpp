@@ -6,6 +6,7 @@
 #include <fribidi.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/locale/Utf8.h"
 #include "engine/resources/Resources.h"
 
 namespace platform {
@@ -124,7 +125,7 @@ int FontChain::font_for(char32_t cp) {
 }
 
 std::vector<TextRun> FontChain::runs(std::string_view utf8_line) {
-    const std::u32string cps = decode_utf8(utf8_line);
+    const std::u32string cps = engine::Utf8::decode(utf8_line);
     std::vector<TextRun> out;
     if (cps.empty()) return out;
     const auto n = static_cast<FriBidiStrIndex>(cps.size());
@@ -172,7 +173,7 @@ std::vector<TextRun> FontChain::runs(std::string_view utf8_line) {
             run_script = script;
             out.back().script = script;
         }
-        append_utf8(out.back().text, cp);
+        engine::Utf8::append(out.back().text, cp);
     }
 
     // Visual order (rule L2): from the highest level down to the lowest odd
@@ -229,49 +230,6 @@ engine::Vec2 FontChain::measure(std::string_view utf8_line, int size_px) {
     if (widths_.size() > 8192) widths_.clear();
     widths_.emplace(key, w);
     return {w, h};
-}
-
-std::u32string FontChain::decode_utf8(std::string_view s) {
-    std::u32string out;
-    out.reserve(s.size());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-        bool ok = len > 0 && i + static_cast<std::size_t>(len) <= s.size();
-        for (int k = 1; ok && k < len; ++k) {
-            const auto cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((cc & 0xC0) != 0x80) ok = false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<std::size_t>(len);
-    }
-    return out;
-}
-
-void FontChain::append_utf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 }  // namespace platform

@@ -64,9 +64,6 @@ public:
     // Prepares a font for a run (direction and script) before sizing or drawing it.
     static void prepare(TTF_Font* font, const TextRun& run);
 
-    static std::u32string decode_utf8(std::string_view s);
-    static void append_utf8(std::string& out, char32_t cp);
-
 private:
     struct Entry {
         std::string regular, bold;
