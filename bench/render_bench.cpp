@@ -186,27 +186,33 @@ void warm_caches(game::RaceRunner& runner, frontend::GameView& view) {
 // pose at the last step's start to its pose now.
 constexpr float kHalfStep = 0.5f;
 
-// The real game scene mid-race as the window draws it (GameView): Track 1,
-// every country marble, the board filling; one physics step between frames,
-// outside the timing. Counter frame_ms (goal: <= 4 ms).
-void BM_RenderGameScene(benchmark::State& state) {
+// Times `frame(runner, view, timed)` once per iteration over the real game
+// scene mid-race as the window draws it (GameView): Track 1, every country
+// marble, the board filling. `timed` wraps what the counter frame_ms counts;
+// the last frame is saved as `png` in the temp folder.
+template <class Frame>
+void time_race_frames(benchmark::State& state, const char* png, Frame&& frame) {
     engine::Services services;
     engine::Resources& res = services.resources();
     game::RaceRunner runner(every_country(services), services);
     if (!launch_mid_race(runner, state)) return;
-    {
-        bench::SoftwareFrame frame(res);
-        frontend::GameView view(runner.tree(), frame.renderer());
-        frame.renderer().world().set_interpolation(kHalfStep);
-        warm_caches(runner, view);
-        for (auto _ : state) {
-            run_steps(runner, 1);
-            frame.timed([&] { view.render(); });
-        }
-        state.counters["frame_ms"] =
-            benchmark::Counter(frame.total_ms(), benchmark::Counter::kAvgIterations);
-        frame.save_png((fs::temp_directory_path() / "quandrel_render_game.png").string());
-    }
+    bench::SoftwareFrame software(res);
+    frontend::GameView view(runner.tree(), software.renderer());
+    software.renderer().world().set_interpolation(kHalfStep);
+    warm_caches(runner, view);
+    for (auto _ : state) frame(runner, view, [&](auto&& draw) { software.timed(draw); });
+    state.counters["frame_ms"] =
+        benchmark::Counter(software.total_ms(), benchmark::Counter::kAvgIterations);
+    software.save_png((fs::temp_directory_path() / png).string());
+}
+
+// One frame of the race view; one physics step between frames, outside the
+// timing. Counter frame_ms (goal: <= 4 ms).
+void BM_RenderGameScene(benchmark::State& state) {
+    time_race_frames(state, "quandrel_render_game.png", [](auto& runner, auto& view, auto timed) {
+        run_steps(runner, 1);
+        timed([&] { view.render(); });
+    });
 }
 BENCHMARK(BM_RenderGameScene)->Unit(benchmark::kMillisecond);
 
@@ -214,25 +220,12 @@ BENCHMARK(BM_RenderGameScene)->Unit(benchmark::kMillisecond);
 // 197-marble race and one software-rendered 1920 x 1080 frame between steps,
 // both timed. Counter frame_ms (goal: <= 16.7 ms, one frame at 60 Hz).
 void BM_RaceFrameAt8x(benchmark::State& state) {
-    engine::Services services;
-    engine::Resources& res = services.resources();
-    game::RaceRunner runner(every_country(services), services);
-    if (!launch_mid_race(runner, state)) return;
-    {
-        bench::SoftwareFrame frame(res);
-        frontend::GameView view(runner.tree(), frame.renderer());
-        frame.renderer().world().set_interpolation(kHalfStep);
-        warm_caches(runner, view);
-        for (auto _ : state) {
-            frame.timed([&] {
-                run_steps(runner, 8);
-                view.render();
-            });
-        }
-        state.counters["frame_ms"] =
-            benchmark::Counter(frame.total_ms(), benchmark::Counter::kAvgIterations);
-        frame.save_png((fs::temp_directory_path() / "quandrel_race_frame_8x.png").string());
-    }
+    time_race_frames(state, "quandrel_race_frame_8x.png", [](auto& runner, auto& view, auto timed) {
+        timed([&] {
+            run_steps(runner, 8);
+            view.render();
+        });
+    });
 }
 BENCHMARK(BM_RaceFrameAt8x)->Unit(benchmark::kMillisecond);
 
