@@ -313,8 +313,8 @@ void App::show_settings() {
     if (auto* options = ui_ ? ui_->find_as<Options>("Options") : nullptr) {
         options->show_settings(settings_, localisation_.locale());
     } else {
-        apply_volume("Music", settings_.music_volume / 100.0);
-        apply_volume("SFX", settings_.sfx_volume / 100.0);
+        apply_volume(engine::AudioBus::Music, settings_.music_volume / 100.0);
+        apply_volume(engine::AudioBus::Effects, settings_.sfx_volume / 100.0);
     }
 }
 
@@ -322,10 +322,10 @@ void App::save_settings(std::initializer_list<std::string_view> keys) const {
     settings_.save(settings_path(tree()->resources()), keys);
 }
 
-void App::apply_volume(std::string_view bus, double v) {
+void App::apply_volume(engine::AudioBus bus, double v) {
     const double db = v > 0 ? 20.0 * std::log10(v) : -std::numeric_limits<double>::infinity();
     if (tree()) tree()->services().audio().set_bus_volume_db(bus, db);
-    if (bus == "Music")
+    if (bus == engine::AudioBus::Music)
         settings_.music_volume = v * 100.0;
     else
         settings_.sfx_volume = v * 100.0;

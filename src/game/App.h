@@ -12,6 +12,7 @@
 #include "engine/core/Signal.h"
 #include "engine/locale/Localisation.h"
 #include "engine/math/Random.h"
+#include "engine/services/AudioBus.h"
 #include "engine/time/Task.h"
 #include "game/Catalogue.h"
 #include "game/ConnectivityProbe.h"
@@ -158,7 +159,7 @@ public:
     std::string track_or_fallback(const std::string& id) const;
     // The volume handler without its label: bus volume from v (0..1) and
     // music_volume or sfx_volume = v * 100.
-    void apply_volume(std::string_view bus, double v);
+    void apply_volume(engine::AudioBus bus, double v);
 
     // The packaged game scene: App with the mixer, the map, the screen layer
     // and the rest of the world. instantiate_scene() builds it (not yet in a

@@ -36,8 +36,12 @@ bool AudioPlayer::is_playing() const {
 void AudioPlayer::apply_properties(const nlohmann::json& props) {
     if (auto it = props.find("stream"); it != props.end() && it->is_string())
         stream_ = it->get<std::string>();
-    if (auto it = props.find("bus"); it != props.end() && it->is_string())
-        bus_ = it->get<std::string>();
+    if (auto it = props.find("bus"); it != props.end() && it->is_string()) {
+        const auto name = it->get<std::string>();
+        const auto bus = engine::audio_bus_named(name);
+        bus_ = bus.value_or(engine::AudioBus::Effects);
+        unknown_bus_ = bus ? "" : name;
+    }
     if (auto it = props.find("autoplay"); it != props.end() && it->is_boolean())
         autoplay_ = it->get<bool>();
     Node::apply_properties(props);
@@ -48,6 +52,9 @@ void AudioPlayer::enter_tree() {
 }
 
 void AudioPlayer::ready() {
+    if (!unknown_bus_.empty())
+        tree()->services().print("audio player " + path() + ": unknown bus \"" + unknown_bus_ +
+                                 "\", playing on the effects bus");
     if (autoplay_) play();
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/services/AudioBus.h"
+
 #include "engine/core/Node.h"
 #include "engine/core/Signal.h"
 
@@ -13,7 +15,9 @@ namespace game {
 
 // A stream player of the scene (ASP_Music, ASP_SFX ...): holds one stream
 // (packaged path) and plays it on its bus through the tree's audio backend.
-// Props: "stream", "bus" ("Music" or "SFX", default "SFX"), "autoplay".
+// Props: "stream", "bus" ("Music" or "SFX", default "SFX"; another name is
+// reported when the player enters the game and plays on the effects bus),
+// "autoplay".
 class AudioPlayer : public engine::Node {
 public:
     AudioPlayer();
@@ -22,8 +26,8 @@ public:
 
     const std::string& stream() const { return stream_; }
     void set_stream(std::string path) { stream_ = std::move(path); }
-    const std::string& bus() const { return bus_; }
-    void set_bus(std::string bus) { bus_ = std::move(bus); }
+    engine::AudioBus bus() const { return bus_; }
+    void set_bus(engine::AudioBus bus) { bus_ = bus; }
 
     // Plays the stream from the start, cutting off what was playing.
     void play();
@@ -48,7 +52,9 @@ private:
     engine::AudioBackend* backend() const;
 
     std::string stream_;
-    std::string bus_ = "SFX";
+    engine::AudioBus bus_ = engine::AudioBus::Effects;
+    // A "bus" property that names no bus, reported once the tree is there.
+    std::string unknown_bus_;
     bool autoplay_ = false;
     int channel_ = -1;
 };

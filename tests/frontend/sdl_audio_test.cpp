@@ -98,7 +98,7 @@ TEST(SdlAudio, AFinishedSongIsReportedOnTheGameThreadInTheFrameLoop) {
     engine::SceneTree tree(services);
     auto root = std::make_unique<engine::Node>("Root");
     auto* player = root->add(std::make_unique<game::AudioPlayer>());
-    player->set_bus("Music");
+    player->set_bus(engine::AudioBus::Music);
     player->set_stream("audio/music/short.wav");
     tree.set_current_scene(std::move(root));
     int ends = 0;
@@ -137,19 +137,19 @@ TEST(SdlAudio, EffectsTakeChannelsOfTheirOwnAndBusesFollowDecibels) {
     // More players than the first channels: the mixer grows.
     const int players = audio->mixer_channels() + 4;
     for (int ch = 0; ch < players; ++ch)
-        EXPECT_TRUE(audio->play(ch, "audio/sfx/long.wav", "SFX")) << ch;
+        EXPECT_TRUE(audio->play(ch, "audio/sfx/long.wav", engine::AudioBus::Effects)) << ch;
     for (int ch = 0; ch < players; ++ch) EXPECT_TRUE(audio->is_playing(ch)) << ch;
     EXPECT_GE(audio->mixer_channels(), players);
     audio->stop(1);
     EXPECT_FALSE(audio->is_playing(1));
     EXPECT_TRUE(audio->is_playing(0) && audio->is_playing(2));
     // Restarting one player leaves the others playing.
-    EXPECT_TRUE(audio->play(2, "audio/sfx/long.wav", "SFX"));
+    EXPECT_TRUE(audio->play(2, "audio/sfx/long.wav", engine::AudioBus::Effects));
     EXPECT_TRUE(audio->is_playing(0) && audio->is_playing(2));
 
     // Missing streams play nothing, on either bus.
-    EXPECT_FALSE(audio->play(50, "audio/sfx/missing.wav", "SFX"));
-    EXPECT_FALSE(audio->play(51, "audio/music/missing.ogg", "Music"));
+    EXPECT_FALSE(audio->play(50, "audio/sfx/missing.wav", engine::AudioBus::Effects));
+    EXPECT_FALSE(audio->play(51, "audio/music/missing.ogg", engine::AudioBus::Music));
     EXPECT_FALSE(audio->is_playing(50) || audio->is_playing(51));
 
     struct Case {
@@ -158,8 +158,8 @@ TEST(SdlAudio, EffectsTakeChannelsOfTheirOwnAndBusesFollowDecibels) {
     } cases[] = {{0, 0}, {0.5, 64}, {1, MIX_MAX_VOLUME}};
     for (const auto& c : cases) {
         const double db = c.v > 0 ? 20 * std::log10(c.v) : -std::numeric_limits<double>::infinity();
-        audio->set_bus_volume_db("Music", db);
-        audio->set_bus_volume_db("SFX", db);
+        audio->set_bus_volume_db(engine::AudioBus::Music, db);
+        audio->set_bus_volume_db(engine::AudioBus::Effects, db);
         EXPECT_EQ(Mix_VolumeMusic(-1), c.volume) << c.v;
         for (int mix = 0; mix < audio->mixer_channels(); ++mix)
             EXPECT_EQ(Mix_Volume(mix, -1), c.volume) << c.v << " on channel " << mix;
@@ -172,8 +172,8 @@ TEST(SdlAudio, ThePackagedSongsAndEffectsPlay) {
     auto audio = SdlAudioBackend::open(device.resources);
     ASSERT_NE(audio, nullptr) << SDL_GetError();
     int ch = 0;
-    for (const char* bus : {"Music", "SFX"}) {
-        const std::string dir = std::string(bus) == "Music" ? "audio/music" : "audio/sfx";
+    for (const auto bus : {engine::AudioBus::Music, engine::AudioBus::Effects}) {
+        const std::string dir = bus == engine::AudioBus::Music ? "audio/music" : "audio/sfx";
         const auto files = device.resources.list_dir(dir);
         ASSERT_FALSE(files.empty()) << dir;
         for (const auto& f : files) {

@@ -41,8 +41,8 @@ TEST(AppSettings, FirstStartWithoutFilesKeepsTheDefaultsAndWritesTheVersion) {
 
     // The buses follow the volumes: 50 % is about -6 dB, 100 % is 0 dB.
     auto& audio = dynamic_cast<engine::NullAudioBackend&>(scene.services.audio());
-    EXPECT_NEAR(audio.bus_volume_db.at("Music"), -6.0206, 1e-3);
-    EXPECT_NEAR(audio.bus_volume_db.at("SFX"), 0.0, 1e-9);
+    EXPECT_NEAR(audio.bus_volume_db.at(engine::AudioBus::Music), -6.0206, 1e-3);
+    EXPECT_NEAR(audio.bus_volume_db.at(engine::AudioBus::Effects), 0.0, 1e-9);
 }
 
 TEST(AppSettings, ADeviceLocaleOtherThanEnglishIsStoredOnce) {

@@ -4,10 +4,13 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "audio_fixture.h"
+#include "engine/core/SceneTree.h"
+#include "engine/services/Services.h"
 #include "engine/settings/ConfigFile.h"
 #include "game/AudioPlayer.h"
 #include "race_fixture.h"
@@ -107,3 +110,33 @@ TEST(AudioEffects, BusVolumesAreTwentyLogTenOfTheLinearValue) {
 }
 
 }  // namespace
+
+// A scene's "bus" names the mix a player plays on; a misspelt one is said
+// aloud (it once meant the effects bus in silence).
+TEST(AudioEffects, APlayersBusComesFromItsSceneNameAndAnUnknownNameIsReported) {
+    struct Case {
+        const char* name;
+        engine::AudioBus bus;
+        bool reported;
+    };
+    for (const Case& c : {Case{"Music", engine::AudioBus::Music, false},
+                          Case{"SFX", engine::AudioBus::Effects, false},
+                          Case{"Sfx", engine::AudioBus::Effects, true}}) {
+        SCOPED_TRACE(c.name);
+        engine::Services services;
+        std::vector<std::string> lines;
+        services.set_console_sink([&](const std::string& line) { lines.push_back(line); });
+        engine::SceneTree tree(services);
+        auto root = std::make_unique<engine::Node>("Root");
+        auto* player = root->add(std::make_unique<game::AudioPlayer>());
+        player->set_name("ASP_Test");
+        player->apply_properties({{"bus", c.name}});
+        tree.set_current_scene(std::move(root));
+        EXPECT_EQ(player->bus(), c.bus);
+        ASSERT_EQ(lines.size(), c.reported ? 1u : 0u);
+        if (c.reported) {
+            EXPECT_NE(lines[0].find("ASP_Test"), std::string::npos) << lines[0];
+            EXPECT_NE(lines[0].find("\"Sfx\""), std::string::npos) << lines[0];
+        }
+    }
+}

@@ -11,7 +11,8 @@
 
 namespace audio_test {
 
-// A sound device for tests: records every start and bus volume, keeps a
+// A sound device for tests: records every start and bus volume (buses by
+// their scene names, "Music" and "SFX"), keeps a
 // stream playing until the test finishes it (as a device reports an end),
 // and refuses the streams in `unplayable`.
 class RecordingAudioBackend : public engine::AudioBackend {
@@ -22,19 +23,19 @@ public:
         std::string bus;
     };
 
-    bool play(int channel, const std::string& stream, std::string_view bus) override {
+    bool play(int channel, const std::string& stream, engine::AudioBus bus) override {
         if (unplayable.contains(stream)) {
             playing_.erase(channel);
             return false;
         }
-        starts.push_back({channel, stream, std::string(bus)});
+        starts.push_back({channel, stream, std::string(engine::audio_bus_name(bus))});
         playing_[channel] = stream;
         return true;
     }
     void stop(int channel) override { playing_.erase(channel); }
     bool is_playing(int channel) const override { return playing_.contains(channel); }
-    void set_bus_volume_db(std::string_view bus, double db) override {
-        bus_volume_db[std::string(bus)] = db;
+    void set_bus_volume_db(engine::AudioBus bus, double db) override {
+        bus_volume_db[std::string(engine::audio_bus_name(bus))] = db;
     }
 
     // The stream on `channel` reached its end.

@@ -39,7 +39,7 @@ TEST(AudioMusic, EverySongOncePerShuffledCycleWithoutEnd) {
     std::vector<std::string> sorted = app.music().songs();
     std::sort(sorted.begin(), sorted.end());
     ASSERT_EQ(sorted, kPackagedSongs);
-    EXPECT_EQ(app.asp_music()->bus(), "Music");
+    EXPECT_EQ(app.asp_music()->bus(), engine::AudioBus::Music);
 
     // Start-up plays the second entry; each end starts the next at once.
     for (int i = 0; i < 12; ++i) {

@@ -31,7 +31,7 @@ TEST(ServicesTrees, TwoGameScenesKeepTheirOwnServices) {
     EXPECT_EQ(b->localisation().locale(), "de");
     EXPECT_TRUE(device.audio->bus_volume_db.contains("Music")) << "the second game's device";
     const auto& silent = dynamic_cast<engine::NullAudioBackend&>(english.audio());
-    EXPECT_TRUE(silent.bus_volume_db.contains("Music")) << "the first game kept its own";
+    EXPECT_TRUE(silent.bus_volume_db.contains(engine::AudioBus::Music)) << "the first game kept its own";
 }
 
 }  // namespace

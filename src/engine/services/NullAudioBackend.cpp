@@ -2,7 +2,7 @@
 
 namespace engine {
 
-bool NullAudioBackend::play(int channel, const std::string& stream, std::string_view /*bus*/) {
+bool NullAudioBackend::play(int channel, const std::string& stream, AudioBus /*bus*/) {
     playing_[channel] = stream;
     ++starts[stream];
     return true;
@@ -16,8 +16,8 @@ bool NullAudioBackend::is_playing(int channel) const {
     return playing_.contains(channel);
 }
 
-void NullAudioBackend::set_bus_volume_db(std::string_view bus, double db) {
-    bus_volume_db.insert_or_assign(std::string(bus), db);
+void NullAudioBackend::set_bus_volume_db(AudioBus bus, double db) {
+    bus_volume_db.insert_or_assign(bus, db);
 }
 
 }  // namespace engine

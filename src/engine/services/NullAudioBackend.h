@@ -13,15 +13,15 @@ namespace engine {
 // (it never reaches an end), so the game's player bookkeeping runs headless.
 class NullAudioBackend : public AudioBackend {
 public:
-    bool play(int channel, const std::string& stream, std::string_view bus) override;
+    bool play(int channel, const std::string& stream, AudioBus bus) override;
     void stop(int channel) override;
     bool is_playing(int channel) const override;
-    void set_bus_volume_db(std::string_view bus, double db) override;
+    void set_bus_volume_db(AudioBus bus, double db) override;
 
     // The last volume set per bus (dB), and how often each stream was
     // started, for tests. Counts rather than a log, so that a long headless
     // race (tens of thousands of sounds) keeps its memory flat.
-    std::map<std::string, double, std::less<>> bus_volume_db;
+    std::map<AudioBus, double> bus_volume_db;
     std::map<std::string, std::size_t, std::less<>> starts;
 
     std::size_t starts_of(std::string_view stream) const {

@@ -164,13 +164,13 @@ std::string Options::percent_text(double v) {
 
 void Options::music_volume_changed(double v) {
     App* app = App::of(this);
-    if (app) app->apply_volume("Music", v);
+    if (app) app->apply_volume(engine::AudioBus::Music, v);
     if (l_music_) l_music_->set_text(Texts::tr(this, "OPTIONS_MV") + ": " + percent_text(v) + "%");
 }
 
 void Options::sfx_volume_changed(double v) {
     App* app = App::of(this);
-    if (app) app->apply_volume("SFX", v);
+    if (app) app->apply_volume(engine::AudioBus::Effects, v);
     if (l_sfx_) l_sfx_->set_text(Texts::tr(this, "OPTIONS_SEV") + ": " + percent_text(v) + "%");
     if (app && visible()) app->sound_effects().play_preview();
 }

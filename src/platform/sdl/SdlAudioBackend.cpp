@@ -13,8 +13,6 @@
 namespace platform {
 namespace {
 
-constexpr std::string_view kMusicBus = "Music";
-constexpr std::string_view kSfxBus = "SFX";
 constexpr int kFirstChannels = 8;
 
 // Set on the audio thread when the music stream stops; read by pump().
@@ -106,8 +104,8 @@ int SdlAudioBackend::claim_channel(int channel) {
     return mix;
 }
 
-bool SdlAudioBackend::play(int channel, const std::string& stream, std::string_view bus) {
-    if (bus == kMusicBus) {
+bool SdlAudioBackend::play(int channel, const std::string& stream, engine::AudioBus bus) {
+    if (bus == engine::AudioBus::Music) {
         stop_effect(channel);
         Mix_Music* m = music(stream);
         if (!m || Mix_PlayMusic(m, 0) != 0) {
@@ -155,11 +153,11 @@ bool SdlAudioBackend::is_playing(int channel) const {
     return it != effect_channels_.end() && Mix_Playing(it->second) != 0;
 }
 
-void SdlAudioBackend::set_bus_volume_db(std::string_view bus, double db) {
+void SdlAudioBackend::set_bus_volume_db(engine::AudioBus bus, double db) {
     const int volume = mixer_volume(db);
-    if (bus == kMusicBus) {
+    if (bus == engine::AudioBus::Music) {
         Mix_VolumeMusic(volume);
-    } else if (bus == kSfxBus) {
+    } else {
         sfx_volume_ = volume;
         Mix_Volume(-1, volume);
     }

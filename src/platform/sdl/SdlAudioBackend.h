@@ -17,8 +17,8 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace platform {
 
-// The sound device through SDL_mixer. The "Music" bus is SDL_mixer's one
-// music stream (Ogg Vorbis or WAV, played once); every "SFX" player gets a
+// The sound device through SDL_mixer. The music bus is SDL_mixer's one
+// music stream (Ogg Vorbis or WAV, played once); every effects player gets a
 // mixer channel of its own. Streams are packaged paths, loaded on first use
 // and kept until the device closes. Ends reported on the audio thread are
 // taken in by pump() on the game's thread, so the playing state only changes
@@ -38,10 +38,10 @@ public:
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
-    bool play(int channel, const std::string& stream, std::string_view bus) override;
+    bool play(int channel, const std::string& stream, engine::AudioBus bus) override;
     void stop(int channel) override;
     bool is_playing(int channel) const override;
-    void set_bus_volume_db(std::string_view bus, double db) override;
+    void set_bus_volume_db(engine::AudioBus bus, double db) override;
     void pump() override;
 
     // SDL_mixer's volume (0..128) for a bus volume in decibels: the linear
