@@ -5,6 +5,7 @@
 
 #include "engine/locale/CsvReader.h"
 #include "engine/locale/Localisation.h"
+#include "engine/locale/Utf8.h"
 #include "engine/resources/Resources.h"
 
 namespace {
@@ -109,3 +110,33 @@ TEST(LocalisationDevice, MissingTableGivesKeys) {
 }
 
 }  // namespace
+
+// One decoder serves layout, sorting and folding: each code point is read
+// whole, and a bad byte spoils only itself.
+TEST(Utf8, DecodesEveryLengthAndReplacesEachSpoiltByte) {
+    struct Case {
+        std::string text;
+        std::u32string code_points;
+    };
+    const std::vector<Case> cases = {
+        {"Aé€😀", U"Aé€😀"},
+        {"", U""},
+        {"\xC3", U"\uFFFD"},  // cut at the end
+        {"\xE2\x82"
+         "A",
+         U"\uFFFD\uFFFDA"},  // cut before a letter
+        {"\x80"
+         "b",
+         U"\uFFFDb"},                  // a lone continuation byte
+        {"\xFF\xC3\xA9", U"\uFFFDé"},  // no lead byte at all
+        {"\xEF\xBF\xBD", U"\uFFFD"},   // a real replacement character
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::Utf8::decode(c.text), c.code_points) << c.text;
+        std::string back;
+        for (char32_t cp : engine::Utf8::decode(c.text)) engine::Utf8::append(back, cp);
+        if (c.code_points.find(U'\uFFFD') == std::u32string::npos || c.text == "\xEF\xBF\xBD") {
+            EXPECT_EQ(back, c.text);
+        }
+    }
+}

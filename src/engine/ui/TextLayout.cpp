@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/locale/Utf8.h"
 #include "engine/ui/TextMetrics.h"
 
 namespace engine {
@@ -9,16 +10,6 @@ namespace {
 
 // Some rounding slack, px: a text measured a hair wider than its box fits.
 constexpr float kSlack = 0.5f;
-
-char32_t decode(std::string_view s, std::size_t& i) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    const int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-    char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; k < len && i + 1 < s.size(); ++k)
-        cp = (cp << 6) | (static_cast<unsigned char>(s[++i]) & 0x3F);
-    ++i;
-    return cp;
-}
 
 // Characters of scripts written without spaces, between which a line may break.
 bool breaks_anywhere(char32_t cp) {
@@ -48,7 +39,7 @@ std::vector<std::string_view> break_pieces(std::string_view line) {
     char32_t prev = 0;
     while (i < line.size()) {
         const std::size_t at = i;
-        const char32_t cp = decode(line, i);
+        const char32_t cp = Utf8::next(line, i);
         const bool after_space = prev == U' ';
         // "Centrally-African": a hyphen between letters ends a piece too.
         const bool after_hyphen = prev == U'-' && cp != U' ' && at > start + 1;

@@ -29,19 +29,12 @@ std::string MarbleNames::folded(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        if (n == 1 || i + n > text.size()) {
-            // ASCII, or a cut sequence kept byte for byte.
-            out += static_cast<char>(n == 1 && lead >= 'A' && lead <= 'Z' ? lead + 32 : lead);
-            ++i;
-            continue;
-        }
-        char32_t c = lead & (0x7F >> n);
-        for (std::size_t k = 1; k < n; ++k)
-            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        engine::Utf8::append(out, lower(c));
-        i += n;
+        const std::size_t at = i;
+        const char32_t c = engine::Utf8::next(text, i);
+        if (c == engine::Utf8::kReplacement && i - at == 1)
+            out += text[at];  // a malformed byte is kept as it is
+        else
+            engine::Utf8::append(out, lower(c));
     }
     return out;
 }
