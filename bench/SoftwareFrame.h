@@ -6,7 +6,7 @@
 
 #include <SDL.h>
 
-#include "engine/resources/Resources.h"
+#include "engine/services/Services.h"
 #include "platform/sdl/SceneRenderer.h"
 
 namespace bench {
@@ -16,10 +16,10 @@ namespace bench {
 // straight into the surface as the software path of the window does.
 class SoftwareFrame {
 public:
-    explicit SoftwareFrame(engine::Resources& res)
+    explicit SoftwareFrame(engine::Services& services)
         : surface_(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32)),
           sdl_(SDL_CreateSoftwareRenderer(surface_)),
-          renderer_(std::make_unique<platform::SceneRenderer>(sdl_, res)) {
+          renderer_(std::make_unique<platform::SceneRenderer>(sdl_, services)) {
         renderer_->canvas().set_target_surface(surface_);
     }
     ~SoftwareFrame() {

@@ -15,6 +15,7 @@
 
 #include "SoftwareFrame.h"
 #include "engine/core/Node2D.h"
+#include "engine/core/SceneTree.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/Line2D.h"
@@ -69,13 +70,16 @@ void BM_RenderFrame(benchmark::State& state) {
     fs::create_directories(dir / "textures/flags/round");
     for (int i = 0; i < kFlags; ++i)
         write_flag(dir / ("textures/flags/round/F" + std::to_string(i) + ".png"), i);
-    engine::Resources res;
+    engine::Services services;
+    engine::Resources& res = services.resources();
     res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR, dir});
 
     {
-        bench::SoftwareFrame frame(res);
+        bench::SoftwareFrame frame(services);
         platform::SceneRenderer& renderer = frame.renderer();
-        engine::Node top("Top");
+        // In a tree, as the game's scene is, so its label is measured with the fonts.
+        engine::SceneTree tree(services);
+        engine::Node& top = *tree.set_current_scene(std::make_unique<engine::Node>("Top"));
         auto* world = top.add(std::make_unique<engine::Node2D>("World"));
         auto* cam = world->add(std::make_unique<engine::Camera2D>("Camera"));
         cam->set_position({960, 540});
@@ -193,10 +197,9 @@ constexpr float kHalfStep = 0.5f;
 template <class Frame>
 void time_race_frames(benchmark::State& state, const char* png, Frame&& frame) {
     engine::Services services;
-    engine::Resources& res = services.resources();
     game::RaceRunner runner(every_country(services), services);
     if (!launch_mid_race(runner, state)) return;
-    bench::SoftwareFrame software(res);
+    bench::SoftwareFrame software(services);
     frontend::GameView view(runner.tree(), software.renderer());
     software.renderer().world().set_interpolation(kHalfStep);
     warm_caches(runner, view);

@@ -93,7 +93,7 @@ void BM_CountryGridScrollFrame(benchmark::State& state) {
     screen->set_visible(true);
 
     {
-        bench::SoftwareFrame frame(g.resources());
+        bench::SoftwareFrame frame(g.services);
         frontend::GameView view(g.tree, frame.renderer());
         view.render();  // lays the grid out
         const float bottom = scroll->max_scroll().y;

@@ -41,7 +41,8 @@ TEST(TextLayout, ShrinksOneLineBeforeItWraps) {
         {"abcdefghij", {50, 50}, 20, false, 20, {"abcdefghij"}, false},
     };
     for (const Case& c : cases) {
-        const TextLayout t = TextLayout::fit(c.text, c.box, c.size, c.autowrap);
+        const TextLayout t =
+            TextLayout::fit(engine::TextMetrics::estimating(), c.text, c.box, c.size, c.autowrap);
         EXPECT_EQ(t.font_size, c.want_size) << c.text << " in " << c.box.x << "x" << c.box.y;
         EXPECT_EQ(t.lines, c.want_lines) << c.text << " in " << c.box.x << "x" << c.box.y;
         EXPECT_EQ(t.fits, c.fits) << c.text << " in " << c.box.x << "x" << c.box.y;
@@ -50,14 +51,18 @@ TEST(TextLayout, ShrinksOneLineBeforeItWraps) {
 
 TEST(TextLayout, BreaksAtSpacesHyphensAndBetweenCjkCharacters) {
     // 10 px per character at 20 px.
-    EXPECT_EQ(TextLayout::wrap("one two three", 70, 20), (Lines{"one two", "three"}));
-    EXPECT_EQ(TextLayout::wrap("Central-African Republic", 100, 20),
-              (Lines{"Central-", "African", "Republic"}));
+    EXPECT_EQ(TextLayout::wrap(engine::TextMetrics::estimating(), "one two three", 70, 20),
+              (Lines{"one two", "three"}));
+    EXPECT_EQ(
+        TextLayout::wrap(engine::TextMetrics::estimating(), "Central-African Republic", 100, 20),
+        (Lines{"Central-", "African", "Republic"}));
     // Japanese has no spaces; the full stop stays with the word before it.
-    EXPECT_EQ(TextLayout::wrap("ビー玉を選ぼう。", 30, 20), (Lines{"ビー玉", "を選ぼ", "う。"}));
+    EXPECT_EQ(TextLayout::wrap(engine::TextMetrics::estimating(), "ビー玉を選ぼう。", 30, 20),
+              (Lines{"ビー玉", "を選ぼ", "う。"}));
     // A word wider than the line stays whole.
-    EXPECT_EQ(TextLayout::wrap("Schleswig-Holstein", 50, 20), (Lines{"Schleswig-", "Holstein"}));
-    EXPECT_EQ(TextLayout::wrap("", 50, 20), (Lines{""}));
+    EXPECT_EQ(TextLayout::wrap(engine::TextMetrics::estimating(), "Schleswig-Holstein", 50, 20),
+              (Lines{"Schleswig-", "Holstein"}));
+    EXPECT_EQ(TextLayout::wrap(engine::TextMetrics::estimating(), "", 50, 20), (Lines{""}));
 }
 
 TEST(TextLayout, LabelsSetTheirTextAgainWhenItChanges) {

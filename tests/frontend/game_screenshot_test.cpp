@@ -54,7 +54,7 @@ protected:
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32);
         sdl_ = SDL_CreateSoftwareRenderer(surface_);
         ASSERT_NE(sdl_, nullptr) << SDL_GetError();
-        renderer_ = std::make_unique<platform::SceneRenderer>(sdl_, res);
+        renderer_ = std::make_unique<platform::SceneRenderer>(sdl_, services);
         renderer_->canvas().set_target_surface(surface_);
     }
     void TearDown() override {

@@ -217,7 +217,7 @@ private:
             const Color list = over(kInk.with_alpha(0.6f), behind(il->global_rect()));
             for (int i = 0; i < il->item_count(); ++i) {
                 const Rect2 item = il->item_rect(i);
-                const float w = engine::TextMetrics::measure(il->item_text(i), il->font_size()).x;
+                const float w = il->text_metrics().measure(il->item_text(i), il->font_size()).x;
                 if (w + 16 > item.size.x) report(*il, il->item_text(i), "item wider than the list");
                 if (il->is_selected(i))
                     check_contrast(*il, il->item_text(i), kInk, kTeal);
@@ -251,7 +251,7 @@ struct ScreenTexts : ::testing::TestWithParam<const char*> {
         const std::string language = GetParam();
         auto& res = game.resources();
         ASSERT_TRUE(fonts.load(res, language)) << "the staged fonts";
-        engine::TextMetrics::set_measure(
+        game.services.text_metrics().set_measure(
             [this](std::string_view text, int size) { return fonts.measure(text, size); });
         face = face_colour(res.absolute("textures/ui/button_normal.png"));
         disabled_face = face_colour(res.absolute("textures/ui/button_disabled.png"));
@@ -263,7 +263,8 @@ struct ScreenTexts : ::testing::TestWithParam<const char*> {
         game.start(5);
         ASSERT_EQ(game.app->localisation().locale(), language);
     }
-    void TearDown() override { engine::TextMetrics::set_measure({}); }
+    // The fonts go before the game does.
+    void TearDown() override { game.services.text_metrics().set_measure({}); }
 
     engine::Node& ui() const { return *game.app->find("UI"); }
     std::string tr(const char* key) const { return game.app->localisation().translate(key); }

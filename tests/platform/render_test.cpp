@@ -9,11 +9,13 @@
 #include <SDL_image.h>
 
 #include "engine/core/Node2D.h"
+#include "engine/core/SceneTree.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/Label2D.h"
 #include "engine/render/Polygon2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/RichTextLabel.h"
@@ -53,14 +55,18 @@ protected:
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
         ASSERT_NE(renderer_, nullptr) << SDL_GetError();
-        scene_ = std::make_unique<engine::Node>("Top");
-        renderer_obj_ = std::make_unique<platform::SceneRenderer>(renderer_, resources_);
+        // The scene sits in a tree, as a game's does, so its texts are
+        // measured with the fonts the renderer installs.
+        tree_ = std::make_unique<engine::SceneTree>(services_);
+        scene_ = tree_->set_current_scene(std::make_unique<engine::Node>("Top"));
+        renderer_obj_ = std::make_unique<platform::SceneRenderer>(renderer_, services_);
         ASSERT_TRUE(renderer_obj_->fonts_loaded());
         renderer_obj_->canvas().set_target_surface(surface_);
         renderer_obj_->background = Color::rgb8(10, 20, 30);
     }
     void close() {
-        scene_.reset();
+        tree_.reset();
+        scene_ = nullptr;
         renderer_obj_.reset();
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (surface_) SDL_FreeSurface(surface_);
@@ -99,11 +105,13 @@ protected:
     }
 
     fs::path dir_;
-    engine::Resources resources_;
+    engine::Services services_;
+    engine::Resources& resources_ = services_.resources();
+    std::unique_ptr<engine::SceneTree> tree_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<platform::SceneRenderer> renderer_obj_;
-    std::unique_ptr<engine::Node> scene_;
+    engine::Node* scene_ = nullptr;  // owned by tree_
 };
 
 ::testing::AssertionResult rgb_near(Rgb a, int r, int g, int b, int tol) {
@@ -211,7 +219,7 @@ TEST_F(Screenshot, TheViewIsLetterboxedIntoAnyOutput) {
 }
 
 TEST_F(Screenshot, TheRendererMeasuresTextForLayout) {
-    engine::RichTextLabel rt("RTL");
+    auto& rt = *scene_->add(std::make_unique<engine::RichTextLabel>("RTL"));
     rt.set_font_size(40);
     rt.set_text("Go [url=open_link]Credits[/url]");
     rt.set_offsets(0, 0, 1000, 200);
@@ -222,7 +230,7 @@ TEST_F(Screenshot, TheRendererMeasuresTextForLayout) {
     EXPECT_FLOAT_EQ(runs[1].rect.size.x, width);
     EXPECT_NE(width, engine::TextMetrics::estimate("Credits", 40).x);
     renderer_obj_.reset();
-    EXPECT_FLOAT_EQ(engine::TextMetrics::measure("Credits", 40).x,
+    EXPECT_FLOAT_EQ(services_.text_metrics().measure("Credits", 40).x,
                     engine::TextMetrics::estimate("Credits", 40).x)
         << "the estimate is back once the renderer is gone";
 }

@@ -37,7 +37,7 @@ TEST(SdlWindow, ASoftwareRendererIsNotTakenForVsync) {
 
 #include "engine/core/Node2D.h"
 #include "engine/render/Polygon2D.h"
-#include "engine/resources/Resources.h"
+#include "engine/services/Services.h"
 #include "platform/sdl/SceneRenderer.h"
 
 namespace {
@@ -53,8 +53,8 @@ TEST(SdlWindow, ASoftwareWindowDrawsIntoItsSurfaceAfterAResize) {
     o.height = 180;
     o.software = true;
     ASSERT_TRUE(window.open(o)) << window.error();
-    engine::Resources resources;
-    platform::SceneRenderer renderer(window.renderer(), resources);
+    engine::Services services;
+    platform::SceneRenderer renderer(window.renderer(), services);
     // A square over the middle of the view, in a colour of its own.
     engine::Node root("Root");
     auto* square = root.add(std::make_unique<engine::Polygon2D>("Square"));

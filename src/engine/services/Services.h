@@ -12,6 +12,7 @@
 #include "engine/services/HttpClient.h"
 #include "engine/services/NullAdService.h"
 #include "engine/services/NullDeviceServices.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace engine {
 
@@ -60,6 +61,10 @@ public:
     // Not owned; nullptr puts the null service back.
     void set_ads(AdService* ads) { ads_ = ads; }
 
+    // How the UI measures text: an estimate until a renderer installs its fonts.
+    TextMetrics& text_metrics() { return text_metrics_; }
+    const TextMetrics& text_metrics() const { return text_metrics_; }
+
     // The games service, or nullptr when the platform offers none (the game's
     // wrapper then does nothing at all, not even sign-in attempts).
     GamesService* games() const { return games_; }
@@ -100,6 +105,7 @@ private:
     std::string device_locale_ = "en";
     mutable Localisation packaged_texts_;
     mutable bool packaged_texts_loaded_ = false;
+    TextMetrics text_metrics_;
 };
 
 }  // namespace engine

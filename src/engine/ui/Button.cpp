@@ -41,11 +41,11 @@ Rect2 Button::text_rect() const {
 }
 
 const TextLayout& Button::text_layout() const {
-    return layout_.get(text_, text_rect().size, font_size_, false);
+    return layout_.get(text_metrics(), text_, text_rect().size, font_size_, false);
 }
 
 Vec2 Button::minimum_size() const {
-    return TextMetrics::measure(text_, font_size_);
+    return text_metrics().measure(text_, font_size_);
 }
 
 void Button::apply_properties(const nlohmann::json& props) {

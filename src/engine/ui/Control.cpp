@@ -5,6 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Node2D.h"
+#include "engine/core/SceneTree.h"
+#include "engine/services/Services.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace engine {
 namespace {
@@ -197,9 +200,12 @@ void Control::apply_properties(const nlohmann::json& props) {
         custom_min_size_ = read_vec2(*it);
     if (auto it = props.find("mouse_filter"); it != props.end()) {
         const auto f = it->get<std::string>();
-        if (f == "stop") mouse_filter_ = MouseFilter::Stop;
-        else if (f == "pass") mouse_filter_ = MouseFilter::Pass;
-        else if (f == "ignore") mouse_filter_ = MouseFilter::Ignore;
+        if (f == "stop")
+            mouse_filter_ = MouseFilter::Stop;
+        else if (f == "pass")
+            mouse_filter_ = MouseFilter::Pass;
+        else if (f == "ignore")
+            mouse_filter_ = MouseFilter::Ignore;
     }
     if (auto it = props.find("modal"); it != props.end()) modal_ = it->get<bool>();
     if (auto it = props.find("clip_contents"); it != props.end()) clip_contents_ = it->get<bool>();
@@ -207,6 +213,10 @@ void Control::apply_properties(const nlohmann::json& props) {
     if (auto it = props.find("modulate"); it != props.end())
         if (auto c = read_color(*it)) modulate_ = *c;
     if (auto it = props.find("style"); it != props.end()) style_ = it->get<std::string>();
+}
+
+const TextMetrics& Control::text_metrics() const {
+    return tree() ? tree()->services().text_metrics() : TextMetrics::estimating();
 }
 
 }  // namespace engine

@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class TextMetrics;
+
 // Which pointer events a control takes.
 enum class MouseFilter {
     Stop,    // takes events under it and stops them, used or not
@@ -97,6 +99,9 @@ public:
     Vec2 combined_minimum_size() const;
     // What the content needs (text, children of a container), px.
     virtual Vec2 minimum_size() const { return {}; }
+    // How this control's texts are measured: the game's metrics inside a
+    // tree, the estimate outside one.
+    const TextMetrics& text_metrics() const;
 
     // Recomputes container layouts in this subtree (children first). The
     // dispatcher runs it before every event, the renderer before drawing.

@@ -11,12 +11,12 @@ Label::Label(std::string name) : Control(std::move(name)) {
 }
 
 Vec2 Label::minimum_size() const {
-    if (autowrap_) return {0, TextMetrics::line_height(font_size_)};
-    return TextMetrics::measure(text_, font_size_);
+    if (autowrap_) return {0, text_metrics().line_height(font_size_)};
+    return text_metrics().measure(text_, font_size_);
 }
 
 const TextLayout& Label::text_layout() const {
-    return layout_.get(text_, size(), font_size_, autowrap_);
+    return layout_.get(text_metrics(), text_, size(), font_size_, autowrap_);
 }
 
 HAlign Label::parse_halign(const std::string& s) {

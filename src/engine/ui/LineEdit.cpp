@@ -120,7 +120,7 @@ bool LineEdit::text_input(const TextEvent& ev) {
 }
 
 Vec2 LineEdit::minimum_size() const {
-    return {2 * kPadding, TextMetrics::line_height(font_size_) + 2 * kPadding};
+    return {2 * kPadding, text_metrics().line_height(font_size_) + 2 * kPadding};
 }
 
 void LineEdit::apply_properties(const nlohmann::json& props) {

@@ -16,17 +16,17 @@ struct NamedColor {
 };
 
 constexpr NamedColor kNamedColors[] = {
-    {"white", Color::rgb8(255, 255, 255)},  {"black", Color::rgb8(0, 0, 0)},
-    {"red", Color::rgb8(255, 0, 0)},        {"lime", Color::rgb8(0, 255, 0)},
-    {"green", Color::rgb8(0, 128, 0)},      {"blue", Color::rgb8(0, 0, 255)},
-    {"yellow", Color::rgb8(255, 255, 0)},   {"cyan", Color::rgb8(0, 255, 255)},
-    {"aqua", Color::rgb8(0, 255, 255)},     {"magenta", Color::rgb8(255, 0, 255)},
-    {"fuchsia", Color::rgb8(255, 0, 255)},  {"gray", Color::rgb8(128, 128, 128)},
-    {"grey", Color::rgb8(128, 128, 128)},   {"silver", Color::rgb8(192, 192, 192)},
-    {"maroon", Color::rgb8(128, 0, 0)},     {"olive", Color::rgb8(128, 128, 0)},
-    {"navy", Color::rgb8(0, 0, 128)},       {"purple", Color::rgb8(128, 0, 128)},
-    {"teal", Color::rgb8(0, 128, 128)},     {"orange", Color::rgb8(255, 165, 0)},
-    {"pink", Color::rgb8(255, 192, 203)},   {"gold", Color::rgb8(255, 215, 0)},
+    {"white", Color::rgb8(255, 255, 255)}, {"black", Color::rgb8(0, 0, 0)},
+    {"red", Color::rgb8(255, 0, 0)},       {"lime", Color::rgb8(0, 255, 0)},
+    {"green", Color::rgb8(0, 128, 0)},     {"blue", Color::rgb8(0, 0, 255)},
+    {"yellow", Color::rgb8(255, 255, 0)},  {"cyan", Color::rgb8(0, 255, 255)},
+    {"aqua", Color::rgb8(0, 255, 255)},    {"magenta", Color::rgb8(255, 0, 255)},
+    {"fuchsia", Color::rgb8(255, 0, 255)}, {"gray", Color::rgb8(128, 128, 128)},
+    {"grey", Color::rgb8(128, 128, 128)},  {"silver", Color::rgb8(192, 192, 192)},
+    {"maroon", Color::rgb8(128, 0, 0)},    {"olive", Color::rgb8(128, 128, 0)},
+    {"navy", Color::rgb8(0, 0, 128)},      {"purple", Color::rgb8(128, 0, 128)},
+    {"teal", Color::rgb8(0, 128, 128)},    {"orange", Color::rgb8(255, 165, 0)},
+    {"pink", Color::rgb8(255, 192, 203)},  {"gold", Color::rgb8(255, 215, 0)},
 };
 
 std::string lower(std::string_view s) {
@@ -73,8 +73,8 @@ void RichTextLabel::parse() {
     lines_.assign(1, Line{});
     std::vector<Color> colors{default_color_};
     int center_depth = 0;
-    std::string url;                 // target of the open link
-    bool url_from_text = false;      // [url] without a target: the text is the target
+    std::string url;                        // target of the open link
+    bool url_from_text = false;             // [url] without a target: the text is the target
     std::size_t url_line = 0, url_run = 0;  // where the open link's runs start
     bool line_started = false;
 
@@ -183,12 +183,12 @@ void RichTextLabel::place_runs() const {
     const float width = size().x;
     if (width == placed_width_) return;
     placed_width_ = width;
-    const float lh = TextMetrics::line_height(font_size_);
+    const float lh = text_metrics().line_height(font_size_);
     auto& lines = const_cast<std::vector<Line>&>(lines_);
     for (std::size_t l = 0; l < lines.size(); ++l) {
         float line_width = 0;
         for (auto& run : lines[l].runs) {
-            run.rect.size = {TextMetrics::measure(run.text, font_size_).x, lh};
+            run.rect.size = {text_metrics().measure(run.text, font_size_).x, lh};
             line_width += run.rect.size.x;
         }
         float x = lines[l].centered ? (width - line_width) * 0.5f : 0.0f;
@@ -222,10 +222,10 @@ Vec2 RichTextLabel::minimum_size() const {
     float w = 0;
     for (const auto& line : lines_) {
         float lw = 0;
-        for (const auto& run : line.runs) lw += TextMetrics::measure(run.text, font_size_).x;
+        for (const auto& run : line.runs) lw += text_metrics().measure(run.text, font_size_).x;
         w = std::max(w, lw);
     }
-    return {w, TextMetrics::line_height(font_size_) * static_cast<float>(lines_.size())};
+    return {w, text_metrics().line_height(font_size_) * static_cast<float>(lines_.size())};
 }
 
 bool RichTextLabel::gui_input(const PointerEvent& ev) {

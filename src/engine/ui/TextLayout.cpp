@@ -71,31 +71,34 @@ std::vector<std::string> split_lines(std::string_view text) {
     return out;
 }
 
-TextLayout set(std::vector<std::string> lines, Vec2 box, int size) {
+TextLayout set(const TextMetrics& metrics, std::vector<std::string> lines, Vec2 box, int size) {
     TextLayout out;
     out.font_size = size;
-    for (const auto& l : lines) out.size.x = std::max(out.size.x, TextMetrics::measure(l, size).x);
-    out.size.y = TextMetrics::line_height(size) * static_cast<float>(lines.size());
+    for (const auto& l : lines) out.size.x = std::max(out.size.x, metrics.measure(l, size).x);
+    out.size.y = metrics.line_height(size) * static_cast<float>(lines.size());
     out.lines = std::move(lines);
     out.fits = out.size.x <= box.x + kSlack && out.size.y <= box.y + kSlack;
     return out;
 }
 
-std::vector<std::string> wrapped(const std::vector<std::string>& lines, float width, int size) {
+std::vector<std::string> wrapped(const TextMetrics& metrics, const std::vector<std::string>& lines,
+                                 float width, int size) {
     std::vector<std::string> out;
     for (const auto& l : lines)
-        for (auto& piece : TextLayout::wrap(l, width, size)) out.push_back(std::move(piece));
+        for (auto& piece : TextLayout::wrap(metrics, l, width, size))
+            out.push_back(std::move(piece));
     return out;
 }
 
 }  // namespace
 
-std::vector<std::string> TextLayout::wrap(std::string_view line, float width, int font_size) {
+std::vector<std::string> TextLayout::wrap(const TextMetrics& metrics, std::string_view line,
+                                          float width, int font_size) {
     std::vector<std::string> out;
     std::string cur;
     for (std::string_view piece : break_pieces(line)) {
         const std::string trial = cur + std::string(piece);
-        if (!cur.empty() && TextMetrics::measure(trim_right(trial), font_size).x > width + kSlack) {
+        if (!cur.empty() && metrics.measure(trim_right(trial), font_size).x > width + kSlack) {
             out.emplace_back(trim_right(cur));
             cur = std::string(piece);
         } else {
@@ -106,15 +109,16 @@ std::vector<std::string> TextLayout::wrap(std::string_view line, float width, in
     return out;
 }
 
-TextLayout TextLayout::fit(std::string_view text, Vec2 box, int font_size, bool autowrap) {
+TextLayout TextLayout::fit(const TextMetrics& metrics, std::string_view text, Vec2 box,
+                           int font_size, bool autowrap) {
     const std::vector<std::string> lines = split_lines(text);
     const int smallest = std::min(font_size, kMinFontSize);
     if (!autowrap)
         for (int size = font_size; size >= smallest; --size)
-            if (TextLayout t = set(lines, box, size); t.fits) return t;
+            if (TextLayout t = set(metrics, lines, box, size); t.fits) return t;
     TextLayout last;
     for (int size = font_size; size >= smallest; --size) {
-        last = set(wrapped(lines, box.x, size), box, size);
+        last = set(metrics, wrapped(metrics, lines, box.x, size), box, size);
         if (last.fits) return last;
     }
     return last;

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class TextMetrics;
+
 // A text set inside a box: the font size it was shrunk to and the lines it
 // was broken into. Labels and buttons set their texts through it, the
 // renderer draws what it gives, and the screen tests check it, so a text
@@ -25,14 +27,16 @@ public:
     // again from font_size down, where the box has the height for more
     // lines. With `autowrap` it is broken at the box's width at every size
     // tried. When nothing fits, the smallest try is returned with fits false.
-    static TextLayout fit(std::string_view text, Vec2 box, int font_size, bool autowrap);
+    static TextLayout fit(const TextMetrics& metrics, std::string_view text, Vec2 box,
+                          int font_size, bool autowrap);
 
     // Breaks one line into pieces no wider than `width` px at a font size:
     // at spaces, after a hyphen inside a word, and between the characters of
     // scripts written without spaces (Chinese, Japanese) but never before
     // closing punctuation. A
     // piece that cannot be broken stays whole (and wider than `width`).
-    static std::vector<std::string> wrap(std::string_view line, float width, int font_size);
+    static std::vector<std::string> wrap(const TextMetrics& metrics, std::string_view line,
+                                         float width, int font_size);
 
     int font_size = 0;  // px
     std::vector<std::string> lines;

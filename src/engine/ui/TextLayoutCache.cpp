@@ -4,12 +4,13 @@
 
 namespace engine {
 
-const TextLayout& TextLayoutCache::get(std::string_view text, Vec2 box, int font_size,
-                                       bool autowrap) {
-    const unsigned generation = TextMetrics::generation();
+const TextLayout& TextLayoutCache::get(const TextMetrics& metrics, std::string_view text, Vec2 box,
+                                       int font_size, bool autowrap) {
+    const unsigned generation = metrics.generation();
     if (text != text_ || box.x != box_.x || box.y != box_.y || font_size != font_size_ ||
-        autowrap != autowrap_ || generation != generation_) {
-        layout_ = TextLayout::fit(text, box, font_size, autowrap);
+        autowrap != autowrap_ || &metrics != metrics_ || generation != generation_) {
+        layout_ = TextLayout::fit(metrics, text, box, font_size, autowrap);
+        metrics_ = &metrics;
         text_ = std::string(text);
         box_ = box;
         font_size_ = font_size;

@@ -8,10 +8,11 @@
 namespace engine {
 
 // The last layout of a control's text, set again only when the text, the
-// box, the font size or the fonts (TextMetrics::generation) changed.
+// box, the font size or the fonts (the metrics or their generation) changed.
 class TextLayoutCache {
 public:
-    const TextLayout& get(std::string_view text, Vec2 box, int font_size, bool autowrap);
+    const TextLayout& get(const TextMetrics& metrics, std::string_view text, Vec2 box,
+                          int font_size, bool autowrap);
 
 private:
     TextLayout layout_;
@@ -19,6 +20,7 @@ private:
     Vec2 box_{-1, -1};
     int font_size_ = -1;
     bool autowrap_ = false;
+    const TextMetrics* metrics_ = nullptr;
     unsigned generation_ = 0;
 };
 

@@ -2,11 +2,6 @@
 
 namespace engine {
 
-TextMetrics::Measure& TextMetrics::current() {
-    static Measure m;
-    return m;
-}
-
 Vec2 TextMetrics::estimate(std::string_view text, int font_size) {
     std::size_t code_points = 0;
     for (const char c : text)
@@ -15,27 +10,22 @@ Vec2 TextMetrics::estimate(std::string_view text, int font_size) {
             1.25f * static_cast<float>(font_size)};
 }
 
-Vec2 TextMetrics::measure(std::string_view text, int font_size) {
-    const Measure& m = current();
-    return m ? m(text, font_size) : estimate(text, font_size);
+const TextMetrics& TextMetrics::estimating() {
+    static const TextMetrics metrics;
+    return metrics;
 }
 
-float TextMetrics::line_height(int font_size) {
+Vec2 TextMetrics::measure(std::string_view text, int font_size) const {
+    return measure_ ? measure_(text, font_size) : estimate(text, font_size);
+}
+
+float TextMetrics::line_height(int font_size) const {
     return measure("Ag", font_size).y;
 }
 
-unsigned& TextMetrics::generation_counter() {
-    static unsigned n = 0;
-    return n;
-}
-
-unsigned TextMetrics::generation() {
-    return generation_counter();
-}
-
 void TextMetrics::set_measure(Measure m) {
-    current() = std::move(m);
-    ++generation_counter();
+    measure_ = std::move(m);
+    ++generation_;
 }
 
 }  // namespace engine

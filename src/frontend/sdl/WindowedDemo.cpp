@@ -102,7 +102,7 @@ int run_windowed_demo(const WindowedDemoOptions& options) {
         pause_button->set_text(tree.paused() ? "Resume" : "Pause");
     });
 
-    platform::SceneRenderer renderer(window.renderer(), res);
+    platform::SceneRenderer renderer(window.renderer(), tree.services());
     if (!renderer.fonts_loaded())
         std::fprintf(stderr, "quandrel: fonts/fonts.json not found: text is not drawn\n");
     engine::UiInput input(ui_root);

@@ -125,7 +125,7 @@ bool WindowedGame::open() {
     }
     loader_ = game::BackgroundLoad::of(*tree_);
 
-    renderer_ = std::make_unique<platform::SceneRenderer>(window_->renderer(), res);
+    renderer_ = std::make_unique<platform::SceneRenderer>(window_->renderer(), services_);
     if (!renderer_->fonts_loaded())
         std::fprintf(stderr, "quandrel: fonts/fonts.json not found: text is not drawn\n");
     view_ = std::make_unique<GameView>(*tree_, *renderer_, &input_, &board_);

@@ -5,23 +5,28 @@
 
 #include "engine/core/Node.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/Services.h"
 #include "engine/ui/TextMetrics.h"
 
 namespace platform {
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::Resources& resources,
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::Services& services,
                              std::string_view language)
-    : renderer_(renderer), canvas_(renderer, resources, fonts_), world_(canvas_), ui_(canvas_) {
+    : renderer_(renderer),
+      metrics_(services.text_metrics()),
+      canvas_(renderer, services.resources(), fonts_),
+      world_(canvas_),
+      ui_(canvas_) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     world_.set_screen_layers(&layers_);
     ui_.set_screen_layers(&layers_);
-    if (fonts_.load(resources, language))
-        engine::TextMetrics::set_measure(
+    if (fonts_.load(services.resources(), language))
+        metrics_.set_measure(
             [this](std::string_view text, int size) { return fonts_.measure(text, size); });
 }
 
 SceneRenderer::~SceneRenderer() {
-    if (fonts_.loaded()) engine::TextMetrics::set_measure({});
+    if (fonts_.loaded()) metrics_.set_measure({});
 }
 
 void SceneRenderer::render(engine::Node& root) {

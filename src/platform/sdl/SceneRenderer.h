@@ -14,17 +14,20 @@ struct SDL_Renderer;
 namespace engine {
 class Node;
 class Resources;
+class Services;
+class TextMetrics;
 }  // namespace engine
 
 namespace platform {
 
 // One frame of the game on an SDL_Renderer: the world through the current
 // camera, then the UI layer over it, letterboxed into the output. Owns the
-// font chain and installs its measure into the UI toolkit's TextMetrics
-// while it lives, so layout and link hit boxes match the drawn text.
+// font chain and installs its measure into the game's text metrics while it
+// lives, so layout and link hit boxes match the drawn text.
 class SceneRenderer {
 public:
-    SceneRenderer(SDL_Renderer* renderer, engine::Resources& resources,
+    // Draws with the content and text metrics of `services`, which outlive it.
+    SceneRenderer(SDL_Renderer* renderer, engine::Services& services,
                   std::string_view language = {});
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -51,6 +54,7 @@ public:
 
 private:
     SDL_Renderer* renderer_;
+    engine::TextMetrics& metrics_;
     FontChain fonts_;
     Canvas canvas_;
     WorldRenderer world_;
