@@ -229,6 +229,10 @@ TEST_F(Screenshot, TheRendererMeasuresTextForLayout) {
     const float width = renderer_obj_->fonts().measure("Credits", 40).x;
     EXPECT_FLOAT_EQ(runs[1].rect.size.x, width);
     EXPECT_NE(width, engine::TextMetrics::estimate("Credits", 40).x);
+    const engine::Services other_game;
+    EXPECT_FLOAT_EQ(other_game.text_metrics().measure("Credits", 40).x,
+                    engine::TextMetrics::estimate("Credits", 40).x)
+        << "a second game's texts are not measured with this game's fonts";
     renderer_obj_.reset();
     EXPECT_FLOAT_EQ(services_.text_metrics().measure("Credits", 40).x,
                     engine::TextMetrics::estimate("Credits", 40).x)
