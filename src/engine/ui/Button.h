@@ -13,6 +13,7 @@ class Button : public BaseButton {
 public:
     using BaseButton::BaseButton;
     std::string_view type_name() const override { return "Button"; }
+    Look look() const override { return Look::Button; }
 
     const std::string& text() const { return text_; }
     void set_text(std::string t) { text_ = std::move(t); }

@@ -44,6 +44,7 @@ public:
 
     explicit Chart(std::string name = "Chart");
     std::string_view type_name() const override { return "Chart"; }
+    Look look() const override { return Look::Chart; }
 
     Kind kind() const { return kind_; }
     void set_kind(Kind k) { kind_ = k; }

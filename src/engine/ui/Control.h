@@ -59,6 +59,27 @@ public:
     std::string_view type_name() const override { return "Control"; }
     DrawnAs drawn_as() const override { return DrawnAs::Control; }
 
+    // What a renderer draws for the control itself, said by each drawing
+    // class (and so by everything derived from it), so that a frame's walk
+    // over every control needs no test against each class.
+    enum class Look {
+        Plain,
+        Panel,
+        Button,
+        OptionButton,
+        TextureButton,
+        Label,
+        RichText,
+        TextureRect,
+        Slider,
+        ItemList,
+        PopupList,
+        Chart,
+        LineEdit,
+        ScrollContainer,
+    };
+    virtual Look look() const { return Look::Plain; }
+
     // --- Layout ---------------------------------------------------------
     // Anchors as fractions of the parent rect: left, top, right, bottom.
     float anchor_left() const { return anchor_[0]; }

@@ -23,6 +23,7 @@ public:
 
     using Control::Control;
     std::string_view type_name() const override { return "ItemList"; }
+    Look look() const override { return Look::ItemList; }
 
     Signal<int> item_selected;
 

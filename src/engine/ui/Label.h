@@ -16,6 +16,7 @@ class Label : public Control {
 public:
     explicit Label(std::string name = {});
     std::string_view type_name() const override { return "Label"; }
+    Look look() const override { return Look::Label; }
 
     const std::string& text() const { return text_; }
     void set_text(std::string t) { text_ = std::move(t); }

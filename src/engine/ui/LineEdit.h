@@ -19,6 +19,7 @@ class LineEdit : public Control {
 public:
     explicit LineEdit(std::string name = {});
     std::string_view type_name() const override { return "LineEdit"; }
+    Look look() const override { return Look::LineEdit; }
 
     const std::string& text() const { return text_; }
     // Replaces the text (cut to max_length) and puts the caret at its end;

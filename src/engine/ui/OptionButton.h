@@ -16,6 +16,7 @@ class OptionButton : public Button {
 public:
     explicit OptionButton(std::string name = {});
     std::string_view type_name() const override { return "OptionButton"; }
+    Look look() const override { return Look::OptionButton; }
 
     Signal<int> item_selected;
 

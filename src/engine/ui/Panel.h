@@ -9,6 +9,7 @@ class Panel : public Control {
 public:
     using Control::Control;
     std::string_view type_name() const override { return "Panel"; }
+    Look look() const override { return Look::Panel; }
 
     Color bg_color() const { return bg_color_; }
     void set_bg_color(Color c) { bg_color_ = c; }

@@ -23,6 +23,7 @@ public:
 
     explicit PopupList(std::string name = "PopupList");
     std::string_view type_name() const override { return "PopupList"; }
+    Look look() const override { return Look::PopupList; }
 
     Signal<int> index_chosen;
     Signal<> closed;

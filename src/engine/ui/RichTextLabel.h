@@ -35,6 +35,7 @@ public:
 
     using Control::Control;
     std::string_view type_name() const override { return "RichTextLabel"; }
+    Look look() const override { return Look::RichText; }
 
     Signal<const std::string&> meta_clicked;
 

@@ -21,6 +21,7 @@ class ScrollContainer : public Control {
 public:
     explicit ScrollContainer(std::string name = {});
     std::string_view type_name() const override { return "ScrollContainer"; }
+    Look look() const override { return Look::ScrollContainer; }
 
     Signal<> scroll_started;
     Signal<> scroll_ended;

@@ -13,6 +13,7 @@ class Slider : public Control {
 public:
     using Control::Control;
     std::string_view type_name() const override { return "HSlider"; }
+    Look look() const override { return Look::Slider; }
 
     Signal<double> value_changed;
     Signal<> drag_started;

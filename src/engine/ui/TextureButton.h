@@ -13,6 +13,7 @@ class TextureButton : public BaseButton {
 public:
     using BaseButton::BaseButton;
     std::string_view type_name() const override { return "TextureButton"; }
+    Look look() const override { return Look::TextureButton; }
 
     std::string texture_normal;
     std::string texture_pressed;

@@ -23,6 +23,7 @@ class TextureRect : public Control {
 public:
     explicit TextureRect(std::string name = {});
     std::string_view type_name() const override { return "TextureRect"; }
+    Look look() const override { return Look::TextureRect; }
 
     std::string texture;
     StretchMode stretch_mode = StretchMode::Scale;

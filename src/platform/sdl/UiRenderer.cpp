@@ -92,7 +92,8 @@ void UiRenderer::draw(engine::Node& root) {
 
 void UiRenderer::walk(engine::Node& n) {
     if (!n.visible()) return;
-    if (auto* c = dynamic_cast<Control*>(&n)) {
+    if (n.drawn_as() == engine::Node::DrawnAs::Control) {
+        auto* c = static_cast<Control*>(&n);
         const bool layer =
             layers_ && std::find(layers_->begin(), layers_->end(), c) != layers_->end();
         if (layer || !is_world_parent(c->parent())) {
@@ -127,49 +128,61 @@ void UiRenderer::draw_tree(Control& c, const Affine& xf, Color tint, bool deferr
     const bool clip = c.clip_contents();
     if (clip) canvas_.push_clip(xf.apply(c.global_rect()));
     for (const auto& child : c.children())
-        if (auto* cc = dynamic_cast<Control*>(child.get())) draw_tree(*cc, xf, m, false);
+        if (child->drawn_as() == engine::Node::DrawnAs::Control)
+            draw_tree(static_cast<Control&>(*child), xf, m, false);
     if (clip) canvas_.pop_clip();
-    if (auto* sc = dynamic_cast<engine::ScrollContainer*>(&c)) draw_scrollbars(*sc, xf, m);
+    if (c.look() == Control::Look::ScrollContainer)
+        draw_scrollbars(static_cast<engine::ScrollContainer&>(c), xf, m);
 }
 
 void UiRenderer::draw_self(Control& c, const Affine& xf, Color m) {
-    if (auto* p = dynamic_cast<engine::Panel*>(&c)) {
-        const Rect2 r = xf.apply(p->global_rect());
-        canvas_.fill_rect(r, mul(p->bg_color(), m));
-        canvas_.frame_rect(r, p->border_width() * xf.k, mul(p->border_color(), m));
-    } else if (auto* b = dynamic_cast<engine::Button*>(&c)) {
-        draw_button(*b, xf, m);
-    } else if (auto* tb = dynamic_cast<engine::TextureButton*>(&c)) {
-        auto tex = canvas_.texture(tb->current_texture());
-        if (tex) {
-            const Rect2 g = tb->global_rect();
-            const Rect2 dst =
-                tb->expand
-                    ? g
-                    : Rect2{g.position,
-                            {static_cast<float>(tex->width()), static_cast<float>(tex->height())}};
-            Color col = m;
-            if (tb->disabled() && tb->texture_disabled.empty())
-                col = mul(col, {0.6f, 0.6f, 0.6f, 0.7f});
-            blit(tex, xf.apply(dst), {{0, 0}, {1, 1}}, col);
+    using Look = Control::Look;
+    switch (c.look()) {
+        case Look::Plain:
+        case Look::ScrollContainer:  // its bars go over its children
+            return;
+        case Look::Panel: {
+            const auto& p = static_cast<engine::Panel&>(c);
+            const Rect2 r = xf.apply(p.global_rect());
+            canvas_.fill_rect(r, mul(p.bg_color(), m));
+            canvas_.frame_rect(r, p.border_width() * xf.k, mul(p.border_color(), m));
+            return;
         }
-    } else if (auto* l = dynamic_cast<engine::Label*>(&c)) {
-        draw_label(*l, xf, m);
-    } else if (auto* rt = dynamic_cast<engine::RichTextLabel*>(&c)) {
-        draw_rich(*rt, xf, m);
-    } else if (auto* tr = dynamic_cast<engine::TextureRect*>(&c)) {
-        draw_texture_rect(*tr, xf, m);
-    } else if (auto* s = dynamic_cast<engine::Slider*>(&c)) {
-        draw_slider(*s, xf, m);
-    } else if (auto* il = dynamic_cast<engine::ItemList*>(&c)) {
-        draw_item_list(*il, xf, m);
-    } else if (auto* pl = dynamic_cast<engine::PopupList*>(&c)) {
-        draw_popup(*pl, xf, m);
-    } else if (auto* ch = dynamic_cast<engine::Chart*>(&c)) {
-        draw_chart(*ch, xf, m);
-    } else if (auto* le = dynamic_cast<engine::LineEdit*>(&c)) {
-        draw_line_edit(*le, xf, m);
+        case Look::Button:
+        case Look::OptionButton:
+            return draw_button(static_cast<engine::Button&>(c), xf, m);
+        case Look::TextureButton:
+            return draw_texture_button(static_cast<engine::TextureButton&>(c), xf, m);
+        case Look::Label:
+            return draw_label(static_cast<engine::Label&>(c), xf, m);
+        case Look::RichText:
+            return draw_rich(static_cast<engine::RichTextLabel&>(c), xf, m);
+        case Look::TextureRect:
+            return draw_texture_rect(static_cast<engine::TextureRect&>(c), xf, m);
+        case Look::Slider:
+            return draw_slider(static_cast<engine::Slider&>(c), xf, m);
+        case Look::ItemList:
+            return draw_item_list(static_cast<engine::ItemList&>(c), xf, m);
+        case Look::PopupList:
+            return draw_popup(static_cast<engine::PopupList&>(c), xf, m);
+        case Look::Chart:
+            return draw_chart(static_cast<engine::Chart&>(c), xf, m);
+        case Look::LineEdit:
+            return draw_line_edit(static_cast<engine::LineEdit&>(c), xf, m);
     }
+}
+
+void UiRenderer::draw_texture_button(engine::TextureButton& tb, const Affine& xf, Color m) {
+    auto tex = canvas_.texture(tb.current_texture());
+    if (!tex) return;
+    const Rect2 g = tb.global_rect();
+    const Rect2 dst =
+        tb.expand ? g
+                  : Rect2{g.position,
+                          {static_cast<float>(tex->width()), static_cast<float>(tex->height())}};
+    Color col = m;
+    if (tb.disabled() && tb.texture_disabled.empty()) col = mul(col, {0.6f, 0.6f, 0.6f, 0.7f});
+    blit(tex, xf.apply(dst), {{0, 0}, {1, 1}}, col);
 }
 
 void UiRenderer::draw_button(engine::Button& b, const Affine& xf, Color m) {
@@ -191,9 +204,9 @@ void UiRenderer::draw_button(engine::Button& b, const Affine& xf, Color m) {
         if (SDL_Texture* t = canvas_.upload(canvas_.texture(b.icon())))
             canvas_.image(t, xf.apply(Rect2{icon.position + shift, icon.size}), {{0, 0}, {1, 1}},
                           m);
-    if (auto* ob = dynamic_cast<engine::OptionButton*>(&b))
+    if (b.look() == Control::Look::OptionButton)
         if (SDL_Texture* t = canvas_.upload(canvas_.texture("textures/objects/up-triangle.png"))) {
-            const Rect2 arrow = ob->arrow_rect();
+            const Rect2 arrow = static_cast<engine::OptionButton&>(b).arrow_rect();
             canvas_.image(t, xf.apply(Rect2{arrow.position + shift, arrow.size}), {{0, 1}, {1, -1}},
                           m);
         }

@@ -13,6 +13,7 @@ class Node;
 class Texture;
 class Control;
 class Button;
+class TextureButton;
 class RichTextLabel;
 class Slider;
 class TextureRect;
@@ -51,6 +52,7 @@ private:
     void draw_tree(engine::Control& c, const Affine& xf, engine::Color tint, bool deferred);
     void draw_self(engine::Control& c, const Affine& xf, engine::Color m);
     void draw_button(engine::Button& b, const Affine& xf, engine::Color m);
+    void draw_texture_button(engine::TextureButton& tb, const Affine& xf, engine::Color m);
     void draw_label(engine::Label& l, const Affine& xf, engine::Color m);
     // A text set by TextLayout, aligned inside `box` (view px).
     void draw_text(const engine::TextLayout& t, engine::Rect2 box, engine::HAlign align,
