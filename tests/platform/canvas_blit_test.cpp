@@ -92,4 +92,38 @@ TEST(CanvasBlit, RefusesWithoutATarget) {
     SDL_FreeSurface(target);
 }
 
+// A translucent fill and a translucent image blend alike: the same colour
+// at the same alpha over the same pixel gives the same result on both paths.
+TEST(CanvasBlit, FillsAndImagesShareOneBlend) {
+    for (Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, format);
+        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 200, 100, 7));
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+        {
+            engine::Resources resources;
+            platform::FontChain fonts;
+            platform::Canvas canvas(renderer, resources, fonts);
+            canvas.set_target_surface(target);
+            const Color colour = Color::rgb8(30, 250, 90).with_alpha(77 / 255.0f);
+            canvas.fill_rect(Rect2{{0, 0}, {1, 1}}, colour);
+            SDL_Surface* white =
+                SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+            SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
+            const platform::PixelRuns pixel(white);
+            ASSERT_TRUE(canvas.blit_pixels(&pixel, {1, 0}, colour));
+            canvas.flush();
+            const Rgb filled = rgb_at(target, 0, 0), blitted = rgb_at(target, 1, 0);
+            EXPECT_EQ(filled.r, blitted.r);
+            EXPECT_EQ(filled.g, blitted.g);
+            EXPECT_EQ(filled.b, blitted.b);
+            // 30 * 77/255 + 200 * 178/255, rounded down.
+            EXPECT_EQ(filled.r, (30 * 77 + 200 * 178) / 255);
+            SDL_FreeSurface(white);
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+    }
+}
+
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -35,11 +34,10 @@ Canvas::Canvas(SDL_Renderer* renderer, engine::Resources& resources, FontChain& 
       resources_(resources),
       fonts_(fonts),
       texts_(renderer, fonts),
-      scaled_(renderer, resources) {
+      scaled_(renderer, resources),
+      batch_(renderer) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    verts_.reserve(4096);
-    indices_.reserve(8192);
 }
 
 Canvas::~Canvas() {
@@ -54,9 +52,13 @@ void Canvas::set_target_surface(SDL_Surface* surface) {
 }
 
 void Canvas::use_target(SDL_Surface* surface) {
-    target_ = software_ && surface && surface->format->BytesPerPixel == 4 ? surface : nullptr;
+    if (software_ && surface && surface->format->BytesPerPixel == 4) {
+        if (!pixels_ || pixels_->surface() != surface) pixels_.emplace(surface);
+    } else {
+        pixels_.reset();
+    }
     // Text is blended straight into the target from its pixels.
-    texts_.set_keep_pixels(target_ != nullptr);
+    texts_.set_keep_pixels(pixels_.has_value());
 }
 
 void Canvas::begin_frame(Color background) {
@@ -126,242 +128,54 @@ std::shared_ptr<engine::Texture> Canvas::texture(std::string_view path) {
     return resources_.textures().load(path);
 }
 
-void Canvas::use_texture(SDL_Texture* tex, bool opaque) {
-    // Untextured batches keep opaque and translucent fills apart.
-    if (tex != batch_tex_ || (!tex && !indices_.empty() && opaque != batch_opaque_)) {
-        flush();
-        batch_tex_ = tex;
-    }
-    batch_opaque_ = opaque;
-}
-
-void Canvas::add_vertex(Vec2 p, SDL_Color c, Vec2 uv) {
-    verts_.push_back({{p.x, p.y}, c, {uv.x, uv.y}});
-}
-
 void Canvas::flush() {
-    if (!indices_.empty()) {
-        // Opaque fills need no blending, which is much cheaper for SDL's
-        // software renderer (blended triangles go through a scratch surface).
-        const bool plain = !batch_tex_ && batch_opaque_;
-        if (plain) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(renderer_, batch_tex_, verts_.data(), static_cast<int>(verts_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
-        if (plain) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    }
-    verts_.clear();
-    indices_.clear();
-    batch_opaque_ = true;
+    batch_.flush();
 }
 
-namespace {
-// Rows of an image or a fill up to which the target's rows are prefetched.
-constexpr std::size_t kPrefetchRows = 64;
-}  // namespace
-
-void Canvas::fill_spans(const Vec2* pts, std::size_t n, SDL_Color col) {
-    if (n < 3) return;
-    flush();
-    float top = pts[0].y, bottom = pts[0].y;
-    for (std::size_t i = 1; i < n; ++i) {
-        top = std::min(top, pts[i].y);
-        bottom = std::max(bottom, pts[i].y);
-    }
-    // Rows whose pixel centres lie inside, clipped to the output.
+PixelTarget::Clip Canvas::pixel_clip() const {
     int out_w = 0, out_h = 0;
     SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-    const int y0 = std::max(0, static_cast<int>(std::ceil(top - 0.5f)));
-    const int y1 = std::min(out_h, static_cast<int>(std::ceil(bottom - 0.5f)));
-    spans_.clear();
-    for (int y = y0; y < y1; ++y) {
-        const float cy = static_cast<float>(y) + 0.5f;
-        crossings_.clear();
-        for (std::size_t i = 0; i < n; ++i) {
-            const Vec2 a = pts[i], b = pts[(i + 1) % n];
-            if ((a.y <= cy) == (b.y <= cy)) continue;
-            crossings_.push_back(a.x + (cy - a.y) * (b.x - a.x) / (b.y - a.y));
-        }
-        std::sort(crossings_.begin(), crossings_.end());
-        for (std::size_t k = 0; k + 1 < crossings_.size(); k += 2) {
-            const int x0 = std::max(0, static_cast<int>(std::ceil(crossings_[k] - 0.5f)));
-            const int x1 = std::min(out_w, static_cast<int>(std::ceil(crossings_[k + 1] - 0.5f)));
-            if (x1 > x0) spans_.push_back({x0, y, x1 - x0, 1});
-        }
-    }
-    if (spans_.empty()) return;
-    SDL_RenderFlush(renderer_);  // what is queued goes under the fill
-    // Inside the current clip.
-    int cx0 = 0, cy0 = 0, cx1 = out_w, cy1 = out_h;
+    PixelTarget::Clip clip{0, 0, out_w, out_h};
     if (!clips_.empty()) {
         const Rect2& r = clips_.back();
-        cx0 = std::max(cx0, static_cast<int>(std::floor(r.position.x)));
-        cy0 = std::max(cy0, static_cast<int>(std::floor(r.position.y)));
-        cx1 = std::min(cx1, static_cast<int>(std::ceil(r.end().x)));
-        cy1 = std::min(cy1, static_cast<int>(std::ceil(r.end().y)));
+        clip.x0 = std::max(clip.x0, static_cast<int>(std::floor(r.position.x)));
+        clip.y0 = std::max(clip.y0, static_cast<int>(std::floor(r.position.y)));
+        clip.x1 = std::min(clip.x1, static_cast<int>(std::ceil(r.end().x)));
+        clip.y1 = std::min(clip.y1, static_cast<int>(std::ceil(r.end().y)));
     }
-    const SDL_PixelFormat* f = target_->format;
-    const bool lock = SDL_MUSTLOCK(target_);
-    if (lock && SDL_LockSurface(target_) != 0) return;
-    // As in blit_pixels(): ask for a small fill's rows all at once.
-    if (spans_.size() <= kPrefetchRows)
-        for (const SDL_Rect& sp : spans_) {
-            if (sp.y < cy0 || sp.y >= cy1) continue;
-            const auto* row = static_cast<const Uint8*>(target_->pixels) + sp.y * target_->pitch;
-            __builtin_prefetch(row + 4 * std::clamp(sp.x, cx0, cx1 - 1), 1);
-            __builtin_prefetch(row + 4 * std::clamp(sp.x + sp.w - 1, cx0, cx1 - 1), 1);
-        }
-    const Uint32 solid = SDL_MapRGBA(f, col.r, col.g, col.b, 255);
-    const Uint32 a = col.a, ia = 255 - col.a;
-    const Uint32 sr = col.r * a, sg = col.g * a, sb = col.b * a;
-    for (const SDL_Rect& sp : spans_) {
-        if (sp.y < cy0 || sp.y >= cy1) continue;
-        const int x0 = std::max(sp.x, cx0), x1 = std::min(sp.x + sp.w, cx1);
-        if (x1 <= x0) continue;
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) +
-                                              sp.y * target_->pitch) +
-                    x0;
-        if (col.a == 255) {
-            std::fill_n(row, x1 - x0, solid);
-            continue;
-        }
-        for (int x = x0; x < x1; ++x, ++row) {
-            const Uint32 d = *row;
-            const Uint32 dr = (d & f->Rmask) >> f->Rshift, dg = (d & f->Gmask) >> f->Gshift,
-                         db = (d & f->Bmask) >> f->Bshift;
-            const Uint32 r = (sr + dr * ia) / 255, g = (sg + dg * ia) / 255,
-                         b = (sb + db * ia) / 255;
-            *row = (d & ~(f->Rmask | f->Gmask | f->Bmask)) | (r << f->Rshift) | (g << f->Gshift) |
-                   (b << f->Bshift);
-        }
-    }
-    if (lock) SDL_UnlockSurface(target_);
+    return clip;
 }
 
-namespace {
-
-// Channel shifts of a target format: known at compile time, or read from it.
-template <int R, int G, int B>
-struct FixedShifts {
-    static constexpr int r(int) { return R; }
-    static constexpr int g(int) { return G; }
-    static constexpr int b(int) { return B; }
-};
-struct FormatShifts {
-    static int r(int s) { return s; }
-    static int g(int s) { return s; }
-    static int b(int s) { return s; }
-};
-
-}  // namespace
+void Canvas::fill_pixels(const Vec2* points, std::size_t n, SDL_Color c) {
+    flush();
+    SDL_RenderFlush(renderer_);  // what is queued goes under the fill
+    pixels_->fill_polygon(points, n, c, pixel_clip());
+}
 
 bool Canvas::blit_pixels(const PixelRuns* image, Vec2 pos, Color c) {
-    if (!target_ || !image || image->empty()) return false;
+    if (!pixels_ || !image || image->empty()) return false;
     const SDL_Color col = to_sdl(c);
     if (col.a == 0) return true;
     flush();
     SDL_RenderFlush(renderer_);  // what is queued goes under the image
-    int out_w = 0, out_h = 0;
-    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-    int cx0 = 0, cy0 = 0, cx1 = out_w, cy1 = out_h;
-    if (!clips_.empty()) {
-        const Rect2& r = clips_.back();
-        cx0 = std::max(cx0, static_cast<int>(std::floor(r.position.x)));
-        cy0 = std::max(cy0, static_cast<int>(std::floor(r.position.y)));
-        cx1 = std::min(cx1, static_cast<int>(std::ceil(r.end().x)));
-        cy1 = std::min(cy1, static_cast<int>(std::ceil(r.end().y)));
-    }
-    const int px = static_cast<int>(std::lround(pos.x)), py = static_cast<int>(std::lround(pos.y));
-    if (px >= cx1 || py >= cy1 || px + image->width() <= cx0 || py + image->height() <= cy0)
-        return true;
-    const bool lock = SDL_MUSTLOCK(target_);
-    if (lock && SDL_LockSurface(target_) != 0) return true;
-    // The format in locals: stores into the target could otherwise alias it.
-    const SDL_PixelFormat* f = target_->format;
-    const Uint32 rmask = f->Rmask, gmask = f->Gmask, bmask = f->Bmask;
-    const int rs = f->Rshift, gs = f->Gshift, bs = f->Bshift;
-    const Uint32 keep = f->Amask ? f->Amask : ~(rmask | gmask | bmask);  // the target's alpha stays
-    const bool tinted = col.r != 255 || col.g != 255 || col.b != 255 || col.a != 255;
-    if (f->BitsPerPixel != 32 || rmask != 0xffu << rs || gmask != 0xffu << gs ||
-        bmask != 0xffu << bs) {
-        if (lock) SDL_UnlockSurface(target_);
-        return false;  // 8 bits per channel only
-    }
-    // An untinted image on an RGBA32 target copies its opaque runs as they are.
-    const bool rgba32 = target_->format->format == SDL_PIXELFORMAT_RGBA32;
-    const bool same = !tinted && rgba32;
-    const Uint32 tr = col.r, tg = col.g, tb = col.b, ta = col.a;
-    // x / 255 for x up to 255 * 255, exactly.
-    const auto div255 = [](Uint32 x) { return (x + 1 + (x >> 8)) >> 8; };
-    // The target's rows are far apart in memory and rarely cached: ask for
-    // all of a small image's rows at once rather than waiting on each in turn.
-    if (static_cast<std::size_t>(image->height()) <= kPrefetchRows) {
-        const int xa = std::clamp(px, cx0, cx1 - 1);
-        const int xb = std::clamp(px + image->width() - 1, cx0, cx1 - 1);
-        for (int y = std::max(py, cy0); y < std::min(py + image->height(), cy1); ++y) {
-            const auto* row = static_cast<const Uint8*>(target_->pixels) + y * target_->pitch;
-            __builtin_prefetch(row + 4 * xa, 1);
-            __builtin_prefetch(row + 4 * xb, 1);
-        }
-    }
-    for (const PixelRuns::Run& run : image->runs()) {
-        const int y = py + run.y;
-        if (y < cy0 || y >= cy1) continue;
-        const int x0 = std::max(cx0, px + run.x), x1 = std::min(cx1, px + run.x + run.len);
-        if (x1 <= x0) continue;
-        const auto* src = reinterpret_cast<const Uint8*>(image->pixels(run) + (x0 - px - run.x));
-        auto* row =
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch) +
-            x0;
-        if (run.opaque && same) {
-            std::memcpy(row, src, static_cast<std::size_t>(x1 - x0) * 4);
-            continue;
-        }
-        // Blends one stretch; fixed shifts let the common target go faster.
-        const auto blend = [&](auto shifts) {
-            const int r_s = shifts.r(rs), g_s = shifts.g(gs), b_s = shifts.b(bs);
-            if (run.opaque && ta == 255) {
-                // Covers what is there: the tinted colour alone (text glyphs' insides).
-                for (int x = x0; x < x1; ++x, src += 4, ++row)
-                    *row = (*row & keep) | (div255(src[0] * tr) << r_s) |
-                           (div255(src[1] * tg) << g_s) | (div255(src[2] * tb) << b_s);
-                return;
-            }
-            for (int x = x0; x < x1; ++x, src += 4, ++row) {
-                Uint32 r = src[0], g = src[1], b = src[2], a = src[3];
-                if (tinted) {
-                    r = div255(r * tr);
-                    g = div255(g * tg);
-                    b = div255(b * tb);
-                    a = div255(a * ta);
-                }
-                const Uint32 d = *row;
-                const Uint32 ia = 255 - a;
-                r = div255(r * a + ((d >> r_s) & 0xff) * ia);
-                g = div255(g * a + ((d >> g_s) & 0xff) * ia);
-                b = div255(b * a + ((d >> b_s) & 0xff) * ia);
-                *row = (d & keep) | (r << r_s) | (g << g_s) | (b << b_s);
-            }
-        };
-        if (rgba32)
-            blend(FixedShifts<0, 8, 16>{});
-        else
-            blend(FormatShifts{});
-    }
-    if (lock) SDL_UnlockSurface(target_);
-    return true;
+    return pixels_->blit(*image, static_cast<int>(std::lround(pos.x)),
+                         static_cast<int>(std::lround(pos.y)), col, pixel_clip());
 }
 
 void Canvas::quad(const Vec2 corners[4], SDL_Texture* tex, const Vec2 uv[4], Color c) {
     const SDL_Color col = to_sdl(c);
     if (col.a == 0) return;
-    if (target_ && !tex) {
-        fill_spans(corners, 4, col);
+    if (pixels_ && !tex) {
+        fill_pixels(corners, 4, col);
         return;
     }
-    use_texture(tex, col.a == 255);
-    const int base = static_cast<int>(verts_.size());
-    for (int i = 0; i < 4; ++i) add_vertex(corners[i], col, uv ? uv[i] : Vec2{});
-    for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+    batch_.use(tex, col.a == 255);
+    int first = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int v = batch_.vertex(corners[i], col, uv ? uv[i] : Vec2{});
+        if (i == 0) first = v;
+    }
+    for (int k : {0, 1, 2, 0, 2, 3}) batch_.triangles().push_back(first + k);
 }
 
 void Canvas::image(SDL_Texture* tex, Rect2 dst, Rect2 uv, Color c) {
@@ -400,27 +214,27 @@ void Canvas::fill_rect(Rect2 r, Color c) {
 void Canvas::fill_circle(Vec2 centre, float radius, Color c, int segments) {
     const SDL_Color col = to_sdl(c);
     if (col.a == 0 || radius <= 0) return;
-    if (target_) {
+    if (pixels_) {
         Vec2 ring[64];
         const int k = std::clamp(segments, 3, 64);
         for (int i = 0; i < k; ++i) {
             const float a = 2.0f * engine::kPi * static_cast<float>(i) / static_cast<float>(k);
             ring[i] = centre + Vec2{std::cos(a), std::sin(a)} * radius;
         }
-        fill_spans(ring, static_cast<std::size_t>(k), col);
+        fill_pixels(ring, static_cast<std::size_t>(k), col);
         return;
     }
-    use_texture(nullptr, col.a == 255);
-    const int base = static_cast<int>(verts_.size());
-    add_vertex(centre, col, {});
+    batch_.use(nullptr, col.a == 255);
+    const int base = batch_.vertex(centre, col, {});
     for (int i = 0; i < segments; ++i) {
         const float a = 2.0f * engine::kPi * static_cast<float>(i) / static_cast<float>(segments);
-        add_vertex(centre + Vec2{std::cos(a), std::sin(a)} * radius, col, {});
+        batch_.vertex(centre + Vec2{std::cos(a), std::sin(a)} * radius, col, {});
     }
+    auto& triangles = batch_.triangles();
     for (int i = 0; i < segments; ++i) {
-        indices_.push_back(base);
-        indices_.push_back(base + 1 + i);
-        indices_.push_back(base + 1 + (i + 1) % segments);
+        triangles.push_back(base);
+        triangles.push_back(base + 1 + i);
+        triangles.push_back(base + 1 + (i + 1) % segments);
     }
 }
 
@@ -457,21 +271,24 @@ void Canvas::frame_rect(Rect2 r, float w, Color c) {
 void Canvas::fill_polygon(const std::vector<Vec2>& points, Color c) {
     const SDL_Color col = to_sdl(c);
     if (col.a == 0 || points.size() < 3) return;
-    if (target_) {
-        fill_spans(points.data(), points.size(), col);
+    if (pixels_) {
+        fill_pixels(points.data(), points.size(), col);
         return;
     }
     const std::vector<int> tris = Triangulator::triangulate(points);
     if (tris.empty()) return;
-    use_texture(nullptr, col.a == 255);
-    const int base = static_cast<int>(verts_.size());
-    for (const Vec2& p : points) add_vertex(p, col, {});
-    for (int i : tris) indices_.push_back(base + i);
+    batch_.use(nullptr, col.a == 255);
+    int base = -1;
+    for (const Vec2& p : points) {
+        const int v = batch_.vertex(p, col, {});
+        if (base < 0) base = v;
+    }
+    for (int i : tris) batch_.triangles().push_back(base + i);
 }
 
 bool Canvas::nine_slice(const std::shared_ptr<engine::Texture>& texture, SliceMargins m, Rect2 dst,
                         Color c, float k) {
-    if (target_) {
+    if (pixels_) {
         // Laid out once at this size, then blended 1:1: SDL's software
         // renderer fills textured triangles far slower.
         const Vec2 at{std::round(dst.position.x), std::round(dst.position.y)};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -12,7 +13,9 @@
 #include "engine/math/Rect2.h"
 #include "engine/math/Vec2.h"
 #include "platform/sdl/FontChain.h"
+#include "platform/sdl/GeometryBatch.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/PixelTarget.h"
 #include "platform/sdl/ScaledTextures.h"
 #include "platform/sdl/SliceMargins.h"
 #include "platform/sdl/TextCache.h"
@@ -25,10 +28,11 @@ class Texture;
 namespace platform {
 
 // Drawing over an SDL_Renderer in output pixels, shared by the world and UI
-// renderers: batched triangles (one SDL_RenderGeometry per texture change),
-// textures uploaded once per engine::Texture into its backend slot, 9-slice
-// images, text lines from the text cache, a clip stack. The letterbox maps
-// view pixels (1920 x 1080) to the output.
+// renderers: textures uploaded once per engine::Texture into its backend
+// slot, 9-slice images, text lines from the text cache, a clip stack. The
+// letterbox maps view pixels (1920 x 1080) to the output. Two back ends do
+// the filling: batched SDL triangles (GeometryBatch), and, on a software
+// renderer whose surface is known, the pixel-run rasterizer (PixelTarget).
 class Canvas {
 public:
     Canvas(SDL_Renderer* renderer, engine::Resources& resources, FontChain& fonts);
@@ -50,7 +54,7 @@ public:
     // fills, images and text then go straight into its pixels, much faster
     // than SDL's software triangles and blits. 32-bit surfaces only.
     void set_target_surface(SDL_Surface* surface);
-    bool has_target() const { return target_ != nullptr; }
+    bool has_target() const { return pixels_.has_value(); }
 
     // Reads the output size and places the view in it. Call once per frame.
     void begin_frame(engine::Color background);
@@ -110,10 +114,10 @@ public:
 
 private:
     // Software renderer with a known target: an untextured polygon
-    // (even-odd), filled row by row into the target's pixels.
-    void fill_spans(const engine::Vec2* points, std::size_t n, SDL_Color c);
-    void add_vertex(engine::Vec2 p, SDL_Color c, engine::Vec2 uv);
-    void use_texture(SDL_Texture* tex, bool opaque);
+    // (even-odd), filled by the pixel-run rasterizer over what is queued.
+    void fill_pixels(const engine::Vec2* points, std::size_t n, SDL_Color c);
+    // The current clip in whole output pixels, inside the output.
+    PixelTarget::Clip pixel_clip() const;
     void apply_clip();
     void use_target(SDL_Surface* surface);
 
@@ -125,15 +129,10 @@ private:
     Letterbox box_;
     unsigned frames_ = 0;
     bool software_ = false;
-    std::vector<SDL_Vertex> verts_;
-    std::vector<int> indices_;
-    SDL_Texture* batch_tex_ = nullptr;
-    bool batch_opaque_ = true;
+    GeometryBatch batch_;
     std::vector<engine::Rect2> clips_;
-    std::vector<SDL_Rect> spans_;
-    SDL_Surface* target_ = nullptr;
+    std::optional<PixelTarget> pixels_;
     bool target_given_ = false;
-    std::vector<float> crossings_;
     std::vector<std::weak_ptr<engine::Texture>> uploaded_;
     std::set<std::string> failed_;
 };
