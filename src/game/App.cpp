@@ -68,9 +68,13 @@ App* App::of(const engine::Node* node) {
     return nullptr;
 }
 
-std::unique_ptr<App> App::instantiate_scene(engine::Resources& resources) {
-    const auto scene = resources.load_scene(game_scene);
-    return scene ? scene->instantiate_as<App>() : nullptr;
+std::unique_ptr<App> App::instantiate_scene(engine::Resources& resources, std::string* why) {
+    auto node = resources.instantiate(game_scene, why);
+    if (node && !dynamic_cast<App*>(node.get())) {
+        if (why) *why = std::string(game_scene) + ": the root is not the game (App)";
+        return nullptr;
+    }
+    return std::unique_ptr<App>(static_cast<App*>(node.release()));
 }
 
 void App::enter_tree() {

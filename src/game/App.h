@@ -163,9 +163,11 @@ public:
 
     // The packaged game scene: App with the mixer, the map, the screen layer
     // and the rest of the world. instantiate_scene() builds it (not yet in a
-    // tree); nullptr when it cannot be built.
+    // tree); nullptr when it cannot be built, and then `why` (when given)
+    // says why.
     static constexpr const char* game_scene = "scenes/game.scene";
-    static std::unique_ptr<App> instantiate_scene(engine::Resources& resources);
+    static std::unique_ptr<App> instantiate_scene(engine::Resources& resources,
+                                                  std::string* why = nullptr);
 
     // Full paths of the two files in the store's per-user data folder (empty
     // when no folder is set).

@@ -8,14 +8,6 @@
 #include "engine/time/Timer.h"
 
 namespace game {
-namespace {
-
-std::unique_ptr<engine::Node> build(engine::Resources& resources, const std::string& name) {
-    const auto packed = resources.load_scene(name);
-    return packed ? packed->instantiate() : nullptr;
-}
-
-}  // namespace
 
 BackgroundLoad::BackgroundLoad(std::string name) : engine::Node(std::move(name)) {
     // The quit window also runs while the game is paused.
@@ -41,9 +33,13 @@ bool BackgroundLoad::load_scene(const std::string& name) {
     engine::SceneTree* t = tree();
     if (!t) return false;
     engine::Resources& res = t->resources();
-    auto scene = build(res, name);
-    if (!scene) return false;
-    t->set_scene_factory([&res, name] { return build(res, name); });
+    std::string why;
+    auto scene = res.instantiate(name, &why);
+    if (!scene) {
+        t->services().print("the scene " + name + " cannot be built: " + why);
+        return false;
+    }
+    t->set_scene_factory([&res, name] { return res.instantiate(name); });
     t->change_scene(std::move(scene));
     return true;
 }

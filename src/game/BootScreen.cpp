@@ -13,10 +13,9 @@ namespace game {
 
 BootScreen::BootScreen(std::string name) : engine::Control(std::move(name)) {}
 
-bool BootScreen::boot(engine::SceneTree& tree) {
+bool BootScreen::boot(engine::SceneTree& tree, std::string* why) {
     BackgroundLoad::install(tree);
-    const auto packed = tree.resources().load_scene(scene_path);
-    auto scene = packed ? packed->instantiate() : nullptr;
+    auto scene = tree.resources().instantiate(scene_path, why);
     if (!scene) return false;
     tree.set_current_scene(std::move(scene));
     return true;

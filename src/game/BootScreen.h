@@ -22,8 +22,9 @@ public:
     std::string_view type_name() const override { return "BootScreen"; }
 
     // Starts the app in `tree`: installs the global loader and makes the boot
-    // screen the current scene. False when the boot scene cannot be built.
-    static bool boot(engine::SceneTree& tree);
+    // screen the current scene. False when the boot scene cannot be built,
+    // and then `why` (when given) says why.
+    static bool boot(engine::SceneTree& tree, std::string* why = nullptr);
 
     // The part of the layout (1920 x 1080 view px) a window of `window` px
     // shows when the view is scaled to fit it and centred: the view rect

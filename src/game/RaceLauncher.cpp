@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/resources/PackedScene.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Control.h"
 #include "game/App.h"
 #include "game/LapEnded.h"
@@ -48,10 +49,12 @@ void RaceLauncher::set_participants(App& app, int count) {
 engine::Node* RaceLauncher::attach_track(App& app, const std::string& id) {
     engine::Node* map = map_node(app);
     if (!map) return nullptr;
-    const auto scene = app.tree()->resources().load_scene("scenes/tracks/" + id + "/track.scene");
-    if (!scene) return nullptr;
-    auto track = scene->instantiate();
-    if (!track) return nullptr;
+    std::string why;
+    auto track = app.tree()->resources().instantiate("scenes/tracks/" + id + "/track.scene", &why);
+    if (!track) {
+        app.tree()->services().print("track " + id + " cannot be built: " + why);
+        return nullptr;
+    }
     track->set_name("Track");
     if (auto* t2d = dynamic_cast<engine::Node2D*>(track.get())) t2d->set_z_index(-1);
     return map->add_child(std::move(track));

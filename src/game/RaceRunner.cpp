@@ -44,9 +44,10 @@ bool RaceRunner::launch() {
     engine::Resources& res = tree_->resources();
     register_game_types(res.registry());
     tree_->services().set_fixed_seed(options_.seed);
-    auto scene = App::instantiate_scene(res);
+    std::string why;
+    auto scene = App::instantiate_scene(res, &why);
     if (!scene) {
-        error_ = "the game scene cannot be built";
+        error_ = "the game scene cannot be built: " + why;
         return false;
     }
     tree_->set_scene_factory([&res] { return App::instantiate_scene(res); });

@@ -106,48 +106,69 @@ TEST_F(SceneTest, RootNameIsReadWithoutRegisteredTypes) {
     EXPECT_EQ(scene->instantiate(empty), nullptr);  // no class to build it with
 }
 
-TEST_F(SceneTest, GarbledOrMissingScenesGiveNull) {
+// A scene that cannot be loaded or built gives nothing, and says why: the
+// file and the node at fault, and what is wrong with it.
+TEST_F(SceneTest, GarbledOrMissingScenesGiveNullAndSayWhy) {
     struct Case {
         const char* name;
         const char* text;  // nullptr: no file
         bool loads;        // parsed, but building fails
+        const char* why;   // a part of the reason
     };
     const Case cases[] = {
-        {"missing", nullptr, false},
-        {"empty", "", false},
-        {"bad json", R"({"root": {"type": "Node")", false},
-        {"not an object", "[1, 2]", false},
-        {"no root", R"({"scene": {}})", false},
-        {"root not an object", R"({"root": 5})", false},
-        {"no type", R"({"root": {"name": "X"}})", false},
-        {"type not a string", R"({"root": {"type": 3}})", false},
-        {"name not a string", R"({"root": {"type": "Node", "name": []}})", false},
-        {"props not an object", R"({"root": {"type": "Node", "props": [1]}})", false},
-        {"children not a list", R"({"root": {"type": "Node", "children": {}}})", false},
-        {"bad child", R"({"root": {"type": "Node", "children": [{"type": 1}]}})", false},
-        {"missing instance", R"({"root": {"instance": "scenes/none.scene"}})", false},
-        {"includes itself", R"({"root": {"instance": "scenes/case.scene"}})", false},
+        {"missing", nullptr, false, "scenes/case.scene is not in the game's content"},
+        {"empty", "", false, "scenes/case.scene is not a JSON object"},
+        {"bad json", R"({"root": {"type": "Node")", false, "is not a JSON object"},
+        {"not an object", "[1, 2]", false, "is not a JSON object"},
+        {"no root", R"({"scene": {}})", false, "scenes/case.scene has no \"root\""},
+        {"root not an object", R"({"root": 5})", false, "a node of scenes/case.scene is not"},
+        {"no type", R"({"root": {"name": "X"}})", false,
+         "node \"X\" of scenes/case.scene has neither a type"},
+        {"type not a string", R"({"root": {"type": 3}})", false, "are strings"},
+        {"name not a string", R"({"root": {"type": "Node", "name": []}})", false,
+         "name that is not a string"},
+        {"props not an object", R"({"root": {"type": "Node", "props": [1]}})", false,
+         "\"props\" is not an object"},
+        {"children not a list", R"({"root": {"type": "Node", "children": {}}})", false,
+         "\"children\" is not a list"},
+        {"bad child", R"({"root": {"type": "Node", "children": [{"type": 1}]}})", false,
+         "are strings"},
+        {"missing instance", R"({"root": {"name": "R", "instance": "scenes/none.scene"}})", false,
+         "node \"R\" of scenes/case.scene includes scenes/none.scene, which cannot be loaded: "
+         "scenes/none.scene is not in the game's content"},
+        {"includes itself", R"({"root": {"instance": "scenes/case.scene"}})", false,
+         "scenes/case.scene includes itself"},
         {"instance of another type",
-         R"({"root": {"type": "Sprite", "instance": "scenes/countries/FRA.scene"}})", false},
-        {"unknown type", R"({"root": {"type": "Nope"}})", true},
-        {"unknown behaviour", R"({"root": {"type": "Node", "behaviour": "Nope"}})", true},
+         R"({"root": {"type": "Sprite", "instance": "scenes/countries/FRA.scene"}})", false,
+         "is a Sprite but includes scenes/countries/FRA.scene, whose root is a Node2D"},
+        {"unknown type", R"({"root": {"type": "Nope"}})", true,
+         "node \"Nope\" of scenes/case.scene: no class \"Nope\" is registered"},
+        {"unknown behaviour", R"({"root": {"type": "Node", "behaviour": "Nope"}})", true,
+         "no class \"Nope\" is registered"},
         {"unknown type deep down",
-         R"({"root": {"type": "Node", "children": [{"type": "Node", "children": [{"type": "Nope"}]}]}})",
-         true},
-        {"wrong prop type", R"({"root": {"type": "Node", "props": {"visible": "yes"}}})", true},
-        {"short position", R"({"root": {"type": "Node2D", "props": {"position": [1]}}})", true},
-        {"texture not a string", R"({"root": {"type": "Sprite", "props": {"texture": 5}}})", true},
-        {"bad colour", R"({"root": {"type": "Label2D", "props": {"color": "zz"}}})", true},
+         R"({"root": {"type": "Node", "children": [{"type": "Node", "children": [{"type": "Nope", "name": "Deep"}]}]}})",
+         true, "node \"Deep\" of scenes/case.scene: no class \"Nope\""},
+        {"wrong prop type", R"({"root": {"type": "Node", "props": {"visible": "yes"}}})", true,
+         "node \"Node\" of scenes/case.scene: a property has the wrong type"},
+        {"short position", R"({"root": {"type": "Node2D", "props": {"position": [1]}}})", true,
+         "a property has the wrong type"},
+        {"texture not a string", R"({"root": {"type": "Sprite", "props": {"texture": 5}}})", true,
+         "a property has the wrong type"},
+        {"bad colour", R"({"root": {"type": "Label2D", "props": {"color": "zz"}}})", true,
+         "a property has the wrong type"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         std::filesystem::remove(dir.file("scenes/case.scene"));
         res.clear_scene_cache();
         if (c.text) dir.write("scenes/case.scene", c.text);
-        auto scene = res.load_scene("scenes/case.scene");
-        EXPECT_EQ(scene != nullptr, c.loads) << c.name;
+        std::string why;
+        auto scene = res.load_scene("scenes/case.scene", &why);
+        EXPECT_EQ(scene != nullptr, c.loads);
         if (scene) {
-            EXPECT_EQ(scene->instantiate(registry), nullptr) << c.name;
+            EXPECT_EQ(scene->instantiate(registry, &why), nullptr);
         }
+        EXPECT_NE(why.find(c.why), std::string::npos) << why;
     }
 }
 

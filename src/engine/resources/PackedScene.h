@@ -30,9 +30,11 @@ public:
     };
 
     // Parses scene text; `path` is its packaged path. Included scenes load
-    // through `resources`. nullptr when the text is not a valid scene.
+    // through `resources`. nullptr when the text is not a valid scene, and
+    // then `why` (when given) says what is wrong and where.
     static std::shared_ptr<const PackedScene> parse(std::string_view text, std::string path,
-                                                    Resources& resources);
+                                                    Resources& resources,
+                                                    std::string* why = nullptr);
 
     const std::string& path() const { return path_; }
     // The root node's name, read without building any node.
@@ -41,10 +43,12 @@ public:
 
     // Builds a new node tree with the classes registered in the store the
     // scene came from. nullptr when a type or behaviour is not registered or
-    // a property has the wrong type.
-    std::unique_ptr<Node> instantiate() const;
+    // a property has the wrong type, and then `why` (when given) names the
+    // node and what is wrong with it.
+    std::unique_ptr<Node> instantiate(std::string* why = nullptr) const;
     // Same, with the classes of another registry.
-    std::unique_ptr<Node> instantiate(const NodeRegistry& registry) const;
+    std::unique_ptr<Node> instantiate(const NodeRegistry& registry,
+                                      std::string* why = nullptr) const;
     // Same, cast to the root's class; nullptr when the root is not a T.
     template <class T>
     std::unique_ptr<T> instantiate_as() const {

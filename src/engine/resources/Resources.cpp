@@ -115,19 +115,28 @@ std::string Resources::absolute(std::string_view path) const {
     return ec ? p->string() : abs.lexically_normal().string();
 }
 
-std::shared_ptr<const PackedScene> Resources::load_scene(std::string_view path) {
+std::shared_ptr<const PackedScene> Resources::load_scene(std::string_view path, std::string* why) {
     const auto normalized = normalize(path);
-    if (!normalized) return nullptr;
+    const auto fail = [why](std::string text) {
+        if (why && why->empty()) *why = std::move(text);
+        return nullptr;
+    };
+    if (!normalized) return fail(std::string(path).append(" is not a packaged path"));
     if (auto it = scenes_.find(*normalized); it != scenes_.end()) return it->second;
     // A scene that includes itself, directly or not, cannot be built.
-    if (loading_.count(*normalized)) return nullptr;
+    if (loading_.count(*normalized)) return fail(*normalized + " includes itself");
     const auto text = read_text(*normalized);
-    if (!text) return nullptr;
+    if (!text) return fail(*normalized + " is not in the game's content");
     loading_.insert(*normalized);
-    auto scene = PackedScene::parse(*text, *normalized, *this);
+    auto scene = PackedScene::parse(*text, *normalized, *this, why);
     loading_.erase(*normalized);
     if (scene) scenes_.emplace(*normalized, scene);
     return scene;
+}
+
+std::unique_ptr<Node> Resources::instantiate(std::string_view path, std::string* why) {
+    const auto scene = load_scene(path, why);
+    return scene ? scene->instantiate(why) : nullptr;
 }
 
 std::string Resources::user_path(std::string_view name) const {

@@ -60,8 +60,13 @@ public:
     std::string absolute(std::string_view path) const;
 
     // The parsed scene, loaded once and shared; nullptr when the file, or a
-    // scene it includes, is missing or cannot be read as a scene.
-    std::shared_ptr<const PackedScene> load_scene(std::string_view path);
+    // scene it includes, is missing or cannot be read as a scene, and then
+    // `why` (when given) says which and what is wrong.
+    std::shared_ptr<const PackedScene> load_scene(std::string_view path,
+                                                  std::string* why = nullptr);
+    // A new node tree of the scene at `path`; nullptr when it cannot be
+    // loaded or built, and then `why` (when given) says why.
+    std::unique_ptr<Node> instantiate(std::string_view path, std::string* why = nullptr);
     void clear_scene_cache() { scenes_.clear(); }
 
     TextureCache& textures() { return textures_; }

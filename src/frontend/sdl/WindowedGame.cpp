@@ -117,8 +117,8 @@ bool WindowedGame::open() {
         services_.set_device_locale(options_.locale.empty() ? system_locale() : options_.locale);
         own_tree_ = std::make_unique<engine::SceneTree>(services_);
         tree_ = own_tree_.get();
-        if (!game::BootScreen::boot(*tree_)) {
-            std::fprintf(stderr, "quandrel: the boot scene cannot be built\n");
+        if (std::string why; !game::BootScreen::boot(*tree_, &why)) {
+            std::fprintf(stderr, "quandrel: the boot scene cannot be built: %s\n", why.c_str());
             result_.rc = 1;
             return false;
         }
