@@ -59,6 +59,22 @@ struct GameSettings {
     bool save(const std::string& path, std::initializer_list<std::string_view> keys) const;
     // Every key of the table, in its order.
     static std::vector<std::string_view> keys();
+
+    // Hearts and unlocks change as one step on the settings file at `path`
+    // (in memory only when the path is empty): under the folder's lock the
+    // file's count and lists are read, changed and written back, and the
+    // fields take the result, so that games sharing the folder add up
+    // rather than write back what each read at its start.
+    //
+    // Adds `delta` hearts (negative: spends them), kept within 0 to
+    // max_hearts. False, and nothing spent, when fewer than -delta are held.
+    bool add_hearts(const std::string& path, int delta);
+    // Spends `cost` hearts on adding `item` to the list under `list_key`
+    // ("unlocked_tracks", "unlocked_states_isos"). False, and nothing spent,
+    // when fewer hearts are held; true without spending when the item is
+    // unlocked already.
+    bool unlock(const std::string& path, std::string_view list_key, const std::string& item,
+                int cost);
 };
 
 }  // namespace game

@@ -30,7 +30,7 @@ game::GameOptions short_race(std::uint64_t seed) {
 }
 
 RaceHistory read_history(const engine::Resources& res) {
-    return RaceHistory::load(RaceHistory::default_path(res), RaceHistory::packaged_marbles(res));
+    return RaceHistory::read(RaceHistory::default_path(res), RaceHistory::packaged_marbles(res));
 }
 
 // The race is booked when its finale opens, with what the race state says;
