@@ -224,8 +224,8 @@ bool GameSettings::unlock(const std::string& path, std::string_view list_key,
                           const std::string& item, int cost) {
     bool changed = false;
     if (path.empty()) return spend(*this, list_key, item, cost, changed);
-    // Keys the file lacks hold their defaults.
-    GameSettings file_state;
+    // Keys the file lacks keep the values in memory (what start-up read).
+    GameSettings file_state = *this;
     bool ran = false, done = false;
     engine::ConfigFile::update(path, [&](engine::ConfigFile& store) {
         ran = true;

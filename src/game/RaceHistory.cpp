@@ -341,11 +341,11 @@ RaceHistory RaceHistory::read(const std::string& path, const KnownCode& known, R
     Reading& r = reading ? *reading : ignored;
     r = {};
     std::error_code ec;
-    if (path.empty() || !std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
-        return history;
+    // A link to nothing yet is a history not written yet.
+    if (path.empty() || !std::filesystem::exists(path, ec)) return history;
     r.state = Reading::State::Unusable;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        r.problem = std::filesystem::exists(path, ec) ? "not a file" : "a link to nothing";
+        r.problem = "not a file";
         return history;
     }
     const auto size = std::filesystem::file_size(path, ec);
