@@ -27,6 +27,7 @@ using nlohmann::json;
 // The largest count a file may claim: a race has at most every marble, and
 // nobody runs a billion races.
 constexpr std::int64_t kMaxCount = 1'000'000'000;
+constexpr double kMaxSimSeconds = 365.0 * 24 * 3600;
 
 std::optional<std::int64_t> count(const json& j, const char* key, std::int64_t hi = kMaxCount) {
     const auto it = j.find(key);
@@ -67,8 +68,10 @@ std::optional<RaceHistory::Race> read_race(const json& j, const RaceHistory::Kno
         return std::nullopt;
     r.ended_utc = ended->get<std::string>();
     const auto sim = j.find("sim_s");
+    // A year of race time is far beyond any race; past it the tenths the
+    // file keeps would overflow.
     if (sim == j.end() || !sim->is_number() || !std::isfinite(sim->get<double>()) ||
-        sim->get<double>() < 0)
+        sim->get<double>() < 0 || sim->get<double>() > kMaxSimSeconds)
         return std::nullopt;
     r.sim_seconds = sim->get<double>();
     if (const auto seed = j.find("seed"); seed != j.end()) {
