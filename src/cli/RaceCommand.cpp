@@ -192,8 +192,8 @@ int run_race(std::vector<std::string> words) {
 
     const auto print_lap = [json](const game::RaceRunner::Lap& lap) {
         if (json) return;
-        std::printf("lap %d: track %s, marbles %d, spots %d, eliminated %d, sim %s s%s\n",
-                    lap.lap, lap.track.empty() ? "-" : lap.track.c_str(), lap.marbles, lap.spots,
+        std::printf("lap %d: track %s, marbles %d, spots %d, eliminated %d, sim %s s%s\n", lap.lap,
+                    lap.track.empty() ? "-" : lap.track.c_str(), lap.marbles, lap.spots,
                     lap.eliminated, RaceReport::tenths(lap.sim_seconds).c_str(),
                     lap.replayed ? " (replayed)" : "");
         std::fflush(stdout);

@@ -1,7 +1,7 @@
 #include "game/AchievementRecord.h"
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <limits>
 #include <utility>

@@ -125,8 +125,9 @@ std::optional<std::string> GameSettings::load(const std::string& path) {
         std::error_code ec;
         const bool present = std::filesystem::exists(std::filesystem::symlink_status(path, ec));
         const bool read = file.load(path);
-        if (lock.locked() && present && (!read || (file.skipped_lines() > 0 &&
-                                  file.section_keys(ConfigFile::kSettingsSection).empty())))
+        if (lock.locked() && present &&
+            (!read ||
+             (file.skipped_lines() > 0 && file.section_keys(ConfigFile::kSettingsSection).empty())))
             ConfigFile::set_aside(path);
     }
     std::optional<std::string> language;

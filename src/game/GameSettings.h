@@ -43,7 +43,8 @@ struct GameSettings {
     // Reads the settings file at `path` into the fields (nothing when the
     // path is empty or there is no file) and returns its "language", if it
     // holds one. A file that is there but yields nothing (unreadable, or not
-    // one line of it readable) is kept aside as "<path>.bad".
+    // one line of it readable) is kept aside as "<path>.bad" (numbered when
+    // one is there already).
     std::optional<std::string> load(const std::string& path);
     // Assigns a value read from settings.cfg to the field its key names;
     // false for any other key. A value of the wrong type leaves the field

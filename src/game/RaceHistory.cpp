@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -353,7 +353,8 @@ RaceHistory RaceHistory::read(const std::string& path, const KnownCode& known, R
     }
     const auto size = std::filesystem::file_size(path, ec);
     if (ec || size > kMaxFileBytes) {
-        r.problem = ec ? ec.message() : "larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
+        r.problem =
+            ec ? ec.message() : "larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
         return history;
     }
     std::ifstream in(path, std::ios::binary);

@@ -44,7 +44,8 @@ App* RaceRunner::app() const {
 std::string RaceRunner::check(const GameOptions& options, const engine::Resources& res) {
     if (options.participants.empty()) return "no participants";
     for (const auto& code : options.participants)
-        if (!Catalogue::marble_scene_path(res, code)) return "no marble scene for code '" + code + "'";
+        if (!Catalogue::marble_scene_path(res, code))
+            return "no marble scene for code '" + code + "'";
     if (!Catalogue::track_exists(res, options.track)) return "no track '" + options.track + "'";
     for (const auto& id : options.unlocked_tracks)
         if (!Catalogue::track_exists(res, id)) return "no track '" + id + "' to unlock";

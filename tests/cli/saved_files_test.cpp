@@ -106,7 +106,7 @@ std::string history_text(int n) {
 struct Case {
     const char* name;
     std::function<void(const TempDir&)> arrange;
-    bool stats;  // else race
+    bool stats;   // else race
     Words words;  // "DIR" stands for the folder
     int rc;
     std::function<void(const TempDir&, const Outcome&)> check;
@@ -116,7 +116,10 @@ TEST(SavedFiles, HostileFoldersAndOptionsThatDoNothing) {
     const std::string damaged = "{\"version\":1,";
     const Case cases[] = {
         {"stats of a damaged history reports it and leaves it",
-         [&](const TempDir& d) { d.write("history.json", damaged); }, true, {"--data-dir", "DIR"}, 5,
+         [&](const TempDir& d) { d.write("history.json", damaged); },
+         true,
+         {"--data-dir", "DIR"},
+         5,
          [&](const TempDir& d, const Outcome& r) {
              EXPECT_EQ(names_in(d.path()), std::vector<std::string>{"history.json"});
              EXPECT_EQ(d.read("history.json"), damaged);
@@ -124,8 +127,10 @@ TEST(SavedFiles, HostileFoldersAndOptionsThatDoNothing) {
              EXPECT_NE(r.err.find("cannot be read"), std::string::npos) << r.err;
          }},
         {"stats of a folder in the history's place",
-         [](const TempDir& d) { fs::create_directories(d.path() / "history.json"); }, true,
-         {"--data-dir", "DIR", "--json"}, 5,
+         [](const TempDir& d) { fs::create_directories(d.path() / "history.json"); },
+         true,
+         {"--data-dir", "DIR", "--json"},
+         5,
          [](const TempDir& d, const Outcome&) {
              EXPECT_TRUE(fs::is_directory(d.path() / "history.json"));
              EXPECT_EQ(names_in(d.path()).size(), 1u);
@@ -137,7 +142,9 @@ TEST(SavedFiles, HostileFoldersAndOptionsThatDoNothing) {
              text.replace(at, text.find('}', at) - at, "\"sim_s\":1e309");
              d.write("history.json", text);
          },
-         true, {"--data-dir", "DIR", "--json"}, 0,
+         true,
+         {"--data-dir", "DIR", "--json"},
+         0,
          [](const TempDir& d, const Outcome& r) {
              const json doc = json::parse(r.out, nullptr, false);
              ASSERT_FALSE(doc.is_discarded()) << r.out;
@@ -146,27 +153,44 @@ TEST(SavedFiles, HostileFoldersAndOptionsThatDoNothing) {
              EXPECT_NE(r.err.find("left out"), std::string::npos) << r.err;
              EXPECT_EQ(names_in(d.path()), std::vector<std::string>{"history.json"});
          }},
-        {"stats of a folder that is not there", {}, true, {"--data-dir", "DIR/missing"}, 2,
+        {"stats of a folder that is not there",
+         {},
+         true,
+         {"--data-dir", "DIR/missing"},
+         2,
          [](const TempDir& d, const Outcome&) { EXPECT_TRUE(names_in(d.path()).empty()); }},
         {"stats of no folder", {}, true, {"--data-dir", ""}, 2, {}},
         {"stats of a device", {}, true, {"--data-dir", "/dev/null"}, 2, {}},
-        {"--unlocked without --random-tracks", {}, false,
-         with(kShortRace, {"--unlocked", "3", "--data-dir", "DIR"}), 2,
+        {"--unlocked without --random-tracks",
+         {},
+         false,
+         with(kShortRace, {"--unlocked", "3", "--data-dir", "DIR"}),
+         2,
          [](const TempDir& d, const Outcome& r) {
              EXPECT_TRUE(names_in(d.path()).empty());
              EXPECT_NE(r.err.find("--unlocked needs --random-tracks"), std::string::npos);
          }},
-        {"--track not among --unlocked", {}, false,
-         with(kShortRace, {"--random-tracks", "--unlocked", "3", "--track", "5"}), 2, {}},
-        {"--unlocked decides the first track too", {}, false,
-         with(kShortRace, {"--random-tracks", "--unlocked", "3", "--json"}), 0,
+        {"--track not among --unlocked",
+         {},
+         false,
+         with(kShortRace, {"--random-tracks", "--unlocked", "3", "--track", "5"}),
+         2,
+         {}},
+        {"--unlocked decides the first track too",
+         {},
+         false,
+         with(kShortRace, {"--random-tracks", "--unlocked", "3", "--json"}),
+         0,
          [](const TempDir&, const Outcome& r) {
              const json doc = json::parse(r.out);
              EXPECT_EQ(doc["race"]["track"], "3");
              for (const auto& lap : doc["laps"]) EXPECT_EQ(lap["track"], "3");
          }},
-        {"a refused race creates nothing in a new folder", {}, false,
-         {"--marbles", "FRA,XXX", "--elim", "1", "--data-dir", "DIR/new"}, 2,
+        {"a refused race creates nothing in a new folder",
+         {},
+         false,
+         {"--marbles", "FRA,XXX", "--elim", "1", "--data-dir", "DIR/new"},
+         2,
          [](const TempDir& d, const Outcome&) { EXPECT_FALSE(fs::exists(d.path() / "new")); }},
         {"linked settings and history are written through",
          [](const TempDir& d) {
@@ -192,8 +216,9 @@ TEST(SavedFiles, HostileFoldersAndOptionsThatDoNothing) {
          },
          false, with(kShortRace, {"--data-dir", "DIR"}), 0,
          [](const TempDir& d, const Outcome&) {
-             EXPECT_EQ(names_in(d.path()), (std::vector<std::string>{
-                                               "history.json", "notes.tmp-a1B2c3", "settings.cfg"}));
+             EXPECT_EQ(
+                 names_in(d.path()),
+                 (std::vector<std::string>{"history.json", "notes.tmp-a1B2c3", "settings.cfg"}));
          }},
         {"a settings file past the cap is set aside whole",
          [](const TempDir& d) {
@@ -207,7 +232,8 @@ TEST(SavedFiles, HostileFoldersAndOptionsThatDoNothing) {
              EXPECT_LT(fs::file_size(d.path() / "settings.cfg"), 1000u);
          }},
         {"replays cost the folder's hearts and never add to them",
-         [](const TempDir& d) { d.write("settings.cfg", "[Settings]\nhearts=1\n"); }, false,
+         [](const TempDir& d) { d.write("settings.cfg", "[Settings]\nhearts=1\n"); },
+         false,
          {"--preset", "6", "--elim", "3", "--seed", "8800", "--replays", "1000", "--data-dir",
           "DIR"},
          0,
@@ -322,8 +348,8 @@ Words game(Words args) {
 }
 
 Words long_race(const std::string& seed, const std::string& folder) {
-    return game({"race", "--marbles", kLongField, "--elim", "2", "--seed", seed, "--data-dir",
-                 folder});
+    return game(
+        {"race", "--marbles", kLongField, "--elim", "2", "--seed", seed, "--data-dir", folder});
 }
 
 // Three long races at once on one folder each earn their heart: they add up
@@ -331,7 +357,8 @@ Words long_race(const std::string& seed, const std::string& folder) {
 TEST(SavedFilesProcesses, ConcurrentGamesAddUpHeartsAndRaces) {
     TempDir dir, logs;
     std::vector<Process> games;
-    for (const char* seed : {"8201", "8202", "8203"}) games.emplace_back(long_race(seed, dir.path()));
+    for (const char* seed : {"8201", "8202", "8203"})
+        games.emplace_back(long_race(seed, dir.path()));
     for (std::size_t i = 0; i < games.size(); ++i) start(games[i], logs.path(), int(i));
     for (const Process& p : games) {
         const Outcome r = finish(p);
@@ -423,8 +450,9 @@ TEST(SavedFilesProcesses, AKillAtAnyRenameLeavesTheRaceResumableOrBooked) {
         SCOPED_TRACE("killed at rename " + std::to_string(nth) + " of " + *it);
         TempDir dir;
         Words args = long_race("8200", dir.path());
-        args.insert(args.begin(), {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=rename",
-                                   "-e", "inject=rename:signal=SIGKILL:when=" + std::to_string(nth)});
+        args.insert(args.begin(),
+                    {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=rename", "-e",
+                     "inject=rename:signal=SIGKILL:when=" + std::to_string(nth)});
         const Outcome r = run_process(Process(args), logs.path());
         EXPECT_NE(r.rc, 0) << "the kill came";
         const bool booked = races_in(dir.file("history.json")) == 1;
@@ -432,7 +460,8 @@ TEST(SavedFilesProcesses, AKillAtAnyRenameLeavesTheRaceResumableOrBooked) {
         res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR});
         res.set_user_dir(dir.path());
         const bool resumable = game::App::read_autosave(res).has_value();
-        EXPECT_TRUE(booked || resumable) << "files: " << testing::PrintToString(names_in(dir.path()));
+        EXPECT_TRUE(booked || resumable)
+            << "files: " << testing::PrintToString(names_in(dir.path()));
         ++checked;
     }
     EXPECT_GT(checked, 5);

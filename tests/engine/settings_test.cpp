@@ -344,10 +344,13 @@ TEST(UpdateTest, ConcurrentCountsAddUp) {
         if (pid == 0) {
             bool ok = true;
             for (int k = 0; k < kStepsEach; ++k)
-                ok = ConfigFile::update(path, [](ConfigFile& c) {
-                         const auto n = engine::as_int(c.get_value("Settings", "hearts", 0));
-                         return c.set_value("Settings", "hearts", n.value_or(0) + 1);
-                     }) && ok;
+                ok = ConfigFile::update(
+                         path,
+                         [](ConfigFile& c) {
+                             const auto n = engine::as_int(c.get_value("Settings", "hearts", 0));
+                             return c.set_value("Settings", "hearts", n.value_or(0) + 1);
+                         }) &&
+                     ok;
             ::_exit(ok ? 0 : 1);
         }
         children.push_back(pid);
@@ -432,9 +435,9 @@ TEST(AtomicWriteTest, StaleTemporariesOfOurFilesAreRemoved) {
     for (const char* name : {"settings.cfg.tmp-a1B2c3", "history.json.tmp-ZZZZZZ", "settings.cfg",
                              "notes.txt.tmp-a1B2c3", "settings.cfg.tmp-short", "settings.cfg.bad"})
         dir.write(name, "x");
-    EXPECT_EQ(engine::AtomicFile::remove_stale_temporaries(dir.path(),
-                                                           {"settings.cfg", "history.json"}),
-              2);
+    EXPECT_EQ(
+        engine::AtomicFile::remove_stale_temporaries(dir.path(), {"settings.cfg", "history.json"}),
+        2);
     EXPECT_EQ(folder_names(dir), (Keys{"notes.txt.tmp-a1B2c3", "settings.cfg", "settings.cfg.bad",
                                        "settings.cfg.tmp-short"}));
 }

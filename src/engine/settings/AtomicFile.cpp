@@ -97,7 +97,8 @@ int AtomicFile::remove_stale_temporaries(const std::filesystem::path& folder,
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string file = it->path().filename().string();
         for (const std::string_view name : names) {
-            if (!file.starts_with(name) || !is_temp_tail(std::string_view(file).substr(name.size())))
+            if (!file.starts_with(name) ||
+                !is_temp_tail(std::string_view(file).substr(name.size())))
                 continue;
             std::error_code remove_ec;
             if (it->is_regular_file(remove_ec) && fs::remove(it->path(), remove_ec)) ++removed;

@@ -118,8 +118,7 @@ float Chart::slot_width() const {
     return values_.empty() ? 0 : plot_rect().size.x / static_cast<float>(values_.size());
 }
 
-int Chart::category_font_size(
-    const std::function<float(const std::string&, int)>& width_at) const {
+int Chart::category_font_size(const std::function<float(const std::string&, int)>& width_at) const {
     const float room = slot_width() * kCategoryLabelFill;
     int size = font_size_;
     for (const Tick& t : category_ticks())

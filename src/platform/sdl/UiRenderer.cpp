@@ -331,11 +331,11 @@ void UiRenderer::draw_chart(engine::Chart& c, const Affine& xf, Color m) {
     // Category labels under the plot, each slot's icon under its label; long
     // labels of narrow slots (ten subdivision codes) shrink to fit apart.
     const auto& icons = c.category_icons();
-    const int category_size = px_size(
-        c.category_font_size([this, &xf](const std::string& label, int font_size) {
+    const int category_size =
+        px_size(c.category_font_size([this, &xf](const std::string& label, int font_size) {
             return canvas_.text_size(label, px_size(font_size, xf.k)).x / xf.k;
         }),
-        xf.k);
+                xf.k);
     for (const auto& t : c.category_ticks()) {
         const Vec2 foot = xf.apply(Vec2{t.pos, plot.end().y});
         canvas_.line(foot, foot + Vec2{0, 8 * xf.k}, line_px, axis);
