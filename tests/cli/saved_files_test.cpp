@@ -424,6 +424,8 @@ TEST(SavedFilesProcesses, NoDataFolderIsNeverTheCurrentFolder) {
 TEST(SavedFilesProcesses, AKillAtAnyRenameLeavesTheRaceResumableOrBooked) {
     if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
     TempDir logs;
+    // LeakSanitizer cannot run under ptrace: a sanitizer build leaves it out.
+    const auto under_strace = [] { ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1); };
     // Which renames the run makes, in order.
     std::vector<std::string> targets;
     {
@@ -431,7 +433,8 @@ TEST(SavedFilesProcesses, AKillAtAnyRenameLeavesTheRaceResumableOrBooked) {
         const std::string trace = logs.file("trace");
         Words args = long_race("8200", dir.path());
         args.insert(args.begin(), {"strace", "-f", "-qq", "-e", "trace=rename", "-o", trace});
-        ASSERT_EQ(run_process(Process(args), logs.path()).rc, 0);
+        const Outcome r = run_process(Process(args, under_strace), logs.path());
+        ASSERT_EQ(r.rc, 0) << r.err;
         std::ifstream in(trace);
         for (std::string line; std::getline(in, line);)
             if (const auto at = line.find("rename("); at != std::string::npos) {
@@ -453,7 +456,7 @@ TEST(SavedFilesProcesses, AKillAtAnyRenameLeavesTheRaceResumableOrBooked) {
         args.insert(args.begin(),
                     {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=rename", "-e",
                      "inject=rename:signal=SIGKILL:when=" + std::to_string(nth)});
-        const Outcome r = run_process(Process(args), logs.path());
+        const Outcome r = run_process(Process(args, under_strace), logs.path());
         EXPECT_NE(r.rc, 0) << "the kill came";
         const bool booked = races_in(dir.file("history.json")) == 1;
         engine::Resources res;
