@@ -65,7 +65,7 @@ void BM_HistoryLoad(benchmark::State& state) {
     FullHistoryFile file;
     const auto known = RaceHistory::packaged_marbles(file.resources);
     for (auto _ : state) {
-        RaceHistory h = RaceHistory::load(file.path, known);
+        RaceHistory h = RaceHistory::read(file.path, known);
         benchmark::DoNotOptimize(h);
         if (h.races().size() != RaceHistory::kMaxRaces ||
             h.marbles().size() != RaceHistory::kMaxMarbles)

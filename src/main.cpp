@@ -62,6 +62,10 @@ int main(int argc, char** argv) {
         options.network = true;
         options.roots = {QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR};
         options.data_dir = platform::user_data_dir();
+        if (options.data_dir.empty()) {
+            std::fprintf(stderr, "quandrel: %s\n", platform::kNoUserDataDir);
+            return 2;
+        }
         const int rc = frontend::run_windowed_game(options).rc;
         if (rc != 3) return rc;
         std::puts("No window could be opened: running the headless demo.");

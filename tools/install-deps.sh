@@ -1,6 +1,7 @@
 #!/usr/bin/env sh
 # Installs the Debian packages Quandrel builds and runs with, if any are missing
-# (clang and its runtime libraries build the fuzz target of ./test.sh).
+# (clang and its runtime libraries build the fuzz targets of ./test.sh; strace
+# lets a test kill the game at each of its renames).
 # As root it runs apt-get; otherwise it prints the one line to run.
 #
 #   install-deps.sh [--web]
@@ -15,7 +16,7 @@ PACKAGES="build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libfribidi-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev strace
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
   ca-certificates openssl"
 WEB_PACKAGES="emscripten chromium python3-fonttools vorbis-tools dpkg-dev ninja-build bzip2 xz-utils nodejs npm"

@@ -87,6 +87,10 @@ int run_play(std::vector<std::string> words) {
         options.data_dir = *data_dir;
     } else {
         options.data_dir = platform::user_data_dir();
+        if (options.data_dir.empty()) {
+            std::fprintf(stderr, "quandrel play: %s\n", platform::kNoUserDataDir);
+            return 2;
+        }
     }
     options.frames = static_cast<int>(frames.value_or(0));
     options.screenshot = screenshot.value_or("");

@@ -1,6 +1,5 @@
 #include "cli/RaceCommand.h"
 
-#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include "cli/RaceReport.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
+#include "engine/settings/FolderLock.h"
 #include "frontend/sdl/PointerScript.h"
 #include "frontend/sdl/WindowedGame.h"
 #include "game/App.h"
@@ -57,16 +57,6 @@ int bad_arguments(const std::string& reason) {
     return 2;
 }
 
-std::filesystem::path fresh_temp_dir(const char* what) {
-    static int counter = 0;
-    auto dir = std::filesystem::temp_directory_path() /
-               ("quandrel-" + std::string(what) + "-" + std::to_string(::getpid()) + "-" +
-                std::to_string(counter++));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 // The lines of a race's end: the ranking, then the summary.
 void print_ranking_and_summary(const game::GameOptions& options,
                                const game::RaceRunner::Outcome& outcome) {
@@ -75,21 +65,13 @@ void print_ranking_and_summary(const game::GameOptions& options,
     int laps = 0;
     for (const auto& lap : outcome.laps) laps = std::max(laps, lap.lap);
     std::printf(
-        "summary: laps=%d marbles=%zu sim_s=%.1f wall_s=%.2f realtime_x=%.1f stalled=%d "
+        "summary: laps=%d marbles=%zu sim_s=%s wall_s=%s realtime_x=%.1f stalled=%d "
         "seed=%llu\n",
-        laps, options.participants.size(), outcome.sim_seconds, outcome.wall_seconds,
+        laps, options.participants.size(), RaceReport::tenths(outcome.sim_seconds).c_str(),
+        RaceReport::hundredths(outcome.wall_seconds).c_str(),
         outcome.wall_seconds > 0 ? outcome.sim_seconds / outcome.wall_seconds : 0.0,
         outcome.stalled ? 1 : 0, static_cast<unsigned long long>(options.seed));
 }
-
-// Removes a folder of ours when the command ends.
-struct TempFolder {
-    std::filesystem::path path;
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path.empty()) std::filesystem::remove_all(path, ec);
-    }
-};
 
 }  // namespace
 
@@ -101,9 +83,13 @@ const char* const kRaceUsage =
     "One whole race, headless (or in a window at real speed), printed lap by lap\n"
     "(--json: the laps, the ranking and the summary as one JSON document). With\n"
     "--data-dir the finished race is added to that folder's race history.\n"
+    "--random-tracks draws each lap's track from --unlocked (or the settings file's\n"
+    "unlocked tracks); --track must then be one of them. With --data-dir each replay\n"
+    "costs one of the folder's hearts and replays never add to them.\n"
     "Exit codes: 0 the final ranking was reached (or the race was left for the menu),\n"
     "1 the window closed first, 2 bad arguments or an unusable --data-dir, 3 the race\n"
-    "stalled or no window could be opened, 4 a script step failed.\n";
+    "stalled or no window could be opened, 4 a script step failed, 5 the finished race\n"
+    "could not be booked in --data-dir's history.\n";
 
 int run_race(std::vector<std::string> words) {
     Args args(std::move(words));
@@ -159,10 +145,18 @@ int run_race(std::vector<std::string> words) {
     options.track = std::to_string(track.value_or(1));
     options.random_tracks = random_tracks;
     if (unlocked) {
+        if (!random_tracks) return bad_arguments("--unlocked needs --random-tracks");
         std::stringstream in(*unlocked);
         for (std::string id; std::getline(in, id, ',');)
             if (!id.empty()) options.unlocked_tracks.push_back(id);
         if (options.unlocked_tracks.empty()) return bad_arguments("--unlocked lists no track");
+        const auto& list = options.unlocked_tracks;
+        if (std::find(list.begin(), list.end(), options.track) == list.end()) {
+            // The first lap runs on an unlocked track, as in the game.
+            if (track)
+                return bad_arguments("--track " + options.track + " is not among --unlocked");
+            options.track = list.front();
+        }
     }
     options.elim_per_lap = static_cast<int>(elim.value_or(20));
     options.replays = static_cast<int>(replays.value_or(0));
@@ -181,22 +175,27 @@ int run_race(std::vector<std::string> words) {
     options.follow = follow ? std::optional<std::string>(*follow)
                             : std::optional<std::string>(options.participants.front());
 
-    // The user data folder.
-    TempFolder temp_data;
+    // Refused before the data folder is touched: a refused race writes nothing.
+    if (const std::string problem = game::RaceRunner::check(options, res); !problem.empty())
+        return bad_arguments(problem);
+    // The user data folder; without one nothing is read or written at all.
     if (data_dir) {
         if (const std::string problem = platform::prepare_data_dir(*data_dir); !problem.empty())
             return bad_arguments(problem);
+        // A folder another process keeps locked is found out once, here, not
+        // at each of the race's writes.
+        if (!engine::FolderLock((std::filesystem::path(*data_dir) / "settings.cfg").string())
+                 .locked())
+            return bad_arguments("--data-dir '" + *data_dir + "' stays locked by another process");
         res.set_user_dir(*data_dir);
-    } else {
-        temp_data.path = fresh_temp_dir("race-data");
-        res.set_user_dir(temp_data.path);
     }
 
     const auto print_lap = [json](const game::RaceRunner::Lap& lap) {
         if (json) return;
-        std::printf("lap %d: track %s, marbles %d, spots %d, eliminated %d, sim %.1f s%s\n",
-                    lap.lap, lap.track.empty() ? "-" : lap.track.c_str(), lap.marbles, lap.spots,
-                    lap.eliminated, lap.sim_seconds, lap.replayed ? " (replayed)" : "");
+        std::printf("lap %d: track %s, marbles %d, spots %d, eliminated %d, sim %s s%s\n", lap.lap,
+                    lap.track.empty() ? "-" : lap.track.c_str(), lap.marbles, lap.spots,
+                    lap.eliminated, RaceReport::tenths(lap.sim_seconds).c_str(),
+                    lap.replayed ? " (replayed)" : "");
         std::fflush(stdout);
     };
     const auto print_header = [&options, json] {
@@ -242,8 +241,14 @@ int run_race(std::vector<std::string> words) {
         std::fputs(RaceReport::json(options, outcome).c_str(), stdout);
     else
         print_ranking_and_summary(options, outcome);
+    if (outcome.replays_refused > 0)
+        std::fprintf(stderr,
+                     "quandrel race: %d replay%s not played: each costs one of the data "
+                     "folder's hearts, and none was left\n",
+                     outcome.replays_refused, outcome.replays_refused == 1 ? "" : "s");
     if (outcome.left) return 0;  // the player left through the pause screen
     if (outcome.stalled) return 3;
+    if (outcome.booking_failed) return 5;
     return outcome.completed ? 0 : 1;
 }
 

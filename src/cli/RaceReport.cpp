@@ -1,7 +1,8 @@
 #include "cli/RaceReport.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 namespace cli {
@@ -13,9 +14,15 @@ int laps_run(const game::RaceRunner::Outcome& outcome) {
     return laps;
 }
 
-// Seconds to the tenth, as the text lines print them.
-double tenths(double seconds) {
-    return std::round(seconds * 10) / 10;
+// The number a text of RaceReport::tenths or hundredths says.
+double number(const std::string& text) {
+    return std::strtod(text.c_str(), nullptr);
+}
+
+std::string fixed(double value, int digits) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", digits, value);
+    return text;
 }
 
 }  // namespace
@@ -37,20 +44,30 @@ std::string RaceReport::json(const game::GameOptions& options,
                         {"marbles", lap.marbles},
                         {"spots", lap.spots},
                         {"eliminated", lap.eliminated},
-                        {"sim_s", tenths(lap.sim_seconds)},
+                        {"sim_s", number(tenths(lap.sim_seconds))},
                         {"replayed", lap.replayed}});
     doc["laps"] = std::move(laps);
     doc["ranking"] = outcome.ranking;
     doc["summary"] = {{"laps", laps_run(outcome)},
                       {"marbles", options.participants.size()},
-                      {"sim_s", tenths(outcome.sim_seconds)},
-                      {"wall_s", std::round(outcome.wall_seconds * 100) / 100},
+                      {"sim_s", number(tenths(outcome.sim_seconds))},
+                      {"wall_s", number(hundredths(outcome.wall_seconds))},
                       {"stalled", outcome.stalled},
                       {"completed", outcome.completed},
                       {"left", outcome.left},
                       {"seed", options.seed}};
     if (!outcome.note.empty()) doc["summary"]["note"] = outcome.note;
+    if (outcome.booking_failed) doc["summary"]["booked"] = false;
+    if (outcome.replays_refused > 0) doc["summary"]["replays_refused"] = outcome.replays_refused;
     return doc.dump(2) + "\n";
+}
+
+std::string RaceReport::tenths(double seconds) {
+    return fixed(seconds, 1);
+}
+
+std::string RaceReport::hundredths(double seconds) {
+    return fixed(seconds, 2);
 }
 
 }  // namespace cli

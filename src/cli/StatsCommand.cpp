@@ -99,7 +99,9 @@ const char* const kStatsUsage =
     "usage: quandrel stats [--data-dir DIR] [--json]\n"
     "The race history of a data folder (the player's own by default): totals, the\n"
     "marbles with the most wins, the followed marble's last places and every marble\n"
-    "that raced. --json prints one JSON document. Exit codes: 0, 2 bad arguments.\n";
+    "that raced. --json prints one JSON document. It only reads: a history it cannot\n"
+    "read is reported and left as it is. Exit codes: 0, 2 bad arguments or no usable\n"
+    "data folder, 5 the history file cannot be read.\n";
 
 int run_stats(std::vector<std::string> words) {
     Args args(std::move(words));
@@ -109,15 +111,36 @@ int run_stats(std::vector<std::string> words) {
     }
     const auto data_dir = args.take("--data-dir");
     const bool json = args.take_flag("--json");
-    if (const auto error = args.error(); !error.empty()) {
-        std::fprintf(stderr, "quandrel stats: %s\n", error.c_str());
+    const auto refuse = [](const std::string& reason) {
+        std::fprintf(stderr, "quandrel stats: %s\n", reason.c_str());
         return 2;
+    };
+    if (const auto error = args.error(); !error.empty()) return refuse(error);
+    if (data_dir) {
+        if (const std::string problem = platform::readable_data_dir(*data_dir); !problem.empty())
+            return refuse(problem);
     }
+    const std::filesystem::path folder = data_dir ? *data_dir : platform::user_data_dir();
+    if (folder.empty()) return refuse(platform::kNoUserDataDir);
     engine::Resources res;
     res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR});
-    const std::filesystem::path folder = data_dir ? *data_dir : platform::user_data_dir();
-    const game::RaceHistory history = game::RaceHistory::load(
-        (folder / game::RaceHistory::kFileName).string(), game::RaceHistory::packaged_marbles(res));
+    const std::string path = (folder / game::RaceHistory::kFileName).string();
+    game::RaceHistory::Reading reading;
+    const game::RaceHistory history =
+        game::RaceHistory::read(path, game::RaceHistory::packaged_marbles(res), &reading);
+    if (reading.state == game::RaceHistory::Reading::State::Unusable) {
+        std::fprintf(stderr,
+                     "quandrel stats: the race history '%s' cannot be read (%s); it is left as "
+                     "it is, and the next race booked sets it aside\n",
+                     path.c_str(), reading.problem.c_str());
+        return 5;
+    }
+    if (reading.dropped > 0)
+        std::fprintf(stderr,
+                     "quandrel stats: %zu entr%s of the race history '%s' made no sense and %s "
+                     "left out\n",
+                     reading.dropped, reading.dropped == 1 ? "y" : "ies", path.c_str(),
+                     reading.dropped == 1 ? "is" : "are");
     if (json)
         print_json(history);
     else

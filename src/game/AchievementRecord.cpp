@@ -1,7 +1,9 @@
 #include "game/AchievementRecord.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -14,14 +16,11 @@ std::string key(std::string_view name, const char* part) {
     return std::string(name) + "_" + part;
 }
 
-}  // namespace
-
-AchievementRecord::Entry AchievementRecord::read(const std::string& path, std::string_view name) {
-    Entry e;
-    engine::ConfigFile file;
-    if (path.empty() || !file.load(path)) return e;
+// An achievement's state as the store holds it.
+AchievementRecord::Entry entry_of(const engine::ConfigFile& file, std::string_view name) {
+    AchievementRecord::Entry e;
     const auto value = [&](const char* part) {
-        return file.get_value(kSection, key(name, part), engine::Variant());
+        return file.get_value(AchievementRecord::kSection, key(name, part), engine::Variant());
     };
     e.unlocked = engine::as_bool(value("unlocked")).value_or(false);
     e.when = engine::as_string(value("when")).value_or("");
@@ -29,25 +28,40 @@ AchievementRecord::Entry AchievementRecord::read(const std::string& path, std::s
     return e;
 }
 
+}  // namespace
+
+// Both change the file as one step under its folder's lock: two copies of
+// the game counting steps at once add up.
 void AchievementRecord::unlock(const std::string& path, std::string_view name) {
     if (path.empty()) return;
-    const Entry e = read(path, name);
-    if (e.unlocked) return;
-    engine::ConfigFile::write_keys(
-        path, {{key(name, "unlocked"), true}, {key(name, "when"), now_utc()}}, kSection);
+    engine::ConfigFile::update(path, [&](engine::ConfigFile& file) {
+        if (entry_of(file, name).unlocked) return false;
+        file.set_value(kSection, key(name, "unlocked"), true);
+        file.set_value(kSection, key(name, "when"), now_utc());
+        return true;
+    });
 }
 
 void AchievementRecord::increment(const std::string& path, std::string_view name, int steps,
                                   int goal) {
     if (path.empty() || steps <= 0) return;
-    const Entry e = read(path, name);
-    const int count = e.count + steps;
-    std::vector<std::pair<std::string, engine::Variant>> values = {{key(name, "count"), count}};
-    if (!e.unlocked && goal > 0 && count >= goal) {
-        values.emplace_back(key(name, "unlocked"), true);
-        values.emplace_back(key(name, "when"), now_utc());
-    }
-    engine::ConfigFile::write_keys(path, values, kSection);
+    engine::ConfigFile::update(path, [&](engine::ConfigFile& file) {
+        const Entry e = entry_of(file, name);
+        const int count = static_cast<int>(std::min<long long>(
+            static_cast<long long>(e.count) + steps, std::numeric_limits<int>::max()));
+        file.set_value(kSection, key(name, "count"), count);
+        if (!e.unlocked && goal > 0 && count >= goal) {
+            file.set_value(kSection, key(name, "unlocked"), true);
+            file.set_value(kSection, key(name, "when"), now_utc());
+        }
+        return true;
+    });
+}
+
+AchievementRecord::Entry AchievementRecord::read(const std::string& path, std::string_view name) {
+    engine::ConfigFile file;
+    if (path.empty() || !file.load(path)) return {};
+    return entry_of(file, name);
 }
 
 std::string AchievementRecord::now_utc() {

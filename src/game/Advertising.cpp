@@ -98,8 +98,7 @@ void Advertising::user_earned_reward(const std::string& /*currency*/, int /*amou
     engine::Control* ui = app->ui();
     if (ui)
         if (auto* dialog = ui->find_as<Rewarded>("Rewarded")) dialog->show_reward_view();
-    app->settings().hearts += 1;  // one heart per viewing, whatever the service says
-    app->save_hearts();
+    app->add_hearts(1);  // one heart per viewing, whatever the service says
     if (ui) {
         if (engine::Node* chest = ui->find("TB_Chest")) chest->set_visible(false);
         if (auto* shop = dynamic_cast<HeartsCounter*>(ui->find("Shop")))

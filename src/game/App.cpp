@@ -14,6 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/services/AudioBackend.h"
 #include "engine/services/Services.h"
+#include "engine/settings/AtomicFile.h"
 #include "engine/settings/ConfigFile.h"
 #include "engine/settings/FolderLock.h"
 #include "engine/time/Timer.h"
@@ -293,6 +294,14 @@ std::string App::autosave_path(const engine::Resources& resources) {
 
 void App::load_settings() {
     using engine::ConfigFile;
+    if (const auto& folder = tree()->resources().user_dir(); !folder.empty()) {
+        // Temporaries left by a write that was killed midway; only under the
+        // lock is none of them another process's write under way.
+        const engine::FolderLock lock((folder / kSettingsFile).string());
+        if (lock.locked())
+            engine::AtomicFile::remove_stale_temporaries(
+                folder, {kSettingsFile, kAutosaveFile, RaceHistory::kFileName});
+    }
     const std::optional<std::string> language = settings_.load(settings_path(tree()->resources()));
     if (language) localisation_.set_locale(*language);
     // Track ids without a scene are ignored; the selected track falls back
@@ -326,6 +335,14 @@ void App::save_settings(std::initializer_list<std::string_view> keys) const {
     settings_.save(settings_path(tree()->resources()), keys);
 }
 
+bool App::add_hearts(int delta) {
+    return settings_.add_hearts(settings_path(tree()->resources()), delta);
+}
+
+bool App::unlock_with_hearts(std::string_view list_key, const std::string& item, int cost) {
+    return settings_.unlock(settings_path(tree()->resources()), list_key, item, cost);
+}
+
 void App::apply_volume(engine::AudioBus bus, double v) {
     const double db = v > 0 ? 20.0 * std::log10(v) : -std::numeric_limits<double>::infinity();
     if (tree()) tree()->services().audio().set_bus_volume_db(bus, db);
@@ -352,7 +369,7 @@ std::optional<RaceState> App::read_autosave(const engine::Resources& resources,
     engine::ConfigFile file;
     std::optional<RaceState> race;
     if (file.load(path)) race = RaceState::read_saved(file, resources, probe);
-    if (!race) engine::ConfigFile::set_aside(path);
+    if (!race && lock.locked()) engine::ConfigFile::set_aside(path);
     return race;
 }
 

@@ -138,7 +138,11 @@ public:
     void load_settings();
     // Writes the named settings keys (see GameSettings::save).
     void save_settings(std::initializer_list<std::string_view> keys) const;
-    void save_hearts() const { save_settings({"hearts"}); }
+    // Hearts earned (positive) or spent, and unlocks bought, as one step on
+    // the settings file shared with other copies of the game (see
+    // GameSettings::add_hearts); false when too few hearts are held.
+    bool add_hearts(int delta);
+    bool unlock_with_hearts(std::string_view list_key, const std::string& item, int cost);
     void autosave();
     // The race in autosave.cfg when the file holds one that can run (see
     // RaceState::read_saved), with the probe counts kept with it. A file

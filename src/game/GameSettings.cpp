@@ -125,8 +125,9 @@ std::optional<std::string> GameSettings::load(const std::string& path) {
         std::error_code ec;
         const bool present = std::filesystem::exists(std::filesystem::symlink_status(path, ec));
         const bool read = file.load(path);
-        if (present && (!read || (file.skipped_lines() > 0 &&
-                                  file.section_keys(ConfigFile::kSettingsSection).empty())))
+        if (lock.locked() && present &&
+            (!read ||
+             (file.skipped_lines() > 0 && file.section_keys(ConfigFile::kSettingsSection).empty())))
             ConfigFile::set_aside(path);
     }
     std::optional<std::string> language;
@@ -170,6 +171,76 @@ bool GameSettings::save(const std::string& path,
                         std::initializer_list<std::string_view> keys) const {
     if (path.empty()) return true;
     return engine::ConfigFile::write_keys(path, values(keys));
+}
+
+namespace {
+
+// The list field a key names (unlocked_tracks, unlocked_states_isos), or
+// nullptr (no key: hearts alone).
+template <typename Settings>
+auto* list_field(Settings& s, std::string_view key) {
+    return key == "unlocked_tracks"        ? &s.unlocked_tracks
+           : key == "unlocked_states_isos" ? &s.unlocked_states_isos
+                                           : nullptr;
+}
+
+// Takes the hearts and the list `list_key` from the file's store where it
+// holds them.
+void read_economy(const engine::ConfigFile& store, std::string_view list_key, GameSettings& s) {
+    const auto section = engine::ConfigFile::kSettingsSection;
+    if (const auto v = store.get_value(section, "hearts")) s.assign("hearts", *v);
+    if (list_field(s, list_key))
+        if (const auto v = store.get_value(section, list_key)) s.assign(list_key, *v);
+}
+
+void write_economy(const GameSettings& s, std::string_view list_key, engine::ConfigFile& store) {
+    const auto section = engine::ConfigFile::kSettingsSection;
+    store.set_value(section, "hearts", s.hearts);
+    if (const auto* list = list_field(s, list_key)) store.set_value(section, list_key, *list);
+}
+
+// Spends `cost` hearts (negative: earns) on `item` of the list `list_key`
+// (none: hearts alone). False when fewer are held; nothing then changes.
+// Whether anything changed goes to `changed`.
+bool spend(GameSettings& s, std::string_view list_key, const std::string& item, int cost,
+           bool& changed) {
+    changed = false;
+    std::vector<std::string>* list = list_field(s, list_key);
+    if (list && std::find(list->begin(), list->end(), item) != list->end()) return true;
+    if (s.hearts < cost) return false;
+    s.hearts = static_cast<int>(std::clamp<long long>(static_cast<long long>(s.hearts) - cost, 0,
+                                                      GameSettings::max_hearts));
+    if (list) list->push_back(item);
+    changed = true;
+    return true;
+}
+
+}  // namespace
+
+bool GameSettings::add_hearts(const std::string& path, int delta) {
+    return unlock(path, {}, {}, -delta);
+}
+
+bool GameSettings::unlock(const std::string& path, std::string_view list_key,
+                          const std::string& item, int cost) {
+    bool changed = false;
+    if (path.empty()) return spend(*this, list_key, item, cost, changed);
+    // Keys the file lacks keep the values in memory (what start-up read).
+    GameSettings file_state = *this;
+    bool ran = false, done = false;
+    engine::ConfigFile::update(path, [&](engine::ConfigFile& store) {
+        ran = true;
+        read_economy(store, list_key, file_state);
+        done = spend(file_state, list_key, item, cost, changed);
+        if (changed) write_economy(file_state, list_key, store);
+        return changed;
+    });
+    // The folder could not be locked: the change is made in memory alone,
+    // as with any write that fails.
+    if (!ran) return spend(*this, list_key, item, cost, changed);
+    hearts = file_state.hearts;
+    if (auto* list = list_field(*this, list_key)) *list = *list_field(file_state, list_key);
+    return done;
 }
 
 std::vector<std::string_view> GameSettings::keys() {

@@ -43,7 +43,8 @@ struct GameSettings {
     // Reads the settings file at `path` into the fields (nothing when the
     // path is empty or there is no file) and returns its "language", if it
     // holds one. A file that is there but yields nothing (unreadable, or not
-    // one line of it readable) is kept aside as "<path>.bad".
+    // one line of it readable) is kept aside as "<path>.bad" (numbered when
+    // one is there already).
     std::optional<std::string> load(const std::string& path);
     // Assigns a value read from settings.cfg to the field its key names;
     // false for any other key. A value of the wrong type leaves the field
@@ -59,6 +60,22 @@ struct GameSettings {
     bool save(const std::string& path, std::initializer_list<std::string_view> keys) const;
     // Every key of the table, in its order.
     static std::vector<std::string_view> keys();
+
+    // Hearts and unlocks change as one step on the settings file at `path`
+    // (in memory only when the path is empty): under the folder's lock the
+    // file's count and lists are read, changed and written back, and the
+    // fields take the result, so that games sharing the folder add up
+    // rather than write back what each read at its start.
+    //
+    // Adds `delta` hearts (negative: spends them), kept within 0 to
+    // max_hearts. False, and nothing spent, when fewer than -delta are held.
+    bool add_hearts(const std::string& path, int delta);
+    // Spends `cost` hearts on adding `item` to the list under `list_key`
+    // ("unlocked_tracks", "unlocked_states_isos"). False, and nothing spent,
+    // when fewer hearts are held; true without spending when the item is
+    // unlocked already.
+    bool unlock(const std::string& path, std::string_view list_key, const std::string& item,
+                int cost);
 };
 
 }  // namespace game

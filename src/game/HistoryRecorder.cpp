@@ -64,8 +64,12 @@ void HistoryRecorder::record() {
     const std::string path = RaceHistory::default_path(resources);
     if (path.empty()) return;
     recorded_ = true;
-    if (!RaceHistory::record(path, finished_race(), RaceHistory::packaged_marbles(resources)))
-        app_.tree()->services().print("the race history could not be written");
+    if (RaceHistory::record(path, finished_race(), RaceHistory::packaged_marbles(resources)))
+        return;
+    booking_failed_ = true;
+    // A warning, never mixed into what a command prints on stdout.
+    std::fprintf(stderr, "quandrel: the race could not be booked in the race history '%s'\n",
+                 path.c_str());
 }
 
 }  // namespace game

@@ -27,6 +27,8 @@ public:
     bool enabled() const { return enabled_; }
     // Whether this scene's race was booked.
     bool recorded() const { return recorded_; }
+    // Whether booking it was tried and failed (the reason went to stderr).
+    bool booking_failed() const { return booking_failed_; }
 
     // The race as it stands, in the history's terms (its end time now).
     RaceHistory::Finished finished_race() const;
@@ -39,6 +41,7 @@ private:
     App& app_;
     bool enabled_ = true;
     bool recorded_ = false;
+    bool booking_failed_ = false;
     std::vector<std::string> tracks_;   // ids in the order raced
     std::optional<double> started_at_;  // world time of the first lap set up, s
     std::optional<double> ended_at_;    // world time of the final lap's end, s

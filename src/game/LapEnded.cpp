@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "game/App.h"
+#include "game/HistoryRecorder.h"
 #include "game/Leaderboard.h"
 #include "game/MapTemplate.h"
 #include "game/RaceLauncher.h"
@@ -183,7 +184,9 @@ engine::Task LapEnded::replay_lap() {
     if (!a) co_return;
     set_visible(false);
 
-    if (a->settings().hearts <= 0) {
+    // The heart is spent from the file, which another copy of the game may
+    // have spent from too.
+    if (a->settings().hearts <= 0 || !a->add_hearts(-1)) {
         if (a->ui()) {
             // The shop opens over this screen, which a step back returns to.
             if (auto* shop = a->ui()->find_as<Shop>("Shop")) shop->show_counter_only();
@@ -194,8 +197,6 @@ engine::Task LapEnded::replay_lap() {
 
     UiLayer::dismiss(*this);
     if (a->ui()) show(a->ui()->find("B_Pause"), true);
-    a->settings().hearts -= 1;
-    a->save_hearts();
     if (a->leaderboard()) a->leaderboard()->clear_list();
 
     if (engine::Node* map = map_node(*a))
@@ -242,8 +243,8 @@ engine::Task LapEnded::replay_lap() {
 void LapEnded::menu() {
     App* a = app();
     if (!a) return;
-    a->delete_autosave();
     if (b_menu_ && b_menu_->text() == Texts::tr(this, "BUTTON_M")) {
+        a->delete_autosave();
         reload_game();
         return;
     }
@@ -251,7 +252,11 @@ void LapEnded::menu() {
     show(b_replay_lap_, false);
     show(l_eliminated_, false);
     if (a->leaderboard()) a->leaderboard()->clear_list();
+    // The finale books the race; only then does the autosave go, so that a
+    // crash in between leaves the race booked or still to be continued. A
+    // race that could not be booked stays continued-able.
     a->spawn_marbles_end_race();
+    if (!a->history_recorder().booking_failed()) a->delete_autosave();
     check_reward();
 }
 
@@ -287,8 +292,7 @@ void LapEnded::check_reward() {
     show(lap_options_, false);
     show(reward_, true);
     show(b_menu2_, true);  // the way back while the options are hidden
-    a->settings().hearts += 1;
-    a->save_hearts();
+    a->add_hearts(1);
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include "game/RaceHistory.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +27,7 @@ using nlohmann::json;
 // The largest count a file may claim: a race has at most every marble, and
 // nobody runs a billion races.
 constexpr std::int64_t kMaxCount = 1'000'000'000;
+constexpr double kMaxSimSeconds = 365.0 * 24 * 3600;
 
 std::optional<std::int64_t> count(const json& j, const char* key, std::int64_t hi = kMaxCount) {
     const auto it = j.find(key);
@@ -65,8 +68,10 @@ std::optional<RaceHistory::Race> read_race(const json& j, const RaceHistory::Kno
         return std::nullopt;
     r.ended_utc = ended->get<std::string>();
     const auto sim = j.find("sim_s");
+    // A year of race time is far beyond any race; past it the tenths the
+    // file keeps would overflow.
     if (sim == j.end() || !sim->is_number() || !std::isfinite(sim->get<double>()) ||
-        sim->get<double>() < 0)
+        sim->get<double>() < 0 || sim->get<double>() > kMaxSimSeconds)
         return std::nullopt;
     r.sim_seconds = sim->get<double>();
     if (const auto seed = j.find("seed"); seed != j.end()) {
@@ -135,6 +140,46 @@ std::optional<RaceHistory::Marble> read_marble(const json& j, const RaceHistory:
     m.best = static_cast<int>(best);
     m.place_sum = sum;
     return m;
+}
+
+// Whether a bare token of the text is a number JSON cannot hold: NaN,
+// Infinity, or one too large for a double (1e309).
+bool is_unholdable_number(std::string_view token) {
+    std::string t(token);
+    for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string_view body = std::string_view(t).substr(t[0] == '-' || t[0] == '+');
+    if (body == "nan" || body == "inf" || body == "infinity") return true;
+    if (body.empty() || !(std::isdigit(static_cast<unsigned char>(body[0])) || body[0] == '.'))
+        return false;
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    return *end == '\0' && !std::isfinite(v);
+}
+
+// The text with every such number made null, so that the one entry holding
+// it is dropped rather than the whole file failing to parse.
+std::string with_unholdable_numbers_nulled(std::string_view text) {
+    const auto is_token_char = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+    };
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t j = i + 1;
+        if (text[i] == '"') {
+            while (j < text.size() && text[j] != '"') j += text[j] == '\\' ? 2 : 1;
+            j = std::min(j + 1, text.size());
+            out.append(text.substr(i, j - i));
+        } else if (is_token_char(text[i])) {
+            while (j < text.size() && is_token_char(text[j])) ++j;
+            const std::string_view token = text.substr(i, j - i);
+            out.append(is_unholdable_number(token) ? std::string_view("null") : token);
+        } else {
+            out.push_back(text[i]);
+        }
+        i = j;
+    }
+    return out;
 }
 
 }  // namespace
@@ -222,26 +267,56 @@ std::string RaceHistory::to_text() const {
     return text;
 }
 
-bool RaceHistory::parse(std::string_view text, const KnownCode& known) {
+bool RaceHistory::parse(std::string_view text, const KnownCode& known, Reading* reading) {
     *this = {};
-    if (text.size() > kMaxFileBytes) return false;
-    const json j = json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return false;
-    const auto version = j.find("version");
-    if (version == j.end() || !version->is_number_integer() || version->get<int>() != kVersion)
+    Reading ignored;
+    Reading& r = reading ? *reading : ignored;
+    r = {};
+    r.state = Reading::State::Unusable;
+    if (text.size() > kMaxFileBytes) {
+        r.problem = "larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
         return false;
+    }
+    json j = json::parse(text.begin(), text.end(), nullptr, false);
+    if (j.is_discarded()) {
+        const std::string tolerated = with_unholdable_numbers_nulled(text);
+        j = json::parse(tolerated, nullptr, false);
+    }
+    if (j.is_discarded() || !j.is_object()) {
+        r.problem = "not a JSON object";
+        return false;
+    }
+    const auto version = j.find("version");
+    if (version == j.end() || !version->is_number_integer()) {
+        r.problem = "no version";
+        return false;
+    }
+    // Compared whole: a version past the int range is not this one.
+    if (version->is_number_unsigned() ? version->get<std::uint64_t>() != std::uint64_t(kVersion)
+                                      : version->get<std::int64_t>() != kVersion) {
+        r.problem = "version " + version->dump() + ", not " + std::to_string(kVersion);
+        return false;
+    }
+    r.state = Reading::State::Read;
 
     if (const auto races = j.find("races"); races != j.end() && races->is_array()) {
         // Only the latest kMaxRaces count; older ones are not read at all.
         const std::size_t skip = races->size() > kMaxRaces ? races->size() - kMaxRaces : 0;
-        for (std::size_t i = skip; i < races->size(); ++i)
-            if (auto r = read_race((*races)[i], known)) races_.push_back(std::move(*r));
+        for (std::size_t i = skip; i < races->size(); ++i) {
+            if (auto race = read_race((*races)[i], known))
+                races_.push_back(std::move(*race));
+            else
+                ++r.dropped;
+        }
     }
     if (const auto marbles = j.find("marbles"); marbles != j.end() && marbles->is_array()) {
         for (const auto& row_json : *marbles) {
             if (marbles_.size() >= kMaxMarbles) break;
             auto m = read_marble(row_json, known);
-            if (m && !marble(m->code)) marbles_.push_back(std::move(*m));
+            if (m && !marble(m->code))
+                marbles_.push_back(std::move(*m));
+            else
+                ++r.dropped;
         }
     }
     if (const auto t = j.find("totals"); t != j.end() && t->is_object()) {
@@ -253,32 +328,43 @@ bool RaceHistory::parse(std::string_view text, const KnownCode& known) {
     // Totals never claim fewer races than the list holds.
     if (totals_.races < static_cast<std::int64_t>(races_.size())) {
         totals_ = {};
-        for (const Race& r : races_) {
+        for (const Race& race : races_) {
             totals_.races += 1;
-            totals_.laps += r.laps;
-            totals_.eliminated += r.eliminated;
-            totals_.long_races += r.laps >= LapEnded::long_race_laps;
+            totals_.laps += race.laps;
+            totals_.eliminated += race.eliminated;
+            totals_.long_races += race.laps >= LapEnded::long_race_laps;
         }
     }
     return true;
 }
 
-RaceHistory RaceHistory::load(const std::string& path, const KnownCode& known) {
+RaceHistory RaceHistory::read(const std::string& path, const KnownCode& known, Reading* reading) {
     RaceHistory history;
+    Reading ignored;
+    Reading& r = reading ? *reading : ignored;
+    r = {};
     std::error_code ec;
+    // A link to nothing yet is a history not written yet.
     if (path.empty() || !std::filesystem::exists(path, ec)) return history;
-    bool ok = false;
-    if (std::filesystem::is_regular_file(path, ec) &&
-        std::filesystem::file_size(path, ec) <= kMaxFileBytes && !ec) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        ok = in.good() || in.eof() ? history.parse(text.str(), known) : false;
+    r.state = Reading::State::Unusable;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        r.problem = "not a file";
+        return history;
     }
-    if (!ok) {
-        history = {};
-        engine::ConfigFile::set_aside(path);
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxFileBytes) {
+        r.problem =
+            ec ? ec.message() : "larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
+        return history;
     }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in || in.bad()) {
+        r.problem = "cannot be read";
+        return history;
+    }
+    if (!history.parse(text.str(), known, &r)) history = {};
     return history;
 }
 
@@ -289,8 +375,14 @@ bool RaceHistory::save(const std::string& path) const {
 bool RaceHistory::record(const std::string& path, const Finished& finished,
                          const KnownCode& known) {
     if (path.empty()) return false;
-    engine::FolderLock lock(path);
-    RaceHistory history = load(path, known);
+    const engine::FolderLock lock(path);
+    if (!lock.locked()) return false;
+    Reading reading;
+    RaceHistory history = read(path, known, &reading);
+    // What cannot be carried over is kept beside the file, never overwritten.
+    if (reading.state == Reading::State::Unusable && !engine::ConfigFile::set_aside(path))
+        return false;
+    if (reading.dropped > 0 && !engine::ConfigFile::set_aside_copy(path)) return false;
     history.add(finished);
     return history.save(path);
 }

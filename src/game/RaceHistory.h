@@ -17,10 +17,13 @@ namespace game {
 // The races this device finished and what each marble made of them, kept in
 // `history.json` in the data folder beside settings.cfg. The race list keeps
 // the latest kMaxRaces; the per-marble table and the totals run over every
-// race ever recorded, so they outlive the list. Reading never fails: a file
-// that cannot be read as a history (damaged, of another version, too large)
-// is set aside as "<file>.bad" and the history starts empty; single entries
-// that make no sense are dropped alone.
+// race ever recorded, so they outlive the list. Reading never changes the
+// file. Single entries that make no sense are dropped alone; a file that
+// cannot be read as a history at all (damaged, of another version, too
+// large, not a file) reads as an empty history. Only the writer, record(),
+// keeps what it cannot use: it sets such a file aside ("<file>.bad",
+// numbered after the first) before writing a new one, and keeps a copy of a
+// file it dropped entries of.
 class RaceHistory {
 public:
     static constexpr int kVersion = 1;
@@ -76,6 +79,16 @@ public:
     // Whether a code names a marble; codes that do not are dropped on reading.
     using KnownCode = std::function<bool(std::string_view)>;
 
+    // How reading a file went.
+    struct Reading {
+        enum class State { Missing, Read, Unusable };
+        State state = State::Missing;
+        // Entries (races, marble rows) that made no sense and were left out.
+        std::size_t dropped = 0;
+        // Why an unusable file is not a history ("version 2, not 1", ...).
+        std::string problem;
+    };
+
     // The list of the latest races, oldest first.
     const std::vector<Race>& races() const { return races_; }
     // The per-marble table, in the order marbles first raced.
@@ -96,19 +109,23 @@ public:
     std::vector<int> followed_places(std::size_t n) const;
 
     // The text of the file, and reading it back. parse() returns false when
-    // the text is not a history of this version (the caller sets the file
-    // aside); the history is then empty.
+    // the text is not a history of this version (`reading` then says why);
+    // the history is then empty. Entries dropped are counted in `reading`.
     std::string to_text() const;
-    bool parse(std::string_view text, const KnownCode& known = {});
+    bool parse(std::string_view text, const KnownCode& known = {}, Reading* reading = nullptr);
 
-    // Reads `path`; a missing file is an empty history. A file that exists
-    // but is not one is renamed to "<path>.bad".
-    static RaceHistory load(const std::string& path, const KnownCode& known = {});
+    // Reads `path` and leaves it as it is; a missing file is an empty
+    // history. `reading`, when given, says how it went.
+    static RaceHistory read(const std::string& path, const KnownCode& known = {},
+                            Reading* reading = nullptr);
     // Writes the whole history atomically. False when the write fails.
     bool save(const std::string& path) const;
     // The one way a finished race reaches the file: under the data folder's
     // lock, read the file, add the race, write it back, so two processes
-    // sharing the folder never lose each other's races.
+    // sharing the folder never lose each other's races. A file that cannot
+    // be read is set aside first, and a copy kept of one read in part. False
+    // (nothing written) when the folder cannot be locked, an unusable file
+    // cannot be set aside or the write fails.
     static bool record(const std::string& path, const Finished& finished,
                        const KnownCode& known = {});
 

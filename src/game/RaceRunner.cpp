@@ -10,6 +10,7 @@
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/Control.h"
 #include "game/App.h"
+#include "game/Catalogue.h"
 #include "game/GameTypes.h"
 #include "game/HistoryRecorder.h"
 #include "game/LapEnded.h"
@@ -40,9 +41,38 @@ App* RaceRunner::app() const {
     return dynamic_cast<App*>(tree_->current_scene());
 }
 
+std::string RaceRunner::check(const GameOptions& options, const engine::Resources& res) {
+    if (options.participants.empty()) return "no participants";
+    for (const auto& code : options.participants)
+        if (!Catalogue::marble_scene_path(res, code))
+            return "no marble scene for code '" + code + "'";
+    if (!Catalogue::track_exists(res, options.track)) return "no track '" + options.track + "'";
+    for (const auto& id : options.unlocked_tracks)
+        if (!Catalogue::track_exists(res, id)) return "no track '" + id + "' to unlock";
+    if (options.follow && std::find(options.participants.begin(), options.participants.end(),
+                                    *options.follow) == options.participants.end())
+        return "the followed marble '" + *options.follow + "' is not a participant";
+    if (options.elim_per_lap < 1) return "at least one marble must be eliminated per lap";
+    // The marble selection lets a race go on only with at least elim_per_lap
+    // marbles, and at least 2.
+    const int count = static_cast<int>(options.participants.size());
+    if (count < std::max(2, options.elim_per_lap))
+        return std::to_string(count) + " marbles cannot race with " +
+               std::to_string(options.elim_per_lap) +
+               " eliminated per lap: take at least that many, and at least 2";
+    auto sorted = options.participants;
+    std::sort(sorted.begin(), sorted.end());
+    if (auto dup = std::adjacent_find(sorted.begin(), sorted.end()); dup != sorted.end())
+        return "marble '" + *dup + "' is listed twice";
+    return {};
+}
+
 bool RaceRunner::launch() {
     engine::Resources& res = tree_->resources();
     register_game_types(res.registry());
+    // Checked before the scene is built: a refused race writes nothing.
+    error_ = check(options_, res);
+    if (!error_.empty()) return false;
     tree_->services().set_fixed_seed(options_.seed);
     std::string why;
     auto scene = App::instantiate_scene(res, &why);
@@ -54,61 +84,16 @@ bool RaceRunner::launch() {
     tree_->set_current_scene(std::move(scene));
     App* a = app();
 
-    if (options_.participants.empty()) {
-        error_ = "no participants";
-        return false;
-    }
-    for (const auto& code : options_.participants) {
-        if (!Catalogue::marble_scene_path(res, code)) {
-            error_ = "no marble scene for code '" + code + "'";
-            return false;
-        }
-    }
-    if (std::find(a->catalogue().track_folders_ids().begin(),
-                  a->catalogue().track_folders_ids().end(),
-                  options_.track) == a->catalogue().track_folders_ids().end()) {
-        error_ = "no track '" + options_.track + "'";
-        return false;
-    }
-    for (const auto& id : options_.unlocked_tracks) {
-        if (std::find(a->catalogue().track_folders_ids().begin(),
-                      a->catalogue().track_folders_ids().end(),
-                      id) == a->catalogue().track_folders_ids().end()) {
-            error_ = "no track '" + id + "' to unlock";
-            return false;
-        }
-    }
-    if (options_.follow && std::find(options_.participants.begin(), options_.participants.end(),
-                                     *options_.follow) == options_.participants.end()) {
-        error_ = "the followed marble '" + *options_.follow + "' is not a participant";
-        return false;
-    }
-    if (options_.elim_per_lap < 1) {
-        error_ = "at least one marble must be eliminated per lap";
-        return false;
-    }
-    // The marble selection lets a race go on only with at least elim_per_lap
-    // marbles, and at least 2.
-    const int count = static_cast<int>(options_.participants.size());
-    if (count < std::max(2, options_.elim_per_lap)) {
-        error_ = std::to_string(count) + " marbles cannot race with " +
-                 std::to_string(options_.elim_per_lap) +
-                 " eliminated per lap: take at least that many, and at least 2";
-        return false;
-    }
-    auto sorted = options_.participants;
-    std::sort(sorted.begin(), sorted.end());
-    if (auto dup = std::adjacent_find(sorted.begin(), sorted.end()); dup != sorted.end()) {
-        error_ = "marble '" + *dup + "' is listed twice";
-        return false;
-    }
-
     a->settings().elim_per_lap = options_.elim_per_lap;
     a->settings().sel_track_id = options_.track;
     a->settings().random_tracks = options_.random_tracks;
     if (!options_.unlocked_tracks.empty()) a->settings().unlocked_tracks = options_.unlocked_tracks;
     a->settings().sel_country_iso = options_.follow;
-    a->settings().hearts = std::max(a->settings().hearts, options_.replays);
+    // Replays asked for are granted hearts only where nothing is saved: with
+    // a settings file each one costs a heart the player holds, and no replay
+    // ever adds to the file's count.
+    if (App::settings_path(res).empty())
+        a->settings().hearts = std::max(a->settings().hearts, options_.replays);
     a->history_recorder().set_enabled(options_.record_history);
     // The player's way from the main menu through the setup screens ends with
     // every one of them hidden; the runner goes the same way without them.
@@ -208,7 +193,9 @@ RaceRunner::Phase RaceRunner::step() {
     lap.sim_seconds = static_cast<double>(p_.lap_done - std::min(p_.lap_open, p_.lap_done)) /
                       engine::SceneTree::kStepsPerSecond;
     engine::BaseButton* replay = screen ? offered(screen, "LapOptions/B_ReplayLap") : nullptr;
-    lap.replayed = replay && p_.replays_left > 0 && a->settings().hearts > 0;
+    const bool replay_wanted = replay && p_.replays_left > 0;
+    lap.replayed = replay_wanted && a->settings().hearts > 0;
+    if (replay_wanted && !lap.replayed) ++out_.replays_refused;
     out_.laps.push_back(lap);
     if (lap.replayed)
         choose_lap_button(replay);
@@ -272,6 +259,7 @@ RaceRunner::Phase RaceRunner::press_lap_button() {
     if (!pressed) button->press();
     if (menu) {
         out_.completed = true;
+        out_.booking_failed = a->history_recorder().booking_failed();
         return phase_ = Phase::Done;
     }
     p_.last_progress = race_steps();

@@ -14,6 +14,7 @@
 namespace engine {
 class BaseButton;
 class Node;
+class Resources;
 }  // namespace engine
 
 namespace game {
@@ -46,6 +47,11 @@ public:
         bool completed = false;  // the final ranking was reached
         bool left = false;       // the player left the race for the main menu
         std::string note;        // why a run ended early, if it did
+        // The finished race was to be booked in the race history and was not.
+        bool booking_failed = false;
+        // Replays offered and asked for but not played: with a settings
+        // file each costs one of its hearts, and there were none left.
+        int replays_refused = 0;
     };
 
     // A race over null services of its own, or over the front end's
@@ -57,6 +63,9 @@ public:
     // Builds the scene and launches the race. False (see error()) when the
     // options do not fit the content: unknown codes, track or followed marble.
     bool launch();
+    // What launch() would refuse in `options`, found without building the
+    // scene (so nothing is written to the data folder); empty when none.
+    static std::string check(const GameOptions& options, const engine::Resources& resources);
     const std::string& error() const { return error_; }
 
     // Steps until the final ranking, a stall, or `max_seconds` of simulated

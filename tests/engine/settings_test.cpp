@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -13,7 +14,9 @@
 #include <unistd.h>
 
 #include "engine/resources_fixture.h"
+#include "engine/settings/AtomicFile.h"
 #include "engine/settings/ConfigFile.h"
+#include "engine/settings/FolderLock.h"
 #include "engine/settings/Variant.h"
 
 namespace {
@@ -325,6 +328,118 @@ TEST(WriteKeysTest, WritersKeepEachOthersKeys) {
     ASSERT_TRUE(c.load(path));
     EXPECT_EQ(c.section_keys("Settings").size(), 6u);
     EXPECT_FALSE(c.has_section_key("Settings", "broken"));
+}
+
+// Several processes adding to one count through update() at once: every
+// step is there at the end (each reads, adds and writes under the lock).
+TEST(UpdateTest, ConcurrentCountsAddUp) {
+    TempDir dir;
+    const std::string path = dir.file("settings.cfg");
+    constexpr int kProcesses = 4;
+    constexpr int kStepsEach = 30;
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            bool ok = true;
+            for (int k = 0; k < kStepsEach; ++k)
+                ok = ConfigFile::update(
+                         path,
+                         [](ConfigFile& c) {
+                             const auto n = engine::as_int(c.get_value("Settings", "hearts", 0));
+                             return c.set_value("Settings", "hearts", n.value_or(0) + 1);
+                         }) &&
+                     ok;
+            ::_exit(ok ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    for (const pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    ConfigFile c;
+    ASSERT_TRUE(c.load(path));
+    EXPECT_EQ(c.get_value("Settings", "hearts"), kProcesses * kStepsEach);
+}
+
+// What the writers do with files they cannot read: a huge file or a folder
+// in the file's place is set aside, never overwritten, under a name no
+// earlier set-aside file has; a link is written through.
+TEST(UpdateTest, UnreadableFilesAreSetAsideAndLinksWrittenThrough) {
+    TempDir dir;
+    const std::string path = dir.file("settings.cfg");
+    const std::string huge(ConfigFile::kMaxFileBytes + 1, '#');
+    dir.write("settings.cfg", huge);
+    ConfigFile c;
+    EXPECT_FALSE(c.load(path)) << "past the cap nothing is read";
+    ASSERT_TRUE(ConfigFile::write_keys(path, {{"hearts", 3}}));
+    EXPECT_EQ(dir.read("settings.cfg.bad"), huge);
+    std::filesystem::remove(path);
+    std::filesystem::create_directories(dir.path() / "settings.cfg" / "inner");
+    ASSERT_TRUE(ConfigFile::write_keys(path, {{"hearts", 4}}));
+    EXPECT_EQ(dir.read("settings.cfg.bad"), huge) << "the first set-aside file stays";
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "settings.cfg.bad.1" / "inner"));
+    ASSERT_TRUE(c.load(path));
+    EXPECT_EQ(c.get_value("Settings", "hearts"), 4);
+
+    std::filesystem::create_directories(dir.path() / "real");
+    std::filesystem::create_symlink("real/game.cfg", dir.path() / "linked.cfg");
+    ASSERT_TRUE(ConfigFile::write_keys(dir.file("linked.cfg"), {{"hearts", 5}}));
+    ASSERT_TRUE(ConfigFile::write_keys(dir.file("linked.cfg"), {{"version", 9}}));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "linked.cfg"));
+    ASSERT_TRUE(c.load(dir.file("real/game.cfg")));
+    EXPECT_EQ(c.section_keys("Settings"), (Keys{"hearts", "version"}));
+}
+
+// A folder another process keeps locked: the lock gives up after its bound,
+// saying what it waited for, and a writer then writes nothing.
+TEST(FolderLockTest, AWaitIsBoundedAndSaysWhatItWaitsFor) {
+    TempDir dir;
+    const std::string path = dir.file("settings.cfg");
+    dir.write("settings.cfg", "[Settings]\nhearts=2\n");
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const engine::FolderLock lock(path);
+        ::pause();
+        ::_exit(0);
+    }
+    // The child has the lock once this process cannot take it at once.
+    for (int i = 0; i < 500 && engine::FolderLock(path, 0).locked(); ++i) ::usleep(2000);
+    testing::internal::CaptureStderr();
+    const auto start = std::chrono::steady_clock::now();
+    const bool written = [&] {
+        const engine::FolderLock lock(path, 1.5);
+        return lock.locked();
+    }();
+    const double waited =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::string said = testing::internal::GetCapturedStderr();
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_FALSE(written);
+    EXPECT_GE(waited, 1.4);
+    EXPECT_NE(said.find("waiting for the data folder"), std::string::npos) << said;
+    EXPECT_NE(said.find("giving up on settings.cfg"), std::string::npos) << said;
+    EXPECT_EQ(dir.read("settings.cfg"), "[Settings]\nhearts=2\n");
+    EXPECT_TRUE(engine::FolderLock(path, 0).locked()) << "the holder's death frees it";
+}
+
+// Temporaries a killed write left are removed when nothing else can be
+// writing; files of other names, and ours that are not temporaries, stay.
+TEST(AtomicWriteTest, StaleTemporariesOfOurFilesAreRemoved) {
+    TempDir dir;
+    for (const char* name : {"settings.cfg.tmp-a1B2c3", "history.json.tmp-ZZZZZZ", "settings.cfg",
+                             "notes.txt.tmp-a1B2c3", "settings.cfg.tmp-short", "settings.cfg.bad"})
+        dir.write(name, "x");
+    EXPECT_EQ(
+        engine::AtomicFile::remove_stale_temporaries(dir.path(), {"settings.cfg", "history.json"}),
+        2);
+    EXPECT_EQ(folder_names(dir), (Keys{"notes.txt.tmp-a1B2c3", "settings.cfg", "settings.cfg.bad",
+                                       "settings.cfg.tmp-short"}));
 }
 
 }  // namespace

@@ -161,3 +161,33 @@ TEST_F(ChartLayout, AChartTooSmallForItsMarginsHasAnEmptyPlot) {
 }
 
 }  // namespace
+
+// Ten subdivision codes under the bars of the statistics screen's chart
+// (860 px wide): the labels shrink until no two of them touch; short codes
+// keep the chart's size.
+TEST(ChartCategoryLabels, LongLabelsShrinkToTheirSlots) {
+    engine::Chart chart;
+    chart.set_kind(engine::Chart::Kind::Bars);
+    chart.set_rect({{980, 152}, {860, 340}});
+    chart.set_font_size(24);
+    chart.set_values({9, 8, 7, 6, 5, 4, 3, 2, 2, 1});
+    // About the width of the bundled sans face: 0.62 em a character.
+    const auto width_at = [](const std::string& text, int size) {
+        return 0.62f * static_cast<float>(size * text.size());
+    };
+    chart.set_category_labels(
+        {"FRA", "DEU", "ITA", "ESP", "PRT", "BEL", "NLD", "AUT", "CHE", "POL"});
+    EXPECT_EQ(chart.category_font_size(width_at), 24);
+
+    chart.set_category_labels({"GB-NBL", "GB-WYK", "US-CA", "US-NY", "CA-QC", "GB-KEN", "US-TX",
+                               "GB-LAN", "CA-ON", "GB-DOR"});
+    const int size = chart.category_font_size(width_at);
+    EXPECT_LT(size, 24);
+    EXPECT_GE(size, engine::Chart::kMinCategoryFontSize);
+    const auto ticks = chart.category_ticks();
+    for (std::size_t i = 0; i + 1 < ticks.size(); ++i) {
+        const float right = ticks[i].pos + width_at(ticks[i].label, size) / 2;
+        const float next_left = ticks[i + 1].pos - width_at(ticks[i + 1].label, size) / 2;
+        EXPECT_LT(right, next_left) << ticks[i].label << " runs into " << ticks[i + 1].label;
+    }
+}

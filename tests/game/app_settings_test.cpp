@@ -119,12 +119,13 @@ TEST(AppSettings, WrongTypesLeaveTheDefaults) {
     EXPECT_EQ(app->settings().unlocked_tracks, std::vector<std::string>{"1"});
 }
 
-TEST(AppSettings, SaveHeartsKeepsTheOtherKeys) {
+TEST(AppSettings, AddHeartsKeepsTheOtherKeys) {
     race_test::GameScene scene;
     ConfigFile::write_keys(game::App::settings_path(scene.resources()),
                            {{"language", "fr"}, {"music_volume", 30.0}});
-    scene.app->settings().hearts = 4;
-    scene.app->save_hearts();
+    // The file holds no count yet: it adds to the default, 1.
+    EXPECT_TRUE(scene.app->add_hearts(3));
+    EXPECT_EQ(scene.app->settings().hearts, 4);
     const auto file = read(game::App::settings_path(scene.resources()));
     EXPECT_EQ(file.get_value(kSection, "hearts"), Variant(4));
     EXPECT_EQ(file.get_value(kSection, "language"), Variant("fr"));

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/resources_fixture.h"
 #include "engine/settings/ConfigFile.h"
 #include "game/GameSettings.h"
@@ -116,6 +119,73 @@ TEST(GameSettingsTable, DamagedValues) {
     EXPECT_FALSE(s.assign("spots_left", 3));  // race progress is not a setting
     EXPECT_FALSE(s.assign("no_such_key", 3));
     EXPECT_EQ(s.values(), GameSettings().values());
+}
+
+// Hearts and unlocks as one step on the file: a count spent or earned is
+// the file's, not the one this copy of the game read at its start.
+TEST(GameSettingsEconomy, SpendingAndEarningFollowTheFile) {
+    testing_support::TempDir dir;
+    const std::string path = dir.file("settings.cfg");
+    GameSettings mine, theirs;
+    mine.load(path);
+    theirs.load(path);
+    ASSERT_TRUE(theirs.add_hearts(path, 6));  // another copy earned 6: the file holds 7
+    ASSERT_TRUE(mine.unlock(path, "unlocked_tracks", "3", 5));
+    EXPECT_EQ(mine.hearts, 2) << "spent from the file's 7, though this copy saw only 1";
+    EXPECT_EQ(mine.unlocked_tracks, (std::vector<std::string>{"1", "3"}));
+    EXPECT_TRUE(mine.unlock(path, "unlocked_tracks", "3", 5)) << "unlocked already: nothing spent";
+    EXPECT_EQ(mine.hearts, 2);
+    ASSERT_TRUE(theirs.unlock(path, "unlocked_states_isos", "US-CA", 1));
+    EXPECT_FALSE(theirs.unlock(path, "unlocked_tracks", "4", 5)) << "the file holds 1 heart";
+    EXPECT_EQ(theirs.hearts, 1);
+    EXPECT_EQ(theirs.unlocked_tracks, (std::vector<std::string>{"1", "3"})) << "the file's list";
+    EXPECT_FALSE(mine.add_hearts(path, -2));
+    EXPECT_TRUE(mine.add_hearts(path, -1));
+    EXPECT_EQ(mine.hearts, 0);
+
+    GameSettings after;
+    after.load(path);
+    EXPECT_EQ(after.hearts, 0);
+    EXPECT_EQ(after.unlocked_tracks, (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(after.unlocked_states_isos, std::vector<std::string>{"US-CA"});
+
+    // Without a file the same rules hold in memory.
+    GameSettings alone;
+    EXPECT_FALSE(alone.unlock("", "unlocked_tracks", "2", 5));
+    EXPECT_TRUE(alone.add_hearts("", GameSettings::max_hearts + 5));
+    EXPECT_EQ(alone.hearts, GameSettings::max_hearts) << "kept within the range";
+}
+
+// Several processes unlocking and earning at once on one file: every unlock
+// and every heart is there at the end.
+TEST(GameSettingsEconomy, ConcurrentGamesAddUp) {
+    testing_support::TempDir dir;
+    const std::string path = dir.file("settings.cfg");
+    constexpr int kGames = 4;
+    constexpr int kEarnedEach = 20;
+    std::vector<pid_t> games;
+    for (int g = 0; g < kGames; ++g) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            GameSettings s;
+            s.load(path);
+            bool ok = true;
+            for (int k = 0; k < kEarnedEach; ++k) ok = s.add_hearts(path, 1) && ok;
+            ok = s.unlock(path, "unlocked_states_isos", "US-" + std::to_string(g), 1) && ok;
+            ::_exit(ok ? 0 : 1);
+        }
+        games.push_back(pid);
+    }
+    for (const pid_t pid : games) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    GameSettings after;
+    after.load(path);
+    EXPECT_EQ(after.hearts, 1 + kGames * kEarnedEach - kGames);
+    EXPECT_EQ(after.unlocked_states_isos.size(), static_cast<std::size_t>(kGames));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/resources_fixture.h"
+#include "engine/settings/ConfigFile.h"
 #include "game/RaceHistory.h"
 
 namespace {
@@ -88,7 +89,7 @@ TEST(RaceHistory, TheFileReadsBackAsItWasWritten) {
     h.add(unseeded);
     ASSERT_TRUE(h.save(path));
 
-    const RaceHistory back = RaceHistory::load(path, known);
+    const RaceHistory back = RaceHistory::read(path, known);
     EXPECT_EQ(back.to_text(), h.to_text());
     ASSERT_EQ(back.races().size(), 2u);
     const auto& r = back.races()[0];
@@ -127,9 +128,11 @@ TEST(RaceHistory, TheListKeepsTheLatestRacesAndTheTableEveryMarble) {
     EXPECT_EQ(big.marbles().size(), RaceHistory::kMaxMarbles);
 }
 
-// A file that is not a history is set aside and the history starts empty; a
-// file that is one loses only the entries that make no sense.
-TEST(RaceHistory, DamagedFilesNeverStopTheGame) {
+// Reading never changes a file. A file that is not a history reads as an
+// empty one, and the next race booked sets it aside whole; a file that is
+// one loses only the entries that make no sense, and the next race booked
+// keeps a copy of it as it was.
+TEST(RaceHistory, DamagedFilesNeverStopTheGameAndAreKept) {
     RaceHistory full;
     full.add(race({"FRA", "DEU", "ITA"}));
     full.add(race({"DEU", "FRA", "ITA"}));
@@ -141,28 +144,41 @@ TEST(RaceHistory, DamagedFilesNeverStopTheGame) {
                       R"("podium":["FRA"],"laps":1,"eliminated":1,"sim_s":)" +
                       std::to_string(i) + "}";
     many_races += "]}";
+    // The good file with its first race's time replaced.
+    const auto with_sim = [&good](const std::string& sim) {
+        std::string text = good;
+        const auto at = text.find("\"sim_s\":");
+        const auto end = text.find('}', at);
+        return text.replace(at, end - at, "\"sim_s\":" + sim);
+    };
 
     static constexpr char kGarbage[] = "\x00\xff\xfe not a history";
     struct Case {
         const char* name;
         std::string text;
-        bool set_aside;
+        bool unusable;
         std::size_t races;    // read back
         std::size_t marbles;  // read back
+        std::size_t dropped;
     };
     const Case cases[] = {
-        {"truncated", good.substr(0, good.size() / 2), true, 0, 0},
-        {"garbage", std::string(kGarbage, sizeof kGarbage - 1), true, 0, 0},
-        {"empty", "", true, 0, 0},
-        {"not an object", "[1,2,3]", true, 0, 0},
-        {"wrong version", R"({"version":2,"races":[],"marbles":[]})", true, 0, 0},
-        {"no version", R"({"races":[],"marbles":[]})", true, 0, 0},
-        {"too long a file", std::string(RaceHistory::kMaxFileBytes + 1, ' ') + good, true, 0, 0},
-        {"too many races", many_races, false, RaceHistory::kMaxRaces, 0},
+        {"truncated", good.substr(0, good.size() / 2), true, 0, 0, 0},
+        {"garbage", std::string(kGarbage, sizeof kGarbage - 1), true, 0, 0, 0},
+        {"empty", "", true, 0, 0, 0},
+        {"not an object", "[1,2,3]", true, 0, 0, 0},
+        {"wrong version", R"({"version":2,"races":[],"marbles":[]})", true, 0, 0, 0},
+        {"a version past 32 bits", R"({"version":4294967297,"races":[],"marbles":[]})", true, 0, 0,
+         0},
+        {"no version", R"({"races":[],"marbles":[]})", true, 0, 0, 0},
+        {"too long a file", std::string(RaceHistory::kMaxFileBytes + 1, ' ') + good, true, 0, 0, 0},
+        {"too many races", many_races, false, RaceHistory::kMaxRaces, 0, 0},
+        {"a time too large for a double", with_sim("1e309"), false, 1, 3, 1},
+        {"a time that is not a number", with_sim("NaN"), false, 1, 3, 1},
+        {"a negative infinite time", with_sim("-Infinity"), false, 1, 3, 1},
         {"unknown and impossible marble rows",
          R"({"version":1,"marbles":[["FRA",2,1,1,1,3],["XXX",1,1,1,1,1],)"
          R"(["DEU",1,2,2,1,1],["ITA",1,0,0,0,0],["ESP",-1,0,0,1,1],["FRA",5,5,5,1,5],"x"]})",
-         false, 0, 1},
+         false, 0, 1, 6},
         {"races with bad fields",
          R"({"version":1,"races":[{"ended":"x","tracks":["1"],"field":2,"elim":1,)"
          R"("followed_place":3,"podium":[],"laps":1,"eliminated":1,"sim_s":1},)"
@@ -172,41 +188,89 @@ TEST(RaceHistory, DamagedFilesNeverStopTheGame) {
          R"("podium":["XXX"],"laps":1,"eliminated":1,"sim_s":1},)"
          R"({"ended":"ok","tracks":["1"],"field":2,"elim":1,"followed_place":1,)"
          R"("followed":"FRA","podium":["FRA","DEU"],"laps":1,"eliminated":1,"sim_s":1.5}]})",
-         false, 1, 0},
+         false, 1, 0, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         const std::string path = dir.file(RaceHistory::kFileName);
+        const std::string bad = path + ".bad";
         dir.write(RaceHistory::kFileName, c.text);
-        const RaceHistory h = RaceHistory::load(path, known);
+        RaceHistory::Reading reading;
+        const RaceHistory h = RaceHistory::read(path, known, &reading);
+        EXPECT_EQ(reading.state == RaceHistory::Reading::State::Unusable, c.unusable)
+            << reading.problem;
         EXPECT_EQ(h.races().size(), c.races);
         EXPECT_EQ(h.marbles().size(), c.marbles);
-        EXPECT_EQ(fs::exists(path + ".bad"), c.set_aside);
-        EXPECT_EQ(fs::exists(path), !c.set_aside);
-        if (c.set_aside) {
+        EXPECT_EQ(reading.dropped, c.dropped);
+        if (c.unusable) {
             EXPECT_TRUE(h.empty());
-            EXPECT_EQ(dir.read(std::string(RaceHistory::kFileName) + ".bad"), c.text)
-                << "the damaged file is kept as it was";
         }
-        // The next race is booked whatever the file held.
+        EXPECT_EQ(dir.read(RaceHistory::kFileName), c.text) << "reading changes nothing";
+        EXPECT_FALSE(fs::exists(bad));
+
+        // The next race is booked whatever the file held, and what it held
+        // that cannot be carried over is kept as it was.
         ASSERT_TRUE(RaceHistory::record(path, race({"FRA", "DEU"}), known));
-        const RaceHistory after = RaceHistory::load(path, known);
+        const RaceHistory after = RaceHistory::read(path, known);
         EXPECT_EQ(after.races().size(), std::min(c.races + 1, RaceHistory::kMaxRaces));
         EXPECT_GE(after.totals().races, 1);
+        const bool kept = c.unusable || c.dropped > 0;
+        EXPECT_EQ(fs::exists(bad), kept);
+        if (kept) {
+            EXPECT_EQ(dir.read(std::string(RaceHistory::kFileName) + ".bad"), c.text);
+        }
     }
     // The later races of an over-long list are the ones kept.
     TempDir dir;
     dir.write(RaceHistory::kFileName, many_races);
-    const RaceHistory h = RaceHistory::load(dir.file(RaceHistory::kFileName), known);
+    const RaceHistory h = RaceHistory::read(dir.file(RaceHistory::kFileName), known);
     EXPECT_DOUBLE_EQ(h.races().front().sim_seconds, 100);
     EXPECT_EQ(h.totals().races, 500) << "totals never claim fewer races than the list holds";
+}
+
+// Each damaged file the writer meets is set aside under a name of its own:
+// none replaces an earlier one, and past the limit the oldest goes.
+TEST(RaceHistory, SetAsideFilesAreNumberedAndNeverReplaced) {
+    TempDir dir;
+    const std::string path = dir.file(RaceHistory::kFileName);
+    const int damaged = engine::ConfigFile::kMaxSetAside + 2;
+    for (int i = 0; i < damaged; ++i) {
+        dir.write(RaceHistory::kFileName, "damaged " + std::to_string(i));
+        ASSERT_TRUE(RaceHistory::record(path, race({"FRA", "DEU"}), known));
+    }
+    std::set<std::string> kept;
+    for (int n = 0; n < engine::ConfigFile::kMaxSetAside; ++n) {
+        const std::string name =
+            std::string(RaceHistory::kFileName) + ".bad" + (n ? "." + std::to_string(n) : "");
+        ASSERT_TRUE(fs::exists(dir.file(name))) << name;
+        kept.insert(dir.read(name));
+    }
+    EXPECT_FALSE(fs::exists(path + ".bad." + std::to_string(engine::ConfigFile::kMaxSetAside)));
+    std::set<std::string> latest;
+    for (int i = damaged - engine::ConfigFile::kMaxSetAside; i < damaged; ++i)
+        latest.insert("damaged " + std::to_string(i));
+    EXPECT_EQ(kept, latest) << "the two oldest went";
+}
+
+// A history that is a link stays one: the file it names is rewritten.
+TEST(RaceHistory, ALinkedFileIsWrittenThrough) {
+    TempDir dir;
+    fs::create_directories(dir.path() / "elsewhere");
+    fs::create_symlink("elsewhere/kept.json", dir.path() / RaceHistory::kFileName);
+    const std::string path = dir.file(RaceHistory::kFileName);
+    ASSERT_TRUE(RaceHistory::record(path, race({"FRA", "DEU"}), known));
+    ASSERT_TRUE(RaceHistory::record(path, race({"DEU", "FRA"}), known));
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(RaceHistory::read(dir.file("elsewhere/kept.json"), known).races().size(), 2u);
+    for (const auto& entry : fs::directory_iterator(dir.path() / "elsewhere"))
+        EXPECT_EQ(entry.path().filename(), "kept.json") << "no temporary left beside it";
 }
 
 TEST(RaceHistory, AMissingFileIsAnEmptyHistoryAndNothingIsWritten) {
     TempDir dir;
     const std::string path = dir.file(RaceHistory::kFileName);
-    EXPECT_TRUE(RaceHistory::load(path, known).empty());
+    EXPECT_TRUE(RaceHistory::read(path, known).empty());
     EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 

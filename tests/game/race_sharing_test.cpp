@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/services/Services.h"
+#include "engine/settings/ConfigFile.h"
 #include "engine/ui/Button.h"
 #include "game/App.h"
 #include "game/HistoryRecorder.h"
@@ -30,7 +31,7 @@ game::GameOptions short_race(std::uint64_t seed) {
 }
 
 RaceHistory read_history(const engine::Resources& res) {
-    return RaceHistory::load(RaceHistory::default_path(res), RaceHistory::packaged_marbles(res));
+    return RaceHistory::read(RaceHistory::default_path(res), RaceHistory::packaged_marbles(res));
 }
 
 // The race is booked when its finale opens, with what the race state says;
@@ -44,6 +45,9 @@ TEST(RaceSharing, TheGameBooksItsFinishedRaceOnce) {
     for (const Case c : {Case{3, 0}, Case{5, 2}}) {
         SCOPED_TRACE(c.seed);
         race_test::Content content;
+        // With a settings file each replay costs one of its hearts.
+        engine::ConfigFile::write_keys(game::App::settings_path(content.resources()),
+                                       {{"hearts", c.replays}});
         game::GameOptions options = short_race(c.seed);
         options.replays = c.replays;
         options.record_history = true;

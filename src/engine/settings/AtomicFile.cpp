@@ -1,5 +1,6 @@
 #include "engine/settings/AtomicFile.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -12,8 +13,8 @@
 namespace engine {
 namespace {
 
-// mkstemp replaces the X's with a name no other file in the folder has.
-constexpr std::string_view kTempSuffix = ".tmp-XXXXXX";
+// Links followed before a path is taken for a loop.
+constexpr int kMaxLinkHops = 40;
 
 bool write_all(int fd, std::string_view data) {
     while (!data.empty()) {
@@ -38,25 +39,72 @@ void sync_folder(const std::string& path) {
     ::close(fd);
 }
 
+bool is_temp_tail(std::string_view tail) {
+    const std::string_view marker = AtomicFile::kTempSuffix.substr(0, 5);  // ".tmp-"
+    const std::size_t random_chars = AtomicFile::kTempSuffix.size() - marker.size();
+    if (!tail.starts_with(marker) || tail.size() != marker.size() + random_chars) return false;
+    for (const char c : tail.substr(marker.size()))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
 }  // namespace
 
-bool AtomicFile::write(const std::string& path, std::string_view contents) {
-    if (path.empty()) return false;
-    std::string tmp = path;
+std::string AtomicFile::resolved(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path p = path;
+    std::error_code ec;
+    for (int hop = 0; hop < kMaxLinkHops && fs::is_symlink(fs::symlink_status(p, ec)); ++hop) {
+        const fs::path target = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = target.is_absolute() ? target : p.parent_path() / target;
+    }
+    return p.string();
+}
+
+std::string AtomicFile::write_temporary(const std::string& target, std::string_view contents) {
+    std::string tmp = target;
     tmp += kTempSuffix;
     const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return {};
     bool ok = ::fchmod(fd, 0644) == 0;
     ok = ok && write_all(fd, contents);
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    ok = ok && std::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok) {
+    if (ok) return tmp;
+    ::unlink(tmp.c_str());
+    return {};
+}
+
+bool AtomicFile::write(const std::string& path, std::string_view contents) {
+    if (path.empty()) return false;
+    const std::string target = resolved(path);
+    const std::string tmp = write_temporary(target, contents);
+    if (tmp.empty()) return false;
+    if (std::rename(tmp.c_str(), target.c_str()) != 0) {
         ::unlink(tmp.c_str());
         return false;
     }
-    sync_folder(path);
+    sync_folder(target);
     return true;
+}
+
+int AtomicFile::remove_stale_temporaries(const std::filesystem::path& folder,
+                                         std::initializer_list<std::string_view> names) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        for (const std::string_view name : names) {
+            if (!file.starts_with(name) ||
+                !is_temp_tail(std::string_view(file).substr(name.size())))
+                continue;
+            std::error_code remove_ec;
+            if (it->is_regular_file(remove_ec) && fs::remove(it->path(), remove_ec)) ++removed;
+        }
+    }
+    return removed;
 }
 
 }  // namespace engine

@@ -5,6 +5,14 @@
 #include <fstream>
 #include <sstream>
 
+#include <cerrno>
+#include <cstdint>
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/settings/AtomicFile.h"
 #include "engine/settings/FolderLock.h"
 
@@ -140,6 +148,8 @@ bool ConfigFile::load(const std::string& path) {
     clear();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return false;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxFileBytes) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::ostringstream text;
@@ -285,20 +295,107 @@ void ConfigFile::clear() {
     skipped_lines_ = 0;
 }
 
-bool ConfigFile::write_keys(const std::string& path,
-                            const std::vector<std::pair<std::string, Variant>>& values,
-                            std::string_view section) {
+bool ConfigFile::update(const std::string& path, const std::function<bool(ConfigFile&)>& change) {
+    if (path.empty()) return false;
     const FolderLock lock(path);
+    if (!lock.locked()) return false;
     ConfigFile store;
-    store.load(path);
-    for (const auto& [key, value] : values) store.set_value(section, key, value);
+    std::error_code ec;
+    const bool present = std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+    if (!store.load(path) && present && std::filesystem::exists(path, ec) && !set_aside(path))
+        return false;
+    if (!change(store)) return true;
     return store.save(path);
 }
 
+bool ConfigFile::write_keys(const std::string& path,
+                            const std::vector<std::pair<std::string, Variant>>& values,
+                            std::string_view section) {
+    return update(path, [&](ConfigFile& store) {
+        for (const auto& [key, value] : values) store.set_value(section, key, value);
+        return true;
+    });
+}
+
+namespace {
+
+std::string set_aside_name(const std::string& target, int n) {
+    std::string name = target;
+    name.append(ConfigFile::kSetAsideSuffix);
+    if (n > 0) {
+        name.push_back('.');
+        name.append(std::to_string(n));
+    }
+    return name;
+}
+
+// When the file was set aside (a rename changes its status time).
+std::optional<std::int64_t> set_aside_time(const std::string& name) {
+    struct stat st {};
+    if (::lstat(name.c_str(), &st) != 0) return std::nullopt;
+    return std::int64_t(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
+}
+
+// rename() that fails with EEXIST rather than replace a file.
+bool rename_no_replace(const std::string& from, const std::string& to) {
+#if defined(RENAME_NOREPLACE) && !defined(__EMSCRIPTEN__)
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL) return false;  // EINVAL: the file system cannot; the check below can
+#endif
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// Renames `from` to the first free set-aside name of `target`, never over
+// an existing one; when all are taken, the oldest is removed for it.
+bool rename_aside(const std::string& from, const std::string& target) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        for (int n = 0; n < ConfigFile::kMaxSetAside; ++n) {
+            const std::string name = set_aside_name(target, n);
+            if (rename_no_replace(from, name)) return true;
+            if (errno != EEXIST) return false;
+        }
+        int oldest = 0;
+        std::optional<std::int64_t> oldest_time;
+        for (int n = 0; n < ConfigFile::kMaxSetAside; ++n) {
+            const auto t = set_aside_time(set_aside_name(target, n));
+            if (t && (!oldest_time || *t < *oldest_time)) {
+                oldest = n;
+                oldest_time = t;
+            }
+        }
+        std::error_code ec;
+        std::filesystem::remove_all(set_aside_name(target, oldest), ec);
+        if (ec) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool ConfigFile::set_aside(const std::string& path) {
-    std::error_code ec;
-    std::filesystem::rename(path, path + std::string(kSetAsideSuffix), ec);
-    return !ec;
+    const std::string target = AtomicFile::resolved(path);
+    return rename_aside(target, target);
+}
+
+bool ConfigFile::set_aside_copy(const std::string& path) {
+    const std::string target = AtomicFile::resolved(path);
+    std::ifstream in(target, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) return false;
+    // Written whole under a temporary name first, then moved to its name.
+    const std::string copy = AtomicFile::write_temporary(target, bytes.str());
+    if (copy.empty()) return false;
+    if (rename_aside(copy, target)) return true;
+    ::unlink(copy.c_str());
+    return false;
 }
 
 }  // namespace engine

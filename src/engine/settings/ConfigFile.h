@@ -32,11 +32,18 @@ public:
     // Lists nest at most this deep in a value; a deeper value is a garbled
     // line (the game's own values nest two deep).
     static constexpr int kMaxNesting = 32;
-    // The name a file that cannot be used is moved to, beside it.
+    // The name a file that cannot be used is moved to, beside it; later
+    // ones are numbered (".bad.1", ".bad.2", ...), never replacing one.
     static constexpr std::string_view kSetAsideSuffix = ".bad";
+    // Set-aside copies kept of one file; past that the oldest goes.
+    static constexpr int kMaxSetAside = 5;
+    // The largest file read: the game's own files are a few kilobytes, and a
+    // huge one would only slow every start and every write.
+    static constexpr std::size_t kMaxFileBytes = 1u << 20;
 
     // Replaces the content with the file's. False when the file cannot be
-    // opened or read (the store is then empty); garbled lines are skipped.
+    // opened or read, is not a plain file or is larger than kMaxFileBytes
+    // (the store is then empty); garbled lines are skipped.
     bool load(const std::string& path);
     // Replaces the content with parsed text; garbled lines are skipped. A
     // leading UTF-8 byte-order mark is skipped; lines end in LF, CRLF or CR.
@@ -69,18 +76,28 @@ public:
     // header nor a readable entry.
     std::size_t skipped_lines() const { return skipped_lines_; }
 
-    // The one way every writer updates a file: under the lock of the file's
-    // folder (FolderLock), read it into a fresh store (a missing or
-    // unreadable file gives an empty one), set `values` in `section`, write
-    // the whole store back. Keys set by other writers, in this process or
-    // another, keep their values. False when the write fails.
+    // The one way every writer changes a file: under the lock of the file's
+    // folder (FolderLock), read it into a fresh store, let `change` change
+    // it, write the whole store back, so that a value computed from the one
+    // read (a count added to) never loses another process's change. A
+    // missing file gives an empty store; one that is there but cannot be
+    // read is set aside first, never overwritten. `change` returns false to
+    // write nothing. False when the folder cannot be locked or the write
+    // fails.
+    static bool update(const std::string& path, const std::function<bool(ConfigFile&)>& change);
+    // update() setting `values` in `section`. Keys set by other writers, in
+    // this process or another, keep their values.
     static bool write_keys(const std::string& path,
                            const std::vector<std::pair<std::string, Variant>>& values,
                            std::string_view section = kSettingsSection);
-    // Renames `path` to "<path>.bad" (replacing an older one), so that a file
-    // the game cannot use is kept rather than overwritten. False when the
-    // rename fails.
+    // Renames `path` (the file its links name) to the first free set-aside
+    // name beside it, so that a file the game cannot use is kept rather than
+    // overwritten; with kMaxSetAside taken the oldest of them goes. Call
+    // under the folder's lock. False when the rename fails.
     static bool set_aside(const std::string& path);
+    // Keeps a copy of `path` under the next set-aside name, the file itself
+    // staying; for a file read in part. False when no copy could be made.
+    static bool set_aside_copy(const std::string& path);
 
     static bool valid_section_name(std::string_view name);
     static bool valid_key(std::string_view key);

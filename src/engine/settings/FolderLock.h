@@ -5,16 +5,22 @@
 namespace engine {
 
 // An advisory lock on a folder, held for the lifetime of the object: the
-// processes that share a data folder take it around each read-set-write of a
-// file in it, so that two writers never interleave and lose each other's
-// keys. It is the kernel's flock on the folder itself, so it needs no lock
-// file and goes away with a process that dies holding it. Best effort: when
-// the folder cannot be opened or locked the caller goes on unlocked.
+// processes that share a data folder take it around each read-change-write
+// of a file in it, so that two writers never interleave and lose each
+// other's changes. It is the kernel's flock on the folder itself, so it needs
+// no lock file and goes away with a process that dies holding it. The wait
+// is bounded: past a second it says on stderr what it waits for, and past
+// `max_wait_seconds` it gives up with a message; a writer must then not
+// write. When the folder cannot be opened at all nothing can be written in
+// it either, and locked() is false too.
 class FolderLock {
 public:
-    // Blocks until the folder of `file_path` (the file's parent, "." for a
-    // bare name) is locked.
-    explicit FolderLock(const std::string& file_path);
+    static constexpr double kDefaultMaxWaitSeconds = 10;
+
+    // Waits until the folder of `file_path` (the file's parent, "." for a
+    // bare name) is locked, or the time is up.
+    explicit FolderLock(const std::string& file_path,
+                        double max_wait_seconds = kDefaultMaxWaitSeconds);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

@@ -118,6 +118,14 @@ float Chart::slot_width() const {
     return values_.empty() ? 0 : plot_rect().size.x / static_cast<float>(values_.size());
 }
 
+int Chart::category_font_size(const std::function<float(const std::string&, int)>& width_at) const {
+    const float room = slot_width() * kCategoryLabelFill;
+    int size = font_size_;
+    for (const Tick& t : category_ticks())
+        while (size > kMinCategoryFontSize && width_at(t.label, size) > room) --size;
+    return size;
+}
+
 float Chart::slot_x(std::size_t i) const {
     return plot_rect().position.x + (static_cast<float>(i) + 0.5f) * slot_width();
 }

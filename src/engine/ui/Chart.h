@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -107,6 +108,14 @@ public:
     std::vector<Rect2> bar_rects() const;
     // The width of one value's slot along the category axis, px.
     float slot_width() const;
+    // The font size the category labels are drawn at: font_size(), made
+    // smaller where the widest label (measured by `width_at`, px at a size)
+    // would run into its neighbour's slot.
+    int category_font_size(const std::function<float(const std::string&, int)>& width_at) const;
+    // Least size a label is shrunk to.
+    static constexpr int kMinCategoryFontSize = 10;
+    // Share of a slot a label may take; the rest keeps neighbours apart.
+    static constexpr float kCategoryLabelFill = 0.92f;
 
     void apply_properties(const nlohmann::json& props) override;
 

@@ -65,7 +65,8 @@ void LockedTrackInfo::unlock() {
         return;
     }
 
-    if (app->settings().hearts < kCost) {
+    if (app->settings().hearts < kCost ||
+        !app->unlock_with_hearts("unlocked_tracks", track_to_unlock, kCost)) {
         // The dialog stays open under the shop, which hides it and the grid.
         if (UiLayer* layer = UiLayer::of(this))
             if (auto* shop = layer->screen_as<Shop>("Shop")) {
@@ -77,9 +78,6 @@ void LockedTrackInfo::unlock() {
     }
 
     UiLayer::dismiss(*this);
-    app->settings().hearts -= kCost;
-    app->settings().unlocked_tracks.push_back(track_to_unlock);
-    app->save_settings({"hearts", "unlocked_tracks"});
     if (screen) screen->deselect_tracks();
     unlocking = true;
     play_unlock(track_to_unlock);

@@ -262,10 +262,12 @@ void Shop::unlock() {
     engine::TextureButton* selected = grid_button(*sel_state_id);
     if (!selected) return;
 
-    app->settings().hearts -= kCost;
+    const bool bought = app->unlock_with_hearts("unlocked_states_isos", sel_state_iso, kCost);
     update_hearts_label();
-    app->settings().unlocked_states_isos.push_back(sel_state_iso);
-    app->save_settings({"hearts", "unlocked_states_isos"});
+    if (!bought) {
+        show(states_, false);  // another copy of the game spent the hearts
+        return;
+    }
     if (GameServices* gs = app->game_services()) {
         gs->unlock_achievement(gs->a_shopping);
         gs->increment_achievement(gs->a_collector, 1);

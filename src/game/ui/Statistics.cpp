@@ -105,7 +105,7 @@ void Statistics::close() {
 void Statistics::reload() {
     const engine::Resources& res = tree()->resources();
     show_history(
-        RaceHistory::load(RaceHistory::default_path(res), RaceHistory::packaged_marbles(res)));
+        RaceHistory::read(RaceHistory::default_path(res), RaceHistory::packaged_marbles(res)));
 }
 
 void Statistics::show_history(RaceHistory history) {

@@ -341,13 +341,19 @@ void UiRenderer::draw_chart(engine::Chart& c, const Affine& xf, Color m) {
                  axis);
     canvas_.line(xf.apply(Vec2{plot.position.x, plot.end().y}), xf.apply(plot.end()), line_px,
                  axis);
-    // Category labels under the plot, each slot's icon under its label.
+    // Category labels under the plot, each slot's icon under its label; long
+    // labels of narrow slots (ten subdivision codes) shrink to fit apart.
     const auto& icons = c.category_icons();
+    const int category_size =
+        px_size(c.category_font_size([this, &xf](const std::string& label, int font_size) {
+            return canvas_.text_size(label, px_size(font_size, xf.k)).x / xf.k;
+        }),
+                xf.k);
     for (const auto& t : c.category_ticks()) {
         const Vec2 foot = xf.apply(Vec2{t.pos, plot.end().y});
         canvas_.line(foot, foot + Vec2{0, 8 * xf.k}, line_px, axis);
-        const Vec2 ts = canvas_.text_size(t.label, size);
-        canvas_.text(t.label, size, {foot.x - ts.x / 2, foot.y + 10 * xf.k}, ink);
+        const Vec2 ts = canvas_.text_size(t.label, category_size);
+        canvas_.text(t.label, category_size, {foot.x - ts.x / 2, foot.y + 10 * xf.k}, ink);
         const auto i = static_cast<std::size_t>(t.value) - 1;
         if (c.icon_size() > 0 && i < icons.size() && !icons[i].empty()) {
             auto tex = canvas_.texture(icons[i]);
