@@ -32,6 +32,7 @@
 #include "game/Mixer.h"
 #include "game/RaceAchievements.h"
 #include "game/RaceCamera.h"
+#include "game/RaceFlow.h"
 #include "game/RaceModel.h"
 #include "game/ServicesConfig.h"
 #include "game/ui/ModeSettings.h"
@@ -49,7 +50,8 @@ constexpr const char* kAutosaveFile = "autosave.cfg";
 App::App()
     : race_model_(std::make_unique<RaceModel>(*this)),
       achievements_(std::make_unique<RaceAchievements>(*this)),
-      history_recorder_(std::make_unique<HistoryRecorder>(*this)) {
+      history_recorder_(std::make_unique<HistoryRecorder>(*this)),
+      race_flow_(std::make_unique<RaceFlow>(*this)) {
     set_name("App");
     // A booked marble that stays in the race pops.
     race_model_->finish_booked.connect([this](const RaceModel::Finish& f) {

@@ -42,6 +42,7 @@ class Leaderboard;
 class MapTemplate;
 class Mixer;
 class RaceAchievements;
+class RaceFlow;
 class RaceModel;
 
 // The root of the game scene and its composition root: it finds the scene's
@@ -86,6 +87,8 @@ public:
     RaceState& race() { return race_; }
     const RaceState& race() const { return race_; }
     RaceModel& race_model() { return *race_model_; }
+    // The race's use cases, which the screens and the tracks ask.
+    RaceFlow& race_flow() { return *race_flow_; }
     // Books this scene's race into the race history when it ends.
     HistoryRecorder& history_recorder() { return *history_recorder_; }
     const Catalogue& catalogue() const { return catalogue_; }
@@ -209,6 +212,7 @@ private:
     std::unique_ptr<RaceModel> race_model_;
     std::unique_ptr<RaceAchievements> achievements_;
     std::unique_ptr<HistoryRecorder> history_recorder_;
+    std::unique_ptr<RaceFlow> race_flow_;
     Catalogue catalogue_;
     MusicPlayer music_;
     SoundEffects sound_effects_;

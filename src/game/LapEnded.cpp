@@ -12,7 +12,7 @@
 #include "game/HistoryRecorder.h"
 #include "game/Leaderboard.h"
 #include "game/MapTemplate.h"
-#include "game/RaceLauncher.h"
+#include "game/RaceFlow.h"
 #include "game/RaceRules.h"
 #include "game/tracks/Track.h"
 #include "game/ui/MarbleNames.h"
@@ -22,11 +22,6 @@
 
 namespace game {
 namespace {
-
-// The map, reached through the App that owns it.
-engine::Node* map_node(const App& app) {
-    return app.map_template();
-}
 
 // The followed marble's final place as the race-end line shows it: English
 // ordinals ("3rd") in English; the other languages' sentences are written for
@@ -39,26 +34,6 @@ std::string final_place_text(const App& app, int place) {
 
 bool contains(const std::vector<std::string>& list, const std::string& code) {
     return std::find(list.begin(), list.end(), code) != list.end();
-}
-
-// Puts the map's current track back into its enabled arrangement.
-void enable_teleports(const App& app) {
-    if (engine::Node* map = map_node(app))
-        if (auto* track = map->find_as<Track>("Track")) track->enable_teleports();
-}
-
-void start_lap(const App& app, double delay) {
-    if (auto* map = dynamic_cast<MapTemplate*>(map_node(app))) map->start_lap(delay);
-}
-
-// A new marble for `code` added to the app's Marbles at a world position;
-// nullptr when the code has no scene.
-engine::PhysicsBody* add_marble(App& app, const std::string& code, engine::Vec2 at) {
-    auto body = Catalogue::create_marble(app.tree()->resources(), code);
-    if (!body || !app.marbles()) return nullptr;
-    auto* raw = app.marbles()->add(std::move(body));
-    raw->set_global_position(at);
-    return raw;
 }
 
 }  // namespace
@@ -111,20 +86,11 @@ void LapEnded::ready() {
 void LapEnded::next_lap() {
     App* a = app();
     if (!a) return;
-    RaceModel& model = a->race_model();
-    if (Leaderboard* board = a->leaderboard()) board->clear_list();
-    model.next_lap();
-    enable_teleports(*a);
-    start_lap(*a, next_lap_delay);
-    model.lap_set_up();
-
+    a->race_flow().next_lap();
     UiLayer::dismiss(*this);
     show(l_eliminated_, false);
     show(b_replay_lap_, false);
     if (a->ui()) show(a->ui()->find("B_Pause"), true);
-
-    if (a->settings().random_tracks && a->raceable_tracks().size() > 1) change_track();
-    a->autosave();
 }
 
 void LapEnded::show_lap_end(const RaceModel::LapEnd& end) {
@@ -166,76 +132,20 @@ void LapEnded::show_race_end() {
     if (b_menu_) b_menu_->set_text(Texts::tr(this, "BUTTON_C"));
 }
 
-void LapEnded::change_track() {
+void LapEnded::replay_lap() {
     App* a = app();
     if (!a) return;
-    engine::Node* map = map_node(*a);
-    if (map)
-        if (engine::Node* old = map->find("Track")) {
-            old->set_name("-");
-            old->queue_free();
-        }
-
-    if (const auto id = a->race_model().draw_track()) RaceLauncher::attach_track(*a, *id);
-}
-
-engine::Task LapEnded::replay_lap() {
-    App* a = app();
-    if (!a) co_return;
     set_visible(false);
-
-    // The heart is spent from the file, which another copy of the game may
-    // have spent from too.
-    if (a->settings().hearts <= 0 || !a->add_hearts(-1)) {
+    if (a->race_flow().replay_lap() == RaceFlow::Replay::NoHeart) {
         if (a->ui()) {
             // The shop opens over this screen, which a step back returns to.
             if (auto* shop = a->ui()->find_as<Shop>("Shop")) shop->show_counter_only();
             show(a->ui()->find("B_Back"), true);
         }
-        co_return;
+        return;
     }
-
     UiLayer::dismiss(*this);
     if (a->ui()) show(a->ui()->find("B_Pause"), true);
-    if (a->leaderboard()) a->leaderboard()->clear_list();
-
-    if (engine::Node* map = map_node(*a))
-        if (auto* barrier = map->find_as<engine::Node2D>("SB_StartBarrier"))
-            barrier->set_position(MapTemplate::kBarrierReplay);
-
-    const std::string sel = a->settings().sel_country_iso.value_or("");
-    if (!sel.empty())
-        if (auto* followed = add_marble(*a, sel, replay_followed_pos);
-            followed && a->settings().highlight_country)
-            a->add_highlight(followed);
-
-    RaceModel& model = a->race_model();
-    if (a->race().race_ended) {
-        float x = replay_followed_pos.x;
-        if (!a->race().results.empty())
-            for (const auto& code : a->race().results.front()) {
-                if (code == sel) continue;
-                x += replay_finalist_spacing;
-                add_marble(*a, code, {x, replay_followed_pos.y});
-            }
-        model.undo_lap_end();
-    } else {
-        model.undo_lap_end();
-        const auto replayed = static_cast<std::size_t>(std::max(0, a->race().current_lap - 1));
-        const std::vector<std::string> eliminated = replayed < a->race().results.size()
-                                                        ? a->race().results[replayed]
-                                                        : std::vector<std::string>{};
-        for (const auto& code : eliminated) {
-            if (code == sel) continue;
-            add_marble(*a, code, replay_drop_pos);
-            co_await engine::wait(this, replay_spawn_interval);
-        }
-    }
-
-    model.restart_lap();
-    enable_teleports(*a);
-    start_lap(*a, replay_delay);
-    model.lap_set_up();
     show(l_eliminated_, false);
     show(b_replay_lap_, false);
 }
@@ -243,21 +153,15 @@ engine::Task LapEnded::replay_lap() {
 void LapEnded::menu() {
     App* a = app();
     if (!a) return;
-    if (b_menu_ && b_menu_->text() == Texts::tr(this, "BUTTON_M")) {
-        a->delete_autosave();
-        reload_game();
+    RaceFlow& flow = a->race_flow();
+    if (flow.stage() != RaceFlow::Stage::RaceOver) {
+        flow.leave();
         return;
     }
     if (b_menu_) b_menu_->set_text(Texts::tr(this, "BUTTON_M"));
     show(b_replay_lap_, false);
     show(l_eliminated_, false);
-    if (a->leaderboard()) a->leaderboard()->clear_list();
-    // The finale books the race; only then does the autosave go, so that a
-    // crash in between leaves the race booked or still to be continued. A
-    // race that could not be booked stays continued-able.
-    a->spawn_marbles_end_race();
-    if (!a->history_recorder().booking_failed()) a->delete_autosave();
-    check_reward();
+    if (flow.finale()) show_reward();
 }
 
 void LapEnded::menu2() {
@@ -283,16 +187,13 @@ void LapEnded::copy_results() {
 }
 
 void LapEnded::reload_game() {
-    if (engine::SceneTree* t = tree()) t->reload_current_scene();
+    if (App* a = app()) a->race_flow().leave();
 }
 
-void LapEnded::check_reward() {
-    App* a = app();
-    if (!a || a->race().current_lap < long_race_laps) return;
+void LapEnded::show_reward() {
     show(lap_options_, false);
     show(reward_, true);
     show(b_menu2_, true);  // the way back while the options are hidden
-    a->add_hearts(1);
 }
 
 }  // namespace game

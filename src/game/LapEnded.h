@@ -19,28 +19,15 @@ class App;
 // The between-laps screen (a child of UI). Offers the next lap, a replay of
 // the lap for a heart when the followed marble lost in it, and after the
 // final lap the finale, the ranking copied for sharing, and the way back to
-// the menu. Keeps the lap's starting
-// numbers and the bag of tracks still to be raced when random tracks are on.
+// the menu; each button asks the race flow (RaceFlow) and shows what it did.
 class LapEnded : public engine::Control {
 public:
-    // Where the replay puts the marbles it re-creates, world px.
-    static constexpr engine::Vec2 replay_followed_pos{405, -1118};
-    static constexpr float replay_finalist_spacing = 20;
-    static constexpr engine::Vec2 replay_drop_pos{1876, -2174};
-    // Pause between two re-created eliminated marbles, s.
-    static constexpr double replay_spawn_interval = 0.25;
-    // Delay before the barrier opens: next lap and replay, s.
-    static constexpr double next_lap_delay = 1.0;
-    static constexpr double replay_delay = 3.0;
-    // Laps from which a finished race earns a heart.
-    static constexpr int long_race_laps = 10;
-
     explicit LapEnded(std::string name = "LapEnded");
     std::string_view type_name() const override { return "LapEnded"; }
 
     // Button handlers (each runs on release of its button).
     void next_lap();
-    engine::Task replay_lap();
+    void replay_lap();
     void menu();
     void menu2();
     // Puts the final ranking on the device's clipboard (see results_text).
@@ -48,10 +35,8 @@ public:
     // The final ranking as tab-separated text, a line a marble: place, code
     // and name in the current language. Empty before the race is over.
     std::string results_text() const;
-    // The long-race heart: from 10 laps the reward panel replaces the options.
-    void check_reward();
-    // Swaps the map's track for the next id of the bag.
-    void change_track();
+    // The long-race heart was earned: the reward panel replaces the options.
+    void show_reward();
 
     engine::Control* lap_options() const { return lap_options_; }
     engine::Button* b_next_lap() const { return b_next_lap_; }

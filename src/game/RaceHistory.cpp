@@ -16,8 +16,8 @@
 #include "engine/settings/AtomicFile.h"
 #include "engine/settings/ConfigFile.h"
 #include "engine/settings/FolderLock.h"
-#include "game/LapEnded.h"
 #include "game/ParticipantPresets.h"
+#include "game/RaceFlow.h"
 
 namespace game {
 namespace {
@@ -216,7 +216,7 @@ void RaceHistory::add(const Finished& finished) {
     totals_.races += 1;
     totals_.laps += finished.race.laps;
     totals_.eliminated += finished.race.eliminated;
-    totals_.long_races += finished.race.laps >= LapEnded::long_race_laps;
+    totals_.long_races += finished.race.laps >= RaceFlow::long_race_laps;
 }
 
 std::vector<const RaceHistory::Marble*> RaceHistory::top_winners(std::size_t n) const {
@@ -332,7 +332,7 @@ bool RaceHistory::parse(std::string_view text, const KnownCode& known, Reading* 
             totals_.races += 1;
             totals_.laps += race.laps;
             totals_.eliminated += race.eliminated;
-            totals_.long_races += race.laps >= LapEnded::long_race_laps;
+            totals_.long_races += race.laps >= RaceFlow::long_race_laps;
         }
     }
     return true;

@@ -65,7 +65,7 @@ public:
         std::int64_t races = 0;
         std::int64_t laps = 0;
         std::int64_t eliminated = 0;
-        // Races long enough to earn a heart (LapEnded::long_race_laps laps or more).
+        // Races long enough to earn a heart (RaceFlow::long_race_laps laps or more).
         std::int64_t long_races = 0;
     };
 

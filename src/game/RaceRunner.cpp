@@ -14,7 +14,7 @@
 #include "game/GameTypes.h"
 #include "game/HistoryRecorder.h"
 #include "game/LapEnded.h"
-#include "game/RaceLauncher.h"
+#include "game/RaceFlow.h"
 #include "game/RaceModel.h"
 
 namespace game {
@@ -99,8 +99,8 @@ bool RaceRunner::launch() {
     // every one of them hidden; the runner goes the same way without them.
     if (a->ui())
         if (engine::Node* menu = a->ui()->find("MainMenu")) menu->set_visible(false);
-    RaceLauncher::set_participants(*a, static_cast<int>(options_.participants.size()));
-    RaceLauncher::start_race(*a, options_.participants);
+    a->race_flow().set_participants(static_cast<int>(options_.participants.size()));
+    a->race_flow().launch(options_.participants);
     return true;
 }
 

@@ -22,7 +22,7 @@ namespace game {
 class App;
 
 // Runs one whole race headless, exactly as the game does: builds the game
-// scene, launches the race through RaceLauncher, steps the tree and presses
+// scene, launches the race through its RaceFlow, steps the tree and presses
 // the between-laps buttons (B_ReplayLap while replays are left, B_NextLap,
 // B_Menu at the end) through their real press path. It learns of lap starts,
 // finishes and lap ends from the race model's signals, and per lap it reports

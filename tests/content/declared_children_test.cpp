@@ -15,7 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
 #include "game/Leaderboard.h"
-#include "game/RaceLauncher.h"
+#include "game/RaceFlow.h"
 #include "game/course_fixture.h"
 
 namespace {
@@ -82,7 +82,7 @@ TEST(ContentDeclaredChildren, EveryTrackHasEveryDeclaredChild) {
     course_test::Course course;
     for (const std::string& id : course.app->catalogue().track_folders_ids()) {
         SCOPED_TRACE("track " + id);
-        engine::Node* track = game::RaceLauncher::attach_track(*course.app, id);
+        engine::Node* track = course.app->race_flow().attach_track(id);
         ASSERT_NE(track, nullptr);
         expect_declared_children(*track);
         course.tree.step();

@@ -8,7 +8,7 @@
 
 #include "engine/physics/PinJoint.h"
 #include "engine/time/Tween.h"
-#include "game/RaceLauncher.h"
+#include "game/RaceFlow.h"
 #include "game/course_fixture.h"
 #include "game/tracks/Track.h"
 
@@ -30,7 +30,7 @@ TEST(ContentTracks, EveryPackagedTrackHasTheNodesItsBehaviourNeeds) {
         SCOPED_TRACE("track " + id);
         EXPECT_TRUE(
             fs::is_regular_file(fs::path(QUANDREL_ASSETS_DIR) / "scenes/tracks" / id / "icon.png"));
-        engine::Node* node = game::RaceLauncher::attach_track(*course.app, id);
+        engine::Node* node = course.app->race_flow().attach_track(id);
         auto* track = dynamic_cast<game::Track*>(node);
         ASSERT_NE(track, nullptr) << "the scene does not build, or its root is no track";
         EXPECT_EQ(game::Track::id_of_scene(track->scene_path()), id);

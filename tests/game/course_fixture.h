@@ -10,7 +10,7 @@
 #include "game/CountryMarble.h"
 #include "game/MapTemplate.h"
 #include "game/Mixer.h"
-#include "game/RaceLauncher.h"
+#include "game/RaceFlow.h"
 #include "race_fixture.h"
 
 namespace course_test {
@@ -44,7 +44,7 @@ template <class T>
 struct OnTrack : Course {
     T* track = nullptr;
     explicit OnTrack(const std::string& id) {
-        track = dynamic_cast<T*>(game::RaceLauncher::attach_track(*app, id));
+        track = dynamic_cast<T*>(app->race_flow().attach_track(id));
         mixer()->move_cam = true;
     }
 };

@@ -7,7 +7,7 @@
 #include "course_fixture.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
-#include "game/RaceLauncher.h"
+#include "game/RaceFlow.h"
 #include "game/RaceRunner.h"
 #include "game/tracks/Track_10.h"
 
@@ -168,7 +168,7 @@ TEST(CourseTrack10, ArrangementsWidenTeleportOneAndOpenTeleportTwo) {
     t.app->race().spots_left = 1;
     t.area("Teleports/1")->body_entered.emit(t.marble(0));
     EXPECT_EQ(t.app->race().spots_left, 0);
-    EXPECT_TRUE(t.track->disabled_tps);
+    EXPECT_NE(t.track->arrangement(), game::Track::Arrangement::Enabled);
     t.expect_teleports(engine::colors::kRed);
     EXPECT_EQ(t.second_shape()->position(), (Vec2{2380, 395}));
     EXPECT_EQ(t.second_shape()->scale(), (Vec2{60, 2}));
@@ -191,7 +191,7 @@ TEST(CourseTrack10, ArrangementsWidenTeleportOneAndOpenTeleportTwo) {
     EXPECT_EQ(t.app->race().spots_left, -2);
 
     // The next lap starts from the track as built; the final lap keeps lime.
-    t.track->enable_teleports();
+    t.track->arrange(game::Track::Arrangement::Enabled);
     t.expect_teleports(engine::colors::kLime);
     EXPECT_EQ(t.second_shape()->scale(), (Vec2{2, 2}));
     EXPECT_FALSE(two->visible());

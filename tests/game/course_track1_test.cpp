@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "course_fixture.h"
-#include "game/RaceLauncher.h"
+#include "game/RaceFlow.h"
 #include "game/tracks/Track_1.h"
 
 namespace {
@@ -42,8 +42,8 @@ TEST(CourseTrack1, LapPatternsOfTheEnabledArrangement) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.lap);
         t.app->race().current_lap = k.lap;
-        t.track->enable_teleports();
-        EXPECT_FALSE(t.track->disabled_tps);
+        t.track->arrange(game::Track::Arrangement::Enabled);
+        EXPECT_EQ(t.track->arrangement(), game::Track::Arrangement::Enabled);
         for (std::size_t i = 0; i < 10; ++i) {
             const bool good = k.good.contains(i);
             EXPECT_EQ(t.track->route(i), good ? Route::Finish : Route::Return) << i;
@@ -63,10 +63,10 @@ TEST(CourseTrack1, LastSpotQualifiesAndSwitchesToEliminating) {
     EXPECT_EQ(t.app->race().spots_left, 0);
     EXPECT_TRUE(m->teleport);  // qualified: sent to the tunnel
     EXPECT_EQ(m->teleport_pos, t.p_marbles_tp());
-    EXPECT_TRUE(t.track->disabled_tps);
+    EXPECT_NE(t.track->arrangement(), game::Track::Arrangement::Enabled);
     t.expect_all(Route::Finish, engine::colors::kRed);
     // A replay starts again from the lap's enabled arrangement.
-    t.track->enable_teleports();
+    t.track->arrange(game::Track::Arrangement::Enabled);
     EXPECT_EQ(t.track->route(1), Route::Return);
     EXPECT_EQ(t.track->teleport(0)->modulate(), engine::colors::kLime);
 }
@@ -78,7 +78,7 @@ TEST(CourseTrack1, FinalLapTurnsEveryTeleportIntoALimeFinish) {
     t.app->race().spots_left = 2;
     t.track->teleport(3)->body_entered.emit(t.marble(0));
     EXPECT_EQ(t.app->race().spots_left, 1);
-    EXPECT_TRUE(t.track->disabled_tps);
+    EXPECT_NE(t.track->arrangement(), game::Track::Arrangement::Enabled);
     t.expect_all(Route::Finish, engine::colors::kLime);
 }
 
@@ -109,8 +109,8 @@ TEST(CourseTrack1, EntryRotatesOverTheTenPointsFromOne) {
         EXPECT_EQ(m->gravity_scale(), 1);
         EXPECT_EQ(m->teleport_pos, t.entry(k % 10 + 1)) << "marble " << k;
     }
-    // enable_teleports starts the lap's rotation at "1" again.
-    t.track->enable_teleports();
+    // The enabled arrangement starts the lap's rotation at "1" again.
+    t.track->arrange(game::Track::Arrangement::Enabled);
     entry->body_entered.emit(t.marble(20));
     EXPECT_EQ(t.marble(20)->teleport_pos, t.entry(1));
 }

@@ -5,7 +5,7 @@
 
 #include "course_fixture.h"
 #include "engine/time/PathFollower.h"
-#include "game/RaceLauncher.h"
+#include "game/RaceFlow.h"
 #include "game/tracks/Track_2.h"
 
 namespace {
@@ -163,7 +163,7 @@ TEST(CourseTrack2, FinishGivesBackTheStandardValuesAndSwitchesOnEveryLaterFinish
     t.expect_zones(false);
 
     // The next lap (or a replay) starts from the enabled arrangement.
-    t.track->enable_teleports();
+    t.track->arrange(game::Track::Arrangement::Enabled);
     t.expect_end_tint(engine::colors::kLime);
     t.expect_zones(true);
 }
@@ -197,7 +197,7 @@ TEST(CourseTrack2, AMovingZoneCatchesARisingMarbleOnlyWhileOn) {
     for (bool on : {true, false}) {
         SCOPED_TRACE(on ? "on" : "off");
         Track2 t;
-        if (!on) t.track->enable_teleports(false, true);
+        if (!on) t.track->arrange(game::Track::Arrangement::Final);
         t.tree.step();  // the bits change after the step
         engine::Area* zone = t.track->moving_zone(5);
         game::CountryMarble* m = t.rising_marble(0, t.map()->to_local(zone->global_position()));
@@ -214,7 +214,7 @@ TEST(CourseTrack2, AMarbleRunsTheCourseToAnEndTeleport) {
     Track2 t;
     t.app->race().num_countries = t.app->race().countries_left = 10;
     t.app->race().spots_left = 5;
-    t.track->enable_teleports(false, true);
+    t.track->arrange(game::Track::Arrangement::Final);
     game::CountryMarble* m = t.marble(0);
     m->set_gravity_scale(-1);
     t.area("A_TrackTP")->body_entered.emit(m);

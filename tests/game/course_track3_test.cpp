@@ -7,7 +7,7 @@
 #include "course_fixture.h"
 #include "engine/physics/PinJoint.h"
 #include "engine/physics/RigidBody.h"
-#include "game/RaceLauncher.h"
+#include "game/RaceFlow.h"
 #include "game/tracks/Track_3.h"
 
 namespace {
@@ -137,7 +137,7 @@ TEST(CourseTrack3, FinishGivesBackTheMarblesWeightAndGripAndBooksIt) {
     EXPECT_EQ(m->friction(), Track_3::kMarbleFriction);
     EXPECT_EQ(t.app->race().spots_left, 4);
     EXPECT_EQ(m->teleport_pos, t.p_marbles_tp());  // qualified: back to the tunnel
-    EXPECT_FALSE(t.track->disabled_tps);
+    EXPECT_EQ(t.track->arrangement(), game::Track::Arrangement::Enabled);
 
     // A body that is no marble is not booked, but gets the same changes.
     auto* crate = dynamic_cast<engine::RigidBody*>(
@@ -168,7 +168,7 @@ TEST(CourseTrack3, ArrangementsRouteAndTintFromEachTeleportsShape) {
     game::CountryMarble* last = t.course_marble(0, {920, -1300}, {0, 200});
     t.track->teleport(5)->body_entered.emit(last);
     EXPECT_EQ(last->teleport_pos, t.p_marbles_tp());
-    EXPECT_TRUE(t.track->disabled_tps);
+    EXPECT_NE(t.track->arrangement(), game::Track::Arrangement::Enabled);
     for (int n = 1; n <= Track_3::kTeleports; ++n) {
         EXPECT_EQ(t.track->route(n), Route::Finish) << n;
         EXPECT_EQ(t.track->teleport(n)->modulate(), t.col_shape(n)->self_modulate()) << n;
@@ -181,8 +181,8 @@ TEST(CourseTrack3, ArrangementsRouteAndTintFromEachTeleportsShape) {
     EXPECT_NE(late->teleport_pos, t.point("2"));
 
     // The next lap (or a replay) starts again from the enabled arrangement.
-    t.track->enable_teleports();
-    EXPECT_FALSE(t.track->disabled_tps);
+    t.track->arrange(game::Track::Arrangement::Enabled);
+    EXPECT_EQ(t.track->arrangement(), game::Track::Arrangement::Enabled);
     for (int n = 1; n <= Track_3::kTeleports; ++n) {
         EXPECT_EQ(t.track->route(n), Route::Own) << n;
         EXPECT_EQ(t.track->teleport(n)->modulate(), t.col_shape(n)->modulate()) << n;
@@ -196,7 +196,7 @@ TEST(CourseTrack3, FinalArrangementMakesEveryTeleportAFinishAndOnlyTheFirstLime)
     t.app->race().spots_left = 2;
     t.track->teleport(5)->body_entered.emit(t.course_marble(0, {920, -1300}, {0, 200}));
     EXPECT_EQ(t.app->race().spots_left, 1);
-    EXPECT_TRUE(t.track->disabled_tps);
+    EXPECT_NE(t.track->arrangement(), game::Track::Arrangement::Enabled);
     for (int n = 1; n <= Track_3::kTeleports; ++n) EXPECT_EQ(t.track->route(n), Route::Finish);
     EXPECT_EQ(t.track->teleport(1)->modulate(), engine::colors::kLime);
     for (int n = 2; n <= Track_3::kTeleports; ++n)
@@ -210,7 +210,7 @@ TEST(CourseTrack3, EnablingSwapsTheNextEntrySideAboutEveryOtherTime) {
     constexpr int kCalls = 400;
     for (int k = 0; k < kCalls; ++k) {
         const bool before = t.track->tp_alternate;
-        t.track->enable_teleports();
+        t.track->arrange(game::Track::Arrangement::Enabled);
         swaps += t.track->tp_alternate != before;
     }
     EXPECT_GT(swaps, kCalls * 4 / 10);

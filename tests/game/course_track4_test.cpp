@@ -8,7 +8,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Label2D.h"
 #include "engine/time/Timer.h"
-#include "game/RaceLauncher.h"
+#include "game/RaceFlow.h"
 #include "game/RaceRunner.h"
 #include "game/tracks/Track_4.h"
 
@@ -56,7 +56,7 @@ TEST(CourseTrack4, AttachedEnabledWithArmsTurningAtTheirSpeed) {
     Track4 t;
     ASSERT_NE(t.track, nullptr);
     EXPECT_TRUE(t.track->missing_children().empty());
-    EXPECT_FALSE(t.track->disabled_tps);
+    EXPECT_EQ(t.track->arrangement(), game::Track::Arrangement::Enabled);
     EXPECT_TRUE(t.track->tp_alternate_1 && t.track->tp_alternate_2 && t.track->tp_alternate_3);
     EXPECT_EQ(t.track->route(0), Route::Routing);
     EXPECT_EQ(t.track->route(1), Route::Routing);
@@ -158,7 +158,7 @@ TEST(CourseTrack4, FinishRestoresTheMarbleAndBooksIt) {
     EXPECT_EQ(m->teleport_pos, t.p_marbles_tp());  // qualified
     EXPECT_EQ(t.label(3), m->code());
     EXPECT_FALSE(t.timer(3)->is_stopped());
-    EXPECT_FALSE(t.track->disabled_tps);
+    EXPECT_EQ(t.track->arrangement(), game::Track::Arrangement::Enabled);
 }
 
 // The finish that takes the last spot qualifies its marble and switches to
@@ -179,7 +179,7 @@ TEST(CourseTrack4, EliminatingAndFinalArrangements) {
         t.app->race().final_lap = c.final_lap;
         t.app->race().spots_left = c.spots;
         t.area("Teleports/3")->body_entered.emit(t.runner(0));
-        EXPECT_TRUE(t.track->disabled_tps);
+        EXPECT_NE(t.track->arrangement(), game::Track::Arrangement::Enabled);
         t.expect_all(Route::Finish, c.tint);
 
         game::CountryMarble* through_one = t.runner(1);
@@ -194,8 +194,8 @@ TEST(CourseTrack4, EliminatingAndFinalArrangements) {
         t.expect_all(Route::Finish, c.tint);  // repeating the switch changes nothing
 
         // The next lap, or a replay, starts from the enabled arrangement.
-        t.track->enable_teleports();
-        EXPECT_FALSE(t.track->disabled_tps);
+        t.track->arrange(game::Track::Arrangement::Enabled);
+        EXPECT_EQ(t.track->arrangement(), game::Track::Arrangement::Enabled);
         EXPECT_EQ(t.track->route(0), Route::Routing);
         EXPECT_EQ(t.track->route(1), Route::Routing);
         EXPECT_EQ(t.track->route(2), Route::Finish);
@@ -213,7 +213,7 @@ TEST(CourseTrack4, EnablingRandomisesEachFlagOnItsOwn) {
     for (int n = 0; n < kCalls; ++n) {
         const bool before[3] = {t.track->tp_alternate_1, t.track->tp_alternate_2,
                                 t.track->tp_alternate_3};
-        t.track->enable_teleports();
+        t.track->arrange(game::Track::Arrangement::Enabled);
         const bool flipped[3] = {t.track->tp_alternate_1 != before[0],
                                  t.track->tp_alternate_2 != before[1],
                                  t.track->tp_alternate_3 != before[2]};

@@ -8,7 +8,7 @@
 #include "course_fixture.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/time/PathFollower.h"
-#include "game/RaceLauncher.h"
+#include "game/RaceFlow.h"
 #include "game/tracks/Track_5.h"
 
 namespace {
@@ -38,7 +38,7 @@ struct Track5 : course_test::OnTrack<Track_5> {
         app->race().num_countries = app->race().countries_left = 10;
         app->race().spots_left = 1;
         teleport(6)->body_entered.emit(marble_with(40, -1));
-        ASSERT_TRUE(track->disabled_tps);
+        ASSERT_NE(track->arrangement(), game::Track::Arrangement::Enabled);
     }
 };
 
@@ -100,7 +100,7 @@ TEST(CourseTrack5, TheFlipOpensTheFinishWhichTakesOnlyInvertedMarbles) {
     EXPECT_EQ(m->friction(), 1);
 
     // The next lap shows the finish's own colour again until the next flip.
-    t.track->enable_teleports();
+    t.track->arrange(game::Track::Arrangement::Enabled);
     EXPECT_EQ(t.teleport(6)->modulate(), t.stored_tint(6));
 }
 
@@ -119,7 +119,7 @@ TEST(CourseTrack5, SpotsGoneEveryTeleportBooksInvertedMarblesOnly) {
         t.app->race().final_lap = c.final_lap;
         t.app->race().spots_left = c.spots;
         t.teleport(6)->body_entered.emit(t.marble_with(0, -1));
-        EXPECT_TRUE(t.track->disabled_tps);
+        EXPECT_NE(t.track->arrangement(), game::Track::Arrangement::Enabled);
         for (std::size_t i = 0; i < t.track->teleport_count(); ++i) {
             EXPECT_EQ(t.track->route(i), Route::Finish) << i;
             EXPECT_EQ(t.track->teleport(i)->modulate(), c.tint) << i;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "course_fixture.h"
-#include "game/RaceLauncher.h"
+#include "game/RaceFlow.h"
 #include "game/tracks/Track_6.h"
 
 namespace {
@@ -32,7 +32,7 @@ TEST(CourseTrack6, OneLimeFinishAmongRedGatesThenEveryGateFinishes) {
         ASSERT_NE(t.track, nullptr);
         ASSERT_GE(t.track->teleport_count(), 3u);
         t.expect_gates(engine::colors::kLime, Route::Return, engine::colors::kRed);
-        EXPECT_FALSE(t.track->disabled_tps);
+        EXPECT_EQ(t.track->arrangement(), game::Track::Arrangement::Enabled);
 
         t.app->race().num_countries = t.app->race().countries_left = 10;
         t.app->race().final_lap = c.final_lap;
@@ -42,12 +42,12 @@ TEST(CourseTrack6, OneLimeFinishAmongRedGatesThenEveryGateFinishes) {
         t.gate("1")->body_entered.emit(m);
         EXPECT_EQ(t.app->race().spots_left, c.spots - 1);
         EXPECT_EQ(m->friction(), 1);
-        EXPECT_TRUE(t.track->disabled_tps);
+        EXPECT_NE(t.track->arrangement(), game::Track::Arrangement::Enabled);
         t.expect_gates(c.tint, Route::Finish, c.tint);
 
         // The next lap (or a replay) starts from the enabled arrangement.
-        t.track->enable_teleports();
-        EXPECT_FALSE(t.track->disabled_tps);
+        t.track->arrange(game::Track::Arrangement::Enabled);
+        EXPECT_EQ(t.track->arrangement(), game::Track::Arrangement::Enabled);
         t.expect_gates(engine::colors::kLime, Route::Return, engine::colors::kRed);
     }
 }
@@ -75,7 +75,8 @@ TEST(CourseTrack6, ArrivalsAndReturnsTakeTheEightPointsInTurnAcrossLaps) {
         EXPECT_TRUE(m->teleport);
         EXPECT_EQ(m->teleport_pos, t.entry(k % 8 + 1));
         EXPECT_EQ(m->linear_velocity(), (Vec2{0, 0}));
-        if (k == 5) t.track->enable_teleports();  // a new lap keeps the count
+        if (k == 5)
+            t.track->arrange(game::Track::Arrangement::Enabled);  // a new lap keeps the count
     }
     EXPECT_EQ(t.track->tp_alternate, 12 % 8 + 1);
     EXPECT_EQ(t.app->race().spots_left, spots);

@@ -8,7 +8,7 @@
 
 #include "course_fixture.h"
 #include "engine/physics/RigidBody.h"
-#include "game/RaceLauncher.h"
+#include "game/RaceFlow.h"
 #include "game/tracks/Track_7.h"
 
 namespace {
@@ -84,14 +84,14 @@ TEST(CourseTrack7, SpotsGoneSlowTheSpinnersAndStrengthenThePull) {
         EXPECT_EQ(t.app->race().spots_left, c.spots - 1);
         EXPECT_EQ(m->mass(), game::Track::kMarbleMass);
         EXPECT_EQ(m->friction(), 1);
-        EXPECT_TRUE(t.track->disabled_tps);
+        EXPECT_NE(t.track->arrangement(), game::Track::Arrangement::Enabled);
         t.expect_gates(c.tint, Route::Finish, c.tint);
         EXPECT_EQ(t.track->spinner_vel, Track_7::kSlowSpinners);
         EXPECT_EQ(t.track->spinner_vel2, Track_7::kSlowSpinners);
         EXPECT_EQ(t.slow_down()->gravity(), (Vec2{0, Track_7::kStrongPull}));
         t.expect_spinners(1);
 
-        t.track->enable_teleports();
+        t.track->arrange(game::Track::Arrangement::Enabled);
         t.expect_gates(engine::colors::kLime, Route::Return, engine::colors::kRed);
         EXPECT_EQ(t.slow_down()->gravity(), (Vec2{0, Track_7::kGentlePull}));
         t.expect_spinners(5);
@@ -118,7 +118,8 @@ TEST(CourseTrack7, ArrivalsAndReturnsTakeTheEntryPointsInTurn) {
         EXPECT_TRUE(m->teleport);
         EXPECT_EQ(m->teleport_pos, t.entry(k % Track_7::kEntryPoints + 1));
         EXPECT_EQ(m->linear_velocity(), (Vec2{0, 0}));
-        if (k == 10) t.track->enable_teleports();  // a new lap keeps the count
+        if (k == 10)
+            t.track->arrange(game::Track::Arrangement::Enabled);  // a new lap keeps the count
     }
     EXPECT_EQ(t.app->race().spots_left, spots);
 }

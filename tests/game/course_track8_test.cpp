@@ -10,7 +10,7 @@
 #include "engine/physics/KinematicBody.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/time/PathFollower.h"
-#include "game/RaceLauncher.h"
+#include "game/RaceFlow.h"
 #include "game/RaceRunner.h"
 #include "game/tracks/Track_8.h"
 
@@ -205,7 +205,7 @@ TEST(CourseTrack8, OnceTheSpotsAreGoneTheJumpAreasFinish) {
     t.app->race().spots_left = 1;
     t.track->teleports().back()->body_entered.emit(t.marble(0));
     EXPECT_EQ(t.app->race().spots_left, 0);
-    EXPECT_TRUE(t.track->disabled_tps);
+    EXPECT_NE(t.track->arrangement(), game::Track::Arrangement::Enabled);
     t.expect_teleports(engine::colors::kRed);
     EXPECT_EQ(t.sb_jump_tint(), engine::colors::kRed);
     t.expect_jump_routes(Route::Finish);
@@ -222,8 +222,8 @@ TEST(CourseTrack8, OnceTheSpotsAreGoneTheJumpAreasFinish) {
     EXPECT_NEAR(m->linear_velocity().y, 20, 0.01f);
 
     // The next lap: jumps again.
-    t.track->enable_teleports();
-    EXPECT_FALSE(t.track->disabled_tps);
+    t.track->arrange(game::Track::Arrangement::Enabled);
+    EXPECT_EQ(t.track->arrangement(), game::Track::Arrangement::Enabled);
     t.expect_teleports(engine::colors::kLime);
     EXPECT_EQ(t.sb_jump_tint(), engine::colors::kCyan);
     t.expect_jump_routes(Route::Jump);

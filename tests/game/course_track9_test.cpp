@@ -9,7 +9,7 @@
 #include "course_fixture.h"
 #include "engine/physics/KinematicBody.h"
 #include "engine/time/Tween.h"
-#include "game/RaceLauncher.h"
+#include "game/RaceFlow.h"
 #include "game/RaceRunner.h"
 #include "game/tracks/Track_9.h"
 
@@ -90,7 +90,7 @@ TEST(CourseTrack9, EntryAndStuckMarblesGoToTheHub) {
 TEST(CourseTrack9, ArrangementsFadeAndOpenRingsOneAndThree) {
     Track9 t;
     // Built enabled: lime teleports, every ring solid and opaque.
-    EXPECT_FALSE(t.track->disabled_tps);
+    EXPECT_EQ(t.track->arrangement(), game::Track::Arrangement::Enabled);
     t.expect_teleports(engine::colors::kLime);
     for (const char* ring : {"1", "2", "3", "4", "5"}) t.expect_ring(ring, true, 1.0f);
 
@@ -102,15 +102,15 @@ TEST(CourseTrack9, ArrangementsFadeAndOpenRingsOneAndThree) {
     t.track->teleports().front()->body_entered.emit(m);
     EXPECT_EQ(t.app->race().spots_left, 0);
     EXPECT_EQ(m->teleport_pos, t.p_marbles_tp());
-    EXPECT_TRUE(t.track->disabled_tps);
+    EXPECT_NE(t.track->arrangement(), game::Track::Arrangement::Enabled);
     t.expect_teleports(engine::colors::kRed);
     t.expect_ring("1", false, 0.25f);
     t.expect_ring("3", false, 0.25f);
     for (const char* ring : {"2", "4", "5"}) t.expect_ring(ring, true, 1.0f);
 
     // The next lap starts from the track as built.
-    t.track->enable_teleports();
-    EXPECT_FALSE(t.track->disabled_tps);
+    t.track->arrange(game::Track::Arrangement::Enabled);
+    EXPECT_EQ(t.track->arrangement(), game::Track::Arrangement::Enabled);
     t.expect_teleports(engine::colors::kLime);
     t.expect_ring("1", true, 1.0f);
     t.expect_ring("3", true, 1.0f);
@@ -119,7 +119,7 @@ TEST(CourseTrack9, ArrangementsFadeAndOpenRingsOneAndThree) {
     t.app->race().final_lap = true;
     t.app->race().spots_left = 2;
     t.track->teleports().back()->body_entered.emit(t.marble(1));
-    EXPECT_TRUE(t.track->disabled_tps);
+    EXPECT_NE(t.track->arrangement(), game::Track::Arrangement::Enabled);
     t.expect_teleports(engine::colors::kLime);
     t.expect_ring("1", false, 0.25f);
     t.expect_ring("3", false, 0.25f);
@@ -143,7 +143,7 @@ TEST(CourseTrack9, AnOpenedRingLetsMarblesThrough) {
     t.run_seconds(1.5);
     EXPECT_NEAR(depth(), 115 - 8 - 9, 3.0f);  // on ring "1"'s inner side
 
-    t.track->enable_teleports(false);
+    t.track->arrange(game::Track::Arrangement::Eliminating);
     t.run_seconds(1.5);
     EXPECT_NEAR(depth(), 185 - 8 - 9, 3.0f);  // on ring "2"'s
 }

@@ -9,6 +9,7 @@
 
 #include "board_fixture.h"
 #include "game/GameServices.h"
+#include "game/RaceFlow.h"
 #include "game/RaceRules.h"
 #include "services_fixture.h"
 
@@ -183,9 +184,9 @@ TEST(LapEndedReplay, NormalLapReCreatesTheEliminatedAndRestartsTheLap) {
     // at the drop point, 0.25 s apart.
     const auto followed = g.marbles_of(g.field[4]);
     ASSERT_EQ(followed.size(), 1u);
-    EXPECT_EQ(followed[0]->global_position(), game::LapEnded::replay_followed_pos);
+    EXPECT_EQ(followed[0]->global_position(), game::RaceFlow::replay_followed_pos);
     ASSERT_EQ(g.marbles_of(g.field[2]).size(), 1u);
-    EXPECT_EQ(g.marbles_of(g.field[2])[0]->global_position(), game::LapEnded::replay_drop_pos);
+    EXPECT_EQ(g.marbles_of(g.field[2])[0]->global_position(), game::RaceFlow::replay_drop_pos);
     EXPECT_TRUE(g.marbles_of(g.field[3]).empty());
     EXPECT_EQ(g.app->race().countries_left, 2);  // still the lap's end values
     g.seconds(0.25);

@@ -5,7 +5,7 @@
 #include "game/App.h"
 #include "game/CountryMarble.h"
 #include "game/LapEnded.h"
-#include "game/RaceLauncher.h"
+#include "game/RaceFlow.h"
 #include "game/RaceState.h"
 #include "race_fixture.h"
 
@@ -66,7 +66,7 @@ TEST(RaceResume, AutosaveAtEveryNextLapAndARaceContinuedFromIt) {
     tree.set_current_scene(game::App::instantiate_scene(content.resources()));
     auto* app = dynamic_cast<game::App*>(tree.current_scene());
     ASSERT_NE(app, nullptr);
-    ASSERT_TRUE(game::RaceLauncher::continue_race(*app));
+    ASSERT_TRUE(app->race_flow().continue_saved());
     EXPECT_TRUE(app->race().race_started);
     EXPECT_EQ(app->race().current_lap, 3);
     tree.step();
@@ -138,7 +138,7 @@ TEST(RaceResume, AContinuedRaceOnATrackWithoutASceneFallsBack) {
         {{"track_ids", Variant::array({"99", "abc", "1"})}, {"current_track_id", "99"}});
     scene.start(5);
     game::App& app = *scene.app;
-    ASSERT_TRUE(game::RaceLauncher::continue_race(app));
+    ASSERT_TRUE(app.race_flow().continue_saved());
     const engine::Node* track = app.find("MapTemplate/Track");
     ASSERT_NE(track, nullptr);
     EXPECT_EQ(track->scene_path(), "scenes/tracks/1/track.scene");

@@ -12,7 +12,7 @@
 #include "game/Advertising.h"
 #include "game/App.h"
 #include "game/HttpRequest.h"
-#include "game/RaceLauncher.h"
+#include "game/RaceFlow.h"
 #include "game/ServicesConfig.h"
 #include "race_fixture.h"
 #include "services_fixture.h"
@@ -151,7 +151,7 @@ TEST(ServicesProbe, ContinuedRaceTakesTheSavedCounters) {
     s.app->probe().check();  // under way across the continuation
     EXPECT_EQ(s.app->probe().counts().started, 1);
 
-    game::RaceLauncher::continue_race(*s.app);
+    s.app->race_flow().continue_saved();
     EXPECT_EQ(s.app->probe().counts().started, 4);
     EXPECT_EQ(s.app->probe().counts().answered, 4);
     s.http->answer(engine::HttpResult::Success, 200);  // not below the restored count
@@ -180,7 +180,7 @@ TEST(ServicesChest, ShownAtTheNextProbeAfterLoadingAndNeverOnceARaceStarted) {
     EXPECT_FALSE(s.shown("Rewarded"));
     EXPECT_TRUE(s.shown("TB_Chest"));  // closing without watching keeps it
 
-    game::RaceLauncher::start_race(*s.app, race_test::first_codes(*s.app, 3));
+    s.app->race_flow().launch(race_test::first_codes(*s.app, 3));
     EXPECT_FALSE(s.shown("TB_Chest"));
     s.probe(engine::HttpResult::Success, 200);
     s.app->probe().load_ads();

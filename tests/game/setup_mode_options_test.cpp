@@ -19,7 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiInput.h"
 #include "game/LapEnded.h"
-#include "game/RaceLauncher.h"
+#include "game/RaceFlow.h"
 #include "game/ui/ParticipantSelection.h"
 #include "game/ui/Texts.h"
 #include "race_fixture.h"
@@ -169,7 +169,7 @@ TEST(SetupPlayOptions, AnAutosaveThatCannotRunIsKeptAsideAndNotOffered) {
         EXPECT_EQ(race_test::Content::read_file(game::App::autosave_path(g.resources()) + ".bad"),
                   text);
         // Continuing by hand finds nothing to continue either.
-        EXPECT_FALSE(game::RaceLauncher::continue_race(*g.app));
+        EXPECT_FALSE(g.app->race_flow().continue_saved());
         EXPECT_FALSE(g.app->race().race_started);
     }
 }

@@ -17,7 +17,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureButton.h"
 #include "engine/ui/TextureRect.h"
-#include "game/RaceLauncher.h"
+#include "game/RaceFlow.h"
 #include "game/ui/LockedTrackInfo.h"
 #include "game/ui/ParticipantSelection.h"
 #include "game/ui/SelectTrack.h"
@@ -282,7 +282,7 @@ TEST(SetupTracks, StartButtonRacesTheChosenMarblesOnTheSelectedTrack) {
     }
     const auto chosen = race_test::first_codes(*g.app, 5);
     participants->selected_isos = chosen;
-    game::RaceLauncher::set_participants(*g.app, static_cast<int>(chosen.size()));
+    g.app->race_flow().set_participants(static_cast<int>(chosen.size()));
     g.open_screen();
 
     ASSERT_TRUE(g.press("SelectTrack/Buttons/B_StartRace"));

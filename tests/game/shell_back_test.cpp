@@ -14,7 +14,7 @@
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/OptionButton.h"
 #include "game/BackgroundLoad.h"
-#include "game/RaceLauncher.h"
+#include "game/RaceFlow.h"
 #include "game/ui/UiLayer.h"
 #include "race_fixture.h"
 

@@ -15,7 +15,7 @@
 #include "engine/ui/UiInput.h"
 #include "game/GameServices.h"
 #include "game/Leaderboard.h"
-#include "game/RaceLauncher.h"
+#include "game/RaceFlow.h"
 #include "game/ui/Texts.h"
 #include "race_fixture.h"
 #include "services_fixture.h"
@@ -107,7 +107,7 @@ std::vector<engine::Vec2> marble_positions(const game::App& app) {
 TEST(ShellPause, FreezesTheWorldWhileThePauseScreenWorks) {
     Shell g;
     g.tree.run_steps(30);  // the drum tumbles its marbles
-    game::RaceLauncher::start_race(*g.app, race_test::first_codes(*g.app, 12));
+    g.app->race_flow().launch(race_test::first_codes(*g.app, 12));
     g.tree.run_steps(20);
     ASSERT_TRUE(g.shown("B_Pause"));
 
@@ -138,7 +138,7 @@ TEST(ShellPause, FreezesTheWorldWhileThePauseScreenWorks) {
 // panel and text of it stays uncovered.
 TEST(ShellPause, ThePauseButtonCoversNothingOfTheBoard) {
     Shell g;
-    game::RaceLauncher::start_race(*g.app, race_test::first_codes(*g.app, 12));
+    g.app->race_flow().launch(race_test::first_codes(*g.app, 12));
     g.app->move_cam_to_track();
     g.tree.run_steps(200);  // the 3 s glide up to the map
     ASSERT_TRUE(g.shown("B_Pause"));
@@ -168,7 +168,7 @@ TEST(ShellPause, ThePauseButtonCoversNothingOfTheBoard) {
 
 TEST(ShellPause, MenuButtonResumesAndReloadsTheGameScene) {
     Shell g;
-    game::RaceLauncher::start_race(*g.app, race_test::first_codes(*g.app, 12));
+    g.app->race_flow().launch(race_test::first_codes(*g.app, 12));
     g.tree.run_steps(5);
     ASSERT_TRUE(g.press("B_Pause"));
     g.app->settings().hearts = 42;  // in memory only: a reload forgets it

@@ -2,7 +2,7 @@
 
 #include "engine/physics/Area.h"
 #include "game/App.h"
-#include "game/RaceModel.h"
+#include "game/RaceFlow.h"
 
 namespace game {
 
@@ -34,13 +34,7 @@ std::vector<engine::Area*> Track::finishing_areas() const {
 }
 
 void Track::finish(engine::PhysicsBody* body, bool every_time) {
-    App* a = app();
-    if (!a) return;
-    a->race_model().marble_ended(body);
-    if (a->race().spots_left < 2 && a->race().final_lap)
-        enable_teleports(false, true);
-    else if (a->race().spots_left <= 0 && (every_time || !disabled_tps))
-        enable_teleports(false);
+    if (App* a = app()) a->race_flow().marble_finished(*this, body, every_time);
 }
 
 }  // namespace game

@@ -33,12 +33,15 @@ public:
     static constexpr float kMarbleGravityScale = 1;
     static constexpr std::uint32_t kMarbleBits = 7;
 
-    // True while the eliminating or final arrangement is in force.
-    bool disabled_tps = false;
+    // How the track is laid out for the lap: as designed, for the marbles
+    // that are out once a lap's spots are gone, or for the last finishers of
+    // the final lap.
+    enum class Arrangement { Enabled, Eliminating, Final };
 
-    // enable true: the enabled arrangement for the current lap. enable false:
-    // the eliminating arrangement, or with final_lap the final one.
-    virtual void enable_teleports(bool enable = true, bool final_lap = false) = 0;
+    // The arrangement in force, as the track's own rules last set it.
+    Arrangement arrangement() const { return arrangement_; }
+    // Lays the track out in `arrangement` (Enabled: for the current lap).
+    virtual void arrange(Arrangement arrangement) = 0;
 
     // The areas where a marble may finish now: by default the monitoring
     // areas under "Teleports" (the watch's slow motion looks for the next
@@ -51,13 +54,13 @@ public:
 
 protected:
     App* app() const;
+    Arrangement arrangement_ = Arrangement::Enabled;
     // The trigger areas among the children of `container`, in their order.
     std::vector<engine::Area*> areas_in(const std::string& container) const;
 
-    // Books the finish of `body` with the race, then applies the switch rule:
-    // the final arrangement once fewer than two spots are left in the final
-    // lap, else the eliminating one once a normal lap's spots are gone (only
-    // while the track is enabled, unless `every_time`).
+    // A marble reached a finish: the race books it and decides the
+    // arrangement that follows (see RaceFlow::marble_finished); `every_time`
+    // lets the eliminating arrangement be laid out again when it already is.
     void finish(engine::PhysicsBody* body, bool every_time = false);
 };
 

@@ -39,7 +39,7 @@ void Track_1::ready() {
     gates_.take(areas_in("Teleports"),
                 [this](std::size_t i, engine::PhysicsBody* b) { on_teleport(i, b); });
     set_physics_processing(true);
-    enable_teleports();
+    arrange(Arrangement::Enabled);
 }
 
 void Track_1::physics_process(double /*dt*/) {
@@ -52,9 +52,11 @@ void Track_1::physics_process(double /*dt*/) {
     }
 }
 
-void Track_1::enable_teleports(bool enable, bool final_lap) {
+void Track_1::arrange(Arrangement arrangement) {
+    const bool enable = arrangement == Arrangement::Enabled;
+    const bool final_lap = arrangement == Arrangement::Final;
     if (enable) {
-        disabled_tps = false;
+        arrangement_ = Arrangement::Enabled;
         gates_.clear_routes();
         const App* a = app();
         const int lap = a ? a->race().current_lap : 1;
@@ -63,7 +65,7 @@ void Track_1::enable_teleports(bool enable, bool final_lap) {
         tp_alternate = 1;
         return;
     }
-    disabled_tps = true;
+    arrangement_ = final_lap ? Arrangement::Final : Arrangement::Eliminating;
     gates_.all_finish(final_lap);
 }
 

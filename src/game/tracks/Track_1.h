@@ -36,7 +36,7 @@ public:
     // The next entry point, 1 to 10.
     int tp_alternate = 1;
 
-    void enable_teleports(bool enable = true, bool final_lap = false) override;
+    void arrange(Arrangement arrangement) override;
 
     // Route of the teleport at position i among the children of Teleports.
     Route route(std::size_t i) const { return gates_.route(i); }

@@ -66,7 +66,7 @@ void Track_10::ready() {
     for (engine::Area* tp : teleports_)
         tp->body_entered.connect([this](engine::PhysicsBody* b) { finish(b); });
     set_physics_processing(true);
-    enable_teleports();
+    arrange(Arrangement::Enabled);
 }
 
 void Track_10::physics_process(double /*dt*/) {
@@ -86,8 +86,10 @@ void Track_10::set_obstacle(int n, bool present) {
     body->set_collision_mask(present ? kObstacleBits : 0);
 }
 
-void Track_10::enable_teleports(bool enable, bool final_lap) {
-    disabled_tps = !enable;
+void Track_10::arrange(Arrangement arrangement) {
+    const bool enable = arrangement == Arrangement::Enabled;
+    const bool final_lap = arrangement == Arrangement::Final;
+    arrangement_ = arrangement;
     if (enable || !final_lap)
         for (engine::Area* tp : teleports_)
             tp->set_modulate(enable ? engine::colors::kLime : engine::colors::kRed);

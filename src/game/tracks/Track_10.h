@@ -56,7 +56,7 @@ public:
     int obj_to_hide = 1;
     int delta_time = 0;
 
-    void enable_teleports(bool enable = true, bool final_lap = false) override;
+    void arrange(Arrangement arrangement) override;
 
     engine::ChildDeclarations declared_children() const override;
     void ready() override;

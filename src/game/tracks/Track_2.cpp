@@ -71,7 +71,7 @@ void Track_2::ready() {
     start_animations();
     // The scene is drawn in its enabled arrangement; this makes it so whatever
     // the file says.
-    enable_teleports();
+    arrange(Arrangement::Enabled);
 }
 
 void Track_2::start_animations() {
@@ -97,7 +97,9 @@ void Track_2::start_animations() {
     tween->start();
 }
 
-void Track_2::enable_teleports(bool enable, bool final_lap) {
+void Track_2::arrange(Arrangement arrangement) {
+    const bool enable = arrangement == Arrangement::Enabled;
+    const bool final_lap = arrangement == Arrangement::Final;
     if (enable || !final_lap)
         for (engine::Area* tp : end_tps_)
             if (tp) tp->set_modulate(enable ? engine::colors::kLime : engine::colors::kRed);

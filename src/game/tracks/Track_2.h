@@ -45,7 +45,7 @@ public:
 
     Track_2() = default;
 
-    void enable_teleports(bool enable = true, bool final_lap = false) override;
+    void arrange(Arrangement arrangement) override;
     // The two end teleports while they monitor: this track has no "Teleports" group.
     std::vector<engine::Area*> finishing_areas() const override;
 

@@ -80,7 +80,7 @@ void Track_3::physics_process(double /*dt*/) {
 }
 
 void Track_3::set_own_routes() {
-    disabled_tps = false;
+    arrangement_ = Arrangement::Enabled;
     for (Teleport& tp : teleports_) tp.route = Route::None;
     for (Teleport& tp : teleports_) {
         tp.route = Route::Own;
@@ -88,13 +88,15 @@ void Track_3::set_own_routes() {
     }
 }
 
-void Track_3::enable_teleports(bool enable, bool final_lap) {
+void Track_3::arrange(Arrangement arrangement) {
+    const bool enable = arrangement == Arrangement::Enabled;
+    const bool final_lap = arrangement == Arrangement::Final;
     if (enable) {
         set_own_routes();
         if (tree() && tree()->random().randf() < kSwapEntryChance) tp_alternate = !tp_alternate;
         return;
     }
-    disabled_tps = true;
+    arrangement_ = final_lap ? Arrangement::Final : Arrangement::Eliminating;
     for (Teleport& tp : teleports_)
         if (tp.route == Route::Own) tp.route = Route::Finish;
     if (final_lap) {

@@ -44,7 +44,7 @@ public:
     // The next marble through the entry goes to point "1" (true) or "8".
     bool tp_alternate = true;
 
-    void enable_teleports(bool enable = true, bool final_lap = false) override;
+    void arrange(Arrangement arrangement) override;
 
     // Teleport n, 1 to 5, and its route.
     engine::Area* teleport(int n) const { return teleports_.at(index(n)).area; }

@@ -76,9 +76,11 @@ void Track_4::take_own_routes() {
     }
 }
 
-void Track_4::enable_teleports(bool enable, bool final_lap) {
+void Track_4::arrange(Arrangement arrangement) {
+    const bool enable = arrangement == Arrangement::Enabled;
+    const bool final_lap = arrangement == Arrangement::Final;
     if (enable) {
-        disabled_tps = false;
+        arrangement_ = Arrangement::Enabled;
         take_own_routes();
         if (tree()) {
             engine::Random& rng = tree()->random();
@@ -87,7 +89,7 @@ void Track_4::enable_teleports(bool enable, bool final_lap) {
         }
         return;
     }
-    disabled_tps = true;
+    arrangement_ = final_lap ? Arrangement::Final : Arrangement::Eliminating;
     for (Teleport& tp : teleports_) {
         if (tp.route == Route::Routing) tp.route = Route::Finish;
         set_tint(tp, final_lap);

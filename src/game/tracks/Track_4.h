@@ -51,7 +51,7 @@ public:
     bool tp_alternate_2 = true;
     bool tp_alternate_3 = true;
 
-    void enable_teleports(bool enable = true, bool final_lap = false) override;
+    void arrange(Arrangement arrangement) override;
 
     // Teleport i + 1 (i = 0, 1, 2).
     Route route(std::size_t i) const { return teleports_.at(i).route; }

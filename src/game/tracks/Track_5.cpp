@@ -105,7 +105,7 @@ void Track_5::ready() {
     connect("FixStuck", &Track_5::on_fix_stuck);
 
     set_physics_processing(true);
-    enable_teleports();
+    arrange(Arrangement::Enabled);
     start_movers();
 }
 
@@ -158,16 +158,18 @@ void Track_5::physics_process(double /*dt*/) {
     }
 }
 
-void Track_5::enable_teleports(bool enable, bool final_lap) {
+void Track_5::arrange(Arrangement arrangement) {
+    const bool enable = arrangement == Arrangement::Enabled;
+    const bool final_lap = arrangement == Arrangement::Final;
     if (enable) {
-        disabled_tps = false;
+        arrangement_ = Arrangement::Enabled;
         for (Teleport& tp : teleports_) {
             tp.route = tp.number == kFinish ? Route::Finish : Route::Own;
             tp.area->set_modulate(tp.tint);
         }
         return;
     }
-    disabled_tps = true;
+    arrangement_ = final_lap ? Arrangement::Final : Arrangement::Eliminating;
     for (Teleport& tp : teleports_) {
         if (tp.route == Route::Own) tp.route = Route::Finish;
         tp.area->set_modulate(final_lap ? engine::colors::kLime : engine::colors::kRed);

@@ -48,7 +48,7 @@ public:
 
     int delta_time = 0;  // physics steps since the jump pads last switched
 
-    void enable_teleports(bool enable = true, bool final_lap = false) override;
+    void arrange(Arrangement arrangement) override;
 
     Route route(std::size_t i) const { return teleports_.at(i).route; }
     engine::Area* teleport(std::size_t i) const { return teleports_.at(i).area; }

@@ -17,16 +17,18 @@ void Track_6::ready() {
         entry->body_entered.connect([this](engine::PhysicsBody* b) { on_entry(b); });
     gates_.take(areas_in("Teleports"),
                 [this](std::size_t i, engine::PhysicsBody* b) { on_teleport(i, b); });
-    enable_teleports();
+    arrange(Arrangement::Enabled);
 }
 
-void Track_6::enable_teleports(bool enable, bool final_lap) {
+void Track_6::arrange(Arrangement arrangement) {
+    const bool enable = arrangement == Arrangement::Enabled;
+    const bool final_lap = arrangement == Arrangement::Final;
     if (enable) {
-        disabled_tps = false;
+        arrangement_ = Arrangement::Enabled;
         gates_.finish_only("1");
         return;
     }
-    disabled_tps = true;
+    arrangement_ = final_lap ? Arrangement::Final : Arrangement::Eliminating;
     gates_.all_finish(final_lap);
 }
 

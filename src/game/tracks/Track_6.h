@@ -24,7 +24,7 @@ public:
     // The next entry point, 1 to kEntryPoints; kept for the track's life.
     int tp_alternate = 1;
 
-    void enable_teleports(bool enable = true, bool final_lap = false) override;
+    void arrange(Arrangement arrangement) override;
 
     Route route(std::size_t i) const { return gates_.route(i); }
     engine::Area* teleport(std::size_t i) const { return gates_.area(i); }

@@ -41,7 +41,7 @@ void Track_7::ready() {
     gates_.take(areas_in("Teleports"),
                 [this](std::size_t i, engine::PhysicsBody* b) { on_teleport(i, b); });
     set_physics_processing(true);
-    enable_teleports();
+    arrange(Arrangement::Enabled);
 }
 
 void Track_7::physics_process(double /*dt*/) {
@@ -55,15 +55,17 @@ void Track_7::set_pace(int spinner_speed, float pull) {
     if (slow_down_) slow_down_->set_gravity(pull_direction_ * pull);
 }
 
-void Track_7::enable_teleports(bool enable, bool final_lap) {
+void Track_7::arrange(Arrangement arrangement) {
+    const bool enable = arrangement == Arrangement::Enabled;
+    const bool final_lap = arrangement == Arrangement::Final;
     if (enable) {
-        disabled_tps = false;
+        arrangement_ = Arrangement::Enabled;
         gates_.finish_only("1");
         set_pace(kFastSpinners, kGentlePull);
         return;
     }
     set_pace(kSlowSpinners, kStrongPull);
-    disabled_tps = true;
+    arrangement_ = final_lap ? Arrangement::Final : Arrangement::Eliminating;
     gates_.all_finish(final_lap);
 }
 

@@ -40,7 +40,7 @@ public:
     int spinner_vel = kFastSpinners;
     int spinner_vel2 = kFastSpinners;
 
-    void enable_teleports(bool enable = true, bool final_lap = false) override;
+    void arrange(Arrangement arrangement) override;
 
     Route route(std::size_t i) const { return gates_.route(i); }
     engine::Area* teleport(std::size_t i) const { return gates_.area(i); }

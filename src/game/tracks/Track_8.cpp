@@ -119,7 +119,7 @@ void Track_8::ready() {
         tp->body_entered.connect([this](engine::PhysicsBody* b) { finish_route(b); });
 
     set_physics_processing(true);
-    enable_teleports();
+    arrange(Arrangement::Enabled);
 }
 
 void Track_8::physics_process(double /*dt*/) {
@@ -146,9 +146,11 @@ Track_8::Route Track_8::route(std::string_view jump_area) const {
     return Route::None;
 }
 
-void Track_8::enable_teleports(bool enable, bool final_lap) {
+void Track_8::arrange(Arrangement arrangement) {
+    const bool enable = arrangement == Arrangement::Enabled;
+    const bool final_lap = arrangement == Arrangement::Final;
     if (enable) {
-        disabled_tps = false;
+        arrangement_ = Arrangement::Enabled;
         for (JumpArea& j : jump_areas_) {
             const std::string& name = j.area->name();
             const bool jumps =
@@ -159,7 +161,7 @@ void Track_8::enable_teleports(bool enable, bool final_lap) {
         if (sb_jump_) sb_jump_->set_modulate(engine::colors::kCyan);
         return;
     }
-    disabled_tps = true;
+    arrangement_ = final_lap ? Arrangement::Final : Arrangement::Eliminating;
     if (!final_lap)
         for (engine::Area* tp : teleports_) tp->set_modulate(engine::colors::kRed);
     if (sb_jump_) sb_jump_->set_modulate(final_lap ? engine::colors::kLime : engine::colors::kRed);

@@ -60,7 +60,7 @@ public:
     // Steps since the pulsing areas last switched.
     int delta_time = 0;
 
-    void enable_teleports(bool enable = true, bool final_lap = false) override;
+    void arrange(Arrangement arrangement) override;
 
     engine::ChildDeclarations declared_children() const override;
     void ready() override;

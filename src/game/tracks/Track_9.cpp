@@ -52,11 +52,13 @@ void Track_9::ready() {
                 }
         t_rot_anim_->start();
     }
-    enable_teleports();
+    arrange(Arrangement::Enabled);
 }
 
-void Track_9::enable_teleports(bool enable, bool final_lap) {
-    disabled_tps = !enable;
+void Track_9::arrange(Arrangement arrangement) {
+    const bool enable = arrangement == Arrangement::Enabled;
+    const bool final_lap = arrangement == Arrangement::Final;
+    arrangement_ = arrangement;
     if (enable || !final_lap)
         for (engine::Area* tp : teleports_)
             tp->set_modulate(enable ? engine::colors::kLime : engine::colors::kRed);

@@ -46,7 +46,7 @@ public:
     static constexpr float kEntrySpread = 12;
     static constexpr int kEntrySpots = 5;
 
-    void enable_teleports(bool enable = true, bool final_lap = false) override;
+    void arrange(Arrangement arrangement) override;
 
     engine::ChildDeclarations declared_children() const override;
     void ready() override;

@@ -4,7 +4,7 @@
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/Label.h"
 #include "game/App.h"
-#include "game/RaceLauncher.h"
+#include "game/RaceFlow.h"
 #include "game/RaceState.h"
 #include "game/ui/Texts.h"
 #include "game/ui/UiLayer.h"
@@ -69,7 +69,7 @@ void PlayOptions::pass_to_mode_settings() {
 void PlayOptions::continue_race() {
     App* app = App::of(this);
     // The file may have changed since the screen was shown.
-    if (app && !RaceLauncher::continue_race(*app)) pass_to_mode_settings();
+    if (app && !app->race_flow().continue_saved()) pass_to_mode_settings();
 }
 
 void PlayOptions::new_race() {

@@ -11,7 +11,7 @@
 #include "engine/ui/ScrollContainer.h"
 #include "game/App.h"
 #include "game/ParticipantPresets.h"
-#include "game/RaceLauncher.h"
+#include "game/RaceFlow.h"
 #include "game/RaceRules.h"
 #include "game/ui/GridMarbleButton.h"
 #include "game/ui/Texts.h"
@@ -349,7 +349,7 @@ void SelectCountry::save_selected_countries() {
 void SelectCountry::continue_to_track() {
     if (!app_) return;
     save_selected_countries();
-    RaceLauncher::set_participants(*app_, static_cast<int>(selected_isos.size()));
+    app_->race_flow().set_participants(static_cast<int>(selected_isos.size()));
     UiLayer* layer = UiLayer::of(this);
     if (!layer || !layer->open("SelectTrack")) set_visible(false);
 }

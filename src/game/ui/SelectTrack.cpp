@@ -8,7 +8,7 @@
 #include "engine/ui/TextureButton.h"
 #include "engine/ui/TextureRect.h"
 #include "game/App.h"
-#include "game/RaceLauncher.h"
+#include "game/RaceFlow.h"
 #include "game/ui/LockedTrackInfo.h"
 #include "game/ui/ParticipantSelection.h"
 #include "game/ui/UiLayer.h"
@@ -159,7 +159,7 @@ void SelectTrack::start_race() {
     if (!app || !layer) return;
     auto* participants = layer->screen_as<ParticipantSelection>("SelectCountry");
     if (!participants) return;  // nobody to race
-    RaceLauncher::start_race(*app, participants->selected_isos);
+    app->race_flow().launch(participants->selected_isos);
 }
 
 }  // namespace game

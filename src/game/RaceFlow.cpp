@@ -1,0 +1,264 @@
+#include "game/RaceFlow.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/Node2D.h"
+#include "engine/core/SceneTree.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/resources/Resources.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Control.h"
+#include "game/App.h"
+#include "game/HistoryRecorder.h"
+#include "game/Leaderboard.h"
+#include "game/MapTemplate.h"
+#include "game/Mixer.h"
+#include "game/RaceRules.h"
+#include "game/ui/UiLayer.h"
+
+namespace game {
+namespace {
+
+void show_ui(App& app, const char* name, bool visible) {
+    if (!app.ui()) return;
+    if (engine::Node* n = app.ui()->find(name)) n->set_visible(visible);
+}
+
+// The floating buttons once a race runs: no Back, no chest, a pause button.
+void enter_race_mode(App& app) {
+    app.race().race_started = true;
+    if (auto* layer = dynamic_cast<UiLayer*>(app.ui())) layer->close_all();
+    show_ui(app, "B_Back", false);
+    show_ui(app, "TB_Chest", false);
+    show_ui(app, "B_Pause", true);
+}
+
+// A new marble for `code` added to the app's Marbles at a world position;
+// nullptr when the code has no scene.
+engine::PhysicsBody* add_marble(App& app, const std::string& code, engine::Vec2 at) {
+    auto body = Catalogue::create_marble(app.tree()->resources(), code);
+    if (!body || !app.marbles()) return nullptr;
+    auto* raw = app.marbles()->add(std::move(body));
+    raw->set_global_position(at);
+    return raw;
+}
+
+bool is_subdivision(const std::string& code) {
+    return code.find("US-") != std::string::npos || code.find("CA-") != std::string::npos ||
+           code.find("GB-") != std::string::npos;
+}
+
+}  // namespace
+
+RaceFlow::RaceFlow(App& app) : app_(app) {
+    RaceModel& model = app_.race_model();
+    model_links_.add(model, model.lap_ended,
+                     [this](const RaceModel::LapEnd& end) { lap_ended(end); });
+}
+
+void RaceFlow::enter(Stage stage) {
+    if (stage == stage_) return;
+    stage_ = stage;
+    stage_changed.emit(stage);
+}
+
+void RaceFlow::set_participants(int count) {
+    app_.race_model().set_participants(count);
+    if (app_.mixer()) app_.mixer()->marbles_left = count;
+}
+
+engine::Node* RaceFlow::attach_track(const std::string& id) {
+    engine::Node* map = app_.map_template();
+    if (!map) return nullptr;
+    std::string why;
+    auto track = app_.tree()->resources().instantiate("scenes/tracks/" + id + "/track.scene", &why);
+    if (!track) {
+        app_.tree()->services().print("track " + id + " cannot be built: " + why);
+        return nullptr;
+    }
+    track->set_name("Track");
+    if (auto* t2d = dynamic_cast<engine::Node2D*>(track.get())) t2d->set_z_index(-1);
+    return map->add_child(std::move(track));
+}
+
+Track* RaceFlow::track() const {
+    engine::Node* map = app_.map_template();
+    return map ? map->find_as<Track>("Track") : nullptr;
+}
+
+void RaceFlow::launch(const std::vector<std::string>& codes) {
+    if (app_.ui())
+        if (engine::Node* screen = app_.ui()->find("SelectTrack")) screen->set_visible(false);
+    enter_race_mode(app_);
+
+    // Country marbles that do not take part leave the mixer.
+    const std::unordered_set<std::string> chosen(codes.begin(), codes.end());
+    if (app_.marbles())
+        for (const auto& child : app_.marbles()->children())
+            if (!chosen.contains(race_rules::marble_code(child->scene_path()))) child->queue_free();
+
+    // Subdivision participants join the mixer now.
+    for (const auto& code : codes) {
+        if (!is_subdivision(code)) continue;
+        auto marble = Catalogue::create_marble(app_.tree()->resources(), code, true);
+        if (!marble || !app_.marbles()) continue;
+        const double dx = app_.rng().randf_range(-100, 100);
+        const double dy = app_.rng().randf_range(-100, 100);
+        const engine::Vec2 p = marble->position();
+        marble->set_position({p.x + static_cast<float>(dx), p.y + static_cast<float>(dy)});
+        app_.marbles()->add_child(std::move(marble));
+    }
+
+    attach_track(app_.settings().sel_track_id);
+
+    if (app_.settings().highlight_country && app_.settings().sel_country_iso && app_.marbles()) {
+        for (const auto& child : app_.marbles()->children()) {
+            if (child->is_queued_for_deletion()) continue;
+            if (race_rules::marble_code(child->scene_path()) != *app_.settings().sel_country_iso)
+                continue;
+            if (auto* body = dynamic_cast<engine::PhysicsBody*>(child.get())) {
+                app_.add_highlight(body);
+                break;
+            }
+        }
+    }
+
+    app_.race_model().start_race();
+    enter(Stage::LapRunning);
+    if (app_.mixer()) app_.mixer()->release_marbles();
+}
+
+bool RaceFlow::continue_saved() {
+    // Without a saved race that can run there is nothing to continue: the
+    // caller goes on as if there were none.
+    if (!app_.load_autosave()) return false;
+    if (app_.ui())
+        if (engine::Node* screen = app_.ui()->find("PlayOptions")) screen->set_visible(false);
+    enter_race_mode(app_);
+    if (app_.marbles())
+        for (const auto& child : app_.marbles()->children()) child->queue_free();
+    std::string track_id;
+    if (app_.settings().random_tracks && app_.find_lap_ended()) {
+        // A saved track without a scene gives way to one that exists, which
+        // the bag then treats as the lap's.
+        track_id = app_.track_or_fallback(app_.race().current_track_id);
+        app_.race().current_track_id = track_id;
+    } else {
+        track_id = app_.track_or_fallback(app_.settings().sel_track_id);
+    }
+    attach_track(track_id);
+    app_.race_model().lap_set_up();
+    enter(Stage::LapRunning);
+    app_.move_cam_to_track();
+    if (app_.mixer()) app_.mixer()->move_cam = true;
+    app_.spawn_marbles_continue_race();
+    return true;
+}
+
+void RaceFlow::marble_finished(Track& track, engine::PhysicsBody* body, bool every_time) {
+    app_.race_model().marble_ended(body);
+    const RaceState& race = app_.race();
+    using Arrangement = Track::Arrangement;
+    if (race.spots_left < 2 && race.final_lap)
+        track.arrange(Arrangement::Final);
+    else if (race.spots_left <= 0 && (every_time || track.arrangement() == Arrangement::Enabled))
+        track.arrange(Arrangement::Eliminating);
+}
+
+void RaceFlow::lap_ended(const RaceModel::LapEnd& end) {
+    enter(end.race_over ? Stage::RaceOver : Stage::BetweenLaps);
+}
+
+void RaceFlow::next_lap() {
+    RaceModel& model = app_.race_model();
+    if (Leaderboard* board = app_.leaderboard()) board->clear_list();
+    model.next_lap();
+    if (Track* t = track()) t->arrange(Track::Arrangement::Enabled);
+    if (auto* map = app_.map_template()) map->start_lap(next_lap_delay);
+    model.lap_set_up();
+    enter(Stage::LapRunning);
+    if (app_.settings().random_tracks && app_.raceable_tracks().size() > 1) change_track();
+    app_.autosave();
+}
+
+void RaceFlow::change_track() {
+    if (engine::Node* map = app_.map_template())
+        if (engine::Node* old = map->find("Track")) {
+            old->set_name("-");
+            old->queue_free();
+        }
+    if (const auto id = app_.race_model().draw_track()) attach_track(*id);
+}
+
+RaceFlow::Replay RaceFlow::replay_lap() {
+    // The heart is spent from the file, which another copy of the game may
+    // have spent from too.
+    if (app_.settings().hearts <= 0 || !app_.add_hearts(-1)) return Replay::NoHeart;
+    if (app_.leaderboard()) app_.leaderboard()->clear_list();
+    replay_marbles();
+    return Replay::Started;
+}
+
+engine::Task RaceFlow::replay_marbles() {
+    if (auto* map = app_.map_template())
+        if (auto* barrier = map->find_as<engine::Node2D>("SB_StartBarrier"))
+            barrier->set_position(MapTemplate::kBarrierReplay);
+
+    const std::string sel = app_.settings().sel_country_iso.value_or("");
+    if (!sel.empty())
+        if (auto* followed = add_marble(app_, sel, replay_followed_pos);
+            followed && app_.settings().highlight_country)
+            app_.add_highlight(followed);
+
+    RaceModel& model = app_.race_model();
+    if (app_.race().race_ended) {
+        float x = replay_followed_pos.x;
+        if (!app_.race().results.empty())
+            for (const auto& code : app_.race().results.front()) {
+                if (code == sel) continue;
+                x += replay_finalist_spacing;
+                add_marble(app_, code, {x, replay_followed_pos.y});
+            }
+        model.undo_lap_end();
+    } else {
+        model.undo_lap_end();
+        const auto replayed = static_cast<std::size_t>(std::max(0, app_.race().current_lap - 1));
+        const std::vector<std::string> eliminated = replayed < app_.race().results.size()
+                                                        ? app_.race().results[replayed]
+                                                        : std::vector<std::string>{};
+        for (const auto& code : eliminated) {
+            if (code == sel) continue;
+            add_marble(app_, code, replay_drop_pos);
+            co_await engine::wait(&app_, replay_spawn_interval);
+        }
+    }
+
+    model.restart_lap();
+    if (Track* t = track()) t->arrange(Track::Arrangement::Enabled);
+    if (auto* map = app_.map_template()) map->start_lap(replay_delay);
+    model.lap_set_up();
+    enter(Stage::LapRunning);
+}
+
+bool RaceFlow::finale() {
+    if (app_.leaderboard()) app_.leaderboard()->clear_list();
+    // The finale books the race; only then does the autosave go, so that a
+    // crash in between leaves the race booked or still to be continued. A
+    // race that could not be booked stays continued-able.
+    app_.spawn_marbles_end_race();
+    if (!app_.history_recorder().booking_failed()) app_.delete_autosave();
+    enter(Stage::Finale);
+    if (app_.race().current_lap < long_race_laps) return false;
+    app_.add_hearts(1);
+    return true;
+}
+
+void RaceFlow::leave() {
+    // After a finale whose booking failed the race stays to be continued.
+    if (stage_ != Stage::Finale || !app_.history_recorder().booking_failed())
+        app_.delete_autosave();
+    if (engine::SceneTree* t = app_.tree()) t->reload_current_scene();
+}
+
+}  // namespace game
