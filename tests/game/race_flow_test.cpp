@@ -2,6 +2,7 @@
 // case, each step a row of what happens, the stage it leads to and what the
 // data folder holds after it.
 
+#include <csignal>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include "board_fixture.h"
+#include "game/HistoryRecorder.h"
 #include "game/RaceFlow.h"
 
 namespace {
@@ -106,6 +110,43 @@ TEST(RaceFlow, EveryUseCaseLeadsToItsStageAndSavesWhatItShould) {
     g.tree.step();
     g.bind();
     EXPECT_EQ(g.app->race_flow().stage(), Stage::Setup);
+}
+
+// A race the finale could not book stays to be continued, however the player
+// then leaves: the way back to the menu keeps its autosave too.
+TEST(RaceFlow, ARaceThatCouldNotBeBookedKeepsItsAutosaveOnTheWayOut) {
+    GameScene g;
+    game::RaceFlow& flow = g.app->race_flow();
+    const auto field = GameScene::codes(2);
+    g.app->race().num_countries = 2;
+    g.app->settings().elim_per_lap = 1;
+    const auto finish_lap = [&g](const std::vector<std::string>& codes) {
+        for (const auto& code : codes) {
+            g.finish(code);
+            g.tree.run_steps(3);
+        }
+        g.seconds(1.1);
+    };
+    g.start_lap(1, 2, 1);
+    finish_lap(field);
+    flow.next_lap();  // the final lap, saved
+    finish_lap({field[0]});
+    ASSERT_EQ(flow.stage(), Stage::RaceOver);
+    // Files may grow no more, as on a full disk: the history cannot be
+    // written (the autosave already is).
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    rlimit full = before;
+    full.rlim_cur = 8;
+    ::setrlimit(RLIMIT_FSIZE, &full);
+    flow.finale();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_TRUE(g.app->history_recorder().booking_failed());
+    EXPECT_TRUE(g.stored("autosave.cfg", "current_lap").has_value());
+    flow.leave();
+    g.tree.step();
+    EXPECT_TRUE(g.stored("autosave.cfg", "current_lap").has_value());
 }
 
 // The arrangement a finish leads to: eliminating once a lap's spots are gone,
