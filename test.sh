@@ -22,7 +22,8 @@ fi
 
 # The compiler cache sits beside the browser libraries' cache, outside the clone,
 # so that a fresh clone compiles only what no earlier run did. Paths are taken
-# relative to the clone, so a clone at another path finds the same entries.
+# relative to the clone, so a clone at another path finds most entries (the test
+# files that spell out the clone's asset paths compile again).
 export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quandrel/ccache}"
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_NOHASHDIR=1
