@@ -10,6 +10,26 @@ cd "$(dirname "$0")"
 tools/install-deps.sh --web
 jobs="$(nproc)"
 
+# The browser tests' driver (playwright-core, pinned in tests/web/package-lock.json)
+# runs on Node 18 or newer; Debian 12's own nodejs is 18.20. Said now, not after
+# the builds, in a failing test.
+node_major=$(node -p 'process.versions.node.split(".")[0]' 2>/dev/null || echo 0)
+if [ "$node_major" -lt 18 ]; then
+  echo "test.sh: the browser tests need Node.js 18 or newer; found $(node --version 2>/dev/null || echo no node) at $(command -v node || echo '(not on PATH)')." >&2
+  echo "  Debian 12's nodejs package is enough (tools/install-deps.sh --web installs it)." >&2
+  exit 1
+fi
+
+# The compiler cache sits beside the browser libraries' cache, outside the clone,
+# so that a fresh clone compiles only what no earlier run did. Paths are taken
+# relative to the clone, so a clone at another path finds most entries (the test
+# files that spell out the clone's asset paths compile again).
+export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quandrel/ccache}"
+export CCACHE_BASEDIR="$PWD"
+export CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
+if command -v ccache >/dev/null 2>&1; then ccache --zero-stats >/dev/null; fi
+
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs"
@@ -34,3 +54,4 @@ web_start=$(date +%s)
 QUANDREL_JOBS="$jobs" tools/web/build.sh
 node --test tests/web/page.test.js tests/web/race.test.js
 echo "web build and tests: $(($(date +%s) - web_start)) s"
+if command -v ccache >/dev/null 2>&1; then ccache --show-stats | grep -Ei '^ *(hits|misses)' || true; fi
