@@ -176,10 +176,9 @@ void UiRenderer::draw_texture_button(engine::TextureButton& tb, const Affine& xf
     auto tex = canvas_.texture(tb.current_texture());
     if (!tex) return;
     const Rect2 g = tb.global_rect();
-    const Rect2 dst =
-        tb.expand ? g
-                  : Rect2{g.position,
-                          {static_cast<float>(tex->width()), static_cast<float>(tex->height())}};
+    Rect2 dst{g.position, {static_cast<float>(tex->width()), static_cast<float>(tex->height())}};
+    if (tb.expand)
+        dst = tb.image_size.x > 0 && tb.image_size.y > 0 ? Rect2{g.position, tb.image_size} : g;
     Color col = m;
     if (tb.disabled() && tb.texture_disabled.empty()) col = mul(col, {0.6f, 0.6f, 0.6f, 0.7f});
     blit(tex, xf.apply(dst), {{0, 0}, {1, 1}}, col);
