@@ -22,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ItemList.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LineEdit.h"
 #include "engine/ui/OptionButton.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/RichTextLabel.h"
@@ -246,6 +247,12 @@ private:
                         report(*r, run.text, "runs out of its box " + px(box.size));
                     check_contrast(*r, run.text, tinted(run.color, m), behind(drawn));
                 }
+        } else if (const auto* le = dynamic_cast<const engine::LineEdit*>(&c)) {
+            // The placeholder is one line, cut at the field's padding.
+            const float room = le->global_rect().size.x - 2 * engine::LineEdit::kPadding;
+            if (le->text().empty() && !le->placeholder().empty() &&
+                le->text_metrics().measure(le->placeholder(), le->font_size()).x > room)
+                report(*le, le->placeholder(), "placeholder wider than its field");
         } else if (const auto* il = dynamic_cast<const engine::ItemList*>(&c)) {
             // The renderer's list: ink at 60 % under white items, the
             // selected one teal under ink.
@@ -392,7 +399,9 @@ TEST_P(ScreenTexts, EveryTextFitsItsControlAndStandsOut) {
             {"Totals/L_Eliminated", {"STATS_T_ELIMINATED"}},
             {"Totals/L_Hearts", {"STATS_T_HEARTS"}},
             {"LockedTrackInfo/L_Hearts", {"TRACK_HEARTS"}},
-            {"P_Price/L_Price", {"(a price)"}}};
+            {"P_Price/L_Price", {"(a price)"}},
+            {"SelectCountry/LE_Search", {"MARBLES_SEARCH"}},
+            {"Statistics/LE_Search", {"STATS_SEARCH"}}};
 
     solo({"MainMenu"});
     check("main menu");
