@@ -137,17 +137,18 @@ TEST(SelectCountryStartUp, BuildsTheChoosersAndOneFlagPerCountry) {
     Screen g;
     g.start();
     auto* presets = g.chooser("OB_Presets");
-    ASSERT_EQ(presets->item_count(), 9);
-    EXPECT_EQ(presets->item_text(0), "  Standard");
-    EXPECT_EQ(presets->item_text(7), "  Oceania");
-    EXPECT_EQ(presets->item_text(8), "  ");
-    EXPECT_TRUE(presets->is_item_disabled(8));
+    // The preset lists only: a hand-made selection has no (empty) row, and
+    // the texts carry no padding of their own, so the caption keeps its
+    // place whichever it shows.
+    ASSERT_EQ(presets->item_count(), 8);
+    EXPECT_EQ(presets->item_text(0), "Standard");
+    EXPECT_EQ(presets->item_text(7), "Oceania");
     EXPECT_FALSE(g.pick("OB_Presets", 8)) << "custom cannot be chosen from the list";
-    EXPECT_EQ(g.chooser("OB_Type")->item_text(0), "  Countries");
-    EXPECT_EQ(g.chooser("OB_Type")->item_text(1), "  Regions");
+    EXPECT_EQ(g.chooser("OB_Type")->item_text(0), "Countries");
+    EXPECT_EQ(g.chooser("OB_Type")->item_text(1), "Regions");
     auto* folders = g.chooser("OB_StatesCountries");
     ASSERT_EQ(folders->item_count(), 3);
-    EXPECT_EQ(folders->item_text(1), "  ENG");
+    EXPECT_EQ(folders->item_text(1), "ENG");
 
     ASSERT_EQ(g.count(kCountries), 256);
     ASSERT_EQ(g.sc->country_isos.size(), 256u);
@@ -173,7 +174,8 @@ TEST(SelectCountryStartUp, SavedPresetReplacesTheSavedListUnlessCustom) {
             idx < 8 ? testing_support::packaged_presets().preset_codes(idx) : saved;
         EXPECT_EQ(g.sc->selected_isos, expected);
         EXPECT_EQ(g.sc->ob_presets_idx, idx);
-        EXPECT_EQ(g.chooser("OB_Presets")->selected(), idx);
+        // A hand-made selection is no item of the list.
+        EXPECT_EQ(g.chooser("OB_Presets")->selected(), idx < 8 ? idx : -1);
         EXPECT_EQ(g.chooser("OB_Presets")->text(),
                   idx < 8 ? g.chooser("OB_Presets")->item_text(idx) : "Custom");
         const int countries = static_cast<int>(std::count_if(
@@ -217,7 +219,7 @@ TEST(SelectCountryParticipants, TouchingFlagsMakesACustomSelection) {
     EXPECT_FALSE(g.flag("FRA")->has_marker(kAdded));
     EXPECT_EQ(std::count(g.sc->selected_isos.begin(), g.sc->selected_isos.end(), "FRA"), 0);
     EXPECT_EQ(g.sc->ob_presets_idx, 8);
-    EXPECT_EQ(g.chooser("OB_Presets")->selected(), 8);
+    EXPECT_EQ(g.chooser("OB_Presets")->selected(), -1);  // no item: the caption says it
     EXPECT_EQ(g.chooser("OB_Presets")->text(), "Custom");
     EXPECT_EQ(g.text("L_Countries"), "Marbles: 196");
     EXPECT_EQ(g.text("L_CountryNameISO"), "France (FRA)");
@@ -376,7 +378,7 @@ TEST(SelectCountryFollowed, TheFollowedMarbleOnRecordIsRestored) {
         if (c.states_shown) {
             EXPECT_EQ(g.sc->current_category(), "states");
             EXPECT_EQ(g.chooser("OB_Type")->selected(), 1);
-            EXPECT_EQ(g.chooser("OB_StatesCountries")->text(), "  ENG");
+            EXPECT_EQ(g.chooser("OB_StatesCountries")->text(), "ENG");
         }
     }
 }
@@ -570,11 +572,21 @@ TEST(SelectCountryLanguage, ChangeRetextsTheChoosersAndNames) {
     g.app->localisation().set_locale("fr");
     g.app->translate_country_names();
     g.sc->update_option_button_texts();
-    EXPECT_EQ(g.chooser("OB_Type")->item_text(0), "  Pays");
-    EXPECT_EQ(g.chooser("OB_Presets")->item_text(2), "  Afrique");
-    EXPECT_EQ(g.chooser("OB_Presets")->item_text(8), "  ");
+    EXPECT_EQ(g.chooser("OB_Type")->item_text(0), "Pays");
+    EXPECT_EQ(g.chooser("OB_Presets")->item_text(2), "Afrique");
     EXPECT_EQ(g.chooser("OB_Presets")->text(), "Personnalisé");
-    EXPECT_EQ(g.chooser("OB_StatesCountries")->item_text(0), "  CAN");
+    EXPECT_EQ(g.chooser("OB_StatesCountries")->item_text(0), "CAN");
+    EXPECT_EQ(g.chooser("OB_Presets")->align(), engine::HAlign::Left);
+    // Arabic reads the choosers from the right: text there, arrow at the left.
+    g.app->localisation().set_locale("ar");
+    g.sc->update_option_button_texts();
+    for (const char* name : {"OB_Type", "OB_Presets", "OB_StatesCountries"}) {
+        const engine::OptionButton* b = g.chooser(name);
+        EXPECT_EQ(b->align(), engine::HAlign::Right) << name;
+        EXPECT_LT(b->arrow_rect().end().x, b->text_rect().position.x) << name;
+    }
+    g.app->localisation().set_locale("fr");
+    g.sc->update_option_button_texts();
     ASSERT_TRUE(g.touch("DEU"));
     EXPECT_EQ(g.text("L_CountryNameISO"), "Allemagne (DEU)");
     EXPECT_EQ(g.text("L_Countries"), "Billes: 197");
@@ -585,8 +597,8 @@ TEST(SelectCountryLanguage, ChangeRetextsTheChoosersAndNames) {
 TEST(SelectCountryLanguage, AStoredLanguageTextsTheChoosersFromTheStart) {
     Screen g;
     g.start({{"language", "fr"}, {"ob_presets_idx", 8}, {"selected_isos", Codes{"FRA", "DEU"}}});
-    EXPECT_EQ(g.chooser("OB_Type")->item_text(0), "  Pays");
-    EXPECT_EQ(g.chooser("OB_Presets")->item_text(2), "  Afrique");
+    EXPECT_EQ(g.chooser("OB_Type")->item_text(0), "Pays");
+    EXPECT_EQ(g.chooser("OB_Presets")->item_text(2), "Afrique");
     EXPECT_EQ(g.chooser("OB_Presets")->text(), "Personnalisé");
     EXPECT_EQ(g.text("L_Countries"), "Billes: 2");
     EXPECT_EQ(g.node<engine::Button>("Buttons/B_Continue")->text(), "Suivant");

@@ -478,8 +478,10 @@ void UiRenderer::draw_popup(engine::PopupList& p, const Affine& xf, Color m) {
         if (lit) canvas_.fill_rect(xf.apply(r), mul(kOrange, m));
         // Ink on the orange highlight, as on the buttons.
         const Color c = mul(lit ? kInk : item.disabled ? kGreyText : engine::colors::kWhite, m);
-        text_line(item.text, size, xf, {r.position.x + 16, r.position.y + (r.size.y - lh) * 0.5f},
-                  c);
+        const float x = p.align() == engine::HAlign::Right
+                            ? r.end().x - 16 - fonts.measure(item.text, size).x
+                            : r.position.x + 16;
+        text_line(item.text, size, xf, {x, r.position.y + (r.size.y - lh) * 0.5f}, c);
     }
 }
 
