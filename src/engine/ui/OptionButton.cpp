@@ -24,7 +24,8 @@ Rect2 OptionButton::arrow_rect() const {
     const float face = face_height();
     const float side = std::min(28.0f, face * 0.4f);
     // A right-aligned text (a right-to-left language) has the arrow at its left.
-    const float x = align() == HAlign::Right ? g.position.x + kPadding : g.end().x - kPadding - side;
+    const float x =
+        align() == HAlign::Right ? g.position.x + kPadding : g.end().x - kPadding - side;
     return {{x, g.position.y + (face - side) * 0.5f}, {side, side}};
 }
 
