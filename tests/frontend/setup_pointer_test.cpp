@@ -187,7 +187,7 @@ TEST_F(SetupByPointer, FromTheMainMenuToARunningRace) {
     const engine::Rect2 track = music->global_rect();
     const float y = track.position.y + track.size.y / 2;
     PointerScript options_screen;
-    options_screen.drag(centre(*music), {track.position.x + track.size.x * 0.2f, y}, 10);
+    options_screen.drag(centre(*music), {music->knob_x(0.2), y}, 10);
     options_screen.shot(shot("2-options.png")).click("UI/Options/B_Save");
     options_screen.expect_hidden("UI/Options");
     ASSERT_TRUE(play(game, options_screen));

@@ -429,7 +429,7 @@ void UiRenderer::draw_slider(engine::Slider& s, const Affine& xf, Color m) {
     const float groove_h = 32;
     const Rect2 groove{{g.position.x, g.center().y - groove_h * 0.5f}, {g.size.x, groove_h}};
     sliced("textures/ui/slider_track.png", xf.apply(groove), m, xf.k);
-    const float gx = g.position.x + static_cast<float>(s.ratio()) * g.size.x;
+    const float gx = s.knob_x(s.ratio());
     if (gx - g.position.x > 1)
         sliced("textures/ui/slider_fill.png",
                xf.apply(Rect2{groove.position, {gx - g.position.x, groove_h}}), m, xf.k);
@@ -437,7 +437,7 @@ void UiRenderer::draw_slider(engine::Slider& s, const Affine& xf, Color m) {
         canvas_.texture(s.hovered() || s.is_dragging() ? "textures/ui/slider_grabber_hover.png"
                                                        : "textures/ui/slider_grabber.png");
     if (SDL_Texture* t = canvas_.upload(knob)) {
-        const Vec2 ks{56, 56};
+        const Vec2 ks{engine::Slider::kKnobSide, engine::Slider::kKnobSide};
         canvas_.image(t, xf.apply(Rect2{{gx - ks.x * 0.5f, g.center().y - ks.y * 0.5f}, ks}),
                       {{0, 0}, {1, 1}}, m);
     }
