@@ -26,6 +26,7 @@
 #include "game/presets_fixture.h"
 #include "game/ui/GridMarbleButton.h"
 #include "game/ui/SelectCountry.h"
+#include "game/ui/Shop.h"
 #include "game/ui/Texts.h"
 #include "game/ui/UiLayer.h"
 #include "race_fixture.h"
@@ -679,13 +680,51 @@ TEST(SelectCountryHints, DeadEndsSayWhy) {
     ASSERT_TRUE(g.pick("OB_StatesCountries", 0));
     EXPECT_EQ(g.count(kStates), 1);
     EXPECT_FALSE(g.shown("L_StatesHint"));
-    ASSERT_TRUE(g.pick("OB_StatesCountries", 2));  // USA: none unlocked
+    EXPECT_FALSE(g.shown("B_Shop"));
+    ASSERT_TRUE(g.pick("OB_StatesCountries", 1));  // England: none unlocked
     EXPECT_TRUE(g.shown("L_StatesHint"));
+    // The message offers the way out: the shop, at that folder's list.
+    EXPECT_TRUE(g.shown("B_Shop"));
+    ASSERT_TRUE(g.press("B_Shop"));
+    auto* shop = g.app->find_as<engine::Control>("UI/Shop");
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->visible());
+    EXPECT_TRUE(g.app->find("UI/Shop/States")->visible());
+    EXPECT_EQ(g.app->find_as<game::Shop>("UI/Shop")->sel_states_country, "eng");
+    dynamic_cast<game::UiLayer*>(g.app->ui())->close(*shop);
+    EXPECT_TRUE(g.sc->visible());
 
     // Phase 2 shows the participants only: no hint there.
     ASSERT_TRUE(g.press("Buttons/B_Continue"));
     EXPECT_FALSE(g.shown("L_StatesHint"));
     EXPECT_FALSE(g.shown("Buttons/L_MinHint"));
+    EXPECT_FALSE(g.shown("B_Shop"));
+}
+
+// Choosing the followed marble, and coming back to that choice, the grid
+// scrolls to the followed flag and names it.
+TEST(SelectCountryGrid, TheFollowedMarbleIsScrolledToAndNamed) {
+    Screen g;
+    g.start({{"sel_country_iso", "ZWE"}});  // the last flag of the standard preset
+    ASSERT_TRUE(g.press("Buttons/B_Continue"));
+    engine::Control::update_layout_tree(*g.app->ui());
+    auto* sc = g.node<engine::ScrollContainer>("SC_Countries");
+    GridMarbleButton* zwe = g.flag("ZWE");
+    ASSERT_TRUE(sc && zwe);
+    const auto in_view = [&] {
+        engine::Control::update_layout_tree(*g.app->ui());
+        const engine::Rect2 v = sc->global_rect(), b = zwe->global_rect();
+        return b.position.y >= v.position.y && b.end().y <= v.end().y;
+    };
+    EXPECT_GT(sc->scroll_vertical(), 0);
+    EXPECT_TRUE(in_view());
+    EXPECT_EQ(g.text("L_CountryNameISO"), "Zimbabwe (ZWE)");
+    // Away to the track selection and back: still in view, still named.
+    sc->set_scroll_vertical(0);
+    g.sc->set_visible(false);
+    g.sc->set_visible(true);
+    EXPECT_TRUE(in_view());
+    EXPECT_EQ(g.text("L_CountryNameISO"), "Zimbabwe (ZWE)");
 }
 
 // A flag acts on a tap; a drag that scrolls the grid touches no flag and
