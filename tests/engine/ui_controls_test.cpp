@@ -27,15 +27,14 @@ struct SliderCase {
 
 TEST(UiSlider, ClampsSnapsAndEmitsOnlyOnAChange) {
     const SliderCase cases[] = {
-        {0, 1, 0.01, 0.5, 0.5, 0.5, false},  // same value: silent
-        {0, 1, 0.01, 0.5, 0.25, 0.25, true},
-        {0, 1, 0.01, 0.5, 2, 1, true},        // clamped high
-        {0, 1, 0.01, 0.0, -3, 0, false},      // clamped to where it already is
-        {0, 100, 10, 0, 44, 40, true},        // snapped down
-        {0, 100, 10, 0, 46, 50, true},        // snapped up
-        {0, 100, 10, 50, 52, 50, false},      // snaps back to the current value
-        {0, 10, 3, 0, 10, 9, true},           // range not a multiple of the step
-        {0, 1, 0, 0, 0.123, 0.123, true},     // continuous
+        {0, 1, 0.01, 0.5, 0.5, 0.5, false},                                  // same value: silent
+        {0, 1, 0.01, 0.5, 0.25, 0.25, true}, {0, 1, 0.01, 0.5, 2, 1, true},  // clamped high
+        {0, 1, 0.01, 0.0, -3, 0, false},   // clamped to where it already is
+        {0, 100, 10, 0, 44, 40, true},     // snapped down
+        {0, 100, 10, 0, 46, 50, true},     // snapped up
+        {0, 100, 10, 50, 52, 50, false},   // snaps back to the current value
+        {0, 10, 3, 0, 10, 9, true},        // range not a multiple of the step
+        {0, 1, 0, 0, 0.123, 0.123, true},  // continuous
     };
     for (const auto& c : cases) {
         engine::Slider s;
@@ -72,6 +71,21 @@ TEST(UiSlider, PointerDragSetsTheValueFromX) {
     s->set_editable(false);
     f.input.tap({100, 120});
     EXPECT_DOUBLE_EQ(s->value(), 1.0);
+}
+
+// The knob stays inside the track at both ends, and the pointer at the
+// knob's place gives back the value it shows.
+TEST(UiSlider, TheKnobStaysInsideItsTrack) {
+    ui_test::UiFixture f;
+    auto* s = f.place<engine::Slider>("HS", Rect2{100, 100, 400, 40});
+    s->set_max_value(100);
+    const float half = engine::Slider::kKnobSide / 2;
+    EXPECT_FLOAT_EQ(s->knob_x(0) - half, 100);
+    EXPECT_FLOAT_EQ(s->knob_x(1) + half, 500);
+    for (double value : {0.0, 20.0, 50.0, 100.0}) {
+        f.input.tap({s->knob_x(value / 100), 120});
+        EXPECT_DOUBLE_EQ(s->value(), value);
+    }
 }
 
 // --- OptionButton --------------------------------------------------------
@@ -158,9 +172,9 @@ TEST(UiItemList, SelectsOnReleaseOverThePressedItem) {
     EXPECT_EQ(picked, (std::vector<int>{2}));
     EXPECT_EQ(list->item_metadata(list->selected()), "fr");
 
-    f.input.tap({200, 75});        // disabled
+    f.input.tap({200, 75});               // disabled
     f.input.drag({200, 25}, {200, 125});  // released on another item
-    f.input.tap({200, 400});       // below the last item
+    f.input.tap({200, 400});              // below the last item
     EXPECT_EQ(picked, (std::vector<int>{2}));
     EXPECT_EQ(list->selected(), 2);
     EXPECT_FLOAT_EQ(list->combined_minimum_size().y, 150);
@@ -221,7 +235,8 @@ TEST(UiLayout, AnchorPresetsPinToTheParentRect) {
 TEST(UiRichText, ParsesMarkupIntoRuns) {
     engine::RichTextLabel rtl;
     rtl.set_text(
-        "[center]Made by\n[color=silver]Ada Lovelace[/color]\n\n[color=aqua][url=open_link]» Thanks "
+        "[center]Made by\n[color=silver]Ada Lovelace[/color]\n\n[color=aqua][url=open_link]» "
+        "Thanks "
         "«[/url][/color][/center]\nleft [lb]x[rb] [b]kept[/b] [color=nope]y[/color]");
     EXPECT_EQ(rtl.plain_text(),
               "Made by\nAda Lovelace\n\n» Thanks «\nleft [x] [b]kept[/b] [color=nope]y");
@@ -252,7 +267,7 @@ TEST(UiRichText, ClickingALinkEmitsItsTarget) {
     const auto& run = rtl->lines()[1].runs[0];
     EXPECT_NEAR(run.rect.center().x, 500, 0.01);  // centred
     const Vec2 on_link = run.rect.center();
-    f.input.tap({20, 20});  // plain text
+    f.input.tap({20, 20});              // plain text
     f.input.drag(on_link, {900, 300});  // pressed on the link, released off it
     EXPECT_TRUE(clicked.empty());
     f.input.tap(on_link);

@@ -46,8 +46,9 @@ TEST(UiInput, MouseFilterDecidesWhoSeesTheEvent) {
         engine::MouseFilter panel_filter;
         bool button_pressed;
     };
-    for (const Case c : {Case{engine::MouseFilter::Stop, false}, Case{engine::MouseFilter::Pass, false},
-                         Case{engine::MouseFilter::Ignore, true}}) {
+    for (const Case c :
+         {Case{engine::MouseFilter::Stop, false}, Case{engine::MouseFilter::Pass, false},
+          Case{engine::MouseFilter::Ignore, true}}) {
         panel->set_mouse_filter(c.panel_filter);
         panel_seen = 0;
         f.input.tap({10, 10});  // the label ignores the pointer; the panel decides
@@ -89,7 +90,8 @@ TEST(UiInput, PassLetsAnUnusedEventReachTheParent) {
 struct ModalFixture : ui_test::UiFixture {
     engine::Button* screen_button = place<engine::Button>("Start", Rect2{0, 0, 400, 200});
     engine::Panel* dialog = place<engine::Panel>("Dialog", Rect2{600, 300, 600, 400});
-    engine::Button* dialog_button = place<engine::Button>(dialog, "Unlock", Rect2{50, 50, 200, 100});
+    engine::Button* dialog_button =
+        place<engine::Button>(dialog, "Unlock", Rect2{50, 50, 200, 100});
     engine::Button* back = place<engine::Button>("Back", Rect2{1700, 0, 200, 200});
     Log world;
 
@@ -102,16 +104,16 @@ struct ModalFixture : ui_test::UiFixture {
 
 TEST(UiInput, AModalDialogTrapsEverythingBelowIt) {
     ModalFixture f;
-    EXPECT_TRUE(f.input.tap({100, 100}));  // the screen's button, outside the dialog
+    EXPECT_TRUE(f.input.tap({100, 100}));               // the screen's button, outside the dialog
     EXPECT_TRUE(f.input.drag({100, 900}, {300, 900}));  // empty space
     f.input.dispatch(PointerEvent::scroll({100, 900}, {0, 1}));
     EXPECT_TRUE(f.take_log().empty());
     EXPECT_TRUE(f.world.empty());
 
-    f.input.tap({700, 400});  // inside the dialog
+    f.input.tap({700, 400});   // inside the dialog
     f.input.tap({1800, 100});  // drawn above the dialog
-    EXPECT_EQ(f.take_log(), (Log{"Unlock:down", "Unlock:up", "Unlock:pressed", "Back:down", "Back:up",
-                                 "Back:pressed"}));
+    EXPECT_EQ(f.take_log(), (Log{"Unlock:down", "Unlock:up", "Unlock:pressed", "Back:down",
+                                 "Back:up", "Back:pressed"}));
 
     f.dialog->set_visible(false);
     f.input.tap({100, 100});
@@ -183,15 +185,16 @@ TEST(UiInput, ScrollClampsToTheContentAndTakesTheWheel) {
 TEST(UiInput, ScrollTakesOverOnlyAlongAnAxisItCanScroll) {
     struct Case {
         const char* what;
-        int rows;       // 100 px each under the slider, in a 300 px view
-        Vec2 to;        // the drag's end, from the slider's middle (200, 50)
-        double value;   // the slider's value afterwards (0..100 over 400 px)
-        float scrolled; // the list's vertical offset afterwards
+        int rows;        // 100 px each under the slider, in a 300 px view
+        Vec2 to;         // the drag's end, from the slider's middle (200, 50)
+        double value;    // the slider's value afterwards (0..100 as the knob's
+                         // centre goes from 28 to 372 px)
+        float scrolled;  // the list's vertical offset afterwards
     };
     const Case cases[] = {
-        {"sideways in a scrolling list", 10, {300, 50}, 75, 0},
-        {"sideways in a list that fits", 0, {300, 60}, 75, 0},
-        {"down and across in a list that fits", 0, {100, 250}, 25, 0},
+        {"sideways in a scrolling list", 10, {300, 50}, 79, 0},
+        {"sideways in a list that fits", 0, {300, 60}, 79, 0},
+        {"down and across in a list that fits", 0, {100, 250}, 21, 0},
         {"upwards in a scrolling list", 10, {200, -50}, 50, 100},
     };
     for (const auto& c : cases) {

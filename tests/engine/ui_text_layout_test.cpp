@@ -50,19 +50,30 @@ TEST(TextLayout, ShrinksOneLineBeforeItWraps) {
 }
 
 TEST(TextLayout, BreaksAtSpacesHyphensAndBetweenCjkCharacters) {
-    // 10 px per character at 20 px.
-    EXPECT_EQ(TextLayout::wrap(engine::TextMetrics::estimating(), "one two three", 70, 20),
-              (Lines{"one two", "three"}));
-    EXPECT_EQ(
-        TextLayout::wrap(engine::TextMetrics::estimating(), "Central-African Republic", 100, 20),
-        (Lines{"Central-", "African", "Republic"}));
-    // Japanese has no spaces; the full stop stays with the word before it.
-    EXPECT_EQ(TextLayout::wrap(engine::TextMetrics::estimating(), "ビー玉を選ぼう。", 30, 20),
-              (Lines{"ビー玉", "を選ぼ", "う。"}));
-    // A word wider than the line stays whole.
-    EXPECT_EQ(TextLayout::wrap(engine::TextMetrics::estimating(), "Schleswig-Holstein", 50, 20),
-              (Lines{"Schleswig-", "Holstein"}));
-    EXPECT_EQ(TextLayout::wrap(engine::TextMetrics::estimating(), "", 50, 20), (Lines{""}));
+    struct Case {
+        const char* line;
+        float width;  // 10 px per character at 20 px
+        Lines want;
+    };
+    const Case cases[] = {
+        {"one two three", 70, {"one two", "three"}},
+        {"Central-African Republic", 100, {"Central-", "African", "Republic"}},
+        // A word wider than the line stays whole.
+        {"Schleswig-Holstein", 50, {"Schleswig-", "Holstein"}},
+        {"", 50, {""}},
+        // Japanese has no spaces: no line starts with the prolonged-sound
+        // mark or the full stop, and the last line is never one kana alone.
+        {"ビー玉を選ぼう。", 30, {"ビー玉", "を選", "ぼう。"}},
+        // Nor "か？" alone, nor a small kana or a closing bracket first.
+        {"解放しますか？", 50, {"解放しま", "すか？"}},
+        {"ちょっと待って", 20, {"ちょっ", "と", "待って"}},
+        {"「はい」です", 40, {"「はい」", "です"}},
+        // French puts a space before "?": the mark stays with its word.
+        {"Débloquer ce circuit ?", 100, {"Débloquer", "ce", "circuit ?"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextLayout::wrap(engine::TextMetrics::estimating(), c.line, c.width, 20), c.want)
+            << c.line;
 }
 
 TEST(TextLayout, LabelsSetTheirTextAgainWhenItChanges) {

@@ -17,10 +17,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/locale/Utf8.h"
 #include "engine/settings/ConfigFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ItemList.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LineEdit.h"
 #include "engine/ui/OptionButton.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/RichTextLabel.h"
@@ -117,6 +119,38 @@ std::string relative(const engine::Node& base, const engine::Node& n) {
     return out;
 }
 
+// The CJK line-breaking rules a wrapped text keeps: no line starts with
+// closing punctuation, a small kana or the prolonged-sound mark, and no line
+// after the first is one character of a script without spaces alone ("い",
+// "か？").
+bool closing_mark(char32_t c) {
+    static const std::u32string kClosing =
+        U"、。，．」』）】》〉！？：；ー・…ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々!?:;,.)";
+    return kClosing.find(c) != std::u32string::npos;
+}
+bool spaceless_script(char32_t c) {
+    return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF);
+}
+std::u32string code_points(const std::string& s) {
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) out += engine::Utf8::next(s, i);
+    return out;
+}
+// Why the lines break a rule, or "".
+std::string line_break_fault(const std::vector<std::string>& lines) {
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::u32string line = code_points(lines[i]);
+        if (line.empty()) continue;
+        if (closing_mark(line.front()))
+            return "line " + std::to_string(i + 1) + " starts with a closing mark";
+        std::size_t letters = 0;
+        for (char32_t c : line) letters += closing_mark(c) ? 0 : 1;
+        if (letters == 1 && spaceless_script(line.front()))
+            return "line " + std::to_string(i + 1) + " holds one character alone";
+    }
+    return "";
+}
+
 // One fault found: where, which text, and why.
 struct Finding {
     std::string screen, key, path, text, why;
@@ -175,6 +209,8 @@ private:
             report(c, text,
                    "does not fit: " + px(t.size) + " at " + std::to_string(t.font_size) +
                        " px in a box of " + px(box.size));
+        if (const std::string fault = line_break_fault(t.lines); !fault.empty())
+            report(c, text, fault);
     }
 
     void check(const engine::Control& c) {
@@ -211,6 +247,12 @@ private:
                         report(*r, run.text, "runs out of its box " + px(box.size));
                     check_contrast(*r, run.text, tinted(run.color, m), behind(drawn));
                 }
+        } else if (const auto* le = dynamic_cast<const engine::LineEdit*>(&c)) {
+            // The placeholder is one line, cut at the field's padding.
+            const float room = le->global_rect().size.x - 2 * engine::LineEdit::kPadding;
+            if (le->text().empty() && !le->placeholder().empty() &&
+                le->text_metrics().measure(le->placeholder(), le->font_size()).x > room)
+                report(*le, le->placeholder(), "placeholder wider than its field");
         } else if (const auto* il = dynamic_cast<const engine::ItemList*>(&c)) {
             // The renderer's list: ink at 60 % under white items, the
             // selected one teal under ink.
@@ -355,7 +397,11 @@ TEST_P(ScreenTexts, EveryTextFitsItsControlAndStandsOut) {
             {"Totals/L_Races", {"STATS_T_RACES"}},
             {"Totals/L_Laps", {"STATS_T_LAPS"}},
             {"Totals/L_Eliminated", {"STATS_T_ELIMINATED"}},
-            {"Totals/L_Hearts", {"STATS_T_HEARTS"}}};
+            {"Totals/L_Hearts", {"STATS_T_HEARTS"}},
+            {"LockedTrackInfo/L_Hearts", {"TRACK_HEARTS"}},
+            {"P_Price/L_Price", {"(a price)"}},
+            {"SelectCountry/LE_Search", {"MARBLES_SEARCH"}},
+            {"Statistics/LE_Search", {"STATS_SEARCH"}}};
 
     solo({"MainMenu"});
     check("main menu");
@@ -449,6 +495,10 @@ TEST_P(ScreenTexts, EveryTextFitsItsControlAndStandsOut) {
         if (id != "1") game.press("SelectTrack/ScrollContainer/GC_Tracks/" + id);
     solo({"SelectTrack", "LockedTrackInfo", "B_Back"});
     check("track unlock");
+    // The hearts counted in the dialog, at their longest.
+    app.settings().hearts = 99999;
+    ui().find("LockedTrackInfo")->process(0);
+    check("track unlock, many hearts");
 
     solo({"LapEnded", "B_Pause"});
     check_each("between laps", "LapEnded/LapOptions/L_Eliminated",

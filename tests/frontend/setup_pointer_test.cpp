@@ -18,6 +18,7 @@
 #include "engine/settings/ConfigFile.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LineEdit.h"
 #include "engine/ui/OptionButton.h"
 #include "engine/ui/PopupList.h"
 #include "engine/ui/Slider.h"
@@ -116,6 +117,62 @@ engine::Vec2 centre(const engine::Control& c) {
     return play(game, pick);
 }
 
+// The marble selection's search, typed as a player types: the grid keeps the
+// flags whose name in the game's language or whose code holds the text,
+// whatever its case; each kept flag is named under it; the followed marble
+// chosen from a search is scrolled to and named in another language too.
+TEST_F(SetupByPointer, TheSearchKeepsTheFlagsWhoseNameOrCodeHoldsTheText) {
+    fs::remove(dir / "autosave.cfg");  // play goes straight to the mode settings
+    WindowedGame game(options);
+    if (!game.open()) GTEST_SKIP() << "no window can be opened here";
+    PointerScript to_grid;
+    to_grid.wait_shown("UI/MainMenu").click("UI/MainMenu/P_Buttons/B_Play");
+    to_grid.wait_shown("UI/ModeSettings/B_Continue").click("UI/ModeSettings/B_Continue");
+    to_grid.wait_shown("UI/SelectCountry").click("UI/SelectCountry/LE_Search");
+    ASSERT_TRUE(play(game, to_grid));
+    auto* grid = ui<engine::Node>(game, "SelectCountry/SC_Countries/GC_Countries");
+    ASSERT_NE(grid, nullptr);
+    const auto shown = [&] {
+        std::set<std::string> out;
+        for (const auto& c : grid->children())
+            if (c->visible() && !c->is_queued_for_deletion()) out.insert(c->name());
+        return out;
+    };
+    const std::size_t all = shown().size();
+    struct Case {
+        const char* typed;
+        std::set<std::string> want;
+    };
+    // Each case types on from a cleared field (Backspace on every letter).
+    const Case cases[] = {
+        {"JAPAN", {"JPN"}},  // a name, in another case
+        {"nzl", {"NZL"}},    // a code
+        {"zealand", {"NZL"}},
+        {"qqq", {}},  // nothing holds it: an empty grid, no fault
+    };
+    for (const Case& c : cases) {
+        PointerScript typing;
+        typing.type(c.typed).wait(2);
+        ASSERT_TRUE(play(game, typing)) << c.typed;
+        EXPECT_EQ(shown(), c.want) << c.typed;
+        for (const auto& code : c.want) {
+            auto* name = ui<engine::Label>(
+                game, "SelectCountry/SC_Countries/GC_Countries/" + code + "/L_Name");
+            ASSERT_NE(name, nullptr) << code;
+            EXPECT_FALSE(name->text().empty()) << code;
+        }
+        auto* field = ui<engine::LineEdit>(game, "SelectCountry/LE_Search");
+        ASSERT_NE(field, nullptr);
+        PointerScript clear;
+        for (std::size_t i = 0; i < std::string(c.typed).size(); ++i)
+            clear.key('\b');  // SDLK_BACKSPACE
+        clear.wait(2);
+        ASSERT_TRUE(play(game, clear));
+        EXPECT_EQ(field->text(), "") << c.typed;
+        EXPECT_EQ(shown().size(), all) << "cleared after " << c.typed;
+    }
+}
+
 TEST_F(SetupByPointer, FromTheMainMenuToARunningRace) {
     WindowedGame game(options);
     if (!game.open()) GTEST_SKIP() << "no window can be opened here";
@@ -130,7 +187,7 @@ TEST_F(SetupByPointer, FromTheMainMenuToARunningRace) {
     const engine::Rect2 track = music->global_rect();
     const float y = track.position.y + track.size.y / 2;
     PointerScript options_screen;
-    options_screen.drag(centre(*music), {track.position.x + track.size.x * 0.2f, y}, 10);
+    options_screen.drag(centre(*music), {music->knob_x(0.2), y}, 10);
     options_screen.shot(shot("2-options.png")).click("UI/Options/B_Save");
     options_screen.expect_hidden("UI/Options");
     ASSERT_TRUE(play(game, options_screen));

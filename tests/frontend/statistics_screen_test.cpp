@@ -109,18 +109,26 @@ TEST(StatisticsScreen, OpensFromTheMenuSortsAndSearchesByPointer) {
     EXPECT_GT(count_colour(image, {152, 168, 772, 260}, 0xff, 0xd2, 0x3f), 500);
     SDL_FreeSurface(image);
 
+    // The arrow stands on the sorted column: up for the smallest (or A)
+    // first, down for the largest first.
+    const std::string up = "\u25b2", down = "\u25bc";
+    auto* arrow =
+        game.tree().current_scene()->find_as<engine::Label>("UI/Statistics/Header/L_SortArrow");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->text(), down) << "most wins first";
     struct Step {
         const char* button;
         Codes rows;
+        const std::string& arrow;
     };
     const Step sorts[] = {
-        {"B_SortMean", {"DEU", "FRA", "ITA", "ESP"}},   // 1.67, 2.0, 3.0, 3.33
-        {"B_SortMean", {"ESP", "ITA", "FRA", "DEU"}},   // again: the other way round
-        {"B_SortRaces", {"FRA", "DEU", "ITA", "ESP"}},  // three each: the names decide
-        {"B_SortBest", {"FRA", "DEU", "ITA", "ESP"}},   // 1, 1, 2, 2
-        {"B_SortWins", {"DEU", "FRA", "ITA", "ESP"}},
-        {"B_SortName", {"FRA", "DEU", "ITA", "ESP"}},  // France, Germany, Italy, Spain
-        {"B_SortName", {"ESP", "ITA", "DEU", "FRA"}},
+        {"B_SortMean", {"DEU", "FRA", "ITA", "ESP"}, up},     // 1.67, 2.0, 3.0, 3.33
+        {"B_SortMean", {"ESP", "ITA", "FRA", "DEU"}, down},   // again: the other way round
+        {"B_SortRaces", {"FRA", "DEU", "ITA", "ESP"}, down},  // three each: the names decide
+        {"B_SortBest", {"FRA", "DEU", "ITA", "ESP"}, up},     // 1, 1, 2, 2
+        {"B_SortWins", {"DEU", "FRA", "ITA", "ESP"}, down},
+        {"B_SortName", {"FRA", "DEU", "ITA", "ESP"}, up},  // France, Germany, Italy, Spain
+        {"B_SortName", {"ESP", "ITA", "DEU", "FRA"}, down},
     };
     for (const Step& s : sorts) {
         SCOPED_TRACE(s.button);
@@ -128,6 +136,12 @@ TEST(StatisticsScreen, OpensFromTheMenuSortsAndSearchesByPointer) {
         click.click(std::string("UI/Statistics/Header/") + s.button).wait(1);
         ASSERT_TRUE(click.run(game, 100)) << click.failure();
         EXPECT_EQ(screen->row_codes(), s.rows);
+        EXPECT_EQ(arrow->text(), s.arrow);
+        const auto* header = game.tree().current_scene()->find_as<engine::Control>(
+            std::string("UI/Statistics/Header/") + s.button);
+        ASSERT_NE(header, nullptr);
+        const engine::Rect2 a = arrow->global_rect(), h = header->global_rect();
+        EXPECT_TRUE(a.position.x >= h.position.x && a.end().x <= h.end().x) << "on its column";
     }
     ASSERT_NE(game.tree().current_scene()->find("UI/Statistics/SC_Table/VB_Rows/P_ESP/L_Name"),
               nullptr)
@@ -187,6 +201,58 @@ TEST(StatisticsScreen, OpensFromTheMenuSortsAndSearchesByPointer) {
     PointerScript close;
     close.click("UI/Statistics/B_Close").expect_hidden("UI/Statistics").expect_shown("UI/MainMenu");
     EXPECT_TRUE(close.run(game, 100)) << close.failure();
+}
+
+// In a 1280 x 720 window the table shows at least eight whole rows.
+TEST(StatisticsScreen, ShowsEightWholeRowsAt1280x720) {
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    const fs::path dir = fs::path(::testing::TempDir()) / "quandrel_statistics_rows";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    RaceHistory h;
+    RaceHistory::Finished f;
+    f.race.ended_utc = "2026-12-30T10:00:00Z";
+    f.race.tracks = {"1"};
+    f.ranking = {"DEU", "FRA", "ITA", "ESP", "PRT", "NLD",
+                 "BEL", "AUT", "CHE", "POL", "SWE", "NOR"};
+    f.race.field = static_cast<int>(f.ranking.size());
+    f.race.podium = {"DEU", "FRA", "ITA"};
+    f.race.laps = 11;
+    f.race.eliminated = 11;
+    h.add(f);
+    ASSERT_TRUE(h.save((dir / RaceHistory::kFileName).string()));
+    WindowedGameOptions options;
+    options.roots = {QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR};
+    options.data_dir = dir;
+    options.width = 1280;
+    options.height = 720;
+    options.sound = false;
+    options.vsync = false;
+    WindowedGame game(options);
+    if (!game.open()) GTEST_SKIP() << "no window can be opened here";
+    auto open = PointerScript::parse(R"(
+        wait-shown UI/MainMenu
+        click UI/MainMenu/P_Buttons/B_Statistics
+        expect-shown UI/Statistics
+        wait 2
+    )");
+    ASSERT_TRUE(open);
+    ASSERT_TRUE(open->run(game, 2000)) << open->failure();
+    auto* table = game.tree().current_scene()->find_as<engine::Control>("UI/Statistics/SC_Table");
+    auto* rows =
+        game.tree().current_scene()->find_as<engine::Control>("UI/Statistics/SC_Table/VB_Rows");
+    ASSERT_TRUE(table && rows);
+    const engine::Rect2 view = table->global_rect();
+    int whole = 0;
+    for (const auto& c : rows->children())
+        if (const auto* row = dynamic_cast<const engine::Control*>(c.get());
+            row && !row->is_queued_for_deletion()) {
+            const engine::Rect2 r = row->global_rect();
+            whole += r.position.y >= view.position.y - 0.5f && r.end().y <= view.end().y + 0.5f;
+        }
+    EXPECT_GE(whole, 8);
+    std::error_code ec;
+    if (!HasFailure()) fs::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "game/presets_fixture.h"
 #include "game/ui/GridMarbleButton.h"
 #include "game/ui/SelectCountry.h"
+#include "game/ui/Shop.h"
 #include "game/ui/Texts.h"
 #include "game/ui/UiLayer.h"
 #include "race_fixture.h"
@@ -137,17 +138,18 @@ TEST(SelectCountryStartUp, BuildsTheChoosersAndOneFlagPerCountry) {
     Screen g;
     g.start();
     auto* presets = g.chooser("OB_Presets");
-    ASSERT_EQ(presets->item_count(), 9);
-    EXPECT_EQ(presets->item_text(0), "  Standard");
-    EXPECT_EQ(presets->item_text(7), "  Oceania");
-    EXPECT_EQ(presets->item_text(8), "  ");
-    EXPECT_TRUE(presets->is_item_disabled(8));
+    // The preset lists only: a hand-made selection has no (empty) row, and
+    // the texts carry no padding of their own, so the caption keeps its
+    // place whichever it shows.
+    ASSERT_EQ(presets->item_count(), 8);
+    EXPECT_EQ(presets->item_text(0), "Standard");
+    EXPECT_EQ(presets->item_text(7), "Oceania");
     EXPECT_FALSE(g.pick("OB_Presets", 8)) << "custom cannot be chosen from the list";
-    EXPECT_EQ(g.chooser("OB_Type")->item_text(0), "  Countries");
-    EXPECT_EQ(g.chooser("OB_Type")->item_text(1), "  Regions");
+    EXPECT_EQ(g.chooser("OB_Type")->item_text(0), "Countries");
+    EXPECT_EQ(g.chooser("OB_Type")->item_text(1), "Regions");
     auto* folders = g.chooser("OB_StatesCountries");
     ASSERT_EQ(folders->item_count(), 3);
-    EXPECT_EQ(folders->item_text(1), "  ENG");
+    EXPECT_EQ(folders->item_text(1), "ENG");
 
     ASSERT_EQ(g.count(kCountries), 256);
     ASSERT_EQ(g.sc->country_isos.size(), 256u);
@@ -173,7 +175,8 @@ TEST(SelectCountryStartUp, SavedPresetReplacesTheSavedListUnlessCustom) {
             idx < 8 ? testing_support::packaged_presets().preset_codes(idx) : saved;
         EXPECT_EQ(g.sc->selected_isos, expected);
         EXPECT_EQ(g.sc->ob_presets_idx, idx);
-        EXPECT_EQ(g.chooser("OB_Presets")->selected(), idx);
+        // A hand-made selection is no item of the list.
+        EXPECT_EQ(g.chooser("OB_Presets")->selected(), idx < 8 ? idx : -1);
         EXPECT_EQ(g.chooser("OB_Presets")->text(),
                   idx < 8 ? g.chooser("OB_Presets")->item_text(idx) : "Custom");
         const int countries = static_cast<int>(std::count_if(
@@ -217,7 +220,7 @@ TEST(SelectCountryParticipants, TouchingFlagsMakesACustomSelection) {
     EXPECT_FALSE(g.flag("FRA")->has_marker(kAdded));
     EXPECT_EQ(std::count(g.sc->selected_isos.begin(), g.sc->selected_isos.end(), "FRA"), 0);
     EXPECT_EQ(g.sc->ob_presets_idx, 8);
-    EXPECT_EQ(g.chooser("OB_Presets")->selected(), 8);
+    EXPECT_EQ(g.chooser("OB_Presets")->selected(), -1);  // no item: the caption says it
     EXPECT_EQ(g.chooser("OB_Presets")->text(), "Custom");
     EXPECT_EQ(g.text("L_Countries"), "Marbles: 196");
     EXPECT_EQ(g.text("L_CountryNameISO"), "France (FRA)");
@@ -376,7 +379,7 @@ TEST(SelectCountryFollowed, TheFollowedMarbleOnRecordIsRestored) {
         if (c.states_shown) {
             EXPECT_EQ(g.sc->current_category(), "states");
             EXPECT_EQ(g.chooser("OB_Type")->selected(), 1);
-            EXPECT_EQ(g.chooser("OB_StatesCountries")->text(), "  ENG");
+            EXPECT_EQ(g.chooser("OB_StatesCountries")->text(), "ENG");
         }
     }
 }
@@ -570,11 +573,21 @@ TEST(SelectCountryLanguage, ChangeRetextsTheChoosersAndNames) {
     g.app->localisation().set_locale("fr");
     g.app->translate_country_names();
     g.sc->update_option_button_texts();
-    EXPECT_EQ(g.chooser("OB_Type")->item_text(0), "  Pays");
-    EXPECT_EQ(g.chooser("OB_Presets")->item_text(2), "  Afrique");
-    EXPECT_EQ(g.chooser("OB_Presets")->item_text(8), "  ");
+    EXPECT_EQ(g.chooser("OB_Type")->item_text(0), "Pays");
+    EXPECT_EQ(g.chooser("OB_Presets")->item_text(2), "Afrique");
     EXPECT_EQ(g.chooser("OB_Presets")->text(), "Personnalisé");
-    EXPECT_EQ(g.chooser("OB_StatesCountries")->item_text(0), "  CAN");
+    EXPECT_EQ(g.chooser("OB_StatesCountries")->item_text(0), "CAN");
+    EXPECT_EQ(g.chooser("OB_Presets")->align(), engine::HAlign::Left);
+    // Arabic reads the choosers from the right: text there, arrow at the left.
+    g.app->localisation().set_locale("ar");
+    g.sc->update_option_button_texts();
+    for (const char* name : {"OB_Type", "OB_Presets", "OB_StatesCountries"}) {
+        const engine::OptionButton* b = g.chooser(name);
+        EXPECT_EQ(b->align(), engine::HAlign::Right) << name;
+        EXPECT_LT(b->arrow_rect().end().x, b->text_rect().position.x) << name;
+    }
+    g.app->localisation().set_locale("fr");
+    g.sc->update_option_button_texts();
     ASSERT_TRUE(g.touch("DEU"));
     EXPECT_EQ(g.text("L_CountryNameISO"), "Allemagne (DEU)");
     EXPECT_EQ(g.text("L_Countries"), "Billes: 197");
@@ -585,8 +598,8 @@ TEST(SelectCountryLanguage, ChangeRetextsTheChoosersAndNames) {
 TEST(SelectCountryLanguage, AStoredLanguageTextsTheChoosersFromTheStart) {
     Screen g;
     g.start({{"language", "fr"}, {"ob_presets_idx", 8}, {"selected_isos", Codes{"FRA", "DEU"}}});
-    EXPECT_EQ(g.chooser("OB_Type")->item_text(0), "  Pays");
-    EXPECT_EQ(g.chooser("OB_Presets")->item_text(2), "  Afrique");
+    EXPECT_EQ(g.chooser("OB_Type")->item_text(0), "Pays");
+    EXPECT_EQ(g.chooser("OB_Presets")->item_text(2), "Afrique");
     EXPECT_EQ(g.chooser("OB_Presets")->text(), "Personnalisé");
     EXPECT_EQ(g.text("L_Countries"), "Billes: 2");
     EXPECT_EQ(g.node<engine::Button>("Buttons/B_Continue")->text(), "Suivant");
@@ -667,13 +680,51 @@ TEST(SelectCountryHints, DeadEndsSayWhy) {
     ASSERT_TRUE(g.pick("OB_StatesCountries", 0));
     EXPECT_EQ(g.count(kStates), 1);
     EXPECT_FALSE(g.shown("L_StatesHint"));
-    ASSERT_TRUE(g.pick("OB_StatesCountries", 2));  // USA: none unlocked
+    EXPECT_FALSE(g.shown("B_Shop"));
+    ASSERT_TRUE(g.pick("OB_StatesCountries", 1));  // England: none unlocked
     EXPECT_TRUE(g.shown("L_StatesHint"));
+    // The message offers the way out: the shop, at that folder's list.
+    EXPECT_TRUE(g.shown("B_Shop"));
+    ASSERT_TRUE(g.press("B_Shop"));
+    auto* shop = g.app->find_as<engine::Control>("UI/Shop");
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->visible());
+    EXPECT_TRUE(g.app->find("UI/Shop/States")->visible());
+    EXPECT_EQ(g.app->find_as<game::Shop>("UI/Shop")->sel_states_country, "eng");
+    dynamic_cast<game::UiLayer*>(g.app->ui())->close(*shop);
+    EXPECT_TRUE(g.sc->visible());
 
     // Phase 2 shows the participants only: no hint there.
     ASSERT_TRUE(g.press("Buttons/B_Continue"));
     EXPECT_FALSE(g.shown("L_StatesHint"));
     EXPECT_FALSE(g.shown("Buttons/L_MinHint"));
+    EXPECT_FALSE(g.shown("B_Shop"));
+}
+
+// Choosing the followed marble, and coming back to that choice, the grid
+// scrolls to the followed flag and names it.
+TEST(SelectCountryGrid, TheFollowedMarbleIsScrolledToAndNamed) {
+    Screen g;
+    g.start({{"sel_country_iso", "ZWE"}});  // the last flag of the standard preset
+    ASSERT_TRUE(g.press("Buttons/B_Continue"));
+    engine::Control::update_layout_tree(*g.app->ui());
+    auto* sc = g.node<engine::ScrollContainer>("SC_Countries");
+    GridMarbleButton* zwe = g.flag("ZWE");
+    ASSERT_TRUE(sc && zwe);
+    const auto in_view = [&] {
+        engine::Control::update_layout_tree(*g.app->ui());
+        const engine::Rect2 v = sc->global_rect(), b = zwe->global_rect();
+        return b.position.y >= v.position.y && b.end().y <= v.end().y;
+    };
+    EXPECT_GT(sc->scroll_vertical(), 0);
+    EXPECT_TRUE(in_view());
+    EXPECT_EQ(g.text("L_CountryNameISO"), "Zimbabwe (ZWE)");
+    // Away to the track selection and back: still in view, still named.
+    sc->set_scroll_vertical(0);
+    g.sc->set_visible(false);
+    g.sc->set_visible(true);
+    EXPECT_TRUE(in_view());
+    EXPECT_EQ(g.text("L_CountryNameISO"), "Zimbabwe (ZWE)");
 }
 
 // A flag acts on a tap; a drag that scrolls the grid touches no flag and

@@ -135,12 +135,48 @@ TEST(SetupTracks, PadlockAndOutlineSitOnTheButton) {
     ASSERT_NE(lock, nullptr);
     EXPECT_EQ(lock->texture, "textures/locked.png");
     EXPECT_EQ(lock->rect(), (engine::Rect2{{75, 75}, {150, 150}}));
-    EXPECT_EQ(g.track("2")->size(), (engine::Vec2{300, 300}));
+    // The image at the top, the name under it inside the button.
+    EXPECT_EQ(g.track("2")->size(), (engine::Vec2{300, 364}));
+    EXPECT_EQ(g.track("2")->image_size, (engine::Vec2{300, 300}));
     const auto* outline =
         dynamic_cast<engine::TextureRect*>(game::SelectTrack::marker(g.track("1"), "TR_Selected"));
     ASSERT_NE(outline, nullptr);
     EXPECT_EQ(outline->texture, "textures/track_outline.png");
     EXPECT_EQ(outline->rect(), (engine::Rect2{{0, 0}, {300, 300}}));
+}
+
+// A tile names its track; a locked one shows its price in hearts until the
+// padlock opens, and the dialog counts the player's hearts as they change.
+TEST(SetupTracks, LockedTilesShowTheirPriceAndTheDialogTheHearts) {
+    TrackScreen g(3, {{"hearts", 5}});
+    g.open_screen();
+    const auto price = [&](const std::string& id) -> std::string {
+        auto* l = g.app->find_as<engine::Label>("UI/SelectTrack/ScrollContainer/GC_Tracks/" + id +
+                                                "/P_Price/L_Price");
+        return l && !l->parent()->is_queued_for_deletion() ? l->text() : "";
+    };
+    for (const char* id : {"1", "2", "3"}) {
+        auto* name = g.app->find_as<engine::Label>(
+            std::string("UI/SelectTrack/ScrollContainer/GC_Tracks/") + id + "/L_Name");
+        ASSERT_NE(name, nullptr) << id;
+        EXPECT_EQ(name->text(), g.app->localisation().translate("TRACK_NAME_" + std::string(id)));
+        EXPECT_NE(name->text(), "TRACK_NAME_" + std::string(id)) << "a name in the table";
+    }
+    EXPECT_EQ(price("1"), "");  // unlocked from the start
+    EXPECT_EQ(price("2"), std::to_string(game::LockedTrackInfo::kCost));
+    EXPECT_EQ(price("3"), std::to_string(game::LockedTrackInfo::kCost));
+
+    ASSERT_TRUE(g.press_track("2"));
+    auto* hearts = g.app->find_as<engine::Label>("UI/LockedTrackInfo/L_Hearts");
+    ASSERT_NE(hearts, nullptr);
+    EXPECT_EQ(hearts->text(), "Your hearts: 5");
+    g.app->settings().hearts = 6;  // earned meanwhile (the shop's chest)
+    g.tree.step();
+    EXPECT_EQ(hearts->text(), "Your hearts: 6");
+    ASSERT_TRUE(g.press("LockedTrackInfo/B_Unlock"));
+    g.seconds(0.6);  // the padlock opens: the price goes
+    EXPECT_EQ(price("2"), "");
+    EXPECT_EQ(price("3"), std::to_string(game::LockedTrackInfo::kCost));
 }
 
 TEST(SetupTracks, LockedTrackOpensTheDialogAndBackClosesIt) {

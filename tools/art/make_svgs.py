@@ -88,6 +88,18 @@ def item_selected():
     add("item_selected.png", 150, 150, body)
 
 
+def check_badge():
+    # A participant's mark: a filled teal disc with a white tick, so that a
+    # chosen flag reads as chosen at any size (a thin ring alone does not).
+    body = (
+        f'<circle cx="32" cy="32" r="30" fill="{INK}" fill-opacity="0.55"/>'
+        f'<circle cx="32" cy="32" r="27" fill="{TEAL}" stroke="#ffffff" stroke-width="4"/>'
+        '<path d="M18,33 L28,43 L47,22" fill="none" stroke="#ffffff" stroke-width="7" '
+        'stroke-linecap="round" stroke-linejoin="round"/>'
+    )
+    add("check_badge.png", 64, 64, body)
+
+
 def track_outline():
     # A frame stretched over a 300 x 300 track icon.
     defs = linear("g", [(0, "#fff1a8"), (0.5, GOLD), (1, ORANGE)])
@@ -384,6 +396,7 @@ def main():
     out = sys.argv[1]
     target()
     item_selected()
+    check_badge()
     track_outline()
     padlock(False)
     padlock(True)

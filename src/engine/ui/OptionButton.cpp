@@ -23,13 +23,23 @@ Rect2 OptionButton::arrow_rect() const {
     const Rect2 g = global_rect();
     const float face = face_height();
     const float side = std::min(28.0f, face * 0.4f);
-    return {{g.end().x - kPadding - side, g.position.y + (face - side) * 0.5f}, {side, side}};
+    // A right-aligned text (a right-to-left language) has the arrow at its left.
+    const float x =
+        align() == HAlign::Right ? g.position.x + kPadding : g.end().x - kPadding - side;
+    return {{x, g.position.y + (face - side) * 0.5f}, {side, side}};
 }
 
 Rect2 OptionButton::text_rect() const {
     constexpr float kGap = 8;  // px between the text and the arrow
     Rect2 r = Button::text_rect();
-    r.size.x = std::max(0.0f, arrow_rect().position.x - kGap - r.position.x);
+    const Rect2 arrow = arrow_rect();
+    if (align() == HAlign::Right) {
+        const float left = std::max(r.position.x, arrow.end().x + kGap);
+        r.size.x = std::max(0.0f, r.end().x - left);
+        r.position.x = left;
+    } else {
+        r.size.x = std::max(0.0f, arrow.position.x - kGap - r.position.x);
+    }
     return r;
 }
 
@@ -88,6 +98,7 @@ int OptionButton::selected_id() const {
 void OptionButton::on_activated() {
     const Rect2 r = global_rect();
     popup_->set_item_height(r.size.y > 0 ? r.size.y : 64);
+    popup_->set_align(align() == HAlign::Right ? HAlign::Right : HAlign::Left);
     popup_->open({r.position.x, r.end().y}, r.size.x);
 }
 

@@ -47,9 +47,11 @@ public:
     // leaves the list open).
     bool pick(int index);
 
-    // The arrow that says the button opens a list, in global coordinates.
+    // The arrow that says the button opens a list, in global coordinates:
+    // at the right, or at the left when the text is aligned right (a
+    // right-to-left language).
     Rect2 arrow_rect() const;
-    // The face left of the arrow.
+    // The face beside the arrow.
     Rect2 text_rect() const override;
 
     void apply_properties(const nlohmann::json& props) override;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
 
 namespace engine {
 
@@ -33,6 +34,10 @@ public:
     // Height of one item, px.
     float item_height() const { return item_height_; }
     void set_item_height(float h) { item_height_ = h; }
+    // Where the items' texts stand in their rows: Left, or Right for a
+    // right-to-left language.
+    HAlign align() const { return align_; }
+    void set_align(HAlign a) { align_ = a; }
 
     // Shows the list with its top-left at `origin` (view px) and `width`
     // wide, kept inside the view.
@@ -52,6 +57,7 @@ public:
 private:
     std::vector<Item> items_;
     float item_height_ = 64;
+    HAlign align_ = HAlign::Left;
     int held_item_ = -1;
     int down_item_ = -1;
     bool holding_ = false;

@@ -41,11 +41,21 @@ void Slider::set_value(double v) {
     value_changed.emit(value_);
 }
 
-double Slider::ratio() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0; }
+double Slider::ratio() const {
+    return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0;
+}
+
+float Slider::knob_x(double ratio) const {
+    const Rect2 r = global_rect();
+    const float travel = std::max(0.0f, r.size.x - kKnobSide);
+    return r.position.x + std::min(kKnobSide, r.size.x) * 0.5f + static_cast<float>(ratio) * travel;
+}
 
 double Slider::value_at(float x) const {
     const Rect2 r = global_rect();
-    const double t = r.size.x > 0 ? std::clamp((x - r.position.x) / r.size.x, 0.0f, 1.0f) : 0.0;
+    const float travel = std::max(0.0f, r.size.x - kKnobSide);
+    const float from = knob_x(0);
+    const double t = travel > 0 ? std::clamp((x - from) / travel, 0.0f, 1.0f) : 0.0;
     return min_ + t * (max_ - min_);
 }
 

@@ -6,7 +6,10 @@
 namespace engine {
 
 // A horizontal slider over [min_value, max_value], snapped to step. The
-// pointer sets the value from its x position on press and while dragging.
+// pointer sets the value from its x position on press and while dragging;
+// the knob's centre travels between half a knob in from either end, so the
+// knob stays inside the track at both ends, and the pointer's x maps the same
+// way.
 // value_changed is emitted only when the value actually changes, whether the
 // player or the code changed it.
 class Slider : public Control {
@@ -33,6 +36,10 @@ public:
     void set_value_no_signal(double v) { value_ = snapped(v); }
     // The value as a fraction of the range, 0 to 1.
     double ratio() const;
+    // Side of the knob, px.
+    static constexpr float kKnobSide = 56;
+    // The x of the knob's centre for a fraction of the range, global px.
+    float knob_x(double ratio) const;
     // A slider that is not editable ignores the pointer (it still stops it).
     bool editable() const { return editable_; }
     void set_editable(bool e) { editable_ = e; }

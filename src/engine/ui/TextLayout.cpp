@@ -18,17 +18,25 @@ bool breaks_anywhere(char32_t cp) {
            (cp >= 0xFF00 && cp <= 0xFFEF);
 }
 
-// Punctuation that must not start a line, and that must not end one.
+// What must not start a line, and what must not end one: the common CJK
+// line-breaking rules (closing brackets and punctuation, small kana, the
+// prolonged-sound and iteration marks) and their Latin counterparts.
 bool closes(char32_t cp) {
-    static constexpr char32_t kClosing[] = {U'、', U'。', U'，', U'．', U'」', U'』', U'）', U'！',
-                                            U'？', U'：', U'；', U'ー', U'・', U'…',  U'ぁ', U'ぃ',
-                                            U'ぅ', U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ', U'ょ', U'ァ',
-                                            U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ', U'ャ', U'ュ', U'ョ',
-                                            U')',  U'.',  U',',  U'!',  U'?',  U':',  U';',  U'%'};
-    return std::find(std::begin(kClosing), std::end(kClosing), cp) != std::end(kClosing);
+    static constexpr char32_t kClosing[] = {
+        U'、', U'。', U'，', U'．', U'」', U'』', U'）', U'〕', U'］', U'｝', U'〉', U'》', U'】',
+        U'〙', U'〗', U'〟', U'’',  U'”',  U'｠', U'»',  U'！', U'？', U'‼',  U'⁇',  U'⁈',  U'⁉',
+        U'：', U'；', U'ー', U'・', U'…',  U'‥',  U'〜', U'～', U'゠', U'‐',  U'–',  U'々', U'〻',
+        U'ゝ', U'ゞ', U'ヽ', U'ヾ', U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ', U'ょ',
+        U'ゎ', U'ゕ', U'ゖ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ', U'ャ', U'ュ', U'ョ', U'ヮ',
+        U'ヵ', U'ヶ', U')',  U']',  U'}',  U'.',  U',',  U'!',  U'?',  U':',  U';',  U'%'};
+    return (cp >= 0x31F0 && cp <= 0x31FF) ||  // small katakana for Ainu
+           std::find(std::begin(kClosing), std::end(kClosing), cp) != std::end(kClosing);
 }
 bool opens(char32_t cp) {
-    return cp == U'「' || cp == U'『' || cp == U'（' || cp == U'(';
+    static constexpr char32_t kOpening[] = {U'「', U'『', U'（', U'〔', U'［', U'｛', U'〈',
+                                            U'《', U'【', U'〘', U'〖', U'〝', U'‘',  U'“',
+                                            U'｟', U'«',  U'(',  U'[',  U'{'};
+    return std::find(std::begin(kOpening), std::end(kOpening), cp) != std::end(kOpening);
 }
 
 // The line cut into the smallest pieces it may break between; a piece keeps
@@ -37,6 +45,7 @@ std::vector<std::string_view> break_pieces(std::string_view line) {
     std::vector<std::string_view> out;
     std::size_t start = 0, i = 0;
     char32_t prev = 0;
+    bool last_cjk_break = false;  // the last piece began between two CJK characters
     while (i < line.size()) {
         const std::size_t at = i;
         const char32_t cp = Utf8::next(line, i);
@@ -45,13 +54,22 @@ std::vector<std::string_view> break_pieces(std::string_view line) {
         const bool after_hyphen = prev == U'-' && cp != U' ' && at > start + 1;
         const bool cjk = prev && (breaks_anywhere(prev) || breaks_anywhere(cp)) && prev != U' ' &&
                          cp != U' ' && !closes(cp) && !opens(prev);
-        if (at > start && (after_space ? cp != U' ' : cjk || after_hyphen)) {
+        // "Prêt ?" with a plain space: the mark stays with its word.
+        if (at > start && (after_space ? cp != U' ' && !closes(cp) : cjk || after_hyphen)) {
             out.push_back(line.substr(start, at - start));
             start = at;
+            last_cjk_break = cjk && !after_space;
         }
         prev = cp;
     }
     if (start < line.size()) out.push_back(line.substr(start));
+    // A line of a script without spaces never ends on one character alone
+    // (a lone kana, "か？"): its last character stays with the one before.
+    if (out.size() >= 2 && last_cjk_break) {
+        const std::string_view tail = out.back();
+        out.pop_back();
+        out.back() = line.substr(out.back().data() - line.data(), out.back().size() + tail.size());
+    }
     return out;
 }
 

@@ -32,9 +32,12 @@ public:
 
     // Breaks one line into pieces no wider than `width` px at a font size:
     // at spaces, after a hyphen inside a word, and between the characters of
-    // scripts written without spaces (Chinese, Japanese) but never before
-    // closing punctuation. A
-    // piece that cannot be broken stays whole (and wider than `width`).
+    // scripts written without spaces (Chinese, Japanese) by the common CJK
+    // rules: never before closing punctuation, small kana or a prolonged
+    // sound mark, never after an opening bracket, and never so that the last
+    // line holds one such character alone. A mark such as "?" stays with its
+    // word even after a space. A piece that cannot be broken stays whole
+    // (and wider than `width`).
     static std::vector<std::string> wrap(const TextMetrics& metrics, std::string_view line,
                                          float width, int font_size);
 

@@ -21,6 +21,9 @@ public:
     std::string texture_disabled;
     // Stretch the image to the rect (otherwise drawn at its own size).
     bool expand = false;
+    // With expand, the image's size from the rect's top-left, px, when the
+    // button is taller than its image (a caption under it); zero: the rect.
+    Vec2 image_size{};
 
     // The image for the current state, falling back to texture_normal.
     const std::string& current_texture() const;

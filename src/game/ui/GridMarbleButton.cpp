@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/locale/Utf8.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/TextureRect.h"
 #include "game/App.h"
 
@@ -17,12 +20,51 @@ engine::Color marker_tint(const char* name) {
     return engine::Color::rgb8(0x22, 0xc3, 0xa6);
 }
 
+// `text` without its last `n` code points.
+std::string_view drop_last(std::string_view text, std::size_t n) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size();) {
+        starts.push_back(i);
+        engine::Utf8::next(text, i);
+    }
+    return n >= starts.size() ? std::string_view{} : text.substr(0, starts[starts.size() - n]);
+}
+
 }  // namespace
 
 GridMarbleButton::GridMarbleButton(std::string name) : engine::TextureButton(std::move(name)) {
     // A tap, so that a drag that scrolls the grid touches no flag.
     set_action_mode(engine::ActionMode::Release);
     expand = true;
+    image_size = {marker_side, marker_side};
+}
+
+engine::ChildDeclarations GridMarbleButton::declared_children() const {
+    return {child<engine::Label>("L_Name")};
+}
+
+void GridMarbleButton::set_caption(const std::string& name) {
+    caption_ = name;
+    auto* label = find_as<engine::Label>("L_Name");
+    if (!label) return;
+    const engine::TextMetrics& metrics = label->text_metrics();
+    const engine::Vec2 box = label->size();
+    const auto fits = [&](std::string_view text) {
+        return engine::TextLayout::fit(metrics, text, box, label->font_size(), label->autowrap())
+            .fits;
+    };
+    std::string shown = name;
+    // Whole names nearly always fit; the long ones lose a letter at a time.
+    for (std::size_t cut = 1; !fits(shown); ++cut) {
+        std::string_view kept = drop_last(name, cut);
+        while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
+        if (kept.empty()) {
+            shown = name;  // nothing short enough: the layout shrinks what it can
+            break;
+        }
+        shown = std::string(kept) + "\u2026";
+    }
+    label->set_text(shown);
 }
 
 engine::TextureRect* GridMarbleButton::marker(const char* name) const {
@@ -31,20 +73,33 @@ engine::TextureRect* GridMarbleButton::marker(const char* name) const {
 
 engine::TextureRect* GridMarbleButton::add_marker(const char* name) {
     if (auto* existing = marker(name)) return existing;
-    auto rect = std::make_unique<engine::TextureRect>(name);
-    rect->texture = App::selected_texture;
-    rect->stretch_mode = engine::StretchMode::Scale;
-    rect->set_offsets(0, 0, marker_side, marker_side);
-    rect->set_modulate(marker_tint(name));
-    return add(std::move(rect));
+    auto ring = std::make_unique<engine::TextureRect>(name);
+    ring->texture = App::selected_texture;
+    ring->stretch_mode = engine::StretchMode::Scale;
+    ring->set_offsets(0, 0, marker_side, marker_side);
+    ring->set_modulate(marker_tint(name));
+    engine::TextureRect* added = add(std::move(ring));
+    if (std::strcmp(name, added_marker) == 0) {
+        // Untinted and drawn over the ring: the badge has its own colours.
+        auto badge = std::make_unique<engine::TextureRect>(check_badge);
+        badge->texture = check_texture;
+        badge->stretch_mode = engine::StretchMode::Scale;
+        badge->set_offsets(marker_side - badge_side, 0, marker_side, badge_side);
+        add(std::move(badge));
+    }
+    return added;
 }
 
 void GridMarbleButton::remove_marker(const char* name) {
     if (engine::Node* m = find(name)) remove_child(m);
+    if (std::strcmp(name, added_marker) == 0)
+        if (engine::Node* badge = find(check_badge)) remove_child(badge);
 }
 
 void GridMarbleButton::show_marker(const char* name, bool on) const {
     if (engine::Node* m = find(name)) m->set_visible(on);
+    if (std::strcmp(name, added_marker) == 0)
+        if (engine::Node* badge = find(check_badge)) badge->set_visible(on);
 }
 
 void GridMarbleButton::apply_properties(const nlohmann::json& props) {

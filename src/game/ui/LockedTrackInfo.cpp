@@ -5,11 +5,13 @@
 #include "engine/settings/ConfigFile.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/BaseButton.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/TextureButton.h"
 #include "engine/ui/TextureRect.h"
 #include "game/App.h"
 #include "game/ui/SelectTrack.h"
 #include "game/ui/Shop.h"
+#include "game/ui/Texts.h"
 #include "game/ui/UiLayer.h"
 
 namespace game {
@@ -21,12 +23,15 @@ engine::ChildDeclarations LockedTrackInfo::declared_children() const {
         descendant<engine::TextureRect>("TR_Track"),
         child<engine::Tween>("T_Unlock"),
         descendant<engine::BaseButton>("B_Unlock"),
+        child<engine::Label>("L_Hearts"),
     };
 }
 
 void LockedTrackInfo::ready() {
     tr_track = find_descendant<engine::TextureRect>("TR_Track");
     t_unlock = find_as<engine::Tween>("T_Unlock");
+    l_hearts = find_as<engine::Label>("L_Hearts");
+    set_processing(true);
     if (auto* b = find_descendant<engine::BaseButton>("B_Unlock"))
         b->pressed.connect([this] { unlock(); });
 }
@@ -47,9 +52,18 @@ void LockedTrackInfo::close_to_grid() {
     UiLayer::dismiss(*this);
 }
 
+void LockedTrackInfo::process(double /*dt*/) {
+    const App* app = App::of(this);
+    if (!l_hearts || !app) return;
+    std::string text =
+        Texts::tr(this, "TRACK_HEARTS") + ": " + std::to_string(app->settings().hearts);
+    if (text != l_hearts->text()) l_hearts->set_text(std::move(text));
+}
+
 void LockedTrackInfo::update_track_to_unlock(const std::string& id) {
     track_to_unlock = id;
     if (tr_track) tr_track->texture = SelectTrack::icon_path(id);
+    process(0);
 }
 
 void LockedTrackInfo::unlock() {
@@ -101,6 +115,7 @@ engine::Task LockedTrackInfo::play_unlock(std::string id) {
             t_unlock->start();
         }
     }
+    SelectTrack::remove_price(button);  // the price goes as the padlock opens
     co_await engine::wait(this, kFadeSeconds);
 
     unlocking = false;

@@ -6,6 +6,7 @@
 #include "game/ui/Screen.h"
 
 namespace engine {
+class Label;
 class TextureRect;
 class Tween;
 }  // namespace engine
@@ -16,8 +17,8 @@ class SelectTrack;
 
 // The unlock dialog (a child of UI), a modal window over the track grid: it
 // shows the icon of a locked track (TR_Track) and unlocks it for 5 hearts
-// with B_Unlock. The padlock then opens and fades out (T_Unlock) before the
-// track becomes the selected one. With too few hearts it opens the shop's
+// with B_Unlock; L_Hearts shows the hearts the player has. The padlock then opens and fades out
+// (T_Unlock) before the track becomes the selected one. With too few hearts it opens the shop's
 // heart counter above itself, so that stepping back from the shop returns
 // here.
 class LockedTrackInfo : public Screen {
@@ -40,6 +41,7 @@ public:
 
     engine::TextureRect* tr_track = nullptr;  // TR_Track
     engine::Tween* t_unlock = nullptr;        // T_Unlock
+    engine::Label* l_hearts = nullptr;        // L_Hearts
 
     // Offers the track `id`: its icon in TR_Track.
     void update_track_to_unlock(const std::string& id);
@@ -52,6 +54,8 @@ public:
     engine::ChildDeclarations declared_children() const override;
 
     void ready() override;
+    // The hearts shown follow App's count (earned in the shop above, too).
+    void process(double dt) override;
 
 private:
     engine::Task play_unlock(std::string id);

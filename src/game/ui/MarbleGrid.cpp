@@ -6,6 +6,7 @@
 #include "engine/ui/GridContainer.h"
 #include "game/App.h"
 #include "game/ui/GridMarbleButton.h"
+#include "game/ui/MarbleNames.h"
 
 namespace game {
 
@@ -69,22 +70,25 @@ void MarbleGrid::mark_participants(const Test& is_participant) const {
     }
 }
 
-void MarbleGrid::show_participant_view() const {
+void MarbleGrid::show_participant_view(const Test& shown) const {
     for (auto* b : buttons()) {
-        b->set_visible(true);
+        b->set_visible(!shown || shown(b->name()));
         b->show_marker(GridMarbleButton::added_marker, true);
         b->show_marker(GridMarbleButton::selected_marker, false);
     }
 }
 
-void MarbleGrid::show_followed_view() const {
+void MarbleGrid::show_followed_view(const Test& shown) const {
     for (auto* b : buttons()) {
-        if (b->has_marker(GridMarbleButton::added_marker))
-            b->show_marker(GridMarbleButton::added_marker, false);
-        else
-            b->set_visible(false);
+        const bool participant = b->has_marker(GridMarbleButton::added_marker);
+        if (participant) b->show_marker(GridMarbleButton::added_marker, false);
+        b->set_visible(participant && (!shown || shown(b->name())));
         b->show_marker(GridMarbleButton::selected_marker, true);
     }
+}
+
+void MarbleGrid::set_captions(const MarbleNames& names) const {
+    for (auto* b : buttons()) b->set_caption(names.of(b->name()));
 }
 
 }  // namespace game

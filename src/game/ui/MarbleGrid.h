@@ -11,6 +11,7 @@ class GridContainer;
 namespace game {
 
 class GridMarbleButton;
+class MarbleNames;
 
 // One grid of marble buttons on the marble selection screen (the countries'
 // or a subdivision folder's): builds its buttons from marble scenes, finds
@@ -42,9 +43,13 @@ public:
     // TR_Added on every button whose code passes `is_participant`, on no other.
     void mark_participants(const Test& is_participant) const;
     // The participant view (every button, participants marked) or the
-    // followed-marble view (participants only, the followed one marked).
-    void show_participant_view() const;
-    void show_followed_view() const;
+    // followed-marble view (participants only, the followed one marked);
+    // either keeps only the buttons whose code passes `shown` (a search),
+    // when given.
+    void show_participant_view(const Test& shown = {}) const;
+    void show_followed_view(const Test& shown = {}) const;
+    // Every button's caption: its marble's name in `names`.
+    void set_captions(const MarbleNames& names) const;
 
 private:
     engine::GridContainer* grid_;

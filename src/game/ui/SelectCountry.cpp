@@ -7,6 +7,7 @@
 #include "engine/settings/ConfigFile.h"
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/GridContainer.h"
+#include "engine/ui/LineEdit.h"
 #include "engine/ui/OptionButton.h"
 #include "engine/ui/ScrollContainer.h"
 #include "game/App.h"
@@ -14,6 +15,7 @@
 #include "game/RaceFlow.h"
 #include "game/RaceRules.h"
 #include "game/ui/GridMarbleButton.h"
+#include "game/ui/Shop.h"
 #include "game/ui/Texts.h"
 #include "game/ui/UiLayer.h"
 
@@ -42,6 +44,8 @@ engine::ChildDeclarations SelectCountry::declared_children() const {
         child<engine::BaseButton>("OptionButtons/TB_CheckAll"),
         child<engine::BaseButton>("Buttons/B_Continue"),
         child<engine::BaseButton>("Buttons/B_Continue2"),
+        child<engine::BaseButton>("B_Shop"),
+        child<engine::LineEdit>("LE_Search"),
     };
     for (auto list : {SelectionChoosers::declared_children(), SelectionLabels::declared_children()})
         children.insert(children.end(), list.begin(), list.end());
@@ -58,6 +62,8 @@ void SelectCountry::ready() {
     tb_check_all_ = find_as<engine::BaseButton>("OptionButtons/TB_CheckAll");
     b_continue_ = find_as<engine::BaseButton>("Buttons/B_Continue");
     b_continue2_ = find_as<engine::BaseButton>("Buttons/B_Continue2");
+    b_shop_ = find_as<engine::BaseButton>("B_Shop");
+    le_search_ = find_as<engine::LineEdit>("LE_Search");
 
     if (choosers_.presets)
         choosers_.presets->item_selected.connect([this](int i) { apply_preset(i); });
@@ -69,6 +75,9 @@ void SelectCountry::ready() {
     if (tb_check_all_) tb_check_all_->toggled.connect([this](bool on) { check_all(on); });
     if (b_continue_) b_continue_->pressed.connect([this] { continue_to_followed(); });
     if (b_continue2_) b_continue2_->pressed.connect([this] { continue_to_track(); });
+    if (b_shop_) b_shop_->pressed.connect([this] { open_shop(); });
+    if (le_search_)
+        le_search_->text_changed.connect([this](const std::string& text) { search(text); });
 
     // The grids come from the catalogue, which App builds in its own start-up
     // (after its children are ready).
@@ -96,6 +105,9 @@ void SelectCountry::start_up() {
         add_grid_button(countries_, path, code, static_cast<int>(i));
         country_isos.push_back(code);
     }
+    names_ = MarbleNames(*app_);
+    countries_.set_captions(names_);
+    if (le_search_) le_search_->set_placeholder(tr("MARBLES_SEARCH"));
 
     // The preset in force marks its participants.
     if (choosers_.presets && ob_presets_idx < 9) {
@@ -122,9 +134,63 @@ bool SelectCountry::choosing_followed() const {
 
 void SelectCountry::show_hints() {
     const bool phase1 = !choosing_followed();
+    const bool no_subdivisions = phase1 && current_category_ == kStates && states_.empty();
     labels_.show_hints(phase1 && b_continue_ && !b_continue_->visible(),
-                       std::max(2, app_ ? app_->settings().elim_per_lap : 2),
-                       phase1 && current_category_ == kStates && states_.empty());
+                       std::max(2, app_ ? app_->settings().elim_per_lap : 2), no_subdivisions);
+    show(b_shop_, no_subdivisions);
+}
+
+// ---- The search.
+
+bool SelectCountry::matches_search(const std::string& code) const {
+    if (query_.empty()) return true;
+    return MarbleNames::folded(names_.of(code)).find(query_) != std::string::npos ||
+           MarbleNames::folded(code).find(query_) != std::string::npos;
+}
+
+void SelectCountry::search(std::string query) {
+    query_ = MarbleNames::folded(query);
+    apply_search();
+}
+
+void SelectCountry::apply_search() {
+    const MarbleGrid::Test shown = [this](const std::string& code) { return matches_search(code); };
+    if (choosing_followed()) {
+        countries_.show_followed_view(shown);
+        for (auto* b : states_.buttons())
+            b->set_visible(is_participant(b->name()) && shown(b->name()));
+    } else {
+        countries_.show_participant_view(shown);
+        for (auto* b : states_.buttons()) b->set_visible(shown(b->name()));
+    }
+    // The scroll may now lie past the end of a shorter grid.
+    for (engine::ScrollContainer* sc : {sc_countries_, sc_states_})
+        if (sc) sc->set_scroll_vertical(0);
+}
+
+GridMarbleButton* SelectCountry::followed_button() const {
+    if (!app_ || !app_->settings().sel_country_iso) return nullptr;
+    const std::string& code = *app_->settings().sel_country_iso;
+    if (GridMarbleButton* b = countries_.button_of(code)) return b;
+    return states_.button_of(code);
+}
+
+void SelectCountry::scroll_to(const GridMarbleButton& button) {
+    engine::ScrollContainer* sc = countries_.holds(button) ? sc_countries_ : sc_states_;
+    if (!sc) return;
+    engine::Control::update_layout_tree(*sc);
+    // The button's place in the grid, centred in the view where the grid
+    // allows (the scroll keeps itself inside the grid).
+    const float top = button.position().y;
+    sc->set_scroll_vertical(top - (sc->size().y - button.size().y) / 2);
+}
+
+// ---- The shop.
+
+void SelectCountry::open_shop() {
+    UiLayer* layer = UiLayer::of(this);
+    if (!layer || !layer->open("Shop")) return;
+    if (auto* shop = layer->screen_as<Shop>("Shop")) shop->open_states(states_country);
 }
 
 void SelectCountry::mark_country_participants() {
@@ -283,10 +349,13 @@ void SelectCountry::fill_states_grid() {
         if (!path) continue;
         GridMarbleButton* b = add_grid_button(states_, *path, code, static_cast<int>(j));
         if (!b) continue;
+        b->set_caption(names_.of(code));
         if (phase2)
-            b->set_visible(is_participant(code));
-        else if (is_participant(code))
-            b->add_marker(GridMarbleButton::added_marker);
+            b->set_visible(is_participant(code) && matches_search(code));
+        else {
+            b->set_visible(matches_search(code));
+            if (is_participant(code)) b->add_marker(GridMarbleButton::added_marker);
+        }
     }
     show_hints();
 }
@@ -294,13 +363,14 @@ void SelectCountry::fill_states_grid() {
 // ---- Phases.
 
 void SelectCountry::show_added_countries(bool show_added) {
+    const MarbleGrid::Test shown = [this](const std::string& code) { return matches_search(code); };
     if (show_added) {
         labels_.show_count(selected_isos.size());
         labels_.clear_name();
-        countries_.show_participant_view();
+        countries_.show_participant_view(shown);
     } else {
         labels_.show_followed_prompt();
-        countries_.show_followed_view();
+        countries_.show_followed_view(shown);
     }
     fill_states_grid();
 }
@@ -336,7 +406,9 @@ void SelectCountry::continue_to_followed() {
         else if (!(choice = countries_.first_visible()))
             choice = states_.first_visible();
     }
-    if (choice) choose_followed(*choice, countries_.holds(*choice));
+    if (!choice) return;
+    choose_followed(*choice, countries_.holds(*choice));
+    scroll_to(*choice);
 }
 
 void SelectCountry::save_selected_countries() {
@@ -368,6 +440,14 @@ bool SelectCountry::back() {
 
 void SelectCountry::update_option_button_texts() {
     choosers_.retext(ob_presets_idx == ParticipantPresets::kCustom);
+    // The flags' names and the search in the new language.
+    if (started_up_ && app_) {
+        names_ = MarbleNames(*app_);
+        countries_.set_captions(names_);
+        states_.set_captions(names_);
+        if (le_search_) le_search_->set_placeholder(tr("MARBLES_SEARCH"));
+        if (!query_.empty()) apply_search();
+    }
     // The count (or the phase-2 prompt), the touched marble's name, the hints.
     if (choosing_followed()) {
         labels_.show_followed_prompt();
@@ -384,6 +464,12 @@ void SelectCountry::set_visible(bool visible) {
     // Subdivisions unlocked in the shop meanwhile appear.
     if (visible && !was && started_up_ && choosers_.type && choosers_.type->selected() == 1)
         category_chosen(1);
+    // Back from the track selection: the followed marble in view, named.
+    if (visible && !was && started_up_ && choosing_followed())
+        if (GridMarbleButton* followed = followed_button(); followed && followed->visible()) {
+            labels_.show_name(*followed, countries_.holds(*followed));
+            scroll_to(*followed);
+        }
 }
 
 }  // namespace game

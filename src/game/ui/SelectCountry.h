@@ -5,6 +5,7 @@
 
 #include "game/ParticipantPresets.h"
 #include "game/ui/MarbleGrid.h"
+#include "game/ui/MarbleNames.h"
 #include "game/ui/ParticipantSelection.h"
 #include "game/ui/Screen.h"
 #include "game/ui/SelectionChoosers.h"
@@ -14,6 +15,7 @@ namespace engine {
 class BaseButton;
 class GridContainer;
 class Label;
+class LineEdit;
 class OptionButton;
 class ScrollContainer;
 }  // namespace engine
@@ -29,7 +31,11 @@ class GridMarbleButton;
 // visible): only the participants are shown and the flag touched last is the
 // followed marble. Leaving forward saves the choice and fixes the number of
 // marbles and the first lap's spots. The grids are built once App has
-// started up.
+// started up. Each flag shows its marble's name; typing in LE_Search keeps
+// the flags whose name (in the current language) or code holds the text,
+// whatever the case. Where no subdivision of a folder is unlocked yet,
+// B_Shop opens that folder in the shop. Choosing the followed marble, the
+// grid scrolls to it.
 class SelectCountry : public Screen, public ParticipantSelection {
 public:
     // Most participants a touch can bring the selection to.
@@ -74,6 +80,12 @@ public:
     void states_country_chosen(int index);  // an item of OB_StatesCountries chosen
     void continue_to_followed();            // B_Continue released
     void continue_to_track();               // B_Continue2 released
+    void search(std::string query);         // LE_Search edited
+    void open_shop();                       // B_Shop released
+    // Whether a marble passes the search in force (every one without).
+    bool matches_search(const std::string& code) const;
+    // Scrolls the grid holding `button` so that it shows whole.
+    void scroll_to(const GridMarbleButton& button);
     // A step back from phase 2 returns to phase 1; phase 1 closes.
     bool back() override;
 
@@ -102,6 +114,10 @@ private:
     bool is_participant(const std::string& code) const;
     // The hints of the labels, from the phase, the count and the grid.
     void show_hints();
+    // The grids' visibility again, from the phase and the search.
+    void apply_search();
+    // The followed marble's button, if it is in a grid.
+    GridMarbleButton* followed_button() const;
     std::string tr(const char* key) const;
 
     SelectionLabels labels_;
@@ -109,6 +125,8 @@ private:
     ParticipantPresets presets_;  // read from the packaged lists in ready()
     std::string current_category_ = "countries";
     bool started_up_ = false;
+    MarbleNames names_;  // in the current language
+    std::string query_;  // folded to lower case
 
     engine::ScrollContainer* sc_countries_ = nullptr;
     MarbleGrid countries_;
@@ -118,6 +136,8 @@ private:
     engine::BaseButton* tb_check_all_ = nullptr;
     engine::BaseButton* b_continue_ = nullptr;
     engine::BaseButton* b_continue2_ = nullptr;
+    engine::BaseButton* b_shop_ = nullptr;
+    engine::LineEdit* le_search_ = nullptr;
 };
 
 }  // namespace game

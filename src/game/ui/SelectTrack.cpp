@@ -5,12 +5,15 @@
 #include "engine/settings/ConfigFile.h"
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/GridContainer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/TextureButton.h"
 #include "engine/ui/TextureRect.h"
 #include "game/App.h"
 #include "game/RaceFlow.h"
 #include "game/ui/LockedTrackInfo.h"
 #include "game/ui/ParticipantSelection.h"
+#include "game/ui/Texts.h"
 #include "game/ui/UiLayer.h"
 
 namespace game {
@@ -24,6 +27,46 @@ std::unique_ptr<engine::TextureRect> marker_image(const char* name, const char* 
     image->set_position(position);
     image->set_size({side, side});
     return image;
+}
+
+std::unique_ptr<engine::Label> name_label(const std::string& key, std::string text) {
+    auto label = std::make_unique<engine::Label>("L_Name");
+    label->set_rect({{0, SelectTrack::kButtonSize + 4},
+                     {SelectTrack::kButtonSize, SelectTrack::kNameHeight - 4}});
+    label->set_align(engine::HAlign::Center);
+    label->set_valign(engine::VAlign::Center);
+    label->set_font_size(36);
+    label->set_font_color(engine::colors::kWhite);
+    label->set_text_key(key);  // re-texted with the layout on a change of language
+    label->set_text(std::move(text));
+    return label;
+}
+
+// The price of a locked track: a heart and the count on a dark tag at the
+// image's bottom right, where the padlock leaves room.
+std::unique_ptr<engine::Panel> price_tag(int hearts) {
+    constexpr engine::Vec2 kTag{128, 64};
+    auto tag = std::make_unique<engine::Panel>("P_Price");
+    tag->set_rect(
+        {{SelectTrack::kButtonSize - kTag.x - 8, SelectTrack::kButtonSize - kTag.y - 8}, kTag});
+    tag->set_bg_color(engine::Color::rgb8(0x16, 0x1a, 0x33).with_alpha(0.85f));
+    tag->set_border_color(engine::Color::rgb8(0xff, 0xd2, 0x3f));
+    tag->set_border_width(3);
+    tag->set_mouse_filter(engine::MouseFilter::Ignore);
+    auto heart = std::make_unique<engine::TextureRect>("TR_Heart");
+    heart->texture = "textures/heart.png";
+    heart->stretch_mode = engine::StretchMode::KeepAspectCentered;
+    heart->set_rect({{10, 10}, {44, 44}});
+    tag->add(std::move(heart));
+    auto count = std::make_unique<engine::Label>("L_Price");
+    count->set_rect({{56, 0}, {kTag.x - 64, kTag.y}});
+    count->set_align(engine::HAlign::Center);
+    count->set_valign(engine::VAlign::Center);
+    count->set_font_size(40);
+    count->set_font_color(engine::colors::kWhite);
+    count->set_text(std::to_string(hearts));
+    tag->add(std::move(count));
+    return tag;
 }
 
 bool has_live_image(const engine::Node* button) {
@@ -66,14 +109,20 @@ void SelectTrack::start_up() {
         auto button = std::make_unique<engine::TextureButton>(id);
         button->texture_normal = icon_path(id);
         button->expand = true;
-        button->set_size({kButtonSize, kButtonSize});
-        button->set_custom_minimum_size({kButtonSize, kButtonSize});
+        button->image_size = {kButtonSize, kButtonSize};
+        // The name is part of the button: a tap on it picks the track, and
+        // the grid's last row ends below it, so scrolling shows it whole.
+        button->set_size({kButtonSize, kButtonSize + kNameHeight});
+        button->set_custom_minimum_size({kButtonSize, kButtonSize + kNameHeight});
+        button->add_child(name_label(name_key(id), Texts::tr(this, name_key(id))));
         const bool locked = std::find(app->settings().unlocked_tracks.begin(),
                                       app->settings().unlocked_tracks.end(),
                                       id) == app->settings().unlocked_tracks.end();
-        if (locked)
+        if (locked) {
             button->add_child(marker_image("TR_Padlock", padlock_texture,
                                            {kButtonSize / 4, kButtonSize / 4}, kPadlockSize));
+            button->add_child(price_tag(LockedTrackInfo::kCost));
+        }
         engine::TextureButton* raw = gc_tracks->add(std::move(button));
         raw->pressed.connect([this, raw] { select_track(raw); });
     }
@@ -104,6 +153,17 @@ engine::TextureButton* SelectTrack::track_button(const std::string& id) const {
 
 std::string SelectTrack::icon_path(const std::string& id) {
     return "scenes/tracks/" + id + "/icon.png";
+}
+
+std::string SelectTrack::name_key(const std::string& id) {
+    return "TRACK_NAME_" + id;
+}
+
+void SelectTrack::remove_price(engine::Node* button) {
+    if (engine::Node* tag = button ? button->find_live_child("P_Price") : nullptr) {
+        tag->set_name("-");
+        tag->queue_free();
+    }
 }
 
 engine::Control* SelectTrack::marker(const engine::Node* button, const char* name) {

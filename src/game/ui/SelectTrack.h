@@ -16,15 +16,18 @@ class LockedTrackInfo;
 
 // The track selection screen (a child of UI), the last step of the race
 // setup: one image button per track in ScrollContainer/GC_Tracks, named by
-// the track id and showing the track's icon at 300 x 300. A locked track
-// carries TR_Padlock and opens the unlock dialog (UI/LockedTrackInfo); the
-// selected one carries the TR_Selected outline. Buttons/B_StartRace starts
+// the track id and showing the track's icon at 300 x 300 with the track's
+// name (L_Name, message TRACK_NAME_<id>) under it. A locked track carries
+// TR_Padlock and its price in hearts (P_Price/L_Price) and opens the unlock
+// dialog (UI/LockedTrackInfo); the selected one carries the TR_Selected
+// outline. Buttons/B_StartRace starts
 // the race with the participants of UI/SelectCountry. The grid is built once,
 // after App's start-up.
 class SelectTrack : public engine::Control {
 public:
-    // Side of a track button, px.
+    // Side of a track button's image, px; the name takes kNameHeight under it.
     static constexpr float kButtonSize = 300;
+    static constexpr float kNameHeight = 64;
     // Side of the padlock, px; it sits at a quarter of the button.
     static constexpr float kPadlockSize = 150;
     static constexpr const char* padlock_texture = "textures/locked.png";
@@ -52,6 +55,10 @@ public:
     engine::TextureButton* track_button(const std::string& id) const;
     // The packaged icon of a track.
     static std::string icon_path(const std::string& id);
+    // The message key of a track's name.
+    static std::string name_key(const std::string& id);
+    // Takes the price off a track's button (it has been unlocked).
+    static void remove_price(engine::Node* button);
     // A live (not yet removed) marker image of a button, or nullptr.
     static engine::Control* marker(const engine::Node* button, const char* name);
     // B_StartRace released.

@@ -13,7 +13,7 @@ constexpr std::array<const char*, ParticipantPresets::kPresetCount> kPresetKeys 
     "MARBLES_EU", "MARBLES_NA", "MARBLES_SA", "MARBLES_O"};
 // The category menu's message keys: countries, subdivisions.
 constexpr std::array<const char*, 2> kCategoryKeys = {"MARBLES_C", "MARBLES_S"};
-constexpr std::array<const char*, 3> kFolderItems = {"  CAN", "  ENG", "  USA"};
+constexpr std::array<const char*, 3> kFolderItems = {"CAN", "ENG", "USA"};
 
 }  // namespace
 
@@ -44,16 +44,17 @@ std::string SelectionChoosers::tr(const char* key) const {
 }
 
 void SelectionChoosers::build(const std::string& folder) {
+    align_to_language();
     if (type) {
         type->clear();
-        for (const char* key : kCategoryKeys) type->add_item("  " + tr(key));
+        for (const char* key : kCategoryKeys) type->add_item(tr(key));
         type->select(0);
     }
     if (presets) {
         presets->clear();
-        for (const char* key : kPresetKeys) presets->add_item("  " + tr(key));
-        presets->add_item("  ");
-        presets->set_item_disabled(ParticipantPresets::kCustom, true);
+        // A selection edited by hand is no item: the caption says so
+        // (show_custom) and no row of the list stands empty for it.
+        for (const char* key : kPresetKeys) presets->add_item(tr(key));
     }
     if (states_countries) {
         states_countries->clear();
@@ -62,13 +63,23 @@ void SelectionChoosers::build(const std::string& folder) {
     }
 }
 
+void SelectionChoosers::align_to_language() {
+    // Right-to-left languages read a chooser from the right: its text there,
+    // its arrow at the left.
+    const engine::HAlign align =
+        Texts::right_to_left(screen_) ? engine::HAlign::Right : engine::HAlign::Left;
+    for (engine::OptionButton* b : {type, presets, states_countries})
+        if (b) b->set_align(align);
+}
+
 void SelectionChoosers::retext(bool custom) {
+    align_to_language();
     if (type && type->item_count() > 0)
         for (std::size_t i = 0; i < kCategoryKeys.size(); ++i)
-            type->set_item_text(static_cast<int>(i), "  " + tr(kCategoryKeys[i]));
+            type->set_item_text(static_cast<int>(i), tr(kCategoryKeys[i]));
     if (presets && presets->item_count() > 0) {
         for (std::size_t i = 0; i < kPresetKeys.size(); ++i)
-            presets->set_item_text(static_cast<int>(i), "  " + tr(kPresetKeys[i]));
+            presets->set_item_text(static_cast<int>(i), tr(kPresetKeys[i]));
         if (custom) show_custom();
     }
 }

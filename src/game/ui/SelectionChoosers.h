@@ -14,8 +14,9 @@ namespace game {
 
 // The three choosers of the marble selection screen, under its
 // OptionButtons: the category (OB_Type: countries, subdivisions), the preset
-// (OB_Presets: the preset lists and a disabled item for a selection edited
-// by hand) and the subdivision country (OB_StatesCountries).
+// (OB_Presets: the preset lists; a selection edited by hand is shown in the
+// caption only) and the subdivision country (OB_StatesCountries). Their texts
+// stand at the right in a right-to-left language.
 class SelectionChoosers {
 public:
     // The subdivision folders in the order of OB_StatesCountries' items.
@@ -34,6 +35,8 @@ public:
     void retext(bool custom);
     // The caption of a hand-made selection.
     void show_custom();
+    // The choosers' texts aligned for the current language's direction.
+    void align_to_language();
 
     engine::OptionButton* type = nullptr;
     engine::OptionButton* presets = nullptr;

@@ -29,7 +29,12 @@ struct ColumnBox {
 constexpr ColumnBox kNameBox{240, 560};
 constexpr ColumnBox kNumberBoxes[] = {
     {800, 180}, {980, 180}, {1160, 200}, {1360, 160}, {1520, 220}};
-constexpr engine::Rect2 kFlagBox{{150, 16}, {60, 40}};
+constexpr engine::Rect2 kFlagBox{{150, 13}, {60, 40}};
+
+// The Header button of each column, in Column order.
+constexpr const char* kSortButtons[] = {"Header/B_SortName", "Header/B_SortRaces",
+                                        "Header/B_SortWins", "Header/B_SortPodiums",
+                                        "Header/B_SortBest", "Header/B_SortMean"};
 
 std::string flag_path(const std::string& code) {
     return "textures/flags/rect/" + code + ".png";
@@ -62,7 +67,7 @@ engine::ChildDeclarations Statistics::declared_children() const {
         child<engine::Chart>("CH_Followed"),        child<engine::Chart>("CH_Winners"),
         child<engine::Label>("L_FollowedEmpty"),    child<engine::Label>("L_WinnersEmpty"),
         child<engine::Control>("SC_Table/VB_Rows"), child<engine::LineEdit>("LE_Search"),
-        child<engine::BaseButton>("B_Close"),
+        child<engine::BaseButton>("B_Close"),       child<engine::Label>("Header/L_SortArrow"),
     };
     for (const char* column : {"Name", "Races", "Wins", "Podiums", "Best", "Mean"})
         children.push_back(child<engine::BaseButton>(std::string("Header/B_Sort") + column));
@@ -78,6 +83,7 @@ void Statistics::ready() {
     winners_empty_ = find_as<engine::Label>("L_WinnersEmpty");
     rows_ = find_as<engine::Control>("SC_Table/VB_Rows");
     search_ = find_as<engine::LineEdit>("LE_Search");
+    sort_arrow_ = find_as<engine::Label>("Header/L_SortArrow");
     if (auto* b = find_as<engine::BaseButton>("B_Close")) b->pressed.connect([this] { close(); });
     const std::pair<const char*, Column> sorts[] = {
         {"Header/B_SortName", Column::Name}, {"Header/B_SortRaces", Column::Races},
@@ -175,7 +181,25 @@ void Statistics::filter_by_name(std::string query) {
     fill_table();
 }
 
+bool Statistics::ascending() const {
+    // Names run A to Z and places best (smallest) first; counts most first.
+    const bool natural =
+        column_ == Column::Name || column_ == Column::Best || column_ == Column::Mean;
+    return natural != reversed_;
+}
+
+void Statistics::place_sort_arrow() {
+    if (!sort_arrow_) return;
+    const auto* button = find_as<engine::Control>(kSortButtons[static_cast<int>(column_)]);
+    if (!button) return;
+    const engine::Rect2 b = button->rect();
+    const engine::Vec2 size = sort_arrow_->size();
+    sort_arrow_->set_position({b.end().x - size.x - 4, b.position.y});
+    sort_arrow_->set_text(ascending() ? "\u25b2" : "\u25bc");
+}
+
 void Statistics::fill_table() {
+    place_sort_arrow();
     std::vector<const RaceHistory::Marble*> rows;
     for (const auto& m : history_.marbles())
         if (query_.empty() ||

@@ -22,14 +22,16 @@ namespace game {
 // flags, the totals labels count races, laps, eliminations and hearts earned
 // by long races, and SC_Table/VB_Rows lists every marble that raced (flag,
 // name, races, wins, podiums, best and mean place). The Header buttons sort
-// the table by their column (again: the other way round); typing in
+// the table by their column (again: the other way round), and
+// Header/L_SortArrow stands at the sorted column's button, pointing up for
+// the smallest (or A) first, down for the largest first; typing in
 // LE_Search keeps the marbles whose name holds the text, whatever the case.
 class Statistics : public engine::Control {
 public:
     static constexpr std::size_t kFollowedRaces = 50;
     static constexpr std::size_t kTopWinners = 10;
     // A table row's size, px: the list's width less its scroll bar.
-    static constexpr engine::Vec2 kRowSize{1740, 72};
+    static constexpr engine::Vec2 kRowSize{1740, 66};
 
     enum class Column { Name, Races, Wins, Podiums, Best, Mean };
 
@@ -45,6 +47,9 @@ public:
     void filter_by_name(std::string query);
     // The codes of the table's rows, top to bottom.
     const std::vector<std::string>& row_codes() const { return row_codes_; }
+    // Whether the table runs from the smallest value (or A) down, as the
+    // sort arrow shows it.
+    bool ascending() const;
     // A marble's name in the current language (its code when unknown).
     std::string marble_name(const std::string& code) const;
     void close();
@@ -58,6 +63,7 @@ private:
     void fill_charts();
     void fill_totals();
     void fill_table();
+    void place_sort_arrow();
 
     RaceHistory history_;
     MarbleNames names_;
@@ -72,6 +78,7 @@ private:
     engine::Label* winners_empty_ = nullptr;
     engine::Control* rows_ = nullptr;
     engine::LineEdit* search_ = nullptr;
+    engine::Label* sort_arrow_ = nullptr;
 };
 
 }  // namespace game

@@ -26,4 +26,14 @@ void Texts::apply_layout_texts(engine::Node& root) {
     for (const auto& child : root.children()) apply_layout_texts(*child);
 }
 
+bool Texts::right_to_left(const engine::Node* from) {
+    const App* app = App::of(from);
+    if (!app) return false;
+    const std::string& locale = app->localisation().locale();
+    // The right-to-left scripts among the languages a table may hold.
+    for (const char* rtl : {"ar", "he", "fa", "ur"})
+        if (locale == rtl || locale.rfind(std::string(rtl) + "_", 0) == 0) return true;
+    return false;
+}
+
 }  // namespace game

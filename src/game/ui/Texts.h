@@ -21,6 +21,8 @@ public:
     // (Control::text_key) its text in the current locale. Run when the scene
     // has started up and after every change of language.
     static void apply_layout_texts(engine::Node& root);
+    // Whether the current language is written right to left (Arabic).
+    static bool right_to_left(const engine::Node* from);
 };
 
 }  // namespace game

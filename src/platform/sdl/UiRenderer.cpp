@@ -176,10 +176,9 @@ void UiRenderer::draw_texture_button(engine::TextureButton& tb, const Affine& xf
     auto tex = canvas_.texture(tb.current_texture());
     if (!tex) return;
     const Rect2 g = tb.global_rect();
-    const Rect2 dst =
-        tb.expand ? g
-                  : Rect2{g.position,
-                          {static_cast<float>(tex->width()), static_cast<float>(tex->height())}};
+    Rect2 dst{g.position, {static_cast<float>(tex->width()), static_cast<float>(tex->height())}};
+    if (tb.expand)
+        dst = tb.image_size.x > 0 && tb.image_size.y > 0 ? Rect2{g.position, tb.image_size} : g;
     Color col = m;
     if (tb.disabled() && tb.texture_disabled.empty()) col = mul(col, {0.6f, 0.6f, 0.6f, 0.7f});
     blit(tex, xf.apply(dst), {{0, 0}, {1, 1}}, col);
@@ -430,7 +429,7 @@ void UiRenderer::draw_slider(engine::Slider& s, const Affine& xf, Color m) {
     const float groove_h = 32;
     const Rect2 groove{{g.position.x, g.center().y - groove_h * 0.5f}, {g.size.x, groove_h}};
     sliced("textures/ui/slider_track.png", xf.apply(groove), m, xf.k);
-    const float gx = g.position.x + static_cast<float>(s.ratio()) * g.size.x;
+    const float gx = s.knob_x(s.ratio());
     if (gx - g.position.x > 1)
         sliced("textures/ui/slider_fill.png",
                xf.apply(Rect2{groove.position, {gx - g.position.x, groove_h}}), m, xf.k);
@@ -438,7 +437,7 @@ void UiRenderer::draw_slider(engine::Slider& s, const Affine& xf, Color m) {
         canvas_.texture(s.hovered() || s.is_dragging() ? "textures/ui/slider_grabber_hover.png"
                                                        : "textures/ui/slider_grabber.png");
     if (SDL_Texture* t = canvas_.upload(knob)) {
-        const Vec2 ks{56, 56};
+        const Vec2 ks{engine::Slider::kKnobSide, engine::Slider::kKnobSide};
         canvas_.image(t, xf.apply(Rect2{{gx - ks.x * 0.5f, g.center().y - ks.y * 0.5f}, ks}),
                       {{0, 0}, {1, 1}}, m);
     }
@@ -479,8 +478,10 @@ void UiRenderer::draw_popup(engine::PopupList& p, const Affine& xf, Color m) {
         if (lit) canvas_.fill_rect(xf.apply(r), mul(kOrange, m));
         // Ink on the orange highlight, as on the buttons.
         const Color c = mul(lit ? kInk : item.disabled ? kGreyText : engine::colors::kWhite, m);
-        text_line(item.text, size, xf, {r.position.x + 16, r.position.y + (r.size.y - lh) * 0.5f},
-                  c);
+        const float x = p.align() == engine::HAlign::Right
+                            ? r.end().x - 16 - fonts.measure(item.text, size).x
+                            : r.position.x + 16;
+        text_line(item.text, size, xf, {x, r.position.y + (r.size.y - lh) * 0.5f}, c);
     }
 }
 
