@@ -146,7 +146,10 @@ public:
     // GameSettings::add_hearts); false when too few hearts are held.
     bool add_hearts(int delta);
     bool unlock_with_hearts(std::string_view list_key, const std::string& item, int cost);
+    // Writes the race to autosave.cfg, at the speed it is watched at.
     void autosave();
+    // Writes only the watched speed into the saved race; nothing without one.
+    void autosave_speed();
     // The race in autosave.cfg when the file holds one that can run (see
     // RaceState::read_saved), with the probe counts kept with it. A file
     // that is there but cannot be used is moved aside to

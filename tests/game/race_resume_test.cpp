@@ -15,7 +15,7 @@ using engine::ConfigFile;
 using engine::Variant;
 
 // 40 marbles, 10 out per lap: 40/30, 30/20, 20/10, then a final lap of 10.
-TEST(RaceResume, AutosaveAtEveryNextLapAndARaceContinuedFromIt) {
+TEST(RaceResume, AutosaveAtLaunchAndEveryNextLapAndARaceContinuedFromIt) {
     race_test::Content content;
     game::GameOptions options;
     options.participants = race_test::catalogue_codes(40);
@@ -28,10 +28,11 @@ TEST(RaceResume, AutosaveAtEveryNextLapAndARaceContinuedFromIt) {
     std::vector<int> saved_laps;
     std::vector<std::string> lap2_qualifiers;
     const auto outcome = runner.run([&](const game::RaceRunner::Lap& lap) {
-        // The file is written when a next lap starts, never during lap 1.
+        // The file is written when the race is launched and when a next lap
+        // starts, so every lap can be continued from its start.
         ConfigFile file;
         const bool exists = file.load(game::App::autosave_path(content.resources()));
-        EXPECT_EQ(exists, lap.lap > 1) << "lap " << lap.lap;
+        EXPECT_TRUE(exists) << "lap " << lap.lap;
         if (exists) {
             saved_laps.push_back(static_cast<int>(
                 engine::as_int(*file.get_value(ConfigFile::kSettingsSection, "current_lap"))
@@ -40,7 +41,7 @@ TEST(RaceResume, AutosaveAtEveryNextLapAndARaceContinuedFromIt) {
         return lap.lap < 3;  // stop when lap 3 has ended
     });
     ASSERT_EQ(outcome.laps.size(), 3u) << outcome.note;
-    EXPECT_EQ(saved_laps, (std::vector<int>{2, 3}));
+    EXPECT_EQ(saved_laps, (std::vector<int>{1, 2, 3}));
 
     // The file describes the start of lap 3, and a consistent one.
     ConfigFile file;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Control.h"
 #include "game/RaceHistory.h"
 #include "game/ui/MarbleNames.h"
+#include "game/ui/Screen.h"
 
 namespace engine {
 class Chart;
@@ -24,7 +24,7 @@ namespace game {
 // name, races, wins, podiums, best and mean place). The Header buttons sort
 // the table by their column (again: the other way round); typing in
 // LE_Search keeps the marbles whose name holds the text, whatever the case.
-class Statistics : public engine::Control {
+class Statistics : public Screen {
 public:
     static constexpr std::size_t kFollowedRaces = 50;
     static constexpr std::size_t kTopWinners = 10;
@@ -48,6 +48,11 @@ public:
     // A marble's name in the current language (its code when unknown).
     std::string marble_name(const std::string& code) const;
     void close();
+    // Escape: as its close button.
+    bool cancel() override {
+        close();
+        return true;
+    }
 
     void set_visible(bool on) override;
     engine::ChildDeclarations declared_children() const override;
