@@ -250,7 +250,11 @@ engine::Task App::spawn_marbles_end_race() {
 
 void App::move_cam_to_track() {
     if (!t_cam_ || !cam_) return;
-    t_cam_->interpolate_position(cam_, {960, 540}, {960, -1620}, 3.0, engine::Easing::SineInOut);
+    // The marbles teleport from the drum into the map's tunnel, so nothing
+    // crosses the empty stretch between them: the glide starts with the
+    // course mostly in view and rises onto the whole of it.
+    t_cam_->interpolate_position(cam_, cam_glide_from, cam_on_course, cam_glide_seconds,
+                                 engine::Easing::SineInOut);
     t_cam_->start();
 }
 

@@ -128,6 +128,11 @@ public:
     static constexpr double finale_row_interval = 0.25;
     // The finale: the final ranking on the board, with its marbles.
     engine::Task spawn_marbles_end_race();
+    // The camera's move from the drum to the course (T_Cam): from the view
+    // with most of the course on screen up to the whole of it.
+    static constexpr engine::Vec2 cam_glide_from{960, -1400};
+    static constexpr engine::Vec2 cam_on_course{960, -1620};
+    static constexpr double cam_glide_seconds = 1.2;
     void move_cam_to_track();
     // MapTemplate's teleport point, and its world position.
     engine::Node2D* p_marbles_tp() const;
