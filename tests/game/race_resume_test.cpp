@@ -1,4 +1,7 @@
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/settings/ConfigFile.h"
 #include "engine/ui/Control.h"
@@ -145,6 +148,40 @@ TEST(RaceResume, AContinuedRaceOnATrackWithoutASceneFallsBack) {
     EXPECT_EQ(track->scene_path(), "scenes/tracks/1/track.scene");
     EXPECT_EQ(app.race().current_track_id, "1");
     EXPECT_EQ(app.race().track_ids, std::vector<std::string>{"1"});
+}
+
+// A continued race is watched at the speed saved with it; a file from
+// before the speed was kept continues at 1x, and a speed that is no number
+// makes the file unusable.
+TEST(RaceResume, AContinuedRaceTakesItsSavedSpeed) {
+    struct Case {
+        const char* what;
+        std::optional<Variant> saved;  // nullopt: no key
+        bool continues;
+        int speed;
+    };
+    const std::vector<Case> cases = {
+        {"an_older_file", std::nullopt, true, 1},    {"four", Variant(4), true, 4},
+        {"edited_to_five", Variant(5), true, 4},     {"out_of_range", Variant(100), true, 8},
+        {"not_a_number", Variant("fast"), false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        race_test::GameScene scene(race_test::GameScene::Unstarted{});
+        race_test::write_saved_race(scene.resources(), race_test::saved_race(2, 5, 4));
+        const std::string path = game::App::autosave_path(scene.resources());
+        ConfigFile::update(path, [&](ConfigFile& file) {
+            if (c.saved)
+                file.set_value(ConfigFile::kSettingsSection, "watch_speed", *c.saved);
+            else
+                file.erase_section_key(ConfigFile::kSettingsSection, "watch_speed");
+            return true;
+        });
+        scene.start(5);
+        game::App& app = *scene.app;
+        EXPECT_EQ(app.race_flow().continue_saved(), c.continues);
+        EXPECT_EQ(app.watch_clock().speed(), c.speed);
+    }
 }
 
 }  // namespace
