@@ -218,7 +218,8 @@ engine::Task App::spawn_marbles_continue_race() {
     for (std::size_t i = 0; i < order.size(); ++i) {
         auto marble = Catalogue::create_marble(tree()->resources(), order[i]);
         if (!marble) continue;
-        if (auto* cm = dynamic_cast<CountryMarble*>(marble.get()))
+        // In the first lap no marble has a place yet to compare with.
+        if (auto* cm = dynamic_cast<CountryMarble*>(marble.get()); cm && race_.current_lap > 1)
             cm->last_result = static_cast<int>(i) + 1;
         engine::PhysicsBody* raw = marble.get();
         if (!add_at_marbles_tp(std::move(marble))) co_return;
@@ -249,7 +250,11 @@ engine::Task App::spawn_marbles_end_race() {
 
 void App::move_cam_to_track() {
     if (!t_cam_ || !cam_) return;
-    t_cam_->interpolate_position(cam_, {960, 540}, {960, -1620}, 3.0, engine::Easing::SineInOut);
+    // The marbles teleport from the drum into the map's tunnel, so nothing
+    // crosses the empty stretch between them: the glide starts with the
+    // course mostly in view and rises onto the whole of it.
+    t_cam_->interpolate_position(cam_, cam_glide_from, cam_on_course, cam_glide_seconds,
+                                 engine::Easing::SineInOut);
     t_cam_->start();
 }
 
@@ -311,7 +316,6 @@ void App::load_settings() {
     settings_.unlocked_tracks = raceable_tracks();
     if (settings_.unlocked_tracks.empty()) settings_.unlocked_tracks = {"1"};
     settings_.sel_track_id = track_or_fallback(settings_.sel_track_id);
-    watch_clock_.set_speed(settings_.watch_speed);
     show_settings();
     const auto path = settings_path(tree()->resources());
     if (path.empty()) return;
@@ -355,10 +359,25 @@ void App::apply_volume(engine::AudioBus bus, double v) {
 }
 
 void App::autosave() {
+    race_.watch_speed = watch_clock_.speed();
     if (const auto path = autosave_path(tree()->resources()); !path.empty())
         engine::ConfigFile::write_keys(
             path, race_.saved_keys(probe_.counts(),
                                    settings_.random_tracks && find_lap_ended() != nullptr));
+}
+
+void App::autosave_speed() {
+    race_.watch_speed = watch_clock_.speed();
+    const auto path = autosave_path(tree()->resources());
+    if (path.empty()) return;
+    // Into a saved race only: the key alone would be no race (and be set
+    // aside as unusable at the next start).
+    engine::ConfigFile::update(path, [this](engine::ConfigFile& store) {
+        if (!store.has_section_key(engine::ConfigFile::kSettingsSection, "current_lap"))
+            return false;
+        store.set_value(engine::ConfigFile::kSettingsSection, "watch_speed", race_.watch_speed);
+        return true;
+    });
 }
 
 std::optional<RaceState> App::read_autosave(const engine::Resources& resources,
@@ -384,6 +403,7 @@ bool App::load_autosave() {
     race->finished = race_.finished;
     race->show_medals = race_.show_medals;
     race_ = std::move(*race);
+    watch_clock_.set_speed(race_.watch_speed);
     probe_.counts() = counts;
     return true;
 }

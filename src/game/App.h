@@ -128,6 +128,11 @@ public:
     static constexpr double finale_row_interval = 0.25;
     // The finale: the final ranking on the board, with its marbles.
     engine::Task spawn_marbles_end_race();
+    // The camera's move from the drum to the course (T_Cam): from the view
+    // with most of the course on screen up to the whole of it.
+    static constexpr engine::Vec2 cam_glide_from{960, -1400};
+    static constexpr engine::Vec2 cam_on_course{960, -1620};
+    static constexpr double cam_glide_seconds = 1.2;
     void move_cam_to_track();
     // MapTemplate's teleport point, and its world position.
     engine::Node2D* p_marbles_tp() const;
@@ -146,7 +151,10 @@ public:
     // GameSettings::add_hearts); false when too few hearts are held.
     bool add_hearts(int delta);
     bool unlock_with_hearts(std::string_view list_key, const std::string& item, int cost);
+    // Writes the race to autosave.cfg, at the speed it is watched at.
     void autosave();
+    // Writes only the watched speed into the saved race; nothing without one.
+    void autosave_speed();
     // The race in autosave.cfg when the file holds one that can run (see
     // RaceState::read_saved), with the probe counts kept with it. A file
     // that is there but cannot be used is moved aside to

@@ -50,7 +50,6 @@ const SettingsKey kSettingsKeys[] = {
     {"highlight_country", &GameSettings::highlight_country},
     {"music_volume", &GameSettings::music_volume, 0, 100},
     {"sfx_volume", &GameSettings::sfx_volume, 0, 100},
-    {"watch_speed", &GameSettings::watch_speed, 1, 8},
     {"slow_motion", &GameSettings::slow_motion},
 };
 

@@ -31,9 +31,9 @@ struct GameSettings {
     bool highlight_country = true;
     double music_volume = 50;  // 0..100
     double sfx_volume = 100;   // 0..100
-    // The race view's speed (1, 2, 4 or 8 steps per frame) and whether the
-    // decisive moments play in slow motion.
-    int watch_speed = 1;
+    // Whether the race's decisive moments play in slow motion. (The speed
+    // belongs to each race, see RaceState::watch_speed; files from before
+    // keep a "watch_speed" key that nothing reads.)
     bool slow_motion = true;
     // The participant selection ("ob_presets_idx", "selected_isos"), kept for
     // the marble selection screen to take.

@@ -34,6 +34,7 @@
 #include "game/ui/Options.h"
 #include "game/ui/PauseMenu.h"
 #include "game/ui/PlayOptions.h"
+#include "game/ui/QuitNote.h"
 #include "game/ui/Rewarded.h"
 #include "game/ui/SelectCountry.h"
 #include "game/ui/SelectTrack.h"
@@ -71,6 +72,7 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<Options>("Options");
     registry.add<PauseMenu>("PauseMenu");
     registry.add<PlayOptions>("PlayOptions");
+    registry.add<QuitNote>("QuitNote");
     registry.add<RaceCamera>("RaceCamera");
     registry.add<Rewarded>("Rewarded");
     registry.add<SelectCountry>("SelectCountry");

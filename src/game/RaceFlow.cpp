@@ -125,7 +125,19 @@ void RaceFlow::launch(const std::vector<std::string>& codes) {
     }
 
     app_.race_model().start_race();
+    // Saved at once, so that a game closed during the first lap offers to
+    // continue from its start as from any later lap's.
+    RaceState& race = app_.race();
+    race.current_lap_order.clear();
+    if (app_.marbles())
+        for (const auto& child : app_.marbles()->children())
+            if (!child->is_queued_for_deletion() &&
+                race_rules::is_marble_scene_path(child->scene_path()))
+                race.current_lap_order.push_back(race_rules::marble_code(child->scene_path()));
+    race.current_track_id = app_.settings().sel_track_id;
+    app_.watch_clock().set_speed(1);
     enter(Stage::LapRunning);
+    app_.autosave();
     if (app_.mixer()) app_.mixer()->release_marbles();
 }
 
@@ -252,6 +264,13 @@ bool RaceFlow::finale() {
     if (app_.race().current_lap < long_race_laps) return false;
     app_.add_hearts(1);
     return true;
+}
+
+void RaceFlow::choose_speed(int speed) {
+    app_.watch_clock().set_speed(speed);
+    // Once the finale has removed the saved race there is none to keep it.
+    if (stage_ == Stage::LapRunning || stage_ == Stage::BetweenLaps || stage_ == Stage::RaceOver)
+        app_.autosave_speed();
 }
 
 void RaceFlow::leave() {

@@ -25,8 +25,8 @@ class App;
 // model referees each lap and the flow follows its lap ends.
 //
 //   stage        event               next stage    what is saved
-//   Setup        launch              LapRunning    -
-//   Setup        continue_saved      LapRunning    -
+//   Setup        launch              LapRunning    autosave (lap 1, at 1x)
+//   Setup        continue_saved      LapRunning    - (at the saved speed)
 //   LapRunning   lap ended           BetweenLaps   - (RaceOver after the final lap)
 //   BetweenLaps  next_lap            LapRunning    autosave
 //   BetweenLaps  replay_lap          LapRunning    a heart spent
@@ -90,6 +90,11 @@ public:
     // booking failed). True when the race was long enough to earn a heart,
     // which is then added.
     bool finale();
+    // The player chose the speed the race is watched at (1x, 2x, 4x, 8x):
+    // it holds for the race's laps and, saved with it, for its continuation.
+    // Between laps it applies from the next lap.
+    void choose_speed(int speed);
+
     // Back to the menu: the autosave goes (unless a finale could not book
     // the race) and the game scene starts again.
     void leave();

@@ -64,6 +64,10 @@ public:
         if (!file_.has_section_key(engine::ConfigFile::kSettingsSection, key)) return std::nullopt;
         return list(key);
     }
+    std::optional<int> optional_int_clamped(const char* key, int lo, int hi) {
+        if (!file_.has_section_key(engine::ConfigFile::kSettingsSection, key)) return std::nullopt;
+        return int_clamped(key, lo, hi);
+    }
     std::optional<std::string> optional_string(const char* key) {
         const auto v = file_.get_value(engine::ConfigFile::kSettingsSection, key);
         if (!v) return std::nullopt;
@@ -138,6 +142,7 @@ std::optional<RaceState> RaceState::read_saved(const engine::ConfigFile& file,
     counts.answered = in.int_clamped("http_req_success", 0, counts.started);
     auto track_ids = in.optional_list("track_ids");
     auto current_track_id = in.optional_string("current_track_id");
+    r.watch_speed = in.optional_int_clamped("watch_speed", 1, 8).value_or(1);
     std::string problem = in.problem();
     if (problem.empty()) problem = inconsistency(r, resources);
     if (!problem.empty()) {
@@ -170,6 +175,7 @@ std::vector<std::pair<std::string, Variant>> RaceState::saved_keys(const ProbeCo
         {"race_ended", race_ended},
         {"http_req_count", probe.started},
         {"http_req_success", probe.answered},
+        {"watch_speed", watch_speed},
     };
     if (with_track_bag) {
         out.emplace_back("track_ids", track_ids);

@@ -40,6 +40,9 @@ struct RaceState {
     // current track first), and the id drawn last.
     std::vector<std::string> track_ids;
     std::string current_track_id = "1";
+    // The speed the race is watched at (a new race starts at 1x); files
+    // from before it was kept continue at 1x.
+    int watch_speed = 1;
 
     // The autosave's keys in their order; the bag and the track only with
     // `with_track_bag`.

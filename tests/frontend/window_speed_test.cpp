@@ -13,6 +13,7 @@
 #include "engine/render/Camera2D.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
+#include "engine/settings/ConfigFile.h"
 #include "engine/ui/Button.h"
 #include "frontend/sdl/PointerScript.h"
 #include "frontend/sdl/WindowedGame.h"
@@ -126,7 +127,7 @@ std::string shot_path(const std::string& name) {
 }
 
 // The player's pointer: the speed button cycles and shows the speed (kept
-// for the next race), the number keys choose it, holding the course runs 2x
+// with the race), the number keys choose it, holding the course runs 2x
 // while held; screenshots at 8x and in slow motion.
 TEST(WindowSpeedPointer, TheButtonKeysAndHoldChangeTheSpeed) {
     auto options = race_window("pointer");
@@ -144,7 +145,7 @@ TEST(WindowSpeedPointer, TheButtonKeysAndHoldChangeTheSpeed) {
         ASSERT_TRUE(play(game, PointerScript().click("UI/B_Speed").wait(1), 10));
         EXPECT_EQ(button->text(), label);
     }
-    EXPECT_EQ(app->settings().watch_speed, 8);
+    EXPECT_EQ(app->race().watch_speed, 8);
     std::uint64_t before = tree.steps();
     std::uint64_t frames = game.loop().frames();
     ASSERT_TRUE(play(game, PointerScript().wait(10).shot(shot_path("8x")).wait(1), 20));
@@ -168,11 +169,17 @@ TEST(WindowSpeedPointer, TheButtonKeysAndHoldChangeTheSpeed) {
     ASSERT_TRUE(play(game, PointerScript().wait(30), 40));
     EXPECT_EQ(tree.steps() - before, game.loop().frames() - frames) << "1x again once released";
 
-    // The next race starts at the speed the button chose last.
+    // The race's saved copy keeps the speed the button chose last, for a
+    // continue; the settings do not, a new race starts at 1x.
     ASSERT_TRUE(play(game, PointerScript().click("UI/B_Speed").wait(1), 10));
-    game::GameSettings saved;
-    saved.load((options.data_dir / "settings.cfg").string());
-    EXPECT_EQ(saved.watch_speed, 2);
+    engine::ConfigFile saved;
+    ASSERT_TRUE(saved.load((options.data_dir / "autosave.cfg").string()));
+    EXPECT_EQ(engine::as_int(saved.get_value(engine::ConfigFile::kSettingsSection, "watch_speed")
+                                 .value_or(engine::Variant())),
+              2);
+    engine::ConfigFile settings;
+    settings.load((options.data_dir / "settings.cfg").string());
+    EXPECT_FALSE(settings.has_section_key(engine::ConfigFile::kSettingsSection, "watch_speed"));
 
     // On to a decisive moment: slow motion, and a screenshot of it.
     bool slowed = false;

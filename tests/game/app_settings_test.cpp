@@ -151,10 +151,10 @@ TEST(AppSettings, AutosaveRoundTripWithTheTrackBag) {
 
     const auto file = read(game::App::autosave_path(scene.resources()));
     const std::vector<std::string> keys = {
-        "current_lap",       "current_lap_order", "num_countries",   "countries_left",
-        "spots_left",        "results",           "final_results",   "player_result",
-        "player_eliminated", "final_lap",         "race_ended",      "http_req_count",
-        "http_req_success",  "track_ids",         "current_track_id"};
+        "current_lap",       "current_lap_order", "num_countries", "countries_left",
+        "spots_left",        "results",           "final_results", "player_result",
+        "player_eliminated", "final_lap",         "race_ended",    "http_req_count",
+        "http_req_success",  "watch_speed",       "track_ids",     "current_track_id"};
     EXPECT_EQ(file.section_keys(kSection), keys);
     EXPECT_EQ(file.get_value(kSection, "results"), Variant(race.results));
     EXPECT_EQ(file.get_value(kSection, "current_track_id"), Variant("3"));

@@ -144,16 +144,22 @@ TEST(AppStartUp, ThreeEffectPlayersAndTheThirdIsCutOff) {
     EXPECT_EQ(app.asp_sfx3()->stream(), "audio/sfx/go.wav");
 }
 
-TEST(AppStartUp, CameraGlidesToTheTrackInThreeSeconds) {
+// The glide to the course shows the course from its first frame: the view
+// (1080 px high) starts with the map (world y -2160..-1080) on over
+// three quarters of it and rises onto the whole course in 1.2 s.
+TEST(AppStartUp, CameraGlidesOntoTheCourseShowingItFromTheFirstFrame) {
     GameScene scene;
     game::App& app = *scene.app;
     ASSERT_NE(app.cam(), nullptr);
-    app.cam()->set_position({100, 100});
-    app.move_cam_to_track();   // from (960, 540) wherever the camera is
-    scene.tree.run_steps(90);  // half of 3 s: half of the way with sine easing
+    app.cam()->set_position({960, 540});  // on the drum, as at the menu
+    app.move_cam_to_track();
+    scene.tree.run_steps(1);
+    const float view_bottom = app.cam()->position().y + 540;
+    EXPECT_LE(view_bottom - -1080, 1080 / 4) << "the course fills most of the first frame";
+    scene.tree.run_steps(35);  // half of 1.2 s: half of the way with sine easing
     EXPECT_NEAR(app.cam()->position().x, 960, 1e-3);
-    EXPECT_NEAR(app.cam()->position().y, -540, 3);
-    scene.tree.run_steps(90);
+    EXPECT_NEAR(app.cam()->position().y, -1510, 3);
+    scene.tree.run_steps(37);
     EXPECT_EQ(app.cam()->position(), (engine::Vec2{960, -1620}));
 }
 

@@ -1,4 +1,7 @@
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/settings/ConfigFile.h"
 #include "engine/ui/Control.h"
@@ -15,7 +18,7 @@ using engine::ConfigFile;
 using engine::Variant;
 
 // 40 marbles, 10 out per lap: 40/30, 30/20, 20/10, then a final lap of 10.
-TEST(RaceResume, AutosaveAtEveryNextLapAndARaceContinuedFromIt) {
+TEST(RaceResume, AutosaveAtLaunchAndEveryNextLapAndARaceContinuedFromIt) {
     race_test::Content content;
     game::GameOptions options;
     options.participants = race_test::catalogue_codes(40);
@@ -28,10 +31,11 @@ TEST(RaceResume, AutosaveAtEveryNextLapAndARaceContinuedFromIt) {
     std::vector<int> saved_laps;
     std::vector<std::string> lap2_qualifiers;
     const auto outcome = runner.run([&](const game::RaceRunner::Lap& lap) {
-        // The file is written when a next lap starts, never during lap 1.
+        // The file is written when the race is launched and when a next lap
+        // starts, so every lap can be continued from its start.
         ConfigFile file;
         const bool exists = file.load(game::App::autosave_path(content.resources()));
-        EXPECT_EQ(exists, lap.lap > 1) << "lap " << lap.lap;
+        EXPECT_TRUE(exists) << "lap " << lap.lap;
         if (exists) {
             saved_laps.push_back(static_cast<int>(
                 engine::as_int(*file.get_value(ConfigFile::kSettingsSection, "current_lap"))
@@ -40,7 +44,7 @@ TEST(RaceResume, AutosaveAtEveryNextLapAndARaceContinuedFromIt) {
         return lap.lap < 3;  // stop when lap 3 has ended
     });
     ASSERT_EQ(outcome.laps.size(), 3u) << outcome.note;
-    EXPECT_EQ(saved_laps, (std::vector<int>{2, 3}));
+    EXPECT_EQ(saved_laps, (std::vector<int>{1, 2, 3}));
 
     // The file describes the start of lap 3, and a consistent one.
     ConfigFile file;
@@ -144,6 +148,40 @@ TEST(RaceResume, AContinuedRaceOnATrackWithoutASceneFallsBack) {
     EXPECT_EQ(track->scene_path(), "scenes/tracks/1/track.scene");
     EXPECT_EQ(app.race().current_track_id, "1");
     EXPECT_EQ(app.race().track_ids, std::vector<std::string>{"1"});
+}
+
+// A continued race is watched at the speed saved with it; a file from
+// before the speed was kept continues at 1x, and a speed that is no number
+// makes the file unusable.
+TEST(RaceResume, AContinuedRaceTakesItsSavedSpeed) {
+    struct Case {
+        const char* what;
+        std::optional<Variant> saved;  // nullopt: no key
+        bool continues;
+        int speed;
+    };
+    const std::vector<Case> cases = {
+        {"an_older_file", std::nullopt, true, 1},    {"four", Variant(4), true, 4},
+        {"edited_to_five", Variant(5), true, 4},     {"out_of_range", Variant(100), true, 8},
+        {"not_a_number", Variant("fast"), false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        race_test::GameScene scene(race_test::GameScene::Unstarted{});
+        race_test::write_saved_race(scene.resources(), race_test::saved_race(2, 5, 4));
+        const std::string path = game::App::autosave_path(scene.resources());
+        ConfigFile::update(path, [&](ConfigFile& file) {
+            if (c.saved)
+                file.set_value(ConfigFile::kSettingsSection, "watch_speed", *c.saved);
+            else
+                file.erase_section_key(ConfigFile::kSettingsSection, "watch_speed");
+            return true;
+        });
+        scene.start(5);
+        game::App& app = *scene.app;
+        EXPECT_EQ(app.race_flow().continue_saved(), c.continues);
+        EXPECT_EQ(app.watch_clock().speed(), c.speed);
+    }
 }
 
 }  // namespace

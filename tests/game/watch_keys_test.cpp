@@ -33,7 +33,7 @@ TEST(WatchKeys, ChooseTheSpeedAndTheCameraOnlyInTheRaceView) {
         {"five_chooses_nothing", true, '5', false, 1, false},
         {"another_letter", true, 'g', false, 1, false},
         // The menu's screens (a search field among them) take digits as text:
-        // the saved speed stays.
+        // the speed stays.
         {"a_digit_on_the_menu", false, '2', false, 1, false},
         {"f_on_the_menu", false, 'f', false, 1, false},
     };
@@ -45,11 +45,8 @@ TEST(WatchKeys, ChooseTheSpeedAndTheCameraOnlyInTheRaceView) {
         EXPECT_EQ(game::WatchKeys::press(*g.app, c.key), c.acts);
         g.tree.step();
         EXPECT_EQ(g.app->watch_clock().speed(), c.speed);
-        const auto saved = g.stored("settings.cfg", "watch_speed");
-        if (c.acts && c.key >= '1' && c.key <= '4')
-            EXPECT_EQ(engine::as_int(saved.value_or(engine::Variant())), c.speed);
-        else
-            EXPECT_EQ(engine::as_int(saved.value_or(engine::Variant(1))), 1);
+        // The speed belongs to the race, never to the settings.
+        EXPECT_FALSE(g.stored("settings.cfg", "watch_speed").has_value());
         EXPECT_EQ(game::RaceCamera::of(*g.app)->following(), c.following);
         if (!c.race_view) continue;
         EXPECT_EQ(g.button("B_Speed")->text(), game::SpeedButton::label(c.speed));

@@ -56,8 +56,8 @@ TEST(InputMapper, TypedTextAndEditingKeysBecomeTextEvents) {
         {SDLK_KP_ENTER, false, InputMapper::Command::Text, Type::Enter},
         {SDLK_LEFT, true, InputMapper::Command::Text, Type::Left},
         {SDLK_HOME, false, InputMapper::Command::Text, Type::Home},
-        {SDLK_ESCAPE, false, InputMapper::Command::Back, Type::Text},  // still the back button
-        {SDLK_a, false, InputMapper::Command::None, Type::Text},       // letters come as text
+        {SDLK_ESCAPE, false, InputMapper::Command::Escape, Type::Text},  // never text
+        {SDLK_a, false, InputMapper::Command::None, Type::Text},         // letters come as text
     };
     for (const Key& k : keys) {
         SCOPED_TRACE(SDL_GetKeyName(k.key));

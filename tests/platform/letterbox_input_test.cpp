@@ -153,7 +153,7 @@ TEST(InputMapper, KeysQuitAndMouseMadeFromTouches) {
         SDL_Event ev;
         InputMapper::Command command;
     } cases[] = {
-        {"Escape is the back button", key(SDLK_ESCAPE), InputMapper::Command::Back},
+        {"Escape, the on-screen back's shortcut", key(SDLK_ESCAPE), InputMapper::Command::Escape},
         {"Android back key", key(SDLK_AC_BACK), InputMapper::Command::Back},
         {"a held key's repeats are not more presses", key(SDLK_ESCAPE, true),
          InputMapper::Command::None},

@@ -125,6 +125,9 @@ PointerScript& PointerScript::drag(engine::Vec2 from, engine::Vec2 to, int motio
 PointerScript& PointerScript::back() {
     return add(Op::Back);
 }
+PointerScript& PointerScript::escape() {
+    return add(Op::Escape);
+}
 
 PointerScript& PointerScript::type(std::string text) {
     return add(Op::Type, std::move(text));
@@ -194,6 +197,8 @@ std::optional<PointerScript> PointerScript::parse(std::string_view text, std::st
             script.drag({x1, y1}, {x2, y2}, n);
         } else if (op == "back") {
             script.back();
+        } else if (op == "escape") {
+            script.escape();
         } else if (op == "type") {
             std::string text;
             std::getline(words >> std::ws, text);
@@ -295,8 +300,9 @@ bool PointerScript::play(WindowedGame& game, const Step& s) {
             return true;
         }
         case Op::Back:
+        case Op::Escape:
             if (phase_ > 0) return false;
-            push_key(game, SDLK_ESCAPE);
+            push_key(game, s.op == Op::Back ? SDLK_AC_BACK : SDLK_ESCAPE);
             phase_ = 1;
             return true;
         case Op::Type:

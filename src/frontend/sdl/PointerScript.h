@@ -13,7 +13,7 @@ class WindowedGame;
 
 // A script of player gestures and checks for the game in a real window.
 // Gestures become real SDL events (SDL_PushEvent of mouse motion, button
-// down and up, the Escape key, the quit request) at window pixels, so they
+// down and up, the device back key, the Escape key, the quit request) at window pixels, so they
 // go through the SDL event queue, the input mapper and the letterbox into
 // the UI, as a player's do. Controls are aimed at by their node path under
 // the current scene ("UI/MainMenu/P_Buttons/B_Credits"): the centre of
@@ -28,7 +28,8 @@ class WindowedGame;
 //   click-at X Y              the same at a view point (1920 x 1080 px)
 //   drag X1 Y1 X2 Y2 [N]      down at the first view point, N motions (8),
 //                             one a frame, up at the second
-//   back                      the device back button (Escape)
+//   back                      the device back button (the Android back key)
+//   escape                    the keyboard's Escape key
 //   type TEXT                 the rest of the line as typed text (SDL_TEXTINPUT),
 //                             for the field that has the keyboard
 //   key C                     the key of letter or digit C, down and up
@@ -45,6 +46,7 @@ public:
         Click,
         Drag,
         Back,
+        Escape,
         Type,
         Key,
         Shot,
@@ -69,6 +71,7 @@ public:
     PointerScript& click_at(engine::Vec2 view_point);
     PointerScript& drag(engine::Vec2 from, engine::Vec2 to, int motions = 8);
     PointerScript& back();
+    PointerScript& escape();
     PointerScript& type(std::string text);
     // A letter ('a'..'z') or digit key.
     PointerScript& key(char c);

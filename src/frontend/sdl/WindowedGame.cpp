@@ -17,6 +17,7 @@
 #include "game/GameTypes.h"
 #include "game/RaceCamera.h"
 #include "game/ServicesConfig.h"
+#include "game/ui/UiLayer.h"
 #include "game/ui/WatchKeys.h"
 #include "platform/HttpBackend.h"
 #include "platform/sdl/FrameLoop.h"
@@ -163,6 +164,12 @@ bool WindowedGame::open() {
         else
             window_->request_quit();
     };
+    // Escape is the on-screen back button's shortcut (and closes a dialog or
+    // the options); where neither is shown it is the device back button.
+    window_->on_escape = [this] {
+        if (escape()) return;
+        window_->on_back();
+    };
     window_->on_quit = [this] {
         if (loader_)
             loader_->quit_request();
@@ -209,6 +216,12 @@ game::WatchClock& WindowedGame::watch_clock() {
 void WindowedGame::key(char key) {
     // A text field that has the keyboard takes the digits and F as text.
     if (game::App* a = app(); a && !input_.keyboard_owner()) game::WatchKeys::press(*a, key);
+}
+
+bool WindowedGame::escape() {
+    game::App* a = app();
+    auto* layer = a ? dynamic_cast<game::UiLayer*>(a->ui()) : nullptr;
+    return layer && layer->escape();
 }
 
 void WindowedGame::step() {

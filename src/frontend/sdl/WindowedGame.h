@@ -140,6 +140,9 @@ private:
     void run_step();
     // The game's own keys (game::WatchKeys: 1..4 the speed, F the camera).
     void key(char key);
+    // Escape as the game's screens take it; false when they leave it to the
+    // device back button.
+    bool escape();
     // Whether the race scene's finale celebration runs.
     bool finale_running() const;
     // Whether a pointer event from the window may reach the UI (see above).

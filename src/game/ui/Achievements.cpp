@@ -36,7 +36,7 @@ engine::Label* add_label(engine::Control& row, const char* name, engine::Rect2 r
 
 }  // namespace
 
-Achievements::Achievements(std::string name) : engine::Control(std::move(name)) {}
+Achievements::Achievements(std::string name) : Screen(std::move(name)) {}
 
 std::string Achievements::title_key(std::string_view name) {
     std::string key = "ACH_";

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/ui/Control.h"
+#include "game/ui/Screen.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ namespace game {
 // it is unlocked, and when, as this device recorded it (AchievementRecord);
 // a_collector also shows its count. Rows are built anew each time the screen
 // is shown.
-class Achievements : public engine::Control {
+class Achievements : public Screen {
 public:
     // Size of a row, px: the list's width less its scroll bar.
     static constexpr engine::Vec2 kRowSize{1156, 150};
@@ -28,6 +28,11 @@ public:
     // Rebuilds the rows from the settings file.
     void fill_list();
     void close();
+    // Escape: as its close button.
+    bool cancel() override {
+        close();
+        return true;
+    }
 
     void set_visible(bool on) override;
     engine::ChildDeclarations declared_children() const override;

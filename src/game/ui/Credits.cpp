@@ -47,7 +47,7 @@ std::vector<std::pair<std::string, std::string>> pairs(const engine::ConfigFile&
 
 }  // namespace
 
-Credits::Credits(std::string name) : engine::Control(std::move(name)) {}
+Credits::Credits(std::string name) : Screen(std::move(name)) {}
 
 engine::ChildDeclarations Credits::declared_children() const {
     return {child<engine::RichTextLabel>("Info/RTL_Credits"), child<engine::BaseButton>("B_Close")};

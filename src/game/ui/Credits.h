@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ui/Control.h"
+#include "game/ui/Screen.h"
 
 namespace engine {
 class RichTextLabel;
@@ -17,7 +17,7 @@ namespace game {
 // current locale; the link in it opens the credits web address in the
 // device's browser. The address and the music and sound credits are content,
 // read from the packaged config/credits.cfg.
-class Credits : public engine::Control {
+class Credits : public Screen {
 public:
     static constexpr const char* config_path = "config/credits.cfg";
     static constexpr const char* maker = "Tessivo";
@@ -41,6 +41,11 @@ public:
     void open_link();
     // B_Close released.
     void close();
+    // Escape: as its close button.
+    bool cancel() override {
+        close();
+        return true;
+    }
 
     void set_visible(bool visible) override;
     engine::ChildDeclarations declared_children() const override;

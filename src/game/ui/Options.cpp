@@ -32,7 +32,7 @@ T* part(const engine::Node& screen, const char* name) {
 
 }  // namespace
 
-Options::Options(std::string name) : engine::Control(std::move(name)) {}
+Options::Options(std::string name) : Screen(std::move(name)) {}
 
 engine::ChildDeclarations Options::declared_children() const {
     return {
@@ -209,6 +209,31 @@ void Options::save() {
             engine::ConfigFile::write_keys(path, values);
         }
     UiLayer::dismiss(*this);
+}
+
+void Options::set_visible(bool on) {
+    if (on && !visible())
+        if (const App* app = App::of(this))
+            shown_ = {app->localisation().locale(), app->settings().highlight_country,
+                      app->settings().music_volume, app->settings().sfx_volume};
+    Screen::set_visible(on);
+}
+
+bool Options::cancel() {
+    if (il_language_ && il_language_->visible()) {
+        il_language_->set_visible(false);
+        if (p_language_list_) p_language_list_->set_visible(false);
+        if (ob_language_) ob_language_->set_visible(true);
+        return true;
+    }
+    if (App* app = App::of(this)) {
+        if (app->localisation().locale() != shown_.locale) select_locale(shown_.locale);
+        if (tb_highlight_) tb_highlight_->set_pressed(shown_.highlight);
+        app->settings().highlight_country = shown_.highlight;
+        set_volumes(shown_.music_volume / 100.0, shown_.sfx_volume / 100.0);
+    }
+    UiLayer::dismiss(*this);
+    return true;
 }
 
 }  // namespace game

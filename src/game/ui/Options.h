@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Control.h"
+#include "game/ui/Screen.h"
 
 namespace engine {
 class BaseButton;
@@ -23,7 +23,7 @@ struct GameSettings;
 // way out. The language list is built when the screen is made ready, before
 // App's start-up reads the settings, and takes the device locale when the
 // list has it.
-class Options : public engine::Control {
+class Options : public Screen {
 public:
     // The packaged language list: section "Languages", keys "names" (shown)
     // and "locales" (codes), parallel lists.
@@ -69,6 +69,12 @@ public:
     // B_Save released: "language", "highlight_country", "music_volume" and
     // "sfx_volume" are stored and the screen closes.
     void save();
+    // Escape: an open language list closes; otherwise the screen closes
+    // without storing, and what it changed since it opened (language,
+    // highlight, volumes) goes back.
+    bool cancel() override;
+    // Opening notes what a cancel goes back to.
+    void set_visible(bool on) override;
 
     // v (0 to 1) as the percentage a label shows: 0.5 -> "50", 0.125 -> "12.5".
     static std::string percent_text(double v);
@@ -86,6 +92,14 @@ private:
     engine::Slider* hs_sfx_ = nullptr;
     engine::Label* l_music_ = nullptr;
     engine::Label* l_sfx_ = nullptr;
+    // As the screen was opened, for a cancel.
+    struct Shown {
+        std::string locale;
+        bool highlight = true;
+        double music_volume = 50;
+        double sfx_volume = 100;
+    };
+    Shown shown_;
 };
 
 }  // namespace game

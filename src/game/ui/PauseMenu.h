@@ -17,6 +17,8 @@ public:
     void menu();
     // A step back resumes the race.
     bool back() override;
+    // Escape: as the resume button.
+    bool cancel() override { return back(); }
 
     // Showing the screen labels its menu button in the current locale.
     void set_visible(bool visible) override;

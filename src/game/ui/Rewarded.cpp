@@ -8,7 +8,7 @@
 
 namespace game {
 
-Rewarded::Rewarded(std::string name) : engine::Control(std::move(name)) {}
+Rewarded::Rewarded(std::string name) : Screen(std::move(name)) {}
 
 engine::ChildDeclarations Rewarded::declared_children() const {
     return {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Control.h"
+#include "game/ui/Screen.h"
 
 namespace game {
 
@@ -8,7 +8,7 @@ namespace game {
 // offer, Buttons/B_WatchAd shows the loaded rewarded advertisement, Reward
 // thanks the player once a heart was earned, B_Close hides the dialog. After
 // a reward the dialog keeps its reward view until the scene is reloaded.
-class Rewarded : public engine::Control {
+class Rewarded : public Screen {
 public:
     explicit Rewarded(std::string name = "Rewarded");
     std::string_view type_name() const override { return "Rewarded"; }
@@ -17,6 +17,11 @@ public:
     void watch_ad();
     // B_Close released.
     void close();
+    // Escape: as its close button.
+    bool cancel() override {
+        close();
+        return true;
+    }
     // Info and B_WatchAd hidden, Reward shown.
     void show_reward_view();
 

@@ -14,6 +14,9 @@ public:
     // The player stepped back while this screen is on top. True when the
     // screen took the step inside itself; false to let the layer close it.
     virtual bool back() { return false; }
+    // Escape on a keyboard while this screen is on top: it closes as its own
+    // close or cancel button would. False when it has none.
+    virtual bool cancel() { return false; }
 };
 
 }  // namespace game

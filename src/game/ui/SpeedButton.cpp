@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "game/App.h"
+#include "game/LapEnded.h"
+#include "game/RaceFlow.h"
 #include "game/WatchClock.h"
 
 namespace game {
@@ -31,9 +33,7 @@ void SpeedButton::ready() {
 void SpeedButton::choose(int speed) {
     App* app = App::of(this);
     if (!app) return;
-    app->watch_clock().set_speed(speed);
-    app->settings().watch_speed = app->watch_clock().speed();
-    app->save_settings({"watch_speed"});
+    app->race_flow().choose_speed(speed);
     show_speed();
 }
 
@@ -43,9 +43,19 @@ void SpeedButton::show_speed() {
     if (text != this->text()) set_text(text);
 }
 
+bool SpeedButton::between_laps() const {
+    App* app = App::of(this);
+    if (!app) return false;
+    const RaceFlow::Stage stage = app->race_flow().stage();
+    if (stage != RaceFlow::Stage::BetweenLaps && stage != RaceFlow::Stage::RaceOver) return false;
+    // Not over the shop that a replay without hearts opens instead.
+    const engine::Node* screen = app->find_lap_ended();
+    return screen && screen->is_visible_in_tree();
+}
+
 void SpeedButton::process(double /*dt*/) {
     const engine::Node* pause = parent() ? parent()->find(pause_button) : nullptr;
-    const bool shown = pause && pause->visible();
+    const bool shown = (pause && pause->visible()) || between_laps();
     if (shown != visible()) set_visible(shown);
     if (shown) show_speed();
 }

@@ -60,7 +60,7 @@ engine::Label* add_cell(engine::Control& row, const char* name, ColumnBox box, e
 
 }  // namespace
 
-Statistics::Statistics(std::string name) : engine::Control(std::move(name)) {}
+Statistics::Statistics(std::string name) : Screen(std::move(name)) {}
 
 engine::ChildDeclarations Statistics::declared_children() const {
     engine::ChildDeclarations children = {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Control.h"
 #include "game/RaceHistory.h"
 #include "game/ui/MarbleNames.h"
+#include "game/ui/Screen.h"
 
 namespace engine {
 class Chart;
@@ -26,7 +26,7 @@ namespace game {
 // Header/L_SortArrow stands at the sorted column's button, pointing up for
 // the smallest (or A) first, down for the largest first; typing in
 // LE_Search keeps the marbles whose name holds the text, whatever the case.
-class Statistics : public engine::Control {
+class Statistics : public Screen {
 public:
     static constexpr std::size_t kFollowedRaces = 50;
     static constexpr std::size_t kTopWinners = 10;
@@ -53,6 +53,11 @@ public:
     // A marble's name in the current language (its code when unknown).
     std::string marble_name(const std::string& code) const;
     void close();
+    // Escape: as its close button.
+    bool cancel() override {
+        close();
+        return true;
+    }
 
     void set_visible(bool on) override;
     engine::ChildDeclarations declared_children() const override;

@@ -14,6 +14,7 @@
 #include "game/ui/Options.h"
 #include "game/ui/PauseMenu.h"
 #include "game/ui/PlayOptions.h"
+#include "game/ui/QuitNote.h"
 #include "game/ui/Rewarded.h"
 #include "game/ui/Screen.h"
 #include "game/ui/SelectCountry.h"
@@ -34,6 +35,7 @@ engine::ChildDeclarations UiLayer::declared_children() const {
         child<engine::BaseButton>("B_Back"),
         child<engine::BaseButton>("B_Pause"),
         child<engine::BaseButton>("TB_Chest"),
+        child<QuitNote>("P_QuitNote"),
         child<MainMenu>("MainMenu"),
         child<PlayOptions>("PlayOptions"),
         child<ModeSettings>("ModeSettings"),
@@ -195,6 +197,20 @@ void UiLayer::back() {
         close(*stack_.back().screen);
     else
         show_stack();
+}
+
+bool UiLayer::escape() {
+    forget_removed();
+    if (stack_.empty()) return false;
+    // A dialog, the options or the pause screen close as their own button
+    // would; then the on-screen back button, wherever it is shown.
+    if (auto* screen = dynamic_cast<Screen*>(stack_.back().screen); screen && screen->cancel())
+        return true;
+    if (const engine::Node* b = find("B_Back"); b && b->visible()) {
+        back();
+        return true;
+    }
+    return false;
 }
 
 void UiLayer::pause() {

@@ -8,8 +8,9 @@
 namespace game {
 
 // The screen layer `UI` (a child of App, 1920 x 1080 view px): holds every
-// screen and the floating buttons B_Back, B_Pause and TB_Chest, and keeps
-// the stack of open screens, the main menu at the bottom. Opening a screen
+// screen, the floating buttons B_Back, B_Pause and TB_Chest and the quit
+// note P_QuitNote, and keeps the stack of open screens, the main menu at the
+// bottom. Opening a screen
 // pushes it; a step back asks the top screen (see Screen::back) and
 // otherwise closes it, showing the one below. Which screens are shown
 // follows from the stack, never the other way round.
@@ -63,6 +64,11 @@ public:
     // step, or it closes. The bottom screen never closes; a press there
     // shows again what the stack holds.
     void back();
+    // Escape on a keyboard: the top screen's own close or cancel (a dialog,
+    // the options, the pause screen's resume), else B_Back's step while it
+    // is shown. False when neither is there: the key then acts as the device
+    // back button.
+    bool escape();
     // B_Pause released: shows the pause screen and pauses the game world.
     void pause();
     // PauseMenu's resume: the world goes on, the pause button comes back.

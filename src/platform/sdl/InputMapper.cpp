@@ -67,8 +67,10 @@ InputMapper::Result InputMapper::map(const SDL_Event& ev) {
                 break;
             }
             if (ev.key.repeat) break;
-            if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK)
+            if (ev.key.keysym.sym == SDLK_AC_BACK)
                 r.command = Command::Back;
+            else if (ev.key.keysym.sym == SDLK_ESCAPE)
+                r.command = Command::Escape;
             else if (ev.key.keysym.sym == SDLK_F11)
                 r.command = Command::ToggleFullscreen;
             else if ((ev.key.keysym.sym >= SDLK_0 && ev.key.keysym.sym <= SDLK_9) ||

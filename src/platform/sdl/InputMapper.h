@@ -12,14 +12,16 @@ namespace platform {
 
 // Turns SDL events into what the game understands: pointer events in view
 // coordinates (mouse buttons, the wheel, touch fingers), the device back
-// button (Escape, the Android back key), the quit request, the
+// button (the Android back key), Escape (the keyboard's shortcut for the
+// on-screen back, which the game may hand on as the device back button),
+// the quit request, the
 // fullscreen key (F11), the game's own keys (the digits for the speed, F
 // for the camera, as their character), and text for the field with the
 // keyboard (typed text, Backspace, Enter and the caret keys). Mouse events
 // SDL made up from touches are dropped, the fingers arrive themselves.
 class InputMapper {
 public:
-    enum class Command { None, Pointer, Text, Back, Quit, ToggleFullscreen, Resized, Key };
+    enum class Command { None, Pointer, Text, Back, Escape, Quit, ToggleFullscreen, Resized, Key };
     struct Result {
         Command command = Command::None;
         engine::PointerEvent pointer;  // Command::Pointer only

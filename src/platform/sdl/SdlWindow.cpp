@@ -77,6 +77,12 @@ bool SdlWindow::poll(engine::UiInput* input) {
             case InputMapper::Command::Text:
                 if (input) input->dispatch_text(r.text);
                 break;
+            case InputMapper::Command::Escape:
+                if (on_escape) {
+                    on_escape();
+                    break;
+                }
+                [[fallthrough]];
             case InputMapper::Command::Back:
                 if (on_back)
                     on_back();

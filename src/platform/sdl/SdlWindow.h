@@ -45,7 +45,8 @@ public:
     bool vsync() const { return vsync_; }
 
     // Reads every pending event. Pointer events go to `input` (when given);
-    // the back button to on_back, else input->request_back(). Returns false
+    // the back button to on_back, else input->request_back(); Escape to
+    // on_escape, else as the back button. Returns false
     // once the system asked the app to quit.
     bool poll(engine::UiInput* input);
     bool quit_requested() const { return quit_; }
@@ -53,6 +54,7 @@ public:
     // Runs instead of quitting at once when the system asks to quit.
     std::function<void()> on_quit;
     std::function<void()> on_back;
+    std::function<void()> on_escape;
     // The game's own keys (see InputMapper::Result::key).
     std::function<void(char)> on_key;
     // When set, a pointer event reaches `input` only if this returns true.
