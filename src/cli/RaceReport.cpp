@@ -38,7 +38,9 @@ std::string RaceReport::json(const game::GameOptions& options,
                         {"spots", lap.spots},
                         {"eliminated", lap.eliminated},
                         {"sim_s", tenths(lap.sim_seconds)},
-                        {"replayed", lap.replayed}});
+                        {"replayed", lap.replayed},
+                        {"longest_wait_s", tenths(lap.longest_wait)},
+                        {"rescued", lap.rescued}});
     doc["laps"] = std::move(laps);
     doc["ranking"] = outcome.ranking;
     doc["summary"] = {{"laps", laps_run(outcome)},
@@ -50,6 +52,7 @@ std::string RaceReport::json(const game::GameOptions& options,
                       {"left", outcome.left},
                       {"seed", options.seed}};
     if (!outcome.note.empty()) doc["summary"]["note"] = outcome.note;
+    if (!outcome.diagnostics.empty()) doc["summary"]["diagnostics"] = outcome.diagnostics;
     return doc.dump(2) + "\n";
 }
 

@@ -28,6 +28,21 @@ App* MapTemplate::app() const {
     return App::of(this);
 }
 
+bool MapTemplate::in_tunnel(engine::Vec2 world) const {
+    const engine::Vec2 map = world - global_position();
+    return kTunnelLake.contains(map) || kTunnelRamp.contains(map);
+}
+
+bool MapTemplate::within_course(engine::Vec2 world) const {
+    return kCourseBounds.contains(world - global_position());
+}
+
+engine::Vec2 MapTemplate::rescue_point() const {
+    if (const auto* marker = find_as<engine::Node2D>("Track/P_Rescue"))
+        return marker->global_position();
+    return global_position() + kTunnelExit;
+}
+
 engine::CollisionShape* MapTemplate::push_shape() const {
     if (!a_increase_vel_x_ || a_increase_vel_x_->child_count() == 0) return nullptr;
     return dynamic_cast<engine::CollisionShape*>(a_increase_vel_x_->child(0));
