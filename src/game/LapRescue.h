@@ -22,7 +22,7 @@ class LapRescue {
 public:
     // Longer than any wait between two finishes of a healthy lap, measured
     // over seeded sweeps of every track and field size.
-    static constexpr double kDefaultWaitSeconds = 45;
+    static constexpr double kDefaultWaitSeconds = 60;
     // Slower than this (px/s) a marble counts as resting.
     static constexpr float kRestSpeed = 5;
 

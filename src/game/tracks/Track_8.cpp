@@ -185,7 +185,7 @@ void Track_8::jump(const std::string& name, engine::PhysicsBody* body) {
     if (name == "A_Jump_Right")
         body->set_linear_velocity({draw(kJumpAcross), -draw(kJumpUp)});
     else if (name == "A_Jump_Left")
-        body->set_linear_velocity({-draw(kJumpAcross), -draw(kJumpUp)});
+        body->set_linear_velocity({-draw(kJumpBack), -draw(kJumpUp)});
     else if (name == "A_Jump_High")
         body->set_linear_velocity({v.x, -kJumpHigh});
 }
