@@ -121,7 +121,8 @@ TEST(CourseRescue, RestingAndLostMarblesOfAStalledLapGoBackOntoTheCourse) {
         EXPECT_EQ(m->gravity_scale() == 1 || m->gravity_scale() == -1, true) << m->code();
     }
 
-    // From there the lap runs on to its end like any other.
+    // From there the lap runs on to its end like any other (which frees the marbles).
+    const std::string lost_code = lost->code();
     const auto& outcome = lap.run_to_end();
     EXPECT_TRUE(outcome.completed) << outcome.note;
     EXPECT_FALSE(outcome.stalled);
@@ -133,7 +134,7 @@ TEST(CourseRescue, RestingAndLostMarblesOfAStalledLapGoBackOntoTheCourse) {
     }
     const auto lost_line = std::find_if(
         outcome.diagnostics.begin(), outcome.diagnostics.end(),
-        [&](const std::string& l) { return l.find(lost->code() + " at") != std::string::npos; });
+        [&](const std::string& l) { return l.find(lost_code + " at") != std::string::npos; });
     ASSERT_NE(lost_line, outcome.diagnostics.end());
     EXPECT_NE(lost_line->find("(3000.0, -1760.0) px, velocity (0.0, 0.0) px/s, outside the course"),
               std::string::npos);
