@@ -81,8 +81,9 @@ void Track_8::ready() {
         pulsed_.push_back(a);
     }
     for (engine::Area* a : areas_in("GoRightAreas")) {
-        a->body_entered.connect([this](engine::PhysicsBody* b) {
-            b->set_linear_velocity({draw(kGoRight), b->linear_velocity().y});
+        const SpeedRange speed = a->name() == "A_GoRight2" ? kGoRightFloor : kGoRight;
+        a->body_entered.connect([this, speed](engine::PhysicsBody* b) {
+            b->set_linear_velocity({draw(speed), b->linear_velocity().y});
         });
         pulsed_.push_back(a);
     }
