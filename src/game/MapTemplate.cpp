@@ -147,7 +147,12 @@ engine::Task MapTemplate::start_lap(double delay) {
     // the same lap finds it open.
     const bool was_closed = sb_startbarrier && sb_startbarrier->visible();
     open_barrier();
-    if (App* a = app(); a && was_closed) a->race_model().lap_opened();
+    if (App* a = app()) {
+        // The last resort waits from every opening, even one that found the
+        // barrier open because a lost marble never passed the exit counter.
+        if (tree()) a->race_model().rescue().lap_opened(tree()->steps());
+        if (was_closed) a->race_model().lap_opened();
+    }
     check_stuck_marbles = true;
     constant_vel = false;
     a_monitor_rate = kRateRacing;
