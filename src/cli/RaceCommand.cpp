@@ -236,6 +236,8 @@ int run_race(std::vector<std::string> words) {
             return true;
         });
     }
+    for (const auto& line : outcome.diagnostics)
+        std::fprintf(stderr, "quandrel race: %s\n", line.c_str());
     if (!outcome.note.empty()) std::fprintf(stderr, "quandrel race: %s\n", outcome.note.c_str());
     if (json)
         std::fputs(RaceReport::json(options, outcome).c_str(), stdout);

@@ -45,7 +45,9 @@ std::string RaceReport::json(const game::GameOptions& options,
                         {"spots", lap.spots},
                         {"eliminated", lap.eliminated},
                         {"sim_s", number(tenths(lap.sim_seconds))},
-                        {"replayed", lap.replayed}});
+                        {"replayed", lap.replayed},
+                        {"longest_wait_s", number(tenths(lap.longest_wait))},
+                        {"rescued", lap.rescued}});
     doc["laps"] = std::move(laps);
     doc["ranking"] = outcome.ranking;
     doc["summary"] = {{"laps", laps_run(outcome)},
@@ -59,6 +61,7 @@ std::string RaceReport::json(const game::GameOptions& options,
     if (!outcome.note.empty()) doc["summary"]["note"] = outcome.note;
     if (outcome.booking_failed) doc["summary"]["booked"] = false;
     if (outcome.replays_refused > 0) doc["summary"]["replays_refused"] = outcome.replays_refused;
+    if (!outcome.diagnostics.empty()) doc["summary"]["diagnostics"] = outcome.diagnostics;
     return doc.dump(2) + "\n";
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/LapRescue.h"
+
 namespace game {
 
 // The setup of a race run headless (the command line, tests, benchmarks):
@@ -25,6 +27,9 @@ struct GameOptions {
     bool record_history = false;
     // A lap with no finish for this long (simulated seconds) has stalled.
     double stall_seconds = 180;
+    // The last resort's wait (simulated seconds without a finish) before it
+    // sends resting or lost marbles back onto the course; 0: never.
+    double rescue_seconds = LapRescue::kDefaultWaitSeconds;
 };
 
 }  // namespace game

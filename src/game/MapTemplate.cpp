@@ -28,6 +28,21 @@ App* MapTemplate::app() const {
     return App::of(this);
 }
 
+bool MapTemplate::in_tunnel(engine::Vec2 world) const {
+    const engine::Vec2 map = world - global_position();
+    return kTunnelLake.contains(map) || kTunnelRamp.contains(map);
+}
+
+bool MapTemplate::within_course(engine::Vec2 world) const {
+    return kCourseBounds.contains(world - global_position());
+}
+
+engine::Vec2 MapTemplate::rescue_point() const {
+    if (const auto* marker = find_as<engine::Node2D>("Track/P_Rescue"))
+        return marker->global_position();
+    return global_position() + kTunnelExit;
+}
+
 engine::CollisionShape* MapTemplate::push_shape() const {
     if (!a_increase_vel_x_ || a_increase_vel_x_->child_count() == 0) return nullptr;
     return dynamic_cast<engine::CollisionShape*>(a_increase_vel_x_->child(0));
@@ -132,7 +147,12 @@ engine::Task MapTemplate::start_lap(double delay) {
     // the same lap finds it open.
     const bool was_closed = sb_startbarrier && sb_startbarrier->visible();
     open_barrier();
-    if (App* a = app(); a && was_closed) a->race_model().lap_opened();
+    if (App* a = app()) {
+        // The last resort waits from every opening, even one that found the
+        // barrier open because a lost marble never passed the exit counter.
+        if (tree()) a->race_model().rescue().lap_opened(tree()->steps());
+        if (was_closed) a->race_model().lap_opened();
+    }
     check_stuck_marbles = true;
     constant_vel = false;
     a_monitor_rate = kRateRacing;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Node2D.h"
+#include "engine/math/Rect2.h"
 #include "engine/math/Vec2.h"
 #include "engine/time/Task.h"
 
@@ -40,7 +41,26 @@ public:
     // Half-range of the kick a sleeping marble gets, px/s on each axis.
     static constexpr double kStuckKick = 250;
 
+    // Where the lap's field waits behind the barrier (map px): the lake
+    // under the track and the ramp with the pocket at its right end.
+    static constexpr engine::Rect2 kTunnelLake{391, 925, 1640 - 391, 1110 - 925};
+    static constexpr engine::Rect2 kTunnelRamp{1640, 800, 1960 - 1640, 1110 - 800};
+    // The course: every wall of the map, the channels and the track (map px).
+    static constexpr engine::Rect2 kCourseBounds{150, -70, 1970 - 150, 1120 + 70};
+    // Inside the gravity changer at the foot of the left channel (map px):
+    // from here a marble rises up the channel onto the track, as every lap's
+    // field does.
+    static constexpr engine::Vec2 kTunnelExit{290, 1010};
+
     MapTemplate() = default;
+
+    // Whether a world point lies in the tunnel where the field waits.
+    bool in_tunnel(engine::Vec2 world) const;
+    // Whether a world point lies inside the course's bounds.
+    bool within_course(engine::Vec2 world) const;
+    // Where a stuck or lost marble goes back onto the course (world px): the
+    // current track's "P_Rescue" marker, else the tunnel exit.
+    engine::Vec2 rescue_point() const;
 
     // Speed of the two push areas, px/s.
     static constexpr int inc_vel = 100;

@@ -79,7 +79,11 @@ void RaceModel::marble_ended(engine::PhysicsBody* body) {
     }
     f.qualified = r.spots_left >= 0 && !r.final_lap;
     f.eliminated = r.spots_left < 0 && !r.final_lap;
-    if (r.finished == r.countries_left) end_lap_later();
+    rescue_.finish_booked();
+    if (r.finished == r.countries_left) {
+        rescue_.lap_closed();
+        end_lap_later();
+    }
 
     if (f.qualified) {
         body->set_linear_velocity({0, 0});
@@ -106,7 +110,10 @@ engine::Task RaceModel::end_lap_later() {
 }
 
 void RaceModel::physics_step() {
-    if (!lap_end_due_) return;
+    if (!lap_end_due_) {
+        for (const LapRescue::Sighting& s : rescue_.step(app_)) marble_rescued.emit(s);
+        return;
+    }
     lap_end_due_ = false;
     end_lap();
 }
@@ -152,6 +159,7 @@ void RaceModel::note_lap_start() {
 }
 
 void RaceModel::lap_opened() {
+    if (engine::SceneTree* t = app_.tree()) rescue_.lap_opened(t->steps());
     lap_started.emit(race().current_lap);
 }
 
@@ -159,6 +167,7 @@ void RaceModel::next_lap() {
     RaceState& r = race();
     r.current_lap_order = std::move(qualifiers_);
     qualifiers_.clear();
+    rescue_.lap_closed();
     r.current_lap += 1;
     r.results.emplace_back();
     r.finished = 0;
@@ -182,6 +191,7 @@ void RaceModel::restart_lap() {
     r.player_eliminated = false;
     r.finished = 0;
     qualifiers_.clear();
+    rescue_.lap_closed();
 }
 
 std::optional<std::string> RaceModel::draw_track() {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/time/Task.h"
+#include "game/LapRescue.h"
 
 namespace engine {
 class PhysicsBody;
@@ -88,6 +89,9 @@ public:
     engine::Signal<> lap_prepared;
     // The player opened the finale: the final ranking is shown with medals.
     engine::Signal<> finale_started;
+    // The last resort sent a marble of a stalled lap back onto the course
+    // (where it was, as it was).
+    engine::Signal<const LapRescue::Sighting&> marble_rescued;
 
     // The participants fixed: marble counts and the first lap's spots.
     void set_participants(int count);
@@ -124,6 +128,9 @@ public:
     void show_finale();
     // A lap's last finish was booked a moment ago and its end is still to run.
     bool lap_end_due() const { return lap_end_due_; }
+    // The last resort of a stalled lap.
+    LapRescue& rescue() { return rescue_; }
+    const LapRescue& rescue() const { return rescue_; }
 
 private:
     RaceState& race() const;
@@ -132,6 +139,7 @@ private:
 
     App& app_;
     bool lap_end_due_ = false;
+    LapRescue rescue_;
     // The marbles of the running lap that stay in the race, in finishing order.
     std::vector<std::string> qualifiers_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 #include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
@@ -95,6 +96,7 @@ bool RaceRunner::launch() {
     if (App::settings_path(res).empty())
         a->settings().hearts = std::max(a->settings().hearts, options_.replays);
     a->history_recorder().set_enabled(options_.record_history);
+    a->race_model().rescue().set_wait_seconds(options_.rescue_seconds);
     // The player's way from the main menu through the setup screens ends with
     // every one of them hidden; the runner goes the same way without them.
     if (a->ui())
@@ -140,14 +142,30 @@ void RaceRunner::begin() {
         // The signals come in the middle of a step: the step under way is
         // counted from its end, as the runner counts it after the step.
         RaceModel& model = race_app_->race_model();
-        model_links_.add(model, model.lap_started, [this](int) { p_.lap_open = race_steps() + 1; });
+        model_links_.add(model, model.lap_started, [this](int) {
+            p_.lap_open = race_steps() + 1;
+            p_.wait_from = p_.lap_open;
+            p_.longest_wait = 0;
+            p_.rescued = 0;
+        });
         model_links_.add(model, model.finish_booked, [this](const RaceModel::Finish&) {
             p_.last_progress = race_steps() + 1;
+            p_.longest_wait = std::max(p_.longest_wait,
+                                       p_.last_progress - std::min(p_.wait_from, p_.last_progress));
+            p_.wait_from = p_.last_progress;
             const RaceState& race = race_app_->race();
             if (race.finished >= race.countries_left) p_.lap_done = p_.last_progress;
         });
         model_links_.add(model, model.lap_ended,
                          [this](const RaceModel::LapEnd& end) { lap_end_ = end; });
+        model_links_.add(model, model.marble_rescued, [this](const LapRescue::Sighting& s) {
+            ++p_.rescued;
+            char wait[64];
+            std::snprintf(wait, sizeof wait, "%.0f s",
+                          race_app_->race_model().rescue().wait_seconds());
+            out_.diagnostics.push_back("lap " + std::to_string(race_app_->race().current_lap) +
+                                       ", no finish for " + wait + ": sent back " + s.line());
+        });
     }
     phase_ = Phase::Racing;
 }
@@ -174,7 +192,12 @@ RaceRunner::Phase RaceRunner::step() {
     if (!lap_end_) {
         if (now - p_.last_progress > p_.stall_steps) {
             out_.stalled = true;
-            out_.note = "no finish for " + std::to_string(options_.stall_seconds) + " s";
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "%g", options_.stall_seconds);
+            out_.note = std::string("no finish for ") + seconds + " s";
+            const int lap = a->race().current_lap;
+            for (const LapRescue::Sighting& s : a->race_model().rescue().unbooked(*a))
+                out_.diagnostics.push_back("lap " + std::to_string(lap) + ", stalled: " + s.line());
             phase_ = Phase::Done;
         }
         return phase_;
@@ -196,6 +219,8 @@ RaceRunner::Phase RaceRunner::step() {
     const bool replay_wanted = replay && p_.replays_left > 0;
     lap.replayed = replay_wanted && a->settings().hearts > 0;
     if (replay_wanted && !lap.replayed) ++out_.replays_refused;
+    lap.longest_wait = static_cast<double>(p_.longest_wait) / engine::SceneTree::kStepsPerSecond;
+    lap.rescued = p_.rescued;
     out_.laps.push_back(lap);
     if (lap.replayed)
         choose_lap_button(replay);

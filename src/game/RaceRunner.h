@@ -37,6 +37,9 @@ public:
         int eliminated = 0;      // marbles eliminated in it
         double sim_seconds = 0;  // from the barrier opening to the last finish
         bool replayed = false;   // B_ReplayLap was pressed after it
+        // The longest time without a finish, from the barrier opening (s).
+        double longest_wait = 0;
+        int rescued = 0;  // marbles the last resort sent back
     };
     struct Outcome {
         std::vector<Lap> laps;
@@ -52,6 +55,9 @@ public:
         // Replays offered and asked for but not played: with a settings
         // file each costs one of its hearts, and there were none left.
         int replays_refused = 0;
+        // Diagnostics, one line each: every marble the last resort sent back,
+        // and at a stall every marble of the lap not booked.
+        std::vector<std::string> diagnostics;
     };
 
     // A race over null services of its own, or over the front end's
@@ -120,6 +126,10 @@ private:
         std::uint64_t last_progress = 0;
         std::uint64_t lap_open = 0;
         std::uint64_t lap_done = 0;
+        // The lap's last finish (or its opening), its longest wait and rescues.
+        std::uint64_t wait_from = 0;
+        std::uint64_t longest_wait = 0;
+        int rescued = 0;
         int replays_left = 0;
         double wall_start = 0;  // s, steady clock
         // Steps the tree ran paused since begin(): not race time.

@@ -126,9 +126,10 @@ TEST(CourseTrack8, JumpAndGoAreasFireMarblesWithinTheirRanges) {
     };
     const Vec2 before{30, 120};
     const Case cases[] = {{"JumpAreas/A_Jump_Right", {100, -600}, {400, -300}},
-                          {"JumpAreas/A_Jump_Left", {-400, -600}, {-100, -300}},
+                          {"JumpAreas/A_Jump_Left", {-200, -600}, {-50, -300}},
                           {"JumpAreas/A_Jump_High", {30, -1400}, {30, -1400}},
                           {"GoRightAreas/A_GoRight1", {200, 120}, {400, 120}},
+                          {"GoRightAreas/A_GoRight2", {350, 120}, {500, 120}},
                           {"GoLeftAreas/A_GoLeft1", {-400, 120}, {-100, 120}}};
     game::CountryMarble* m = t.marble(0);
     const int spots = t.app->race().spots_left;

@@ -239,6 +239,13 @@ void Track_5::on_jump(engine::PhysicsBody* body) {
 void Track_5::on_entry(engine::PhysicsBody* body) {
     auto* marble = dynamic_cast<engine::RigidBody*>(body);
     if (!marble) return;
+    // A marble the stuck-marble areas sent round again may still be light
+    // from the inverted column: among the heavy field of the left column the
+    // pile would press it into the walls.
+    marble->set_mass(kMarbleMass);
+    marble->set_collision_layer(kMarbleBits);
+    marble->set_collision_mask(kMarbleBits);
+    marble->set_friction(kMarbleFriction);
     marble->set_gravity_scale(1);
     marble->set_linear_velocity({kEntrySpeed, marble->linear_velocity().y});
 }

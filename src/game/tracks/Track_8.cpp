@@ -81,8 +81,9 @@ void Track_8::ready() {
         pulsed_.push_back(a);
     }
     for (engine::Area* a : areas_in("GoRightAreas")) {
-        a->body_entered.connect([this](engine::PhysicsBody* b) {
-            b->set_linear_velocity({draw(kGoRight), b->linear_velocity().y});
+        const SpeedRange speed = a->name() == "A_GoRight2" ? kGoRightFloor : kGoRight;
+        a->body_entered.connect([this, speed](engine::PhysicsBody* b) {
+            b->set_linear_velocity({draw(speed), b->linear_velocity().y});
         });
         pulsed_.push_back(a);
     }
@@ -187,7 +188,7 @@ void Track_8::jump(const std::string& name, engine::PhysicsBody* body) {
     if (name == "A_Jump_Right")
         body->set_linear_velocity({draw(kJumpAcross), -draw(kJumpUp)});
     else if (name == "A_Jump_Left")
-        body->set_linear_velocity({-draw(kJumpAcross), -draw(kJumpUp)});
+        body->set_linear_velocity({-draw(kJumpBack), -draw(kJumpUp)});
     else if (name == "A_Jump_High")
         body->set_linear_velocity({v.x, -kJumpHigh});
 }

@@ -45,10 +45,18 @@ public:
     struct SpeedRange {
         float lo, hi;
     };
-    static constexpr SpeedRange kJumpAcross{100, 400};  // A_Jump_Right, A_Jump_Left
+    static constexpr SpeedRange kJumpAcross{100, 400};  // A_Jump_Right
+    // A_Jump_Left throws back a short way, onto the pads that send marbles
+    // on to the finish: a far throw made the last marbles of a lap loop for
+    // half a minute.
+    static constexpr SpeedRange kJumpBack{50, 200};
     static constexpr SpeedRange kJumpUp{300, 600};
     static constexpr float kJumpHigh = 1400;
     static constexpr SpeedRange kGoRight{200, 400};
+    // A_GoRight2, on the floor before the last pads: fast enough that a
+    // marble bounced off the ledge above the high jump clears the back-jump
+    // and reaches the lower finish, instead of looping for a minute.
+    static constexpr SpeedRange kGoRightFloor{350, 500};
     static constexpr SpeedRange kGoLeft{100, 400};
     static constexpr float kEntrySpeed = 500;
     // Mass of a marble riding the elevators (it passes through the others).

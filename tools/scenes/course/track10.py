@@ -10,6 +10,7 @@ from .common import *  # noqa: F401,F403  (the shared scene vocabulary)
 TRACK_ID = "10"
 
 LEFT, RIGHT = 420, 1420            # inner walls
+OUTER_RIGHT = 1456                 # the right wall's outer face, short of the board
 TOP, FLOOR = 20, 905               # ceiling underside, floor
 SHAFT_X = 1320                     # the right shaft: x 1320..1420, bottom to top
 INNER_RIGHT = 1300                 # the middle band's right wall (x 1300..1320)
@@ -47,9 +48,12 @@ def pegs(y0, y1, xs):
 def frame():
     return [
         ("poly", rect_pts(400, -40, LEFT, 925)),
-        ("poly", rect_pts(RIGHT, 0, 1440, 925)),
-        ("poly", rect_pts(400, 0, 1440, TOP)),
-        ("poly", rect_pts(400, FLOOR, 1440, 925)),
+        # The right wall and the ceiling are thick: the big fields' piles
+        # pressed marbles through 20 px, out of the course and onto the
+        # tunnel's roof beside the board.
+        ("poly", rect_pts(RIGHT, -80, OUTER_RIGHT, 925)),
+        ("poly", rect_pts(400, -80, OUTER_RIGHT, TOP)),
+        ("poly", rect_pts(400, FLOOR, OUTER_RIGHT, 925)),
         # The top band's floor, falling all the way to the left shaft: a
         # marble that bounces back out of the down zone rolls into it.
         ("poly", [(DROP[1], 232), (800, 200), (800, 225), (DROP[1], 252)]),

@@ -10,6 +10,7 @@ from .common import *  # noqa: F401,F403  (the shared scene vocabulary)
 TRACK_ID = "4"
 
 LEFT, RIGHT = 420, 1420        # inner faces of the outer walls
+OUTER_RIGHT = 1456             # the right wall's outer face, short of the board
 TOP, FLOOR = 20, 905           # ceiling underside, bin floor
 COLUMN_WIDTH = 290
 DIVIDER = 65
@@ -60,9 +61,12 @@ def frame():
     """Outer walls, ceiling, floor, the two dividers and each column's slopes."""
     pieces = [
         ("poly", rect_pts(400, -40, LEFT, FLOOR)),
-        ("poly", rect_pts(RIGHT, 0, 1440, FLOOR)),
-        ("poly", rect_pts(400, 0, 1440, TOP)),
-        ("poly", rect_pts(400, FLOOR, 1440, 925)),
+        # The right wall and the ceiling are thick: the big fields' piles
+        # pressed marbles through 20 px, out of the course and onto the
+        # tunnel's roof beside the board.
+        ("poly", rect_pts(RIGHT, -80, OUTER_RIGHT, FLOOR)),
+        ("poly", rect_pts(400, -80, OUTER_RIGHT, TOP)),
+        ("poly", rect_pts(400, FLOOR, OUTER_RIGHT, 925)),
     ]
     for p in range(2):
         x = COLUMN_X[p] + COLUMN_WIDTH / 2
@@ -92,13 +96,23 @@ def unstuck_shapes(k):
     inset = UNSTUCK_INSET
     p = STAGE_COLUMN[k]
     left = x0 - DIVIDER / 2 if p > 0 else 400
-    right = x1 + DIVIDER / 2 if p < 2 else 1440
+    right = x1 + DIVIDER / 2 if p < 2 else OUTER_RIGHT
     shoulder = DIVIDER_TOP + DIVIDER_SHOULDER + inset
-    return [
+    c = COLUMNS[k]
+    shapes = [
         rect_shape("Left", left, TOP if p == 0 else shoulder, x0 - inset, FLOOR),
         rect_shape("Right", x1 + inset, TOP if p == 2 else shoulder, right, FLOOR),
         rect_shape("Ceiling", x0, 0, x1, TOP - inset),
+        # Deep in the bin's slopes and the floor, where the arm drives the
+        # big fields' piles.
+        rect_shape("SlopeLeft", x0, SLOPE_TOP_Y + 120, c - BIN_HALF - inset, 925),
+        rect_shape("SlopeRight", c + BIN_HALF + inset, SLOPE_TOP_Y + 120, x1, 925),
     ]
+    if p == 2:
+        # Past the outer corner, on the tunnel's roof, where a marble pressed
+        # through the corner comes to rest.
+        shapes.append(rect_shape("Outside", OUTER_RIGHT, 880, 1640, 925))
+    return shapes
 
 
 def spinner(k):

@@ -126,6 +126,14 @@ def fix_stuck_shapes():
         shapes.append(polygon_shape(f"Hole{k + 1}", hole_pts(a, b, HOLE_TELEPORT_DEPTH + 12,
                                                               BOTTOM - floor_y(b) - 2)))
     shapes.append(rect_shape("EndPit", FLOOR[1][0], BOTTOM - 40 - 24, RIGHT, BOTTOM - 40))
+    # Inside the walls, a few px short of their faces: a light marble the pile
+    # pressed into the divider's foot or the left wall never comes out alone.
+    shapes.append(polygon_shape("Foot", [(FOOT_TIP[0] + 15, FOOT_TIP[1] - 10),
+                                         (FOOT_TIP[0] + 15, FOOT_TIP[1] - FOOT_TIP_HEIGHT + 6),
+                                         (FOOT_TOP[0] - 4, FOOT_TOP[1] + 16),
+                                         (FOOT_TOP[0] - 4, DIVIDER_FOOT[0] - 6)]))
+    shapes.append(rect_shape("Divider", DIVIDER[0] + 4, 300, DIVIDER[1] - 4, DIVIDER_FOOT[1] - 6))
+    shapes.append(rect_shape("LeftWall", 384, 120, LEFT - 4, BOTTOM - 3))
     return shapes
 
 

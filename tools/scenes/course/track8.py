@@ -38,6 +38,7 @@ RAMP = [(1168, 165), (1234, 183), (1234, 203), (1168, 185)]
 HOLE = (1234, 1300)                # the shaft down from the ramp's end, x
 LIP_TOP, BASIN_FLOOR = 110, 130
 LEDGE1_Y = 540                     # below the shaft, falling to the left
+FLOOR_LEFT_Y = 848                 # the floor's left end, under the staircase
 ENTRY = (200, -40, 380, 60)        # the top of the left channel (map px)
 PAD_COLOUR = "ff5a5f"
 GO_COLOUR = "ffd23f"
@@ -107,7 +108,9 @@ def frame():
         # to the right, the floor to the right into the lower finish.
         ("poly", thick_segment((HOLE[1], LEDGE1_Y), (1150, LEDGE1_Y + 30), 18, side=1)),
         ("poly", thick_segment((1000, 625), (1262, 665), 18, side=-1)),
-        ("poly", thick_segment((600, 860), (1320, 892), 20, side=-1)),
+        # Steep enough that a marble the pads fire back to the left rolls on
+        # to them again instead of crawling.
+        ("poly", thick_segment((600, FLOOR_LEFT_Y), (1320, 892), 20, side=-1)),
         ("poly", rect_pts(1320, 892, RIGHT, FLOOR)),
     ]
 

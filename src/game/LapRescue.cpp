@@ -1,0 +1,125 @@
+#include "game/LapRescue.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+#include "engine/core/SceneTree.h"
+#include "engine/physics/Area.h"
+#include "game/App.h"
+#include "game/CountryMarble.h"
+#include "game/MapTemplate.h"
+#include "game/RaceRules.h"
+#include "game/tracks/Teleporting.h"
+#include "game/tracks/Track.h"
+
+namespace game {
+namespace {
+
+// The path of `node` below the game scene's root ("MapTemplate/Track/FixStuck").
+std::string path_below(const engine::Node* node, const engine::Node* root) {
+    std::string path;
+    for (const engine::Node* n = node; n && n != root; n = n->parent())
+        path = path.empty() ? n->name() : n->name() + "/" + path;
+    return path;
+}
+
+void each_node(engine::Node& node, const std::function<void(engine::Node&)>& fn) {
+    fn(node);
+    for (const auto& child : node.children()) each_node(*child, fn);
+}
+
+// A marble's values as it leaves the tunnel, which the tracks' zones change on the way.
+void give_standard_values(CountryMarble& marble) {
+    marble.set_collision_layer(Track::kMarbleBits);
+    marble.set_collision_mask(Track::kMarbleBits);
+    marble.set_mass(Track::kMarbleMass);
+    marble.set_gravity_scale(Track::kMarbleGravityScale);
+    marble.set_friction(Track::kMarbleFriction);
+    marble.set_applied_force({0, 0});
+    marble.set_angular_velocity(0);
+}
+
+}  // namespace
+
+std::string LapRescue::Sighting::line() const {
+    char head[160];
+    std::snprintf(head, sizeof head, "%s at (%.1f, %.1f) px, velocity (%.1f, %.1f) px/s",
+                  code.c_str(), position.x, position.y, velocity.x, velocity.y);
+    std::string text = head;
+    if (!within_course) text += ", outside the course";
+    if (in_tunnel) text += ", in the tunnel";
+    if (areas.empty()) return text + ", in no area";
+    text += ", in ";
+    for (std::size_t i = 0; i < areas.size(); ++i) text += (i ? ", " : "") + areas[i];
+    return text;
+}
+
+void LapRescue::lap_opened(std::uint64_t step) {
+    open_ = true;
+    lap_open_step_ = step;
+    steps_waited_ = 0;
+}
+
+std::vector<CountryMarble*> LapRescue::unbooked_marbles(App& app) const {
+    std::vector<CountryMarble*> marbles;
+    each_node(app, [&](engine::Node& node) {
+        auto* marble = dynamic_cast<CountryMarble*>(&node);
+        if (!marble || marble->is_queued_for_deletion() ||
+            !race_rules::is_marble_scene_path(marble->scene_path()))
+            return;
+        const bool booked = marble->booked_step != CountryMarble::kNeverBooked &&
+                            marble->booked_step >= lap_open_step_;
+        if (!booked) marbles.push_back(marble);
+    });
+    return marbles;
+}
+
+LapRescue::Sighting LapRescue::sighting(App& app, CountryMarble& marble) {
+    Sighting s;
+    s.code = marble.code();
+    s.position = marble.global_position();
+    s.velocity = marble.linear_velocity();
+    if (const MapTemplate* map = app.map_template()) {
+        s.in_tunnel = map->in_tunnel(s.position);
+        s.within_course = map->within_course(s.position);
+    }
+    each_node(app, [&](engine::Node& node) {
+        const auto* area = dynamic_cast<const engine::Area*>(&node);
+        if (area && area->contains_point(s.position)) s.areas.push_back(path_below(area, &app));
+    });
+    return s;
+}
+
+std::vector<LapRescue::Sighting> LapRescue::unbooked(App& app) const {
+    std::vector<Sighting> out;
+    for (CountryMarble* marble : unbooked_marbles(app)) out.push_back(sighting(app, *marble));
+    return out;
+}
+
+std::vector<LapRescue::Sighting> LapRescue::step(App& app) {
+    if (!open_ || wait_seconds_ <= 0) return {};
+    const auto wait_steps =
+        static_cast<std::uint64_t>(wait_seconds_ * engine::SceneTree::kStepsPerSecond);
+    if (++steps_waited_ < wait_steps) return {};
+    MapTemplate* map = app.map_template();
+    if (!map) return {};
+
+    std::vector<Sighting> rescued;
+    for (CountryMarble* marble : unbooked_marbles(app)) {
+        const engine::Vec2 at = marble->global_position();
+        if (map->in_tunnel(at)) continue;
+        const bool resting =
+            marble->sleeping() ||
+            std::hypot(marble->linear_velocity().x, marble->linear_velocity().y) < kRestSpeed;
+        if (!resting && map->within_course(at)) continue;
+        rescued.push_back(sighting(app, *marble));
+        give_standard_values(*marble);
+        Teleporting::to(marble, map->rescue_point());
+    }
+    // Whatever moves on now gets another full wait before anything more is done.
+    if (!rescued.empty()) steps_waited_ = 0;
+    return rescued;
+}
+
+}  // namespace game
