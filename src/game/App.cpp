@@ -243,8 +243,11 @@ engine::Task App::spawn_marbles_end_race() {
         if (leaderboard_) leaderboard_->add_result(static_cast<int>(i) + 1, flag, ranking[i], "");
         co_await engine::wait(this, finale_row_interval);
     }
-    if (leaderboard_)
+    if (leaderboard_) {
         for (int k = 0; k < 22; ++k) leaderboard_->add_result(0, "", "", "", true);
+        // The whole ranking is in: the board shows its top, the medals.
+        leaderboard_->rest_at_top();
+    }
 }
 
 void App::move_cam_to_track() {

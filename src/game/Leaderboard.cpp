@@ -105,7 +105,9 @@ void Leaderboard::measure_results() {
 void Leaderboard::physics_process(double /*dt*/) {
     // Rows freed at the end of the last frame.
     if (results_ && results_->child_count() != measured_rows_) measure_results();
-    if (!manual_scrolling) {
+    if (resting_) {
+        rest_step();
+    } else if (!manual_scrolling) {
         if (sc_results_ && !list_at_end_) {
             // 2 px a step, but never so slow that the newest booked row
             // leaves the bottom of the list's view, however fast marbles
@@ -128,6 +130,26 @@ void Leaderboard::physics_process(double /*dt*/) {
         }
     }
     click_released_ = false;
+}
+
+void Leaderboard::rest_at_top() {
+    resting_ = true;
+    at_rest_ = false;
+    manual_scrolling = false;
+}
+
+void Leaderboard::rest_step() {
+    if (manual_scrolling) {
+        // The player has the list: it stays wherever they leave it.
+        at_rest_ = true;
+        if (click_released_) manual_scrolling = false;
+    } else if (!at_rest_ && sc_results_) {
+        const float y = sc_results_->scroll().y;
+        sc_results_->set_scroll_vertical(y - std::max(scroll_per_step, y * catch_up_share));
+        at_rest_ = sc_results_->scroll().y <= 0;
+    } else {
+        at_rest_ = true;
+    }
 }
 
 bool Leaderboard::on_list_input(const engine::PointerEvent& ev) {
@@ -295,6 +317,8 @@ void Leaderboard::show_final_ranking() {
 void Leaderboard::clear_list() {
     if (!results_) return;
     list_at_end_ = false;
+    resting_ = false;
+    at_rest_ = false;
     newest_row_.reset();
     measured_newest_.reset();
     for (std::size_t i = 1; i < results_->child_count(); ++i) results_->child(i)->queue_free();

@@ -73,6 +73,12 @@ public:
     void clear_list();
     // The finale's board: the final ranking under a white border.
     void show_final_ranking();
+    // The final ranking has been poured in: the list glides back to its top
+    // (the medals) and rests there; it no longer scrolls by itself, and a
+    // drag leaves it where the player puts it.
+    void rest_at_top();
+    // rest_at_top() has brought the list to rest (or the player has taken it).
+    bool resting() const { return resting_ && at_rest_; }
 
     // The border colour of the spots panel.
     void set_border_color(engine::Color c);
@@ -97,6 +103,8 @@ public:
 private:
     App* app() const;
     bool on_list_input(const engine::PointerEvent& ev);
+    // One step of rest_at_top(): back to the top, or still.
+    void rest_step();
     // Measures the list again (see results_extent_).
     void measure_results();
     // Where the newest booked (not blank) row ends, in the scrolled content, px.
@@ -130,6 +138,8 @@ private:
     engine::NodeHandle<engine::Control> measured_newest_;
     float newest_bottom_ = 0;  // newest_row_bottom() of measured_newest_, px
     bool returning_from_drag_ = false;
+    bool resting_ = false;  // see rest_at_top()
+    bool at_rest_ = false;
     RaceModel::Connections model_links_;
 };
 
