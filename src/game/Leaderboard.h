@@ -44,6 +44,11 @@ public:
     static constexpr float scroll_per_step = 2.0f;
     // Back from a drag, the share of the way to the newest row scrolled per step.
     static constexpr float catch_up_share = 0.1f;
+    // The followed marble's code on the board, its row's and its pinned row's.
+    static constexpr engine::Color followed_tint = engine::Color::rgb8(0xff, 0xd2, 0x3f);
+    // A press on the pinned row shows the followed marble's row for this
+    // long before the list scrolls by itself again, steps.
+    static constexpr int followed_hold_steps = 180;
     // Row and border tints.
     static constexpr engine::Color lime = engine::colors::kLime;
     static constexpr engine::Color red = engine::colors::kRed;
@@ -94,6 +99,14 @@ public:
     engine::Control* printer_result() const { return printer_result_; }
     engine::TextureRect* printer_flag() const { return printer_flag_; }
     engine::Label* printer_iso() const { return printer_iso_; }
+    // The pinned row at the list's foot: the followed marble's row while
+    // that row is out of the list's view.
+    engine::Panel* pinned_row() const { return p_you_; }
+    // The followed marble's row in the list (nullptr before it finished).
+    engine::Control* followed_row() const;
+    // Scrolls the list to the followed marble's row and holds it there for a
+    // moment (the pinned row's press).
+    void show_followed_row();
 
     engine::ChildDeclarations declared_children() const override;
 
@@ -103,6 +116,8 @@ public:
 private:
     App* app() const;
     bool on_list_input(const engine::PointerEvent& ev);
+    // The pinned row shown exactly while the followed marble's row is out of view.
+    void update_pinned_row();
     // One step of rest_at_top(): back to the top, or still.
     void rest_step();
     // Measures the list again (see results_extent_).
@@ -125,6 +140,12 @@ private:
     engine::Control* printer_result_ = nullptr;
     engine::TextureRect* printer_flag_ = nullptr;
     engine::Label* printer_iso_ = nullptr;
+    engine::Panel* p_you_ = nullptr;
+    engine::Label* you_position_ = nullptr;
+    engine::TextureRect* you_flag_ = nullptr;
+    engine::Label* you_iso_ = nullptr;
+    engine::NodeHandle<engine::Control> followed_row_;
+    int followed_hold_ = 0;  // steps the list still holds the followed row
 
     bool pointer_held_ = false;    // a press on the list is held
     bool click_released_ = false;  // the press was let go since the last step
