@@ -52,14 +52,14 @@ void MarbleTag::ready() {
     label->set_v_align(engine::Label2D::VAlign::Bottom);
     label_ = add(std::move(label));
     set_visible(false);
-    set_physics_processing(true);
+    set_processing(true);
 }
 
 void MarbleTag::follow(engine::PhysicsBody* marble, const std::string& code) {
     target_ = marble;
     if (label_) label_->set_text(code);
     zoom_ = 0;  // sized again for the new marble
-    physics_process(0);
+    process(0);
 }
 
 const std::string& MarbleTag::code() const {
@@ -91,7 +91,7 @@ void MarbleTag::fit_zoom(float zoom) {
     label_->set_position({0, -ring_radius_ - 2 / zoom});
 }
 
-void MarbleTag::physics_process(double /*dt*/) {
+void MarbleTag::process(double /*dt*/) {
     engine::PhysicsBody* marble = target_.get();
     if (!marble || marble->is_queued_for_deletion() || !marble->is_visible_in_tree()) {
         set_visible(false);

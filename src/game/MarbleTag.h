@@ -42,7 +42,8 @@ public:
 
     engine::Vec2 drawn_position(float alpha) const override;
     void ready() override;
-    void physics_process(double dt) override;
+    // After the physics step: where the marble went.
+    void process(double dt) override;
 
     // Sizes the ring and the tag for a camera zoom.
     void fit_zoom(float zoom);
