@@ -31,7 +31,7 @@ std::vector<engine::Vec2> circle(float radius, int points) {
 
 }  // namespace
 
-MarbleTag::MarbleTag(std::string name) : engine::Node2D(std::move(name)) {}
+MarbleTag::MarbleTag(std::string name, Look look) : engine::Node2D(std::move(name)), look_(look) {}
 
 void MarbleTag::ready() {
     engine::Node2D::ready();
@@ -46,11 +46,15 @@ void MarbleTag::ready() {
     ring->set_color(kRingColor);
     ring_ = add(std::move(ring));
     auto label = std::make_unique<engine::Label2D>("L_Code");
-    label->set_font_size(kFontSize);
-    label->set_color(kRingColor);
+    const bool followed = look_ == Look::Followed;
+    label->set_font_size(followed ? kFontSize : kLeaderFontSize);
+    label->set_color(followed ? kRingColor : engine::colors::kWhite);
     label->set_h_align(engine::Label2D::HAlign::Center);
     label->set_v_align(engine::Label2D::VAlign::Bottom);
     label_ = add(std::move(label));
+    // A leader's tag is its code alone.
+    shade_->set_visible(followed);
+    ring_->set_visible(followed);
     set_visible(false);
     set_processing(true);
 }

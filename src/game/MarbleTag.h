@@ -13,11 +13,12 @@ class PhysicsBody;
 
 namespace game {
 
-// The followed marble's mark on the course: a ring round it and a tag with
-// its code above it, upright however the marble turns and as large on screen
-// at any zoom (never smaller than the marble itself). It follows the marble
-// as it is drawn, between physics steps too, and hides when the marble is
-// gone. Drawing only: nothing of the race reads it.
+// A marble's mark on the course: for the followed marble a ring round it and
+// a tag with its code above it, for a leader a small tag alone; upright
+// however the marble turns and as large on screen at any zoom (the ring never
+// inside the marble). It follows the marble as it is drawn, between physics
+// steps too, and hides when the marble is gone. Drawing only: nothing of the
+// race reads it.
 class MarbleTag : public engine::Node2D {
 public:
     // On screen at zoom 1, world px: the ring's smallest radius and its
@@ -26,9 +27,13 @@ public:
     static constexpr float kRingWidth = 3;
     static constexpr float kRingGap = 4;
     static constexpr int kFontSize = 22;
+    static constexpr int kLeaderFontSize = 16;
     static constexpr int kRingPoints = 32;
 
-    explicit MarbleTag(std::string name = "MarbleTag");
+    enum class Look { Followed, Leader };
+
+    explicit MarbleTag(std::string name = "MarbleTag", Look look = Look::Followed);
+    Look look() const { return look_; }
     std::string_view type_name() const override { return "MarbleTag"; }
 
     // Marks `marble` (a new one replaces the last) with `code` on its tag.
@@ -51,6 +56,7 @@ public:
 private:
     float marble_radius() const;
 
+    Look look_;
     engine::NodeHandle<engine::PhysicsBody> target_;
     engine::Line2D* shade_ = nullptr;  // a dark ring under the bright one
     engine::Line2D* ring_ = nullptr;
