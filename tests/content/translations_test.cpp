@@ -41,8 +41,8 @@ const std::set<std::string> kGameKeys = {
     "ACH_SHOPPING",     "ACH_SHOPPING_D",      "ACH_COLLECTOR",    "ACH_COLLECTOR_D",
     "ACH_ODDS",         "ACH_ODDS_D",          "ACH_UNLUCKY",      "ACH_UNLUCKY_D",
     "STATS_ALL",        "STATS_T_RACES",       "STATS_T_LAPS",     "STATS_T_ELIMINATED",
-    "STATS_T_HEARTS",   "STATS_SEARCH",        "LAP_COPIED",
-    "STATS_T_HEARTS",   "CAM_FOLLOW",          "CAM_COURSE",
+    "STATS_T_HEARTS",   "STATS_SEARCH",        "LAP_COPIED",       "STATS_T_HEARTS",
+    "CAM_FOLLOW",       "CAM_COURSE",          "LAP_YOUR_PLACE",
 };
 
 std::string read_file(const fs::path& path) {
