@@ -48,6 +48,7 @@ engine::ChildDeclarations Leaderboard::declared_children() const {
         child<engine::Label>("P_Results/P_You/L_Position"),
         child<engine::TextureRect>("P_Results/P_You/TR_Flag"),
         child<engine::Label>("P_Results/P_You/L_ISO"),
+        child<engine::Label>("P_Results/P_You/L_You"),
     };
 }
 
@@ -164,7 +165,13 @@ void Leaderboard::update_pinned_row() {
     const float view_top = sc_results_->scroll().y;
     // The pinned row covers the foot of the view.
     const float view_bottom = view_top + sc_results_->size().y - p_you_->size().y;
-    p_you_->set_visible(bottom <= view_top || top >= view_bottom);
+    const bool off_view = bottom <= view_top || top >= view_bottom;
+    // The board lies in the world, outside the screens' layout texts: its
+    // label takes the current language when it shows.
+    if (off_view && !p_you_->visible())
+        if (auto* you = p_you_->find_as<engine::Label>("L_You"))
+            you->set_text(Texts::tr(this, "BOARD_YOU"));
+    p_you_->set_visible(off_view);
 }
 
 engine::Control* Leaderboard::followed_row() const {

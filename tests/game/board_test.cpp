@@ -294,6 +294,7 @@ TEST(Board, TheFollowedRowIsMarkedAndPinnedWhileOutOfView) {
     ASSERT_TRUE(pinned->visible()) << "the newest rows pushed it out of view";
     EXPECT_EQ(label(pinned, "L_Position")->text(), "2.");
     EXPECT_EQ(label(pinned, "L_ISO")->text(), "QMB");
+    EXPECT_EQ(label(pinned, "L_You")->text(), "You");
     EXPECT_EQ(texture(pinned, "TR_Flag")->texture, "textures/flags/rect/QMB.png");
 
     // The pinned row is the way back: a press shows the row itself.
