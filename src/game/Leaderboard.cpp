@@ -159,9 +159,14 @@ void Leaderboard::update_pinned_row() {
         p_you_->set_visible(false);
         return;
     }
-    results_->update_layout();
-    const float top = results_->position().y + row->rect().position.y;
-    const float bottom = top + row->rect().size.y;
+    // Rows above it never change height: lay the list out once for the row.
+    if (followed_row_ != measured_followed_) {
+        results_->update_layout();
+        followed_top_ = results_->position().y + row->rect().position.y;
+        followed_bottom_ = followed_top_ + row->rect().size.y;
+        measured_followed_ = followed_row_;
+    }
+    const float top = followed_top_, bottom = followed_bottom_;
     const float view_top = sc_results_->scroll().y;
     // The pinned row covers the foot of the view.
     const float view_bottom = view_top + sc_results_->size().y - p_you_->size().y;
@@ -388,6 +393,7 @@ void Leaderboard::clear_list() {
     resting_ = false;
     at_rest_ = false;
     followed_row_.reset();
+    measured_followed_.reset();
     followed_hold_ = 0;
     if (p_you_) p_you_->set_visible(false);
     newest_row_.reset();

@@ -145,6 +145,11 @@ private:
     engine::TextureRect* you_flag_ = nullptr;
     engine::Label* you_iso_ = nullptr;
     engine::NodeHandle<engine::Control> followed_row_;
+    // The followed row update_pinned_row() measured, and where it lies in
+    // the scrolled content, px.
+    engine::NodeHandle<engine::Control> measured_followed_;
+    float followed_top_ = 0;
+    float followed_bottom_ = 0;
     int followed_hold_ = 0;  // steps the list still holds the followed row
 
     bool pointer_held_ = false;    // a press on the list is held
