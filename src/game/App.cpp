@@ -29,11 +29,13 @@
 #include "game/LapEnded.h"
 #include "game/Leaderboard.h"
 #include "game/MapTemplate.h"
+#include "game/MarbleTag.h"
 #include "game/Mixer.h"
 #include "game/RaceAchievements.h"
 #include "game/RaceCamera.h"
 #include "game/RaceFlow.h"
 #include "game/RaceModel.h"
+#include "game/RaceRules.h"
 #include "game/ServicesConfig.h"
 #include "game/ui/ModeSettings.h"
 #include "game/ui/Options.h"
@@ -187,7 +189,7 @@ void App::when_started_up(std::function<void()> fn) {
 
 // ---- The world.
 
-void App::add_highlight(engine::PhysicsBody* marble) const {
+void App::add_highlight(engine::PhysicsBody* marble) {
     if (!marble) return;
     engine::Node* shape = marble->find("ColShape");
     if (!shape || shape->find("S_Outline")) return;
@@ -196,6 +198,15 @@ void App::add_highlight(engine::PhysicsBody* marble) const {
     outline->set_scale({0.085f, 0.085f});
     outline->set_z_index(1);
     shape->add_child(std::move(outline));
+    // The outline turns with the marble and shrinks with the view: the tag
+    // stays upright and readable.
+    MarbleTag* tag = marble_tag();
+    if (!tag) tag = add(std::make_unique<MarbleTag>());
+    tag->follow(marble, race_rules::marble_code(marble->scene_path()));
+}
+
+MarbleTag* App::marble_tag() const {
+    return find_as<MarbleTag>("MarbleTag");
 }
 
 void App::spawn_marbles() {
@@ -244,8 +255,11 @@ engine::Task App::spawn_marbles_end_race() {
         if (leaderboard_) leaderboard_->add_result(static_cast<int>(i) + 1, flag, ranking[i], "");
         co_await engine::wait(this, finale_row_interval);
     }
-    if (leaderboard_)
+    if (leaderboard_) {
         for (int k = 0; k < 22; ++k) leaderboard_->add_result(0, "", "", "", true);
+        // The whole ranking is in: the board shows its top, the medals.
+        leaderboard_->rest_at_top();
+    }
 }
 
 void App::move_cam_to_track() {

@@ -40,6 +40,7 @@ class HttpRequest;
 class LapEnded;
 class Leaderboard;
 class MapTemplate;
+class MarbleTag;
 class Mixer;
 class RaceAchievements;
 class RaceFlow;
@@ -118,8 +119,11 @@ public:
     void when_started_up(std::function<void()> fn);
 
     // ---- The world.
-    // Adds the highlight outline to a marble.
-    void add_highlight(engine::PhysicsBody* marble) const;
+    // Adds the highlight outline to a marble, and moves the followed
+    // marble's tag (MarbleTag, a child of App) to it.
+    void add_highlight(engine::PhysicsBody* marble);
+    // The followed marble's tag, once a marble was highlighted.
+    MarbleTag* marble_tag() const;
     // Drops every country marble of the catalogue into the mixer.
     void spawn_marbles();
     // A continued race: its marbles into the tunnel, in last lap's order.

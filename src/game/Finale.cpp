@@ -10,6 +10,7 @@
 #include "engine/resources/Texture.h"
 #include "game/App.h"
 #include "game/Catalogue.h"
+#include "game/Leaderboard.h"
 
 namespace game {
 namespace {
@@ -46,15 +47,17 @@ double Finale::length_for(std::size_t rows) {
 }
 
 engine::Vec2 Finale::flag_spot(std::size_t place) {
-    // A podium over the board's head: first in the middle and higher.
+    // A podium in the strip under the title panel's title (board y 198 to
+    // 276): first in the middle and higher, the flags' feet on one line.
     const float mid = kBoardSize.x / 2;
+    constexpr float feet = 274;
     switch (place) {
         case 0:
-            return {mid, 150};
+            return {mid, feet - kWinnerDiameter / 2};
         case 1:
-            return {mid - 110, 215};
+            return {mid - 92, feet - kPodiumDiameter / 2};
         default:
-            return {mid + 110, 215};
+            return {mid + 92, feet - kPodiumDiameter / 2};
     }
 }
 
@@ -99,6 +102,7 @@ void Finale::start() {
     }
     elapsed_ = 0;
     running_ = true;
+    started_ = true;
     place_flags(0);
     // Lives as long as the celebration, so that none is left in the air.
     confetti_->set_lifetime(static_cast<float>(length_));
@@ -109,7 +113,15 @@ void Finale::start() {
 void Finale::stop() {
     running_ = false;
     confetti_->clear();
-    set_visible(false);
+    place_flags(kGrowSeconds);
+}
+
+bool Finale::settled() const {
+    if (running_) return false;
+    if (!started_) return true;
+    const App* a = app();
+    const Leaderboard* board = a ? a->leaderboard() : nullptr;
+    return !board || board->resting();
 }
 
 void Finale::place_flags(double grown) {

@@ -17,20 +17,24 @@ namespace game {
 class App;
 
 // The celebration when the player opens the final ranking: the three medal
-// winners' flags grow in front of the results board (gold in the middle,
-// raised) and a burst of confetti goes up from the board. It lasts at most
-// kLength, and never longer than the board takes to pour the final rows in.
-// Nothing of it touches the race: no bodies, and the confetti's generator
-// is its own. Placed in the world at the board's top left corner (world px).
+// winners' flags grow on the results board, in its title panel under the
+// game's title (gold in the middle, raised), and a burst of confetti goes up
+// from the board. The confetti lasts at most kLength, and never longer than
+// the board takes to pour the final rows in; the podium stays until the game
+// scene goes. Nothing of it touches the race: no bodies, and the confetti's
+// generator is its own. Placed in the world at the board's top left corner
+// (world px).
 class Finale : public engine::Node2D {
 public:
     // Longest celebration, s.
     static constexpr double kLength = 4.0;
     // The flags grow to full size over this time, s.
     static constexpr double kGrowSeconds = 0.5;
-    // Flag diameters, px: the winner's, then second and third.
-    static constexpr float kWinnerDiameter = 150;
-    static constexpr float kPodiumDiameter = 116;
+    // Flag diameters, px: the winner's, then second and third. They fit
+    // the title panel's strip under the title, which the finale's board
+    // leaves empty (its printer row is hidden).
+    static constexpr float kWinnerDiameter = 72;
+    static constexpr float kPodiumDiameter = 58;
     // The board this stands over (360 x 900 px) and the confetti's pieces.
     static constexpr engine::Vec2 kBoardSize{360, 900};
     static constexpr int kConfettiPieces = 160;
@@ -47,9 +51,15 @@ public:
 
     // Starts the celebration over the current final ranking.
     void start();
-    // Ends it at once (the flags hide, the confetti goes).
+    // Ends the celebration at once: the confetti goes, the podium's flags
+    // stand at full size and stay.
     void stop();
+    // The celebration (the flags growing, the confetti) is under way.
     bool running() const { return running_; }
+    // The finale has reached the state it keeps until the player leaves:
+    // the celebration over and the board resting on the complete ranking
+    // (true when no finale was started).
+    bool settled() const;
     // Seconds since it started, simulated time.
     double elapsed() const { return elapsed_; }
     double length() const { return length_; }
@@ -70,6 +80,7 @@ private:
     std::array<engine::Sprite*, 3> flags_{};
     engine::ParticleBurst* confetti_ = nullptr;
     bool running_ = false;
+    bool started_ = false;
     double elapsed_ = 0;
     double length_ = 0;
     RaceModel::Connections model_links_;

@@ -10,6 +10,7 @@
 #include "game/GameServices.h"
 #include "game/HttpRequest.h"
 #include "game/LapEnded.h"
+#include "game/LeaderTags.h"
 #include "game/Leaderboard.h"
 #include "game/MapTemplate.h"
 #include "game/Mixer.h"
@@ -62,6 +63,7 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<GridMarbleButton>("GridMarbleButton");
     registry.add<HttpRequest>("HttpRequest");
     registry.add<Finale>("Finale");
+    registry.add<LeaderTags>("LeaderTags");
     registry.add<LapEnded>("LapEnded");
     registry.add<Leaderboard>("Leaderboard");
     registry.add<LockedTrackInfo>("LockedTrackInfo");

@@ -1,6 +1,7 @@
 #include "game/LapEnded.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/SceneTree.h"
 #include "engine/physics/PhysicsBody.h"
@@ -30,6 +31,12 @@ std::string final_place_text(const App& app, int place) {
     if (engine::Localisation::language_of(app.localisation().locale()) == "en")
         return race_rules::ordinal_suffix(place);
     return std::to_string(place);
+}
+
+void replace_all(std::string& text, std::string_view from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
 }
 
 bool contains(const std::vector<std::string>& list, const std::string& code) {
@@ -161,7 +168,24 @@ void LapEnded::menu() {
     if (b_menu_) b_menu_->set_text(Texts::tr(this, "BUTTON_M"));
     show(b_replay_lap_, false);
     show(l_eliminated_, false);
-    if (flow.finale()) show_reward();
+    // A new screen: the copy button offers to copy again.
+    if (b_copy_results_) b_copy_results_->set_text(Texts::tr(this, "LAP_COPY"));
+    const bool rewarded = flow.finale();
+    show_final_place();
+    if (rewarded) show_reward();
+}
+
+void LapEnded::show_final_place() {
+    App* a = app();
+    if (!a || !l_eliminated_) return;
+    const RaceState& race = a->race();
+    const std::string sel = a->settings().sel_country_iso.value_or("");
+    if (sel.empty() || !contains(race.final_results, sel) || race.player_result < 1) return;
+    std::string text = Texts::tr(this, "LAP_YOUR_PLACE");
+    replace_all(text, "{place}", final_place_text(*a, race.player_result));
+    replace_all(text, "{count}", std::to_string(race.final_results.size()));
+    l_eliminated_->set_text(text);
+    l_eliminated_->set_visible(true);
 }
 
 void LapEnded::menu2() {

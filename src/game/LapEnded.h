@@ -59,6 +59,8 @@ private:
     void show_lap_end(const RaceModel::LapEnd& end);
     // After the final lap: the finale's button and the followed marble's place.
     void show_race_end();
+    // In the finale: "Your marble: 4th of 44" when the followed marble is ranked.
+    void show_final_place();
 
     engine::Control* lap_options_ = nullptr;
     engine::Button* b_next_lap_ = nullptr;

@@ -44,6 +44,11 @@ engine::ChildDeclarations Leaderboard::declared_children() const {
         child<engine::Label>("P_SpotsLeft/Printer/Result/L_ISO"),
         child<engine::Label>("P_Lap/L_Lap"),
         child<engine::Label>("P_Lap/L_Countries"),
+        child<engine::Panel>("P_Results/P_You"),
+        child<engine::Label>("P_Results/P_You/L_Position"),
+        child<engine::TextureRect>("P_Results/P_You/TR_Flag"),
+        child<engine::Label>("P_Results/P_You/L_ISO"),
+        child<engine::Label>("P_Results/P_You/L_You"),
     };
 }
 
@@ -67,6 +72,18 @@ void Leaderboard::ready() {
     printer_iso_ = printer_result_ ? printer_result_->find_as<engine::Label>("L_ISO") : nullptr;
     l_lap_ = find_as<engine::Label>("P_Lap/L_Lap");
     l_countries_ = find_as<engine::Label>("P_Lap/L_Countries");
+    p_you_ = find_as<engine::Panel>("P_Results/P_You");
+    you_position_ = find_as<engine::Label>("P_Results/P_You/L_Position");
+    you_flag_ = find_as<engine::TextureRect>("P_Results/P_You/TR_Flag");
+    you_iso_ = find_as<engine::Label>("P_Results/P_You/L_ISO");
+    if (p_you_) {
+        p_you_->set_visible(false);
+        p_you_->on_input = [this](const engine::PointerEvent& ev) {
+            if (ev.type != engine::PointerEvent::Type::Down || !ev.is_click()) return false;
+            show_followed_row();
+            return true;
+        };
+    }
 
     if (sc_results_) {
         sc_results_->set_scrollbar_modulate(engine::colors::kTransparent);
@@ -105,7 +122,11 @@ void Leaderboard::measure_results() {
 void Leaderboard::physics_process(double /*dt*/) {
     // Rows freed at the end of the last frame.
     if (results_ && results_->child_count() != measured_rows_) measure_results();
-    if (!manual_scrolling) {
+    if (followed_hold_ > 0 && !manual_scrolling) {
+        --followed_hold_;
+    } else if (resting_) {
+        rest_step();
+    } else if (!manual_scrolling) {
         if (sc_results_ && !list_at_end_) {
             // 2 px a step, but never so slow that the newest booked row
             // leaves the bottom of the list's view, however fast marbles
@@ -128,6 +149,71 @@ void Leaderboard::physics_process(double /*dt*/) {
         }
     }
     click_released_ = false;
+    update_pinned_row();
+}
+
+void Leaderboard::update_pinned_row() {
+    if (!p_you_) return;
+    engine::Control* row = followed_row_.get();
+    if (!row || row->is_queued_for_deletion() || !sc_results_ || !results_) {
+        p_you_->set_visible(false);
+        return;
+    }
+    // Rows above it never change height: lay the list out once for the row.
+    if (followed_row_ != measured_followed_) {
+        results_->update_layout();
+        followed_top_ = results_->position().y + row->rect().position.y;
+        followed_bottom_ = followed_top_ + row->rect().size.y;
+        measured_followed_ = followed_row_;
+    }
+    const float top = followed_top_, bottom = followed_bottom_;
+    const float view_top = sc_results_->scroll().y;
+    // The pinned row covers the foot of the view.
+    const float view_bottom = view_top + sc_results_->size().y - p_you_->size().y;
+    const bool off_view = bottom <= view_top || top >= view_bottom;
+    // The board lies in the world, outside the screens' layout texts: its
+    // label takes the current language when it shows.
+    if (off_view && !p_you_->visible())
+        if (auto* you = p_you_->find_as<engine::Label>("L_You"))
+            you->set_text(Texts::tr(this, "BOARD_YOU"));
+    p_you_->set_visible(off_view);
+}
+
+engine::Control* Leaderboard::followed_row() const {
+    return followed_row_.get();
+}
+
+void Leaderboard::show_followed_row() {
+    engine::Control* row = followed_row_.get();
+    if (!row || !sc_results_ || !results_) return;
+    results_->update_layout();
+    const float top = results_->position().y + row->rect().position.y;
+    // The row in the middle of the view.
+    sc_results_->set_scroll_vertical(top - (sc_results_->size().y - row->rect().size.y) / 2);
+    followed_hold_ = followed_hold_steps;
+    manual_scrolling = false;
+    list_at_end_ = false;
+    update_pinned_row();
+}
+
+void Leaderboard::rest_at_top() {
+    resting_ = true;
+    at_rest_ = false;
+    manual_scrolling = false;
+}
+
+void Leaderboard::rest_step() {
+    if (manual_scrolling) {
+        // The player has the list: it stays wherever they leave it.
+        at_rest_ = true;
+        if (click_released_) manual_scrolling = false;
+    } else if (!at_rest_ && sc_results_) {
+        const float y = sc_results_->scroll().y;
+        sc_results_->set_scroll_vertical(y - std::max(scroll_per_step, y * catch_up_share));
+        at_rest_ = sc_results_->scroll().y <= 0;
+    } else {
+        at_rest_ = true;
+    }
 }
 
 bool Leaderboard::on_list_input(const engine::PointerEvent& ev) {
@@ -216,14 +302,23 @@ void Leaderboard::add_result(int position, const std::string& flag, const std::s
                 tri->set_modulate(purple);
             }
         }
+        const std::string followed = a ? a->settings().sel_country_iso.value_or("") : "";
+        if (!followed.empty() && code == followed) {
+            if (auto* iso = row->find_as<engine::Label>("L_ISO")) iso->set_modulate(followed_tint);
+            if (you_position_) you_position_->set_text(std::to_string(position) + ".");
+            if (you_flag_) you_flag_->texture = flag;
+            if (you_iso_) you_iso_->set_text(code);
+        }
         if (!medals) {
             if (printer_flag_) printer_flag_->texture = flag;
             if (printer_iso_) printer_iso_->set_text(code);
         }
     }
+    const bool is_followed = !blank && a && a->settings().sel_country_iso == code;
     engine::Control* added = results_->add(std::move(row));
     measure_results();
     if (!blank) newest_row_ = added;
+    if (is_followed) followed_row_ = added;
 }
 
 float Leaderboard::newest_row_bottom() {
@@ -295,6 +390,12 @@ void Leaderboard::show_final_ranking() {
 void Leaderboard::clear_list() {
     if (!results_) return;
     list_at_end_ = false;
+    resting_ = false;
+    at_rest_ = false;
+    followed_row_.reset();
+    measured_followed_.reset();
+    followed_hold_ = 0;
+    if (p_you_) p_you_->set_visible(false);
     newest_row_.reset();
     measured_newest_.reset();
     for (std::size_t i = 1; i < results_->child_count(); ++i) results_->child(i)->queue_free();

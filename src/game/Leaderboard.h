@@ -44,6 +44,11 @@ public:
     static constexpr float scroll_per_step = 2.0f;
     // Back from a drag, the share of the way to the newest row scrolled per step.
     static constexpr float catch_up_share = 0.1f;
+    // The followed marble's code on the board, its row's and its pinned row's.
+    static constexpr engine::Color followed_tint = engine::Color::rgb8(0xff, 0xd2, 0x3f);
+    // A press on the pinned row shows the followed marble's row for this
+    // long before the list scrolls by itself again, steps.
+    static constexpr int followed_hold_steps = 180;
     // Row and border tints.
     static constexpr engine::Color lime = engine::colors::kLime;
     static constexpr engine::Color red = engine::colors::kRed;
@@ -73,6 +78,12 @@ public:
     void clear_list();
     // The finale's board: the final ranking under a white border.
     void show_final_ranking();
+    // The final ranking has been poured in: the list glides back to its top
+    // (the medals) and rests there; it no longer scrolls by itself, and a
+    // drag leaves it where the player puts it.
+    void rest_at_top();
+    // rest_at_top() has brought the list to rest (or the player has taken it).
+    bool resting() const { return resting_ && at_rest_; }
 
     // The border colour of the spots panel.
     void set_border_color(engine::Color c);
@@ -88,6 +99,14 @@ public:
     engine::Control* printer_result() const { return printer_result_; }
     engine::TextureRect* printer_flag() const { return printer_flag_; }
     engine::Label* printer_iso() const { return printer_iso_; }
+    // The pinned row at the list's foot: the followed marble's row while
+    // that row is out of the list's view.
+    engine::Panel* pinned_row() const { return p_you_; }
+    // The followed marble's row in the list (nullptr before it finished).
+    engine::Control* followed_row() const;
+    // Scrolls the list to the followed marble's row and holds it there for a
+    // moment (the pinned row's press).
+    void show_followed_row();
 
     engine::ChildDeclarations declared_children() const override;
 
@@ -97,6 +116,10 @@ public:
 private:
     App* app() const;
     bool on_list_input(const engine::PointerEvent& ev);
+    // The pinned row shown exactly while the followed marble's row is out of view.
+    void update_pinned_row();
+    // One step of rest_at_top(): back to the top, or still.
+    void rest_step();
     // Measures the list again (see results_extent_).
     void measure_results();
     // Where the newest booked (not blank) row ends, in the scrolled content, px.
@@ -117,6 +140,17 @@ private:
     engine::Control* printer_result_ = nullptr;
     engine::TextureRect* printer_flag_ = nullptr;
     engine::Label* printer_iso_ = nullptr;
+    engine::Panel* p_you_ = nullptr;
+    engine::Label* you_position_ = nullptr;
+    engine::TextureRect* you_flag_ = nullptr;
+    engine::Label* you_iso_ = nullptr;
+    engine::NodeHandle<engine::Control> followed_row_;
+    // The followed row update_pinned_row() measured, and where it lies in
+    // the scrolled content, px.
+    engine::NodeHandle<engine::Control> measured_followed_;
+    float followed_top_ = 0;
+    float followed_bottom_ = 0;
+    int followed_hold_ = 0;  // steps the list still holds the followed row
 
     bool pointer_held_ = false;    // a press on the list is held
     bool click_released_ = false;  // the press was let go since the last step
@@ -130,6 +164,8 @@ private:
     engine::NodeHandle<engine::Control> measured_newest_;
     float newest_bottom_ = 0;  // newest_row_bottom() of measured_newest_, px
     bool returning_from_drag_ = false;
+    bool resting_ = false;  // see rest_at_top()
+    bool at_rest_ = false;
     RaceModel::Connections model_links_;
 };
 

@@ -84,6 +84,7 @@ const std::set<std::string> kGameKeys = {
     "TRACK_NAME_8",
     "TRACK_NAME_9",
     "TRACK_NAME_10",
+    "LAP_YOUR_PLACE",
 };
 
 std::string read_file(const fs::path& path) {

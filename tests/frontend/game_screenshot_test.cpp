@@ -305,17 +305,24 @@ TEST_F(GameScreenshot, BetweenLapsShowsThePanelItsButtonAndTheLapsRows) {
         else
             bands.push_back({y, y, l > r});
     }
+    // The followed marble's code is gold (#ffd23f), the others' white.
+    const auto gold = [](Rgb p) { return p.r > 220 && p.g > 180 && p.g < 230 && p.b < 110; };
     std::string seen;
     for (const auto& b : bands)
         seen +=
             std::to_string(b.top) + "-" + std::to_string(b.bottom) + (b.lime ? " lime " : " red ");
     ASSERT_EQ(bands.size(), 5u) << "one row per marble of the lap: " << seen;
+    int gold_rows = 0;
     for (std::size_t i = 0; i < bands.size(); ++i) {
         EXPECT_EQ(bands[i].lime, i < 4) << "row " << i + 1;
         const int mid = (bands[i].top + bands[i].bottom) / 2;
         EXPECT_GT(colours(1565, mid - 10, 1630, mid + 10), 2) << "row " << i + 1 << "'s flag";
-        EXPECT_GT(count(1640, mid - 12, 1720, mid + 12, white), 40) << "row " << i + 1 << "'s code";
+        const int white_code = count(1640, mid - 12, 1720, mid + 12, white);
+        const int gold_code = count(1640, mid - 12, 1720, mid + 12, gold);
+        EXPECT_GT(std::max(white_code, gold_code), 40) << "row " << i + 1 << "'s code";
+        gold_rows += gold_code > 40 && white_code == 0;
     }
+    EXPECT_EQ(gold_rows, 1) << "the followed marble's row, and only it, is marked";
 }
 
 // The window plays a race one step at a time, rendering every frame and

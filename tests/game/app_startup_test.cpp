@@ -2,14 +2,18 @@
 #include <cmath>
 #include <map>
 
+#include "engine/physics/CollisionShape.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Camera2D.h"
+#include "engine/render/Label2D.h"
+#include "engine/render/Line2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/PackedScene.h"
 #include "engine/time/Tween.h"
 #include "game/AudioPlayer.h"
 #include "game/CountryMarble.h"
 #include "game/GameServices.h"
+#include "game/MarbleTag.h"
 #include "game/RaceRules.h"
 #include "race_fixture.h"
 
@@ -200,6 +204,54 @@ TEST(AppStartUp, MarbleCodeResolution) {
             game::Catalogue::marble_scene_path(content.resources(), c.code, c.subdivision_only),
             c.path)
             << c.code;
+}
+
+}  // namespace
+
+namespace {
+
+// The followed marble's tag: upright over the marble wherever it goes, as
+// large on screen at any zoom and never inside the marble; it moves to a
+// marble highlighted later (a replay's) and hides when its marble is gone.
+TEST(AppStartUp, TheFollowedMarblesTagReadsAtAnyZoom) {
+    GameScene scene;
+    game::App& app = *scene.app;
+    auto* marble = dynamic_cast<engine::PhysicsBody*>(app.marbles()->child(0));
+    ASSERT_NE(marble, nullptr);
+    EXPECT_EQ(app.marble_tag(), nullptr) << "no tag before a marble is followed";
+    app.add_highlight(marble);
+    game::MarbleTag* tag = app.marble_tag();
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(tag->target(), marble);
+    EXPECT_EQ(tag->label()->text(), game::race_rules::marble_code(marble->scene_path()));
+    scene.tree.run_steps(30);
+    EXPECT_TRUE(tag->visible());
+    EXPECT_LT((tag->global_position() - marble->global_position()).length(), 1e-3f);
+    EXPECT_EQ(tag->global_rotation(), 0) << "upright however the marble turns";
+
+    float marble_radius = 0;
+    for (const auto& c : marble->children())
+        if (auto* shape = dynamic_cast<engine::CollisionShape*>(c.get()))
+            marble_radius = shape->shape().radius;
+    ASSERT_GT(marble_radius, 0);
+    for (const float zoom : {0.5f, 1.0f, 2.0f, 4.0f}) {
+        SCOPED_TRACE(zoom);
+        tag->fit_zoom(zoom);
+        // On screen: the same label size and at least the ring's smallest size.
+        EXPECT_FLOAT_EQ(tag->label()->scale().y * zoom, 1);
+        EXPECT_GE(tag->ring_radius() * zoom, game::MarbleTag::kMinRingRadius - 1e-3f);
+        EXPECT_GT(tag->ring_radius(), marble_radius) << "round the marble, not inside it";
+        EXPECT_FLOAT_EQ(tag->ring()->width() * zoom, game::MarbleTag::kRingWidth);
+        EXPECT_LT(tag->label()->position().y, -tag->ring_radius()) << "above the ring";
+    }
+
+    auto* other = dynamic_cast<engine::PhysicsBody*>(app.marbles()->child(1));
+    app.add_highlight(other);
+    EXPECT_EQ(app.marble_tag(), tag) << "one tag, moved";
+    EXPECT_EQ(tag->target(), other);
+    other->queue_free();
+    scene.tree.run_steps(2);
+    EXPECT_FALSE(tag->visible());
 }
 
 }  // namespace

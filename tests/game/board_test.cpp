@@ -265,3 +265,58 @@ TEST(Board, AutoScrollYieldsToADrag) {
 }
 
 }  // namespace
+
+namespace {
+
+// The followed marble's row: its code in the highlight colour, and once the
+// newest rows push it out of the list's view, a pinned row at the foot shows
+// it; pressing that brings the row back into view for a moment.
+TEST(Board, TheFollowedRowIsMarkedAndPinnedWhileOutOfView) {
+    GameScene g;
+    g.app->settings().sel_country_iso = "QMB";
+    Leaderboard& board = g.board();
+    auto* sc = board.sc_results();
+    engine::Panel* pinned = board.pinned_row();
+    ASSERT_NE(pinned, nullptr);
+    board.add_result(1, "", "QMA", "up");
+    board.add_result(2, "textures/flags/rect/QMB.png", "QMB", "up");
+    g.tree.step();
+    ASSERT_NE(board.followed_row(), nullptr);
+    EXPECT_EQ(label(board.followed_row(), "L_ISO")->modulate(), Leaderboard::followed_tint);
+    EXPECT_NE(label(g.rows()[0], "L_ISO")->modulate(), Leaderboard::followed_tint);
+    EXPECT_FALSE(pinned->visible()) << "its row is in view";
+
+    for (int i = 3; i <= 40; ++i) {
+        board.add_result(i, "", "QMC", "up");
+        g.tree.run_steps(4);
+    }
+    ASSERT_GT(sc->scroll_vertical(), 200);
+    ASSERT_TRUE(pinned->visible()) << "the newest rows pushed it out of view";
+    EXPECT_EQ(label(pinned, "L_Position")->text(), "2.");
+    EXPECT_EQ(label(pinned, "L_ISO")->text(), "QMB");
+    EXPECT_EQ(label(pinned, "L_You")->text(), "You");
+    EXPECT_EQ(texture(pinned, "TR_Flag")->texture, "textures/flags/rect/QMB.png");
+
+    // The pinned row is the way back: a press shows the row itself.
+    engine::UiInput input(&board);
+    const engine::Vec2 at = pinned->global_rect().position + engine::Vec2{100, 20};
+    input.dispatch(engine::PointerEvent::down(at));
+    input.dispatch(engine::PointerEvent::up(at));
+    const float shown = sc->scroll_vertical();
+    EXPECT_LT(shown, 100);
+    g.tree.step();
+    EXPECT_FALSE(pinned->visible());
+    g.tree.run_steps(Leaderboard::followed_hold_steps - 5);
+    EXPECT_FLOAT_EQ(sc->scroll_vertical(), shown) << "held there a moment";
+    g.tree.run_steps(60);
+    EXPECT_GT(sc->scroll_vertical(), shown) << "then the newest rows again";
+    EXPECT_TRUE(pinned->visible());
+
+    // A new lap's list has no row of the followed marble yet.
+    board.clear_list();
+    g.tree.step();
+    EXPECT_EQ(board.followed_row(), nullptr);
+    EXPECT_FALSE(pinned->visible());
+}
+
+}  // namespace

@@ -11,6 +11,9 @@
 #include "engine/physics/CollisionObject.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollContainer.h"
 #include "game/Finale.h"
 
 namespace {
@@ -79,8 +82,8 @@ TEST(Finale, LastsNoLongerThanThePourOfTheFinalRows) {
         }
         EXPECT_EQ(g.ranked_rows(), static_cast<std::size_t>(c.marbles));
         EXPECT_FALSE(g.finale().running());
-        EXPECT_FALSE(g.finale().visible());
         EXPECT_FALSE(g.finale().confetti()->active());
+        EXPECT_TRUE(g.finale().visible()) << "the podium stays";
         // The last row comes one row interval before the pour ends.
         EXPECT_LE(finale_steps, pour_steps + 15 + 1);
         EXPECT_NEAR(finale_steps, c.length * 60, 1);
@@ -111,6 +114,76 @@ TEST(Finale, PodiumFlagsAndConfettiInFrontOfTheBoard) {
     EXPECT_GT(f.flag(0)->scale().x, f.flag(1)->scale().x * 0.99f);
     // Confetti in the air, over the board.
     EXPECT_EQ(f.confetti()->particles().size(), static_cast<std::size_t>(Finale::kConfettiPieces));
+}
+
+// What the player sees once the finale has settled, until they leave: the
+// board back at the top of the whole ranking (medals), the podium under the
+// board's title, the followed marble's place, and the buttons; the copy
+// button pressed on the race-end screen offers to copy again.
+TEST(Finale, TheEndStateStaysUntilThePlayerLeaves) {
+    // Packaged marbles, whose flags stand on the podium; enough to scroll.
+    EndedRace g({"FRA", "BRA", "JPN", "DEU", "ITA", "ESP", "PRT", "BEL", "NLD",
+                 "AUT", "CHE", "POL", "SWE", "NOR", "DNK", "FIN", "IRL", "GRC",
+                 "HUN", "CZE", "ROU", "BGR", "CAN", "MEX", "ARG", "CHL"});
+    g.app->settings().sel_country_iso = g.field[3];
+    g.app->race().player_result = 4;
+    ASSERT_TRUE(g.button("LapEnded/LapOptions/B_CopyResults")->press());
+    ASSERT_EQ(g.button("LapEnded/LapOptions/B_CopyResults")->text(), "Copied!");
+    ASSERT_TRUE(g.button("LapEnded/LapOptions/B_Menu")->press());
+    EXPECT_EQ(g.button("LapEnded/LapOptions/B_CopyResults")->text(), "Copy results");
+    EXPECT_FALSE(g.finale().settled());
+
+    // While the ranking pours in, the list follows its newest rows.
+    g.seconds(26 * 0.25 - 1);
+    EXPECT_GT(g.board().sc_results()->scroll().y, 0);
+    EXPECT_FALSE(g.board().resting());
+    g.seconds(6);
+    ASSERT_EQ(g.ranked_rows(), 26u);
+    EXPECT_TRUE(g.board().resting());
+    EXPECT_TRUE(g.finale().settled());
+    // ... and stays so, long after the confetti.
+    g.seconds(30);
+    EXPECT_EQ(g.board().sc_results()->scroll().y, 0) << "the board rests on its top";
+    const auto rows = g.rows();
+    EXPECT_EQ(board_test::label(rows[0], "L_Position")->text(), "1.");
+    EXPECT_EQ(board_test::texture(rows[0], "TR_Triangle")->texture,
+              game::Leaderboard::gold_medal_texture);
+    EXPECT_EQ(g.board().l_spots_left()->text(), "QUANDREL");
+
+    // The podium stands under the title, clear of it, inside the title panel.
+    const engine::Rect2 title = g.board().l_spots_left()->global_rect();
+    const engine::Rect2 panel = g.board().p_spots_left()->global_rect();
+    for (std::size_t place = 0; place < 3; ++place) {
+        SCOPED_TRACE(place);
+        engine::Sprite* flag = g.finale().flag(place);
+        ASSERT_TRUE(flag->is_visible_in_tree());
+        const float radius = (place == 0 ? Finale::kWinnerDiameter : Finale::kPodiumDiameter) / 2;
+        EXPECT_NEAR(flag->scale().x * static_cast<float>(flag->texture()->width()), 2 * radius,
+                    0.5);
+        // Both in world px: the board's controls and the podium over it.
+        const engine::Vec2 at = flag->global_position();
+        EXPECT_GE(at.y - radius, title.end().y);
+        EXPECT_LE(at.y + radius, panel.end().y);
+        EXPECT_GE(at.x - radius, panel.position.x);
+        EXPECT_LE(at.x + radius, panel.end().x);
+    }
+    EXPECT_LT(g.finale().flag(0)->position().y, g.finale().flag(1)->position().y)
+        << "the winner stands higher";
+
+    auto* place = g.ui("LapEnded/LapOptions/L_Eliminated");
+    ASSERT_TRUE(place->is_visible_in_tree());
+    EXPECT_EQ(static_cast<engine::Label*>(place)->text(), "Your marble: 4th of 26");
+    EXPECT_TRUE(g.ui("LapEnded/LapOptions/B_Menu")->is_visible_in_tree());
+    EXPECT_EQ(g.button("LapEnded/LapOptions/B_Menu")->text(), "Main menu");
+    EXPECT_TRUE(g.ui("LapEnded/LapOptions/B_CopyResults")->is_visible_in_tree());
+
+    // A drag leaves the list where the player puts it.
+    g.board().sc_results()->set_scroll_vertical(200);
+    g.board().manual_scrolling = true;
+    g.seconds(1);
+    g.board().manual_scrolling = false;
+    g.seconds(2);
+    EXPECT_EQ(g.board().sc_results()->scroll().y, 200);
 }
 
 TEST(Finale, TheSameBurstEveryTimeAndTheRaceUntouched) {

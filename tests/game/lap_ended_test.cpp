@@ -292,13 +292,21 @@ TEST(LapEndedFinale, RankingAndTheRaceEndScreen) {
 
 TEST(LapEndedFinale, TheFinalPlaceReadsAsTheLanguageWritesIt) {
     // English ordinals in English; the other languages' sentences take the number.
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"en", "Your marble finished 2nd!"},
-        {"de", "Deine Murmel belegt Platz 2!"},
-        {"fr", "Ta bille termine en position 2!"}};
-    for (const auto& [locale, text] : cases) {
-        FinishedRace g(GameScene::codes(6)[0], 0, locale);  // finishes 2nd
-        EXPECT_EQ(label(g.ui("LapEnded/LapOptions"), "L_Eliminated")->text(), text) << locale;
+    // The finale says the place among all the ranked marbles.
+    struct Case {
+        std::string locale, race_end, finale;
+    };
+    for (const auto& c : {Case{"en", "Your marble finished 2nd!", "Your marble: 2nd of 6"},
+                          Case{"de", "Deine Murmel belegt Platz 2!", "Deine Murmel: Platz 2 von 6"},
+                          Case{"fr", "Ta bille termine en position 2!", "Ta bille : place 2 sur 6"},
+                          Case{"ja", "あなたのビー玉の順位: 2!", "あなたのビー玉：6個中2位"}}) {
+        FinishedRace g(GameScene::codes(6)[0], 0, c.locale);  // finishes 2nd of 6
+        ASSERT_EQ(g.app->race().final_results.size(), 6u);
+        auto* line = label(g.ui("LapEnded/LapOptions"), "L_Eliminated");
+        EXPECT_EQ(line->text(), c.race_end) << c.locale;
+        ASSERT_TRUE(g.button("LapEnded/LapOptions/B_Menu")->press());
+        EXPECT_TRUE(line->visible()) << c.locale;
+        EXPECT_EQ(line->text(), c.finale) << c.locale;
     }
 }
 
@@ -335,7 +343,9 @@ TEST(LapEndedFinale, MenuShowsTheRankingWithMedalsThenReloads) {
     EXPECT_FALSE(g.stored("autosave.cfg", "current_lap"));
     EXPECT_EQ(menu->text(), "Main menu");
     EXPECT_FALSE(g.ui("LapEnded/LapOptions/B_ReplayLap")->visible());
-    EXPECT_FALSE(g.ui("LapEnded/LapOptions/L_Eliminated")->visible());
+    // Its place in the finale's words (the reward panel covers it here).
+    EXPECT_EQ(label(g.ui("LapEnded/LapOptions"), "L_Eliminated")->text(),
+              "Your marble: 2nd of " + std::to_string(g.app->race().final_results.size()));
     // The long-race heart.
     EXPECT_EQ(g.app->settings().hearts, 2);
     EXPECT_EQ(engine::as_int(g.stored("settings.cfg", "hearts").value_or(engine::Variant())), 2);

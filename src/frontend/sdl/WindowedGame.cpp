@@ -239,10 +239,15 @@ void WindowedGame::run_step() {
     if (race_over_) return;
     if (showing_finale_) {
         // The race is over and its outcome kept: the world runs on for the
-        // celebration over the board, then the window closes.
+        // celebration over the board, until the board rests on the whole
+        // ranking; then the window closes.
         tree_->step();
-        showing_finale_ = finale_running();
-        race_over_ = !showing_finale_;
+        if (finale_running()) return;
+        // Its end state stays up as long as the final ranking did.
+        if (finale_hold_ == 0) finale_hold_ = std::max<std::uint64_t>(1, 2 * hold_steps_);
+        if (--finale_hold_ > 0) return;
+        showing_finale_ = false;
+        race_over_ = true;
         return;
     }
     const auto done = [this] {
@@ -286,7 +291,7 @@ void WindowedGame::run_step() {
 bool WindowedGame::finale_running() const {
     const game::App* a = runner_ ? runner_->app() : nullptr;
     const auto* finale = a ? a->find_as<game::Finale>("Finale") : nullptr;
-    return finale && finale->running();
+    return finale && !finale->settled();
 }
 
 bool WindowedGame::admits(const engine::PointerEvent& ev) {

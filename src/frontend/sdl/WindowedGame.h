@@ -87,7 +87,7 @@ struct WindowedGameResult {
 // that on the between-laps screen only the button the runner is about to
 // press answers, so every click keeps the seeded race; leaving through the
 // pause screen turns the window into the normal game. After the final
-// ranking the window stays for the finale's celebration. A script can drive it
+// ranking the window stays until the finale reaches its end state. A script can drive it
 // frame by frame (see PointerScript).
 class WindowedGame {
 public:
@@ -143,7 +143,7 @@ private:
     // Escape as the game's screens take it; false when they leave it to the
     // device back button.
     bool escape();
-    // Whether the race scene's finale celebration runs.
+    // Whether the race scene's finale is still on its way to its end state.
     bool finale_running() const;
     // Whether a pointer event from the window may reach the UI (see above).
     bool admits(const engine::PointerEvent& ev);
@@ -171,8 +171,9 @@ private:
     const game::App* cue_app_ = nullptr;  // the scene the cue watches
     bool world_moved_ = false;            // the last step slot stepped the physics
     std::uint64_t hold_steps_ = 0;
-    std::uint64_t hold_ = 0;       // step slots the between-laps screen still shows
-    bool showing_finale_ = false;  // the race is over, its celebration still runs
+    std::uint64_t hold_ = 0;         // step slots the between-laps screen still shows
+    bool showing_finale_ = false;    // the race is over, its finale still shows
+    std::uint64_t finale_hold_ = 0;  // step slots the finale's end state still shows
     // The outcome as the final press left it, before the finale's steps.
     std::optional<game::RaceRunner::Outcome> race_outcome_;
     bool race_over_ = false;
