@@ -40,6 +40,7 @@
 #include "game/ui/ModeSettings.h"
 #include "game/ui/Options.h"
 #include "game/ui/Texts.h"
+#include "game/ui/UiLayer.h"
 
 namespace game {
 namespace {
@@ -167,6 +168,8 @@ void App::start_up() {
     // Settings (the language tables are loaded on entering the tree).
     load_settings();
     if (ui_) Texts::apply_layout_texts(*ui_);
+    if (auto* layer = dynamic_cast<UiLayer*>(ui_))
+        layer->follow_reading_direction(Texts::right_to_left(this));
     probe_.check();
 
     catalogue_.build(tree()->resources());

@@ -12,9 +12,11 @@
 #include "board_fixture.h"
 #include "engine/settings/ConfigFile.h"
 #include "engine/ui/BaseButton.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/OptionButton.h"
 #include "game/BackgroundLoad.h"
 #include "game/RaceFlow.h"
+#include "game/ui/Options.h"
 #include "game/ui/UiLayer.h"
 #include "race_fixture.h"
 
@@ -266,6 +268,38 @@ TEST(ShellBack, DuringARaceBackLeadsToTheBetweenLapsScreenAndResumesThePause) {
          ask({"Shop/Categories", "B_Pause"})},
         watched);
     EXPECT_FALSE(g.tree.paused());
+}
+
+}  // namespace
+
+namespace {
+
+// The back button sits where a reader of the language starts a line: top
+// left pointing left, or top right pointing right in Arabic, with the chest
+// in the other corner; and it moves when the language changes in Options.
+TEST(ShellBack, TheBackButtonFollowsTheLanguagesReadingDirection) {
+    race_test::GameScene g{race_test::GameScene::Unstarted{}};
+    engine::ConfigFile::write_keys(game::App::settings_path(g.resources()), {{"language", "ar"}});
+    g.start(3);
+    auto* back = dynamic_cast<engine::Button*>(g.ui("B_Back"));
+    auto* chest = dynamic_cast<engine::Control*>(g.ui("TB_Chest"));
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(chest, nullptr);
+    const auto centre_x = [](const engine::Control* c) {
+        const engine::Rect2 r = c->global_rect();
+        return r.position.x + r.size.x / 2;
+    };
+    const float middle = engine::Control::kViewSize.x / 2;
+    EXPECT_GT(centre_x(back), middle);
+    EXPECT_TRUE(back->icon_mirrored());
+    EXPECT_LT(centre_x(chest), middle);
+
+    auto* options = g.app->ui()->find_as<game::Options>("Options");
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(options->select_locale("en"));
+    EXPECT_LT(centre_x(back), middle);
+    EXPECT_FALSE(back->icon_mirrored());
+    EXPECT_GT(centre_x(chest), middle);
 }
 
 }  // namespace

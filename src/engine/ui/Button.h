@@ -24,6 +24,10 @@ public:
     // of the face (a button that shows only its icon).
     HAlign icon_align() const { return icon_align_; }
     void set_icon_align(HAlign a) { icon_align_ = a; }
+    // Whether the icon is drawn mirrored left to right (an arrow that points
+    // the way a right-to-left language reads).
+    bool icon_mirrored() const { return icon_mirrored_; }
+    void set_icon_mirrored(bool mirrored) { icon_mirrored_ = mirrored; }
     HAlign align() const { return align_; }
     void set_align(HAlign a) { align_ = a; }
     // Font size, px.
@@ -51,6 +55,7 @@ private:
     std::string icon_;
     HAlign align_ = HAlign::Center;
     HAlign icon_align_ = HAlign::Left;
+    bool icon_mirrored_ = false;
     int font_size_ = 32;
     // Dark ink: the theme's faces are light (orange), and white on them
     // reads poorly.

@@ -143,6 +143,8 @@ void Options::select_language(int index) {
             mode->eliminations_changed(app->settings().elim_per_lap);
         // Every layout text follows the language (OB_Language has none).
         Texts::apply_layout_texts(*app->ui());
+        if (auto* layer = dynamic_cast<UiLayer*>(app->ui()))
+            layer->follow_reading_direction(Texts::right_to_left(this));
     }
 }
 

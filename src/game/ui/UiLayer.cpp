@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneTree.h"
 #include "engine/ui/BaseButton.h"
+#include "engine/ui/Button.h"
 #include "game/App.h"
 #include "game/LapEnded.h"
 #include "game/ui/Achievements.h"
@@ -23,6 +24,15 @@
 #include "game/ui/Statistics.h"
 
 namespace game {
+namespace {
+
+// The corner buttons' distance from the view's edges, px (as UI.scene places
+// them for a left-to-right language).
+constexpr float kCornerTop = 24;
+constexpr float kBackLeft = 24, kBackRight = 184, kBackBottom = 120;
+constexpr float kChestLeft = 24, kChestRight = 184, kChestBottom = 184;
+
+}  // namespace
 
 UiLayer::UiLayer(std::string name) : engine::Control(std::move(name)) {
     set_mouse_filter(engine::MouseFilter::Ignore);
@@ -230,6 +240,26 @@ void UiLayer::resume() {
 
 void UiLayer::chest() {
     open("Rewarded", Cover::Over);
+}
+
+void UiLayer::follow_reading_direction(bool right_to_left) {
+    if (auto* back = find_as<engine::Button>("B_Back")) {
+        back->set_anchors_preset(right_to_left ? engine::AnchorPreset::TopRight
+                                               : engine::AnchorPreset::TopLeft);
+        if (right_to_left)
+            back->set_offsets(-kBackRight, kCornerTop, -kBackLeft, kBackBottom);
+        else
+            back->set_offsets(kBackLeft, kCornerTop, kBackRight, kBackBottom);
+        back->set_icon_mirrored(right_to_left);
+    }
+    if (auto* chest = find_as<engine::Control>("TB_Chest")) {
+        chest->set_anchors_preset(right_to_left ? engine::AnchorPreset::TopLeft
+                                                : engine::AnchorPreset::TopRight);
+        if (right_to_left)
+            chest->set_offsets(kChestLeft, kCornerTop, kChestRight, kChestBottom);
+        else
+            chest->set_offsets(-kChestRight, kCornerTop, -kChestLeft, kChestBottom);
+    }
 }
 
 }  // namespace game

@@ -53,6 +53,10 @@ public:
     void replace(engine::Control& current, engine::Control& next);
     // Closes every screen: the race runs without one.
     void close_all();
+    // Puts the corner buttons where a reader of the language looks for them:
+    // the back button top left, pointing left, and the chest top right; the
+    // other way round for a right-to-left language.
+    void follow_reading_direction(bool right_to_left);
 
     // The top screen, or nullptr while none is open.
     engine::Control* top() const;

@@ -201,8 +201,8 @@ void UiRenderer::draw_button(engine::Button& b, const Affine& xf, Color m) {
     const Vec2 shift{0, down ? kPressedShift : 0};
     if (const Rect2 icon = b.icon_rect(); icon.size.x > 0)
         if (SDL_Texture* t = canvas_.upload(canvas_.texture(b.icon())))
-            canvas_.image(t, xf.apply(Rect2{icon.position + shift, icon.size}), {{0, 0}, {1, 1}},
-                          m);
+            canvas_.image(t, xf.apply(Rect2{icon.position + shift, icon.size}),
+                          b.icon_mirrored() ? Rect2{{1, 0}, {-1, 1}} : Rect2{{0, 0}, {1, 1}}, m);
     if (b.look() == Control::Look::OptionButton)
         if (SDL_Texture* t = canvas_.upload(canvas_.texture("textures/objects/up-triangle.png"))) {
             const Rect2 arrow = static_cast<engine::OptionButton&>(b).arrow_rect();
