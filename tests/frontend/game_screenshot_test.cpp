@@ -129,7 +129,7 @@ TEST_F(GameScreenshot, StartUpShowsTheMixerFullOfFlags) {
 
 // The back button's arrow is an image: in Arabic, whose texts read right
 // to left, it still points left, back along the setup chain.
-TEST_F(GameScreenshot, TheBackArrowPointsBackInArabic) {
+TEST_F(GameScreenshot, TheBackArrowSitsTopRightAndPointsRightInArabic) {
     engine::ConfigFile::write_keys((dir_ / "user" / "settings.cfg").string(), {{"language", "ar"}});
     services.set_fixed_seed(7);
     engine::SceneTree tree(services);
@@ -143,18 +143,23 @@ TEST_F(GameScreenshot, TheBackArrowPointsBackInArabic) {
     frontend::GameView view(tree, *renderer_);
     shoot(view, "back_ar.png");
 
-    // B_Back is 24..184 x 24..120; its face is 88 px high. The arrow's ink:
-    // its tip, on the middle row, lies left of its arms, above and below.
+    // Arabic reads from the right: B_Back is 1736..1896 x 24..120 (its face
+    // 88 px high), and the arrow points right, where a line starts. Its ink:
+    // the tip, on the middle row, lies right of its arms, above and below.
     const auto ink = [](Rgb p) { return p.r < 60 && p.g < 60 && p.b < 90; };
-    const auto leftmost = [&](int y) {
-        for (int x = 60; x < 150; ++x)
+    const auto rightmost = [&](int y) {
+        for (int x = 1860; x > 1770; --x)
             if (ink(at(x, y))) return x;
-        return 1000;
+        return -1000;
     };
     const int mid = 24 + 44;
-    EXPECT_LT(leftmost(mid), 1000) << "no arrow drawn";
-    EXPECT_LT(leftmost(mid) + 10, leftmost(mid - 18));
-    EXPECT_LT(leftmost(mid) + 10, leftmost(mid + 18));
+    EXPECT_GT(rightmost(mid), -1000) << "no arrow drawn";
+    EXPECT_GT(rightmost(mid), rightmost(mid - 18) + 10);
+    EXPECT_GT(rightmost(mid), rightmost(mid + 18) + 10);
+    // No button face is left in the top left corner.
+    const auto face = [](Rgb p) { return p.r > 200 && p.g > 110 && p.b < 90; };
+    EXPECT_TRUE(face(at(1760, mid + 30)));
+    EXPECT_FALSE(face(at(40, mid + 30)));
 }
 
 TEST_F(GameScreenshot, RaceMidLapShowsTeleportsAndTheBoardRows) {
