@@ -79,7 +79,11 @@ test("a phone plays the page: options kept over a reload, then the setup to a ra
   const slider = await game.rect("UI/Options/HS_MusicVolume");
   assert.ok(slider, "the music slider is shown");
   const y = slider.y + slider.height / 2;
-  await game.drag({ x: slider.x + slider.width / 2, y }, { x: slider.x + slider.width * 0.2, y });
+  // The knob's centre travels between half a knob (its side is the slider's
+  // height, 56 of 880 px) in from either end; a fifth of that travel.
+  const knob = slider.width * (56 / 880);
+  const fifth = slider.x + knob / 2 + (slider.width - knob) * 0.2;
+  await game.drag({ x: slider.x + slider.width / 2, y }, { x: fifth, y });
   const volume = await game.waitText("UI/Options/L_MusicVolume", /^Music volume: (19|20|21)%$/);
   assert.match(volume, /^Music volume: (19|20|21)%$/);
   await shot(page, "2-options.png");
