@@ -32,4 +32,14 @@ void CountryMarble::integrate_forces(double /*dt*/) {
     if (sleeping()) set_sleeping(false);
 }
 
+void CountryMarble::collect(engine::Node& n, std::vector<engine::PhysicsBody*>& out) {
+    for (const auto& c : n.children()) {
+        if (auto* m = dynamic_cast<CountryMarble*>(c.get())) {
+            if (!m->is_queued_for_deletion()) out.push_back(m);
+            continue;
+        }
+        collect(*c, out);
+    }
+}
+
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vec2.h"
 #include "engine/physics/RigidBody.h"
@@ -16,6 +17,9 @@ class CountryMarble : public engine::RigidBody {
 public:
     CountryMarble();
     std::string_view type_name() const override { return "RigidBody"; }
+
+    // Appends every marble still in the world under `n` (not below a marble).
+    static void collect(engine::Node& n, std::vector<engine::PhysicsBody*>& out);
 
     // Finishing position in the lap it last finished (1 = first).
     int result = 0;

@@ -16,20 +16,6 @@
 #include "game/tracks/Track.h"
 
 namespace game {
-namespace {
-
-void collect_marbles(engine::Node& n, std::vector<engine::PhysicsBody*>& out) {
-    for (const auto& c : n.children()) {
-        if (auto* m = dynamic_cast<CountryMarble*>(c.get())) {
-            if (!m->is_queued_for_deletion()) out.push_back(m);
-            continue;
-        }
-        collect_marbles(*c, out);
-    }
-}
-
-}  // namespace
-
 LeaderTags::LeaderTags(std::string name) : engine::Node2D(std::move(name)) {}
 
 void LeaderTags::ready() {
@@ -60,7 +46,7 @@ void LeaderTags::refresh() {
         const float tunnel_top =
             map->global_position().y + MapTemplate::kBarrierClosed.y - SlowMotionCue::kTunnelDepth;
         std::vector<engine::PhysicsBody*> marbles;
-        collect_marbles(*app, marbles);
+        CountryMarble::collect(*app, marbles);
         std::vector<std::pair<float, engine::PhysicsBody*>> near;
         for (engine::PhysicsBody* m : marbles) {
             const engine::Vec2 at = m->global_position();

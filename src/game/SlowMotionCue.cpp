@@ -16,21 +16,6 @@
 #include "game/tracks/Track.h"
 
 namespace game {
-namespace {
-
-// Every marble still in the world under `n`.
-void collect_marbles(engine::Node& n, std::vector<engine::PhysicsBody*>& out) {
-    for (const auto& c : n.children()) {
-        if (auto* m = dynamic_cast<CountryMarble*>(c.get())) {
-            if (!m->is_queued_for_deletion()) out.push_back(m);
-            continue;
-        }
-        collect_marbles(*c, out);
-    }
-}
-
-}  // namespace
-
 bool SlowMotionCue::decisive(const RaceState& race) {
     if (!race.race_started || race.countries_left <= 0) return false;
     if (race.final_lap) return race.spots_left >= 1 && race.spots_left <= 3;
@@ -81,7 +66,7 @@ std::optional<SlowMotionCue::Spot> SlowMotionCue::find_spot(App& app) {
     const std::vector<engine::Area*> areas = track->finishing_areas();
     if (areas.empty()) return std::nullopt;
     std::vector<engine::PhysicsBody*> marbles;
-    collect_marbles(app, marbles);
+    CountryMarble::collect(app, marbles);
     struct Near {
         engine::PhysicsBody* marble;
         engine::Vec2 at;

@@ -11,29 +11,16 @@
 
 #include "cli/PlayCommand.h"
 #include "cli/RaceCommand.h"
+#include "cli_fixture.h"
 #include "engine/resources_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using cli_test::Outcome;
+using cli_test::run;
+using cli_test::Words;
 using testing_support::TempDir;
-using Words = std::vector<std::string>;
-
-struct Outcome {
-    int rc = 0;
-    std::string out, err;
-};
-
-template <class Command>
-Outcome run(Command command, Words words) {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    Outcome r;
-    r.rc = command(std::move(words));
-    r.out = testing::internal::GetCapturedStdout();
-    r.err = testing::internal::GetCapturedStderr();
-    return r;
-}
 
 Outcome race(Words words) {
     return run(cli::run_race, std::move(words));

@@ -11,30 +11,18 @@
 
 #include "cli/RaceCommand.h"
 #include "cli/StatsCommand.h"
+#include "cli_fixture.h"
 #include "engine/resources_fixture.h"
 #include "game/RaceHistory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using cli_test::Outcome;
+using cli_test::run;
+using cli_test::Words;
 using nlohmann::json;
 using testing_support::TempDir;
-using Words = std::vector<std::string>;
-
-struct Outcome {
-    int rc = 0;
-    std::string out, err;
-};
-
-Outcome run(int (*command)(std::vector<std::string>), Words words) {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    Outcome r;
-    r.rc = command(std::move(words));
-    r.out = testing::internal::GetCapturedStdout();
-    r.err = testing::internal::GetCapturedStderr();
-    return r;
-}
 
 const Words kShortRace = {"--marbles", "FRA,DEU,ITA,ESP,US-CA", "--elim", "2", "--follow", "ITA"};
 

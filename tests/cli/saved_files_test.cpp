@@ -23,6 +23,7 @@
 
 #include "cli/RaceCommand.h"
 #include "cli/StatsCommand.h"
+#include "cli_fixture.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources_fixture.h"
 #include "engine/settings/ConfigFile.h"
@@ -32,24 +33,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using cli_test::Outcome;
+using cli_test::run;
+using cli_test::Words;
 using nlohmann::json;
 using testing_support::TempDir;
-using Words = std::vector<std::string>;
-
-struct Outcome {
-    int rc = 0;
-    std::string out, err;
-};
-
-Outcome run(int (*command)(std::vector<std::string>), Words words) {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    Outcome r;
-    r.rc = command(std::move(words));
-    r.out = testing::internal::GetCapturedStdout();
-    r.err = testing::internal::GetCapturedStderr();
-    return r;
-}
 
 const Words kShortRace = {"--marbles", "FRA,DEU,ITA,ESP", "--elim", "1", "--seed", "1"};
 // 21 marbles, 2 out a lap: 11 laps, long enough to earn a heart.
