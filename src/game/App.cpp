@@ -36,6 +36,7 @@
 #include "game/RaceFlow.h"
 #include "game/RaceModel.h"
 #include "game/RaceRules.h"
+#include "game/SceneRaceWorld.h"
 #include "game/ServicesConfig.h"
 #include "game/ui/ModeSettings.h"
 #include "game/ui/Options.h"
@@ -51,7 +52,8 @@ constexpr const char* kAutosaveFile = "autosave.cfg";
 }  // namespace
 
 App::App()
-    : race_model_(std::make_unique<RaceModel>(*this)),
+    : race_world_(std::make_unique<SceneRaceWorld>(*this)),
+      race_model_(std::make_unique<RaceModel>(race_, settings_, *race_world_)),
       achievements_(std::make_unique<RaceAchievements>(*this)),
       history_recorder_(std::make_unique<HistoryRecorder>(*this)),
       race_flow_(std::make_unique<RaceFlow>(*this)) {
@@ -136,6 +138,7 @@ engine::ChildDeclarations App::declared_children() const {
 
 void App::ready() {
     find_children();
+    if (map_template_) map_template_->join_race(*race_model_, rng_, sound_effects_);
     {
         const ServicesConfig services = ServicesConfig::load(tree()->resources());
         probe_.attach(http_request_, find_as<engine::Timer>("Timer_CheckInternet"),

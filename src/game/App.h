@@ -45,6 +45,7 @@ class Mixer;
 class RaceAchievements;
 class RaceFlow;
 class RaceModel;
+class SceneRaceWorld;
 
 // The root of the game scene and its composition root: it finds the scene's
 // named children and holds the parts every other object reaches it for (the
@@ -221,6 +222,7 @@ private:
 
     GameSettings settings_;
     RaceState race_;
+    std::unique_ptr<SceneRaceWorld> race_world_;
     std::unique_ptr<RaceModel> race_model_;
     std::unique_ptr<RaceAchievements> achievements_;
     std::unique_ptr<HistoryRecorder> history_recorder_;

@@ -24,6 +24,20 @@ std::string CountryMarble::code() const {
     return race_rules::marble_code(scene_path());
 }
 
+bool CountryMarble::in_race() const {
+    return race_rules::is_marble_scene_path(scene_path());
+}
+
+std::string CountryMarble::flag_texture() const {
+    const auto* rect = find_as<engine::Sprite>("ColShape/S_Rectangle");
+    return rect ? rect->texture_path() : std::string();
+}
+
+void CountryMarble::send_to_tunnel(engine::Vec2 world_pos) {
+    set_linear_velocity({0, 0});
+    request_move(world_pos);
+}
+
 void CountryMarble::integrate_forces(double /*dt*/) {
     if (!teleport) return;
     teleport = false;

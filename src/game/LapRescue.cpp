@@ -6,7 +6,6 @@
 
 #include "engine/core/SceneTree.h"
 #include "engine/physics/Area.h"
-#include "game/App.h"
 #include "game/CountryMarble.h"
 #include "game/MapTemplate.h"
 #include "game/RaceRules.h"
@@ -61,9 +60,9 @@ void LapRescue::lap_opened(std::uint64_t step) {
     steps_waited_ = 0;
 }
 
-std::vector<CountryMarble*> LapRescue::unbooked_marbles(App& app) const {
+std::vector<CountryMarble*> LapRescue::unbooked_marbles(engine::Node& scene) const {
     std::vector<CountryMarble*> marbles;
-    each_node(app, [&](engine::Node& node) {
+    each_node(scene, [&](engine::Node& node) {
         auto* marble = dynamic_cast<CountryMarble*>(&node);
         if (!marble || marble->is_queued_for_deletion() ||
             !race_rules::is_marble_scene_path(marble->scene_path()))
@@ -75,45 +74,48 @@ std::vector<CountryMarble*> LapRescue::unbooked_marbles(App& app) const {
     return marbles;
 }
 
-LapRescue::Sighting LapRescue::sighting(App& app, CountryMarble& marble) {
+LapRescue::Sighting LapRescue::sighting(const Course& course, CountryMarble& marble) {
     Sighting s;
     s.code = marble.code();
     s.position = marble.global_position();
     s.velocity = marble.linear_velocity();
-    if (const MapTemplate* map = app.map_template()) {
+    if (const MapTemplate* map = course.map) {
         s.in_tunnel = map->in_tunnel(s.position);
         s.within_course = map->within_course(s.position);
     }
-    each_node(app, [&](engine::Node& node) {
+    each_node(*course.scene, [&](engine::Node& node) {
         const auto* area = dynamic_cast<const engine::Area*>(&node);
-        if (area && area->contains_point(s.position)) s.areas.push_back(path_below(area, &app));
+        if (area && area->contains_point(s.position))
+            s.areas.push_back(path_below(area, course.scene));
     });
     return s;
 }
 
-std::vector<LapRescue::Sighting> LapRescue::unbooked(App& app) const {
+std::vector<LapRescue::Sighting> LapRescue::unbooked(const Course& course) const {
     std::vector<Sighting> out;
-    for (CountryMarble* marble : unbooked_marbles(app)) out.push_back(sighting(app, *marble));
+    if (!course.scene) return out;
+    for (CountryMarble* marble : unbooked_marbles(*course.scene))
+        out.push_back(sighting(course, *marble));
     return out;
 }
 
-std::vector<LapRescue::Sighting> LapRescue::step(App& app) {
+std::vector<LapRescue::Sighting> LapRescue::step(const Course& course) {
     if (!open_ || wait_seconds_ <= 0) return {};
     const auto wait_steps =
         static_cast<std::uint64_t>(wait_seconds_ * engine::SceneTree::kStepsPerSecond);
     if (++steps_waited_ < wait_steps) return {};
-    MapTemplate* map = app.map_template();
-    if (!map) return {};
+    const MapTemplate* map = course.map;
+    if (!map || !course.scene) return {};
 
     std::vector<Sighting> rescued;
-    for (CountryMarble* marble : unbooked_marbles(app)) {
+    for (CountryMarble* marble : unbooked_marbles(*course.scene)) {
         const engine::Vec2 at = marble->global_position();
         if (map->in_tunnel(at)) continue;
         const bool resting =
             marble->sleeping() ||
             std::hypot(marble->linear_velocity().x, marble->linear_velocity().y) < kRestSpeed;
         if (!resting && map->within_course(at)) continue;
-        rescued.push_back(sighting(app, *marble));
+        rescued.push_back(sighting(course, *marble));
         give_standard_values(*marble);
         Teleporting::to(marble, map->rescue_point());
     }

@@ -6,10 +6,14 @@
 
 #include "engine/math/Vec2.h"
 
+namespace engine {
+class Node;
+}
+
 namespace game {
 
-class App;
 class CountryMarble;
+class MapTemplate;
 
 // The last resort of a lap that stalled: once a lap has had no finish for
 // wait_seconds(), every marble of the lap that is neither booked nor waiting
@@ -39,6 +43,14 @@ public:
         std::string line() const;
     };
 
+    // Where the rescue looks: the scene holding the lap's marbles and the
+    // course's areas, and the map with the tunnel and the rescue point.
+    // Without either there is nothing to rescue.
+    struct Course {
+        engine::Node* scene = nullptr;
+        const MapTemplate* map = nullptr;
+    };
+
     double wait_seconds() const { return wait_seconds_; }
     // 0 or less: never act.
     void set_wait_seconds(double seconds) { wait_seconds_ = seconds; }
@@ -54,14 +66,14 @@ public:
 
     // Once per physics step of the race (a paused game runs none, so a
     // pause never counts as waiting): the marbles sent back now, usually none.
-    std::vector<Sighting> step(App& app);
+    std::vector<Sighting> step(const Course& course);
 
     // Every marble of the running lap not booked yet, and where it is.
-    std::vector<Sighting> unbooked(App& app) const;
+    std::vector<Sighting> unbooked(const Course& course) const;
 
 private:
-    std::vector<CountryMarble*> unbooked_marbles(App& app) const;
-    static Sighting sighting(App& app, CountryMarble& marble);
+    std::vector<CountryMarble*> unbooked_marbles(engine::Node& scene) const;
+    static Sighting sighting(const Course& course, CountryMarble& marble);
 
     double wait_seconds_ = kDefaultWaitSeconds;
     bool open_ = false;

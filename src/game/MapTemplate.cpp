@@ -8,9 +8,10 @@
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/StaticBody.h"
-#include "game/App.h"
 #include "game/CountryMarble.h"
 #include "game/RaceModel.h"
+#include "game/RaceState.h"
+#include "game/SoundEffects.h"
 #include "game/tracks/Teleporting.h"
 #include "game/tracks/Track.h"
 
@@ -24,8 +25,10 @@ void pulse(engine::Area* area) {
 
 }  // namespace
 
-App* MapTemplate::app() const {
-    return App::of(this);
+void MapTemplate::join_race(RaceModel& model, engine::Random& rng, SoundEffects& sounds) {
+    model_ = &model;
+    rng_ = &rng;
+    sounds_ = &sounds;
 }
 
 bool MapTemplate::in_tunnel(engine::Vec2 world) const {
@@ -141,17 +144,17 @@ void MapTemplate::close_barrier() {
 }
 
 engine::Task MapTemplate::start_lap(double delay) {
-    if (App* a = app()) a->race_model().note_lap_start();
+    if (model_) model_->note_lap_start();
     co_await engine::wait(this, delay);
     // Only a closed barrier opening starts the lap: a second start_lap of
     // the same lap finds it open.
     const bool was_closed = sb_startbarrier && sb_startbarrier->visible();
     open_barrier();
-    if (App* a = app()) {
+    if (model_) {
         // The last resort waits from every opening, even one that found the
         // barrier open because a lost marble never passed the exit counter.
-        if (tree()) a->race_model().rescue().lap_opened(tree()->steps());
-        if (was_closed) a->race_model().lap_opened();
+        if (tree()) model_->rescue().lap_opened(tree()->steps());
+        if (was_closed) model_->lap_opened();
     }
     check_stuck_marbles = true;
     constant_vel = false;
@@ -161,7 +164,7 @@ engine::Task MapTemplate::start_lap(double delay) {
     // up the exit channel after it closed must not close it early now.
     marble_out_tunnel = 0;
     set_push_half_width(kPushHalfWidthRacing);
-    if (App* a = app()) a->sound_effects().play("go");
+    if (sounds_) sounds_->play("go");
 }
 
 void MapTemplate::on_push(engine::PhysicsBody* body, float direction) {
@@ -201,10 +204,9 @@ void MapTemplate::on_stuck(engine::PhysicsBody* body) {
     if (!dynamic_cast<CountryMarble*>(body)) return;
     if (check_stuck_marbles) {
         if (!body->sleeping()) return;
-        App* a = app();
-        if (!a) return;
-        const double x = a->rng().randf_range(-kStuckKick, kStuckKick);
-        const double y = a->rng().randf_range(-kStuckKick, kStuckKick);
+        if (!rng_) return;
+        const double x = rng_->randf_range(-kStuckKick, kStuckKick);
+        const double y = rng_->randf_range(-kStuckKick, kStuckKick);
         body->set_linear_velocity({static_cast<float>(x), static_cast<float>(y)});
     } else if (p_marblestp) {
         Teleporting::to(body, p_marblestp->global_position());
@@ -213,22 +215,21 @@ void MapTemplate::on_stuck(engine::PhysicsBody* body) {
 
 void MapTemplate::on_counter(engine::PhysicsBody* /*body*/) {
     marble_in_tunnel += 1;
-    App* a = app();
-    if (!a || !sb_startbarrier) return;
+    if (!model_ || !sb_startbarrier) return;
+    const RaceState& race = model_->state();
     // Only the scene's very first lap is started from here. Qualifiers that come
     // back during lap 1 and marbles re-created for a replay of lap 1 also fall
     // through the counter; once a lap has started, the between-laps screen
     // starts every further lap itself.
-    if (marble_in_tunnel >= a->race().num_countries && a->race().spots_left > 0 &&
-        sb_startbarrier->visible() && a->race().current_lap == 1 && !check_stuck_marbles)
+    if (marble_in_tunnel >= race.num_countries && race.spots_left > 0 &&
+        sb_startbarrier->visible() && race.current_lap == 1 && !check_stuck_marbles)
         start_lap(5.0);
 }
 
 void MapTemplate::on_out_counter(engine::PhysicsBody* /*body*/) {
     marble_out_tunnel += 1;
-    App* a = app();
-    if (!a || !sb_startbarrier) return;
-    if (marble_out_tunnel >= a->race().countries_left && !sb_startbarrier->visible()) {
+    if (!model_ || !sb_startbarrier) return;
+    if (marble_out_tunnel >= model_->state().countries_left && !sb_startbarrier->visible()) {
         marble_out_tunnel = 0;
         close_barrier();
         constant_vel = true;

@@ -11,12 +11,14 @@ namespace engine {
 class Area;
 class CollisionShape;
 class PhysicsBody;
+class Random;
 class StaticBody;
 }  // namespace engine
 
 namespace game {
 
-class App;
+class RaceModel;
+class SoundEffects;
 
 // The map above the start area (at world (0, -2160); map coordinates are world
 // + (0, 2160)): the tunnel where the marbles wait behind the start barrier, its
@@ -53,6 +55,11 @@ public:
     static constexpr engine::Vec2 kTunnelExit{290, 1010};
 
     MapTemplate() = default;
+
+    // The race the map runs laps of: its referee (and the race state it
+    // keeps), the game's generator for the kicks that free a stuck marble,
+    // and the players of the start signal. Until then the map runs no race.
+    void join_race(RaceModel& model, engine::Random& rng, SoundEffects& sounds);
 
     // Whether a world point lies in the tunnel where the field waits.
     bool in_tunnel(engine::Vec2 world) const;
@@ -96,7 +103,6 @@ public:
     void physics_process(double dt) override;
 
 private:
-    App* app() const;
     void open_barrier();
     void close_barrier();
     // Keeps the barrier's collision in line with its visibility.
@@ -110,6 +116,9 @@ private:
     void on_counter(engine::PhysicsBody* body);
     void on_out_counter(engine::PhysicsBody* body);
 
+    RaceModel* model_ = nullptr;
+    engine::Random* rng_ = nullptr;
+    SoundEffects* sounds_ = nullptr;
     engine::Area* a_fix_marbles_pos_ = nullptr;
     engine::Area* a_increase_vel_x_ = nullptr;
     engine::Area* a_increase_vel_x2_ = nullptr;

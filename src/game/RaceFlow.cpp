@@ -14,6 +14,7 @@
 #include "game/Leaderboard.h"
 #include "game/MapTemplate.h"
 #include "game/Mixer.h"
+#include "game/RaceEntrant.h"
 #include "game/RaceRules.h"
 #include "game/ui/UiLayer.h"
 
@@ -78,6 +79,7 @@ engine::Node* RaceFlow::attach_track(const std::string& id) {
         return nullptr;
     }
     track->set_name("Track");
+    if (auto* raced = dynamic_cast<Track*>(track.get())) raced->join_race(*this, app_.race());
     if (auto* t2d = dynamic_cast<engine::Node2D*>(track.get())) t2d->set_z_index(-1);
     return map->add_child(std::move(track));
 }
@@ -169,7 +171,7 @@ bool RaceFlow::continue_saved() {
 }
 
 void RaceFlow::marble_finished(Track& track, engine::PhysicsBody* body, bool every_time) {
-    app_.race_model().marble_ended(body);
+    app_.race_model().marble_ended(dynamic_cast<RaceEntrant*>(body));
     const RaceState& race = app_.race();
     using Arrangement = Track::Arrangement;
     if (race.spots_left < 2 && race.final_lap)

@@ -99,8 +99,9 @@ public:
     // the race) and the game scene starts again.
     void leave();
 
-    // Attaches the track `id` to MapTemplate as `Track`; nullptr when the
-    // track or the map is missing (the reason is printed).
+    // Attaches the track `id` to MapTemplate as `Track`, joined to this race
+    // (its finishes come here); nullptr when the track or the map is missing
+    // (the reason is printed).
     engine::Node* attach_track(const std::string& id);
 
 private:

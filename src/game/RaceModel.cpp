@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/SceneTree.h"
-#include "engine/physics/PhysicsBody.h"
-#include "engine/render/Sprite.h"
-#include "game/App.h"
-#include "game/CountryMarble.h"
+#include "game/GameSettings.h"
+#include "game/RaceEntrant.h"
 #include "game/RaceRules.h"
 #include "game/RaceState.h"
+#include "game/RaceWorld.h"
 
 namespace game {
 namespace {
@@ -17,25 +15,26 @@ const char* trend_name(int diff) {
     return diff < 0 ? "down" : diff == 0 ? "right" : "up";
 }
 
+// The world's clock advances by whole steps of 1/60 s: a due time within
+// this of the clock has come (as a scheduled wait of k steps ends after k).
+constexpr double kClockTolerance = 1e-9;
+
 }  // namespace
 
-RaceModel::RaceModel(App& app) : app_(app) {}
-
-RaceState& RaceModel::race() const {
-    return app_.race();
-}
+RaceModel::RaceModel(RaceState& race, const GameSettings& settings, RaceWorld& world)
+    : race_(race), settings_(settings), world_(world) {}
 
 void RaceModel::set_participants(int count) {
-    RaceState& r = race();
+    RaceState& r = race_;
     r.num_countries = count;
     r.countries_left = count;
-    r.spots_left = race_rules::first_lap_spots(count, app_.settings().elim_per_lap);
+    r.spots_left = race_rules::first_lap_spots(count, settings_.elim_per_lap);
     lap_prepared.emit();
 }
 
 void RaceModel::start_race() {
-    RaceState& r = race();
-    if (r.num_countries == 2 || r.num_countries == app_.settings().elim_per_lap) {
+    RaceState& r = race_;
+    if (r.num_countries == 2 || r.num_countries == settings_.elim_per_lap) {
         r.final_lap = true;
         r.race_ended = true;
         r.spots_left = 0;
@@ -44,82 +43,65 @@ void RaceModel::start_race() {
 }
 
 void RaceModel::lap_set_up() {
-    RaceState& r = race();
+    RaceState& r = race_;
     if (r.final_lap) r.spots_left = r.countries_left;
     lap_prepared.emit();
 }
 
-void RaceModel::marble_ended(engine::PhysicsBody* body) {
-    if (!body || !race_rules::is_marble_scene_path(body->scene_path())) return;
-    // A marble reported by a second teleport in the step that booked it (or
+void RaceModel::marble_ended(RaceEntrant* marble) {
+    if (!marble || !marble->in_race()) return;
+    // A marble reported by a second finish in the step that booked it (or
     // already leaving the world) has finished once only.
-    if (body->is_queued_for_deletion()) return;
-    auto* marble = dynamic_cast<CountryMarble*>(body);
-    engine::SceneTree* tree = app_.tree();
-    if (marble && tree) {
-        if (marble->booked_step == tree->steps()) return;
-        marble->booked_step = tree->steps();
-    }
-    RaceState& r = race();
+    if (marble->leaving()) return;
+    const std::uint64_t step = world_.step();
+    if (marble->booked_step == step) return;
+    marble->booked_step = step;
+    RaceState& r = race_;
     r.spots_left -= 1;
     r.finished += 1;
 
     Finish f;
     f.position = r.finished;
-    if (auto* rect = body->find_as<engine::Sprite>("ColShape/S_Rectangle"))
-        f.flag = rect->texture_path();
-    f.code = race_rules::marble_code(body->scene_path());
-    const auto& followed = app_.settings().sel_country_iso;
+    f.flag = marble->flag_texture();
+    f.code = marble->code();
+    const auto& followed = settings_.sel_country_iso;
     f.followed = followed && *followed == f.code;
-    f.trend = "up";
-    if (marble) {
-        marble->result = f.position;
-        f.trend = trend_name(marble->last_result - marble->result);
-        marble->last_result = marble->result;
-    }
+    marble->result = f.position;
+    f.trend = trend_name(marble->last_result - marble->result);
+    marble->last_result = marble->result;
     f.qualified = r.spots_left >= 0 && !r.final_lap;
     f.eliminated = r.spots_left < 0 && !r.final_lap;
     rescue_.finish_booked();
     if (r.finished == r.countries_left) {
         rescue_.lap_closed();
-        end_lap_later();
+        lap_end_at_ = world_.seconds() + lap_end_delay;
     }
 
     if (f.qualified) {
-        body->set_linear_velocity({0, 0});
-        const auto target = app_.marbles_tp_position();
-        if (marble)
-            marble->request_move(target);
-        else
-            body->request_teleport(target);
+        marble->send_to_tunnel(world_.tunnel_entry());
     } else {
         if (r.current_lap < 1) r.current_lap = 1;
         if (r.results.size() < static_cast<std::size_t>(r.current_lap))
             r.results.resize(r.current_lap);
         r.results[r.current_lap - 1].push_back(f.code);
-        body->queue_free();
+        marble->leave_race();
     }
     if (f.eliminated && f.followed) r.player_eliminated = true;
     if (!f.eliminated) qualifiers_.push_back(f.code);
     finish_booked.emit(f);
 }
 
-engine::Task RaceModel::end_lap_later() {
-    co_await engine::wait(&app_, lap_end_delay);
-    lap_end_due_ = true;
-}
-
 void RaceModel::physics_step() {
-    if (!lap_end_due_) {
-        for (const LapRescue::Sighting& s : rescue_.step(app_)) marble_rescued.emit(s);
+    if (!lap_end_at_ || *lap_end_at_ > world_.seconds() + kClockTolerance) {
+        for (const LapRescue::Sighting& s : rescue_.step(world_.course())) marble_rescued.emit(s);
         return;
     }
-    lap_end_due_ = false;
+    lap_end_at_.reset();
     end_lap();
 }
 
 void RaceModel::end_lap() {
-    RaceState& r = race();
+    RaceState& r = race_;
     LapEnd end;
     end.lap = r.current_lap;
     end.marbles = r.lap_start_countries;
@@ -129,7 +111,7 @@ void RaceModel::end_lap() {
     if (!r.race_ended && lap_index < r.results.size())
         end.eliminated = static_cast<int>(r.results[lap_index].size());
 
-    const auto next = race_rules::next_lap(r.lap_start_spots, app_.settings().elim_per_lap);
+    const auto next = race_rules::next_lap(r.lap_start_spots, settings_.elim_per_lap);
     r.countries_left = next.marbles;
     r.spots_left = next.spots;
     if (next.final_lap) r.final_lap = true;
@@ -139,7 +121,7 @@ void RaceModel::end_lap() {
         // earlier lap's eliminated in their order.
         std::reverse(r.results.begin(), r.results.end());
         r.final_results.clear();
-        const std::string sel = app_.settings().sel_country_iso.value_or("");
+        const std::string sel = settings_.sel_country_iso.value_or("");
         for (const auto& lap : r.results) {
             for (const auto& code : lap) {
                 r.final_results.push_back(code);
@@ -153,18 +135,18 @@ void RaceModel::end_lap() {
 }
 
 void RaceModel::note_lap_start() {
-    RaceState& r = race();
+    RaceState& r = race_;
     r.lap_start_countries = r.countries_left;
     r.lap_start_spots = r.spots_left;
 }
 
 void RaceModel::lap_opened() {
-    if (engine::SceneTree* t = app_.tree()) rescue_.lap_opened(t->steps());
-    lap_started.emit(race().current_lap);
+    rescue_.lap_opened(world_.step());
+    lap_started.emit(race_.current_lap);
 }
 
 void RaceModel::next_lap() {
-    RaceState& r = race();
+    RaceState& r = race_;
     r.current_lap_order = std::move(qualifiers_);
     qualifiers_.clear();
     rescue_.lap_closed();
@@ -175,7 +157,7 @@ void RaceModel::next_lap() {
 }
 
 void RaceModel::undo_lap_end() {
-    RaceState& r = race();
+    RaceState& r = race_;
     if (r.race_ended)
         std::reverse(r.results.begin(), r.results.end());
     else
@@ -183,7 +165,7 @@ void RaceModel::undo_lap_end() {
 }
 
 void RaceModel::restart_lap() {
-    RaceState& r = race();
+    RaceState& r = race_;
     const auto lap = static_cast<std::size_t>(std::max(0, r.current_lap - 1));
     if (lap < r.results.size()) r.results[lap].clear();
     r.countries_left = r.lap_start_countries;
@@ -195,22 +177,16 @@ void RaceModel::restart_lap() {
 }
 
 std::optional<std::string> RaceModel::draw_track() {
-    RaceState& r = race();
+    RaceState& r = race_;
     auto& bag = r.track_ids;
     // Only tracks with a scene go into the bag, so every draw attaches one.
-    const engine::Resources& res = app_.tree()->resources();
-    std::erase_if(bag, [&](const std::string& id) { return !Catalogue::track_exists(res, id); });
+    std::erase_if(bag, [&](const std::string& id) { return !world_.track_exists(id); });
     if (!bag.empty()) std::erase(bag, r.current_track_id);
     if (bag.empty()) {
-        bag = app_.raceable_tracks();
-        // A fresh draw for every cycle; taken from the game's generator so that
-        // a fixed seed still fixes the whole race.
-        if (engine::SceneTree* t = app_.tree()) {
-            t->random().set_seed(app_.rng().next_u64());
-            t->random().shuffle(bag);
-        }
+        bag = world_.raceable_tracks();
+        world_.shuffle_tracks(bag);
         if (r.current_lap == 2) {
-            std::erase(bag, app_.settings().sel_track_id);
+            std::erase(bag, settings_.sel_track_id);
         } else if (!bag.empty() && bag.front() == r.current_track_id) {
             std::reverse(bag.begin(), bag.end());
         }
@@ -221,7 +197,7 @@ std::optional<std::string> RaceModel::draw_track() {
 }
 
 void RaceModel::show_finale() {
-    race().show_medals = true;
+    race_.show_medals = true;
     finale_started.emit();
 }
 

@@ -7,23 +7,22 @@
 #include <vector>
 
 #include "engine/core/Signal.h"
-#include "engine/time/Task.h"
 #include "game/LapRescue.h"
-
-namespace engine {
-class PhysicsBody;
-}
 
 namespace game {
 
-class App;
+class RaceEntrant;
+class RaceWorld;
+struct GameSettings;
 struct RaceState;
 
 // The referee of a race: books every finish, closes a lap a moment after its
 // last finish and works out the next one from the race rules, and tells the
 // views (the board, the between-laps screen, the achievements, a headless
 // runner) through its signals. The views show what it decided and never
-// decide themselves; the numbers live in the game's RaceState.
+// decide themselves; the numbers live in the game's RaceState. It knows the
+// marbles as RaceEntrants and the world as a RaceWorld, so that it runs
+// without a scene.
 class RaceModel {
 public:
     // Delay between the lap's last booking and the end of the lap, s.
@@ -48,7 +47,9 @@ public:
         bool race_over = false;  // it was the final lap: the ranking is final
     };
 
-    explicit RaceModel(App& app);
+    // Referees the race in `race` by the eliminations per lap and the
+    // followed marble of `settings`, in `world`; all three outlive it.
+    RaceModel(RaceState& race, const GameSettings& settings, RaceWorld& world);
 
     // The connections a view holds to the model's signals: dropped with the
     // view, or left alone when the model went first.
@@ -99,14 +100,17 @@ public:
     // eliminated per lap, is one final lap.
     void start_race();
     // Books a marble that reached the end of the track: its place, and back
-    // to the tunnel or out of the race. Anything but a marble, and a marble
-    // reported twice in one step, is ignored.
-    void marble_ended(engine::PhysicsBody* body);
+    // to the tunnel or out of the race. Nothing, a body that is not in the
+    // race, one already leaving, and a marble reported twice in one step
+    // are ignored.
+    void marble_ended(RaceEntrant* marble);
     // The lap's starting numbers are those of now (the map starts a lap).
     void note_lap_start();
     // The barrier opened: raises lap_started.
     void lap_opened();
-    // Ends a lap whose end is due; the game runs it once per physics step.
+    // Ends a lap whose end is due (lap_end_delay of the world's clock after
+    // its last booking), else lets the stall last resort wait or act; the
+    // game runs it once per physics step.
     void physics_step();
     // The next lap, run by the qualifiers of the lap just ended in their
     // finishing order; lap_set_up() follows once the map has started it.
@@ -126,19 +130,22 @@ public:
     std::optional<std::string> draw_track();
     // Opens the finale.
     void show_finale();
-    // A lap's last finish was booked a moment ago and its end is still to run.
-    bool lap_end_due() const { return lap_end_due_; }
+    // A lap's last finish was booked and its end is still to run.
+    bool lap_end_due() const { return lap_end_at_.has_value(); }
+    // The race it referees.
+    const RaceState& state() const { return race_; }
     // The last resort of a stalled lap.
     LapRescue& rescue() { return rescue_; }
     const LapRescue& rescue() const { return rescue_; }
 
 private:
-    RaceState& race() const;
-    engine::Task end_lap_later();
     void end_lap();
 
-    App& app_;
-    bool lap_end_due_ = false;
+    RaceState& race_;
+    const GameSettings& settings_;
+    RaceWorld& world_;
+    // When the lap that was booked full ends, on the world's clock.
+    std::optional<double> lap_end_at_;
     LapRescue rescue_;
     // The marbles of the running lap that stay in the race, in finishing order.
     std::vector<std::string> qualifiers_;

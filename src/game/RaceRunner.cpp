@@ -196,7 +196,8 @@ RaceRunner::Phase RaceRunner::step() {
             std::snprintf(seconds, sizeof seconds, "%g", options_.stall_seconds);
             out_.note = std::string("no finish for ") + seconds + " s";
             const int lap = a->race().current_lap;
-            for (const LapRescue::Sighting& s : a->race_model().rescue().unbooked(*a))
+            for (const LapRescue::Sighting& s :
+                 a->race_model().rescue().unbooked({a, a->map_template()}))
                 out_.diagnostics.push_back("lap " + std::to_string(lap) + ", stalled: " + s.line());
             phase_ = Phase::Done;
         }

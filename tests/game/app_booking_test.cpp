@@ -32,78 +32,63 @@ struct Booking : race_test::GameScene {
     std::size_t pops() const { return audio().starts_of("audio/sfx/pop.wav"); }
 };
 
-TEST(AppBooking, The180thQualifiesAndThe181stIsEliminated) {
-    Booking b(197, 180);
-    ASSERT_GE(b.app->marbles()->child_count(), 197u);
-    for (std::size_t i = 0; i < 179; ++i) b.app->race_model().marble_ended(b.marble(i));
-    EXPECT_EQ(b.app->race().spots_left, 1);
-
-    auto* last_spot = b.marble(179);
-    last_spot->set_linear_velocity({300, 40});
-    const auto pops = b.pops();
-    b.app->race_model().marble_ended(last_spot);
-    EXPECT_EQ(b.app->race().spots_left, 0);
-    EXPECT_EQ(last_spot->result, 180);
-    EXPECT_EQ(last_spot->last_result, 180);
-    EXPECT_TRUE(last_spot->teleport);
-    EXPECT_EQ(last_spot->teleport_pos, b.app->marbles_tp_position());
-    EXPECT_EQ(last_spot->linear_velocity(), (engine::Vec2{0, 0}));
-    EXPECT_FALSE(last_spot->is_queued_for_deletion());
-    EXPECT_EQ(b.pops(), pops + 1);
-
-    auto* first_out = b.marble(180);
-    b.app->race_model().marble_ended(first_out);
-    EXPECT_EQ(b.app->race().spots_left, -1);
-    EXPECT_EQ(b.app->race().finished, 181);
-    EXPECT_TRUE(first_out->is_queued_for_deletion());
-    EXPECT_FALSE(first_out->teleport);
-    EXPECT_EQ(b.app->race().results[0], std::vector<std::string>{b.code(180)});
-    EXPECT_EQ(b.pops(), pops + 1);  // no sound for an elimination
-
-    // The teleport is applied by the marble's own next step; the removal at the frame's end.
-    const std::size_t before = b.app->marbles()->child_count();
-    b.tree.step();
-    EXPECT_FALSE(last_spot->teleport);
-    EXPECT_LT((last_spot->global_position() - b.app->marbles_tp_position()).length(), 20.0f);
-    EXPECT_EQ(b.app->marbles()->child_count(), before - 1);
+// The referee's rules run without a scene (race_model_test); here the game
+// scene's marbles take its decisions: a qualifier stops and is moved into the
+// tunnel by its own next step and pops, a marble out of the race leaves the
+// world at the frame's end in silence, and the final's finishers pop too.
+TEST(AppBooking, TheSceneCarriesOutEachBooking) {
+    struct Case {
+        const char* what;
+        int spots;
+        bool final_lap;
+        bool stays;  // back to the tunnel
+        bool pops;
+    };
+    const std::vector<Case> cases = {
+        {"the last spot", 1, false, true, true},
+        {"no spot left", 0, false, false, false},
+        {"through the final", 3, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Booking b(20, c.spots);
+        b.app->race().final_lap = c.final_lap;
+        auto* marble = b.marble(0);
+        marble->set_linear_velocity({300, 40});
+        const auto pops = b.pops();
+        const std::size_t before = b.app->marbles()->child_count();
+        b.app->race_model().marble_ended(marble);
+        EXPECT_EQ(b.pops(), pops + (c.pops ? 1 : 0));
+        if (!c.stays) {
+            EXPECT_TRUE(marble->is_queued_for_deletion());
+            b.tree.step();
+            EXPECT_EQ(b.app->marbles()->child_count(), before - 1);
+            continue;
+        }
+        EXPECT_TRUE(marble->teleport);
+        EXPECT_EQ(marble->teleport_pos, b.app->marbles_tp_position());
+        EXPECT_EQ(marble->linear_velocity(), (engine::Vec2{0, 0}));
+        b.tree.step();
+        EXPECT_FALSE(marble->teleport);
+        EXPECT_LT((marble->global_position() - b.app->marbles_tp_position()).length(), 20.0f);
+        EXPECT_EQ(b.app->marbles()->child_count(), before);
+    }
 }
 
-TEST(AppBooking, TheFinalLapRanksEveryoneAndPops) {
-    Booking b(3, 3, 4);
-    b.app->race().final_lap = true;
-    const auto pops = b.pops();
-    for (std::size_t i = 0; i < 3; ++i) b.app->race_model().marble_ended(b.marble(i));
-    EXPECT_EQ(b.app->race().results[3],
-              (std::vector<std::string>{b.code(0), b.code(1), b.code(2)}));
-    EXPECT_EQ(b.pops(), pops + 3);
-    EXPECT_FALSE(b.app->race().player_eliminated);
-}
-
-TEST(AppBooking, ConsecutivePositionsInOneStepEachMarbleOnceNonMarblesIgnored) {
+// What a game scene's body says of itself to the referee: a marble made
+// from another scene than a marble's runs in no race, and one already
+// leaving the world is not booked again.
+TEST(AppBooking, OnlyTheMarblesOfTheRaceAreBooked) {
     Booking b(20, 10);
-    b.app->race_model().marble_ended(b.marble(0));
-    b.app->race_model().marble_ended(b.marble(1));
-    EXPECT_EQ(b.marble(0)->result, 1);
-    EXPECT_EQ(b.marble(1)->result, 2);
-
-    // Reported again in the same step (a second teleport area), or already
-    // leaving the world: booked once.
-    b.app->race_model().marble_ended(b.marble(1));
-    b.marble(3)->queue_free();
-    b.app->race_model().marble_ended(b.marble(3));
-    EXPECT_EQ(b.app->race().finished, 2);
-    b.tree.step();
-    b.app->race_model().marble_ended(b.marble(1));  // a later step is a new finish
-    EXPECT_EQ(b.marble(1)->result, 3);
-    b.app->race().finished = 2;
-    b.app->race().spots_left = 8;
-
-    engine::PhysicsBody* stranger = b.marble(2);
+    game::CountryMarble* stranger = b.marble(2);
     stranger->set_scene_path("scenes/tracks/1/track.scene");
     b.app->race_model().marble_ended(stranger);
-    b.app->race_model().marble_ended(nullptr);
-    EXPECT_EQ(b.app->race().finished, 2);
-    EXPECT_EQ(b.app->race().spots_left, 8);
+    b.marble(3)->queue_free();
+    b.app->race_model().marble_ended(b.marble(3));
+    EXPECT_EQ(b.app->race().finished, 0);
+    b.app->race_model().marble_ended(b.marble(0));
+    EXPECT_EQ(b.app->race().finished, 1);
+    EXPECT_EQ(b.app->race().spots_left, 9);
 }
 
 TEST(AppBooking, AchievementsOfTheFollowedMarble) {

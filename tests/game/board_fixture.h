@@ -22,6 +22,7 @@
 #include "game/GameTypes.h"
 #include "game/LapEnded.h"
 #include "game/Leaderboard.h"
+#include "game/RaceEntrant.h"
 #include "game/RaceModel.h"
 #include "game/ui/UiLayer.h"
 
@@ -134,14 +135,14 @@ struct GameScene {
     // through the game's own finish handler, as a good teleport does.
     engine::PhysicsBody* finish(const std::string& code) {
         if (const auto racing = marbles_of(code); !racing.empty()) {
-            app->race_model().marble_ended(racing.front());
+            app->race_model().marble_ended(dynamic_cast<game::RaceEntrant*>(racing.front()));
             return racing.front();
         }
         auto body = game::Catalogue::create_marble(resources(), code);
         EXPECT_NE(body, nullptr) << code;
         if (!body) return nullptr;
         auto* raw = app->marbles()->add(std::move(body));
-        app->race_model().marble_ended(raw);
+        app->race_model().marble_ended(dynamic_cast<game::RaceEntrant*>(raw));
         return raw;
     }
 

@@ -14,6 +14,7 @@
 #include "engine/render/Camera2D.h"
 #include "game/Mixer.h"
 #include "game/RaceCamera.h"
+#include "game/RaceEntrant.h"
 #include "game/ui/CameraToggle.h"
 
 namespace {
@@ -132,13 +133,13 @@ TEST(RaceCameraFollow, ShowsTheWholeCourseWhileTheMarbleIsNotRacing) {
         {"finished_and_back_to_the_tunnel", 5,
          [](Followed& g) {
              g.race_on_course();
-             g.app->race_model().marble_ended(g.marble);
+             g.app->race_model().marble_ended(dynamic_cast<game::RaceEntrant*>(g.marble));
              g.tree.step();
          }},
         {"eliminated", 0,
          [](Followed& g) {
              g.race_on_course();
-             g.app->race_model().marble_ended(g.marble);
+             g.app->race_model().marble_ended(dynamic_cast<game::RaceEntrant*>(g.marble));
              g.tree.step();
              g.marble = nullptr;  // freed
          }},
@@ -160,7 +161,7 @@ TEST(RaceCameraFollow, ComesBackToTheMarbleInTheNextLap) {
     Followed g;
     g.race_on_course({700, -1700});
     ASSERT_EQ(g.camera().followed_on_course(), g.marble);
-    g.app->race_model().marble_ended(g.marble);  // qualifies
+    g.app->race_model().marble_ended(dynamic_cast<game::RaceEntrant*>(g.marble));  // qualifies
     g.tree.step();
     EXPECT_EQ(g.camera().followed_on_course(), nullptr);
     g.app->race_model().lap_opened();  // the next lap: out of the tunnel again

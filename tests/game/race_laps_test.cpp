@@ -35,8 +35,9 @@ RaceResult run_race(int marbles, int elim, std::uint64_t seed) {
     return result;
 }
 
-// The laps of whole races on Track 1, as (marbles, spots) per lap, and the
-// final ranking they give.
+// Whole races on Track 1 run the referee's laps: their lap lines and the
+// final ranking they give. (The rule table for many fields and eliminations
+// per lap runs without a scene in race_model_test.)
 TEST(RaceLaps, LapArithmeticAndFinalRankingThroughRealRaces) {
     struct Case {
         const char* what;
@@ -44,22 +45,8 @@ TEST(RaceLaps, LapArithmeticAndFinalRankingThroughRealRaces) {
         std::vector<std::pair<int, int>> laps;
     };
     const std::vector<Case> cases = {
-        {"197 with 20",
-         197,
-         20,
-         {{197, 180},
-          {180, 160},
-          {160, 140},
-          {140, 120},
-          {120, 100},
-          {100, 80},
-          {80, 60},
-          {60, 40},
-          {40, 20},
-          {20, 0}}},
         {"5 with 1", 5, 1, {{5, 4}, {4, 3}, {3, 2}, {2, 0}}},
         {"2 marbles: one final lap", 2, 1, {{2, 0}}},
-        {"20 with 20: one final lap", 20, 20, {{20, 0}}},
         {"21 with 20", 21, 20, {{21, 20}, {20, 0}}},
     };
     for (const auto& c : cases) {

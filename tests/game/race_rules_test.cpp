@@ -6,24 +6,6 @@
 
 namespace rr = game::race_rules;
 
-TEST(RaceRules, TheLapTableOfA197MarbleRace) {
-    // 197 participants, 20 eliminated per lap: 197 mod 20 = 17 go in lap 1.
-    const std::vector<std::pair<int, int>> expected = {
-        {197, 180}, {180, 160}, {160, 140}, {140, 120}, {120, 100},
-        {100, 80},  {80, 60},   {60, 40},   {40, 20},   {20, 0}};
-    int marbles = 197;
-    int spots = rr::first_lap_spots(marbles, 20);
-    for (std::size_t lap = 0; lap < expected.size(); ++lap) {
-        EXPECT_EQ(marbles, expected[lap].first) << "lap " << lap + 1;
-        EXPECT_EQ(spots, expected[lap].second) << "lap " << lap + 1;
-        if (lap + 1 == expected.size()) break;
-        const auto next = rr::next_lap(spots, 20);
-        EXPECT_EQ(next.final_lap, lap + 2 == expected.size()) << "lap " << lap + 2;
-        marbles = next.marbles;
-        spots = next.spots;
-    }
-}
-
 TEST(RaceRules, FirstLapSpots) {
     struct Case { int participants, elim, spots; };
     for (const auto c : std::vector<Case>{

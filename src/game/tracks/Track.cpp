@@ -1,13 +1,18 @@
 #include "game/tracks/Track.h"
 
 #include "engine/physics/Area.h"
-#include "game/App.h"
 #include "game/RaceFlow.h"
+#include "game/RaceState.h"
 
 namespace game {
 
-App* Track::app() const {
-    return App::of(this);
+void Track::join_race(RaceFlow& flow, const RaceState& race) {
+    flow_ = &flow;
+    race_ = &race;
+}
+
+int Track::current_lap() const {
+    return race_ ? race_->current_lap : 1;
 }
 
 std::string Track::id_of_scene(const std::string& scene_path) {
@@ -34,7 +39,7 @@ std::vector<engine::Area*> Track::finishing_areas() const {
 }
 
 void Track::finish(engine::PhysicsBody* body, bool every_time) {
-    if (App* a = app()) a->race_flow().marble_finished(*this, body, every_time);
+    if (flow_) flow_->marble_finished(*this, body, every_time);
 }
 
 }  // namespace game

@@ -14,7 +14,8 @@ class RigidBody;
 
 namespace game {
 
-class App;
+class RaceFlow;
+struct RaceState;
 
 // What every track offers the race: it is attached under MapTemplate as
 // "Track", runs its own moving parts and teleports, and switches between its
@@ -48,12 +49,18 @@ public:
     // finish near them).
     virtual std::vector<engine::Area*> finishing_areas() const;
 
+    // The race the track is attached for: the flow its finishes go to and the
+    // race state its arrangements follow. Handed in before the track enters
+    // the map; a track that joins no race books nothing and lays out lap 1.
+    void join_race(RaceFlow& flow, const RaceState& race);
+
     // The id of a packaged track scene ("scenes/tracks/3/track.scene" gives
     // "3"), or empty.
     static std::string id_of_scene(const std::string& scene_path);
 
 protected:
-    App* app() const;
+    // The lap the race runs (1 without a race).
+    int current_lap() const;
     Arrangement arrangement_ = Arrangement::Enabled;
     // The trigger areas among the children of `container`, in their order.
     std::vector<engine::Area*> areas_in(const std::string& container) const;
@@ -62,6 +69,10 @@ protected:
     // arrangement that follows (see RaceFlow::marble_finished); `every_time`
     // lets the eliminating arrangement be laid out again when it already is.
     void finish(engine::PhysicsBody* body, bool every_time = false);
+
+private:
+    RaceFlow* flow_ = nullptr;
+    const RaceState* race_ = nullptr;
 };
 
 }  // namespace game

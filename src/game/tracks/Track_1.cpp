@@ -4,7 +4,6 @@
 #include "engine/physics/Area.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/StaticBody.h"
-#include "game/App.h"
 #include "game/tracks/Teleporting.h"
 
 namespace game {
@@ -58,8 +57,7 @@ void Track_1::arrange(Arrangement arrangement) {
     if (enable) {
         arrangement_ = Arrangement::Enabled;
         gates_.clear_routes();
-        const App* a = app();
-        const int lap = a ? a->race().current_lap : 1;
+        const int lap = current_lap();
         for (std::size_t i = 0; i < gates_.size(); ++i)
             gates_.set(i, is_good(i, lap) ? Route::Finish : Route::Return);
         tp_alternate = 1;
