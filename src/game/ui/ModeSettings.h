@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Control.h"
+#include "game/TakesGameContext.h"
 
 namespace engine {
 class BaseButton;
@@ -18,7 +19,7 @@ struct GameSettings;
 // per lap (HS_Eliminations, whole numbers 1 to 100) and whether the track
 // changes between laps (TB_RandomTracks). Its continue button stores both and
 // opens the marble selection.
-class ModeSettings : public engine::Control {
+class ModeSettings : public engine::Control, public TakesGameContext {
 public:
     static constexpr int min_eliminations = 1;
     static constexpr int max_eliminations = 100;

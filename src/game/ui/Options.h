@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/TakesGameContext.h"
 #include "game/ui/Screen.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ struct GameSettings;
 // way out. The language list is built when the screen is made ready, before
 // App's start-up reads the settings, and takes the device locale when the
 // list has it.
-class Options : public Screen {
+class Options : public Screen, public TakesGameContext {
 public:
     // The packaged language list: section "Languages", keys "names" (shown)
     // and "locales" (codes), parallel lists.

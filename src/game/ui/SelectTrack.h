@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Control.h"
+#include "game/TakesGameContext.h"
 
 namespace engine {
 class BaseButton;
@@ -23,7 +24,7 @@ class LockedTrackInfo;
 // outline. Buttons/B_StartRace starts
 // the race with the participants of UI/SelectCountry. The grid is built once,
 // after App's start-up.
-class SelectTrack : public engine::Control {
+class SelectTrack : public engine::Control, public TakesGameContext {
 public:
     // Side of a track button's image, px; the name takes kNameHeight under it.
     static constexpr float kButtonSize = 300;
