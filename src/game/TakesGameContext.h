@@ -23,10 +23,10 @@ public:
     void take_game_context(const GameContext& game) { game_ = &game; }
     // Hands `game` to every node of `root`'s subtree, root included, that takes it.
     static void hand_in(engine::Node& root, const GameContext& game);
-
-protected:
     // The context handed in, or nullptr.
     const GameContext* game() const { return game_; }
+
+protected:
     // The text of message `key` in the game's language (the key itself
     // without a context, or when no table has it).
     std::string tr(std::string_view key) const;
