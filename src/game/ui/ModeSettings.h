@@ -28,7 +28,7 @@ public:
     std::string_view type_name() const override { return "ModeSettings"; }
 
     // The eliminations handler: L_Eliminations = "<SETTINGS_EPL>: <v>" with v
-    // as a whole number, and App's elim_per_lap = v. Runs when the slider
+    // as a whole number, and the settings' elim_per_lap = v. Runs when the slider
     // changes; the settings loading and a change of language call it too.
     void eliminations_changed(double v);
     // Puts the slider at `v` without its signal and runs the handler.

@@ -48,7 +48,7 @@ public:
     // a selection edited by hand.
     int ob_presets_idx = 0;
     // The codes of the country buttons in catalogue order (a button's id
-    // indexes it and App's country_names).
+    // indexes it and the catalogue's country_names).
     std::vector<std::string> country_isos;
     // "can", "eng" or "usa": the subdivision folder whose grid is shown.
     std::string states_country = "can";

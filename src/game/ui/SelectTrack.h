@@ -46,7 +46,7 @@ public:
     // select: removes the button's outline, if it has one.
     void select_track(engine::TextureButton* button, bool select = true);
     // Makes the button's track the selected one: outline moved to it,
-    // App.sel_track_id set and saved.
+    // the settings' sel_track_id set and saved.
     void ready_to_select(engine::TextureButton* button);
     // Removes the outline from every track button.
     void deselect_tracks();
