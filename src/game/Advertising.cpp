@@ -4,8 +4,9 @@
 #include "engine/services/DeviceServices.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Control.h"
-#include "game/App.h"
+#include "game/ConnectivityProbe.h"
 #include "game/Console.h"
+#include "game/GameRoot.h"
 #include "game/HeartsCounter.h"
 #include "game/ui/Rewarded.h"
 
@@ -33,7 +34,7 @@ void Advertising::stop_listening() {
 
 void Advertising::initialization_complete(int /*status*/, const std::string& /*adapter_name*/) {
     service().request_user_consent();
-    if (App* app = App::of(this)) app->probe().load_ads();
+    if (game()) game()->probe.load_ads();
 }
 
 void Advertising::banner_loaded() {
@@ -93,12 +94,11 @@ engine::Task Advertising::hide_keyboard_next_frame() {
 }
 
 void Advertising::user_earned_reward(const std::string& /*currency*/, int /*amount*/) {
-    App* app = App::of(this);
-    if (!app) return;
-    engine::Control* ui = app->ui();
+    if (!game()) return;
+    engine::Control* ui = game()->root.ui();
     if (ui)
         if (auto* dialog = ui->find_as<Rewarded>("Rewarded")) dialog->show_reward_view();
-    app->add_hearts(1);  // one heart per viewing, whatever the service says
+    game()->root.add_hearts(1);  // one heart per viewing, whatever the service says
     if (ui) {
         if (engine::Node* chest = ui->find("TB_Chest")) chest->set_visible(false);
         if (auto* shop = dynamic_cast<HeartsCounter*>(ui->find("Shop")))

@@ -7,6 +7,7 @@
 #include "engine/services/AdService.h"
 #include "engine/services/Services.h"
 #include "engine/time/Task.h"
+#include "game/TakesGameContext.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ namespace game {
 // prints their console lines and runs what follows them: consent and load_ads after
 // initialisation, the next advertisement after one closed, and the reward
 // of one heart.
-class Advertising : public engine::Node, public engine::AdListener {
+class Advertising : public engine::Node, public engine::AdListener, public TakesGameContext {
 public:
     explicit Advertising(std::string name = "Advertising");
     ~Advertising() override;

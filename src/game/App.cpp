@@ -38,6 +38,7 @@
 #include "game/RaceRules.h"
 #include "game/SceneRaceWorld.h"
 #include "game/ServicesConfig.h"
+#include "game/TakesGameContext.h"
 #include "game/ui/ModeSettings.h"
 #include "game/ui/Options.h"
 #include "game/ui/Texts.h"
@@ -56,7 +57,18 @@ App::App()
       race_model_(std::make_unique<RaceModel>(race_, settings_, *race_world_)),
       achievements_(std::make_unique<RaceAchievements>(*this)),
       history_recorder_(std::make_unique<HistoryRecorder>(*this)),
-      race_flow_(std::make_unique<RaceFlow>(*this)) {
+      race_flow_(std::make_unique<RaceFlow>(*this)),
+      context_{.settings = settings_,
+               .race = race_,
+               .race_model = *race_model_,
+               .flow = *race_flow_,
+               .catalogue = catalogue_,
+               .localisation = localisation_,
+               .watch_clock = watch_clock_,
+               .sound_effects = sound_effects_,
+               .probe = probe_,
+               .rng = rng_,
+               .root = *this} {
     set_name("App");
     // A booked marble that stays in the race pops.
     race_model_->finish_booked.connect([this](const RaceModel::Finish& f) {
@@ -91,6 +103,8 @@ void App::enter_tree() {
     // and the board that text themselves at start-up find their messages.
     localisation_.set_device_locale(tree()->services().device_locale());
     localisation_.load(tree()->resources());
+    // Before any node of the scene is ready: they find their state at ready().
+    TakesGameContext::hand_in(*this, context_);
 }
 
 void App::find_children() {
@@ -170,9 +184,9 @@ void App::start_up() {
 
     // Settings (the language tables are loaded on entering the tree).
     load_settings();
-    if (ui_) Texts::apply_layout_texts(*ui_);
+    if (ui_) Texts::apply_layout_texts(*ui_, localisation_);
     if (auto* layer = dynamic_cast<UiLayer*>(ui_))
-        layer->follow_reading_direction(Texts::right_to_left(this));
+        layer->follow_reading_direction(Texts::right_to_left(localisation_));
     probe_.check();
 
     catalogue_.build(tree()->resources());
@@ -207,7 +221,11 @@ void App::add_highlight(engine::PhysicsBody* marble) {
     // The outline turns with the marble and shrinks with the view: the tag
     // stays upright and readable.
     MarbleTag* tag = marble_tag();
-    if (!tag) tag = add(std::make_unique<MarbleTag>());
+    if (!tag) {
+        auto made = std::make_unique<MarbleTag>();
+        made->take_game_context(context_);
+        tag = add(std::move(made));
+    }
     tag->follow(marble, race_rules::marble_code(marble->scene_path()));
 }
 
@@ -276,6 +294,10 @@ void App::move_cam_to_track() {
     t_cam_->interpolate_position(cam_, cam_glide_from, cam_on_course, cam_glide_seconds,
                                  engine::Easing::SineInOut);
     t_cam_->start();
+}
+
+void App::stop_cam_glide() {
+    if (t_cam_ && t_cam_->is_active()) t_cam_->stop();
 }
 
 engine::Node2D* App::p_marbles_tp() const {

@@ -16,6 +16,8 @@
 #include "engine/time/Task.h"
 #include "game/Catalogue.h"
 #include "game/ConnectivityProbe.h"
+#include "game/GameContext.h"
+#include "game/GameRoot.h"
 #include "game/GameSettings.h"
 #include "game/MusicPlayer.h"
 #include "game/RaceState.h"
@@ -53,7 +55,9 @@ class SceneRaceWorld;
 // sound players, the connectivity probe). Its start-up seeds the random
 // sources, loads the settings, scans the catalogue and drops every country
 // marble into the mixer. Reloading the game scene makes a new App.
-class App : public engine::Node2D {
+// It hands its parts to the nodes it holds (context(), TakesGameContext) as
+// the scene enters its tree; they never look it up.
+class App : public engine::Node2D, public GameRoot {
 public:
     // Written to the settings file as "version".
     static constexpr int current_version = 9;
@@ -69,19 +73,19 @@ public:
     static App* of(const engine::Node* node);
 
     // ---- Named children, found at ready() (nullptr when missing).
-    engine::Control* ui() const { return ui_; }                     // UI
-    engine::Camera2D* cam() const { return cam_; }                  // Camera
-    Mixer* mixer() const { return mixer_; }                         // Mixer
-    MapTemplate* map_template() const { return map_template_; }     // MapTemplate
-    engine::Node2D* marbles() const { return marbles_; }            // Marbles
-    Leaderboard* leaderboard() const { return leaderboard_; }       // MapTemplate/Leaderboard
-    GameServices* game_services() const { return game_services_; }  // GameServices
-    HttpRequest* http_request() const { return http_request_; }     // HTTPRequest
-    Advertising* advertising() const { return advertising_; }       // Advertising
-    AudioPlayer* asp_music() const { return asp_music_; }           // ASP_Music
-    AudioPlayer* asp_sfx() const { return asp_sfx_; }               // ASP_SFX
-    AudioPlayer* asp_sfx2() const { return asp_sfx2_; }             // ASP_SFX2
-    AudioPlayer* asp_sfx3() const { return asp_sfx3_; }             // ASP_SFX3
+    engine::Control* ui() const override { return ui_; }                  // UI
+    engine::Camera2D* cam() const override { return cam_; }               // Camera
+    Mixer* mixer() const { return mixer_; }                               // Mixer
+    MapTemplate* map_template() const override { return map_template_; }  // MapTemplate
+    engine::Node2D* marbles() const override { return marbles_; }         // Marbles
+    Leaderboard* leaderboard() const override { return leaderboard_; }    // MapTemplate/Leaderboard
+    GameServices* game_services() const override { return game_services_; }  // GameServices
+    HttpRequest* http_request() const { return http_request_; }              // HTTPRequest
+    Advertising* advertising() const { return advertising_; }                // Advertising
+    AudioPlayer* asp_music() const { return asp_music_; }                    // ASP_Music
+    AudioPlayer* asp_sfx() const { return asp_sfx_; }                        // ASP_SFX
+    AudioPlayer* asp_sfx2() const { return asp_sfx2_; }                      // ASP_SFX2
+    AudioPlayer* asp_sfx3() const { return asp_sfx3_; }                      // ASP_SFX3
 
     // ---- Parts.
     GameSettings& settings() { return settings_; }
@@ -106,6 +110,9 @@ public:
     const engine::Localisation& localisation() const { return localisation_; }
     // The game's own random generator (the tree has the global one).
     engine::Random& rng() { return rng_; }
+    // The parts as the scene's nodes are handed them.
+    const GameContext& context() const { return context_; }
+    engine::Node& world() override { return *this; }
 
     // Packaged resources the scene uses.
     static constexpr const char* target_texture = "textures/target.png";
@@ -117,7 +124,7 @@ public:
     engine::Signal<> startup_finished;
     bool has_started_up() const { return started_up_; }
     // Runs `fn` now when start-up has finished, else when it finishes.
-    void when_started_up(std::function<void()> fn);
+    void when_started_up(std::function<void()> fn) override;
 
     // ---- The world.
     // Adds the highlight outline to a marble, and moves the followed
@@ -138,9 +145,10 @@ public:
     static constexpr engine::Vec2 cam_glide_from{960, -1400};
     static constexpr engine::Vec2 cam_on_course{960, -1620};
     static constexpr double cam_glide_seconds = 1.2;
-    void move_cam_to_track();
+    void move_cam_to_track() override;
+    void stop_cam_glide() override;
     // MapTemplate's teleport point, and its world position.
-    engine::Node2D* p_marbles_tp() const;
+    engine::Node2D* p_marbles_tp() const override;
     engine::Vec2 marbles_tp_position() const;
     // Adds a new marble under P_MarblesTP, placed on it; false without the map.
     bool add_at_marbles_tp(std::unique_ptr<engine::PhysicsBody> marble);
@@ -150,12 +158,12 @@ public:
     // ---- Settings and autosave.
     void load_settings();
     // Writes the named settings keys (see GameSettings::save).
-    void save_settings(std::initializer_list<std::string_view> keys) const;
+    void save_settings(std::initializer_list<std::string_view> keys) const override;
     // Hearts earned (positive) or spent, and unlocks bought, as one step on
     // the settings file shared with other copies of the game (see
     // GameSettings::add_hearts); false when too few hearts are held.
-    bool add_hearts(int delta);
-    bool unlock_with_hearts(std::string_view list_key, const std::string& item, int cost);
+    bool add_hearts(int delta) override;
+    bool unlock_with_hearts(std::string_view list_key, const std::string& item, int cost) override;
     // Writes the race to autosave.cfg, at the speed it is watched at.
     void autosave();
     // Writes only the watched speed into the saved race; nothing without one.
@@ -169,8 +177,8 @@ public:
     // read_autosave() into the race state and the probe; false, changing
     // nothing, without a usable saved race.
     bool load_autosave();
-    void delete_autosave();
-    void translate_country_names();
+    void delete_autosave() override;
+    void translate_country_names() override;
     // The unlocked tracks a race can run on: those with a scene, each once,
     // in the order of unlocked_tracks.
     std::vector<std::string> raceable_tracks() const;
@@ -179,7 +187,7 @@ public:
     std::string track_or_fallback(const std::string& id) const;
     // The volume handler without its label: bus volume from v (0..1) and
     // music_volume or sfx_volume = v * 100.
-    void apply_volume(engine::AudioBus bus, double v);
+    void apply_volume(engine::AudioBus bus, double v) override;
 
     // The packaged game scene: App with the mixer, the map, the screen layer
     // and the rest of the world. instantiate_scene() builds it (not yet in a
@@ -235,6 +243,8 @@ private:
     engine::Localisation localisation_;
     engine::Random rng_;
     bool started_up_ = false;
+    // Last: it refers to the parts above.
+    const GameContext context_;
 };
 
 }  // namespace game

@@ -38,10 +38,6 @@ std::string podium_flag(engine::Resources& resources, const std::string& code) {
 Finale::Finale(std::string name) : engine::Node2D(std::move(name)) {}
 Finale::~Finale() = default;
 
-App* Finale::app() const {
-    return App::of(this);
-}
-
 double Finale::length_for(std::size_t rows) {
     return std::min(kLength, static_cast<double>(rows) * App::finale_row_interval);
 }
@@ -79,18 +75,17 @@ void Finale::ready() {
     burst->set_position({kBoardSize.x / 2, kConfettiFrom});
     confetti_ = add(std::move(burst));
     set_visible(false);
-    if (App* a = app()) {
-        RaceModel& model = a->race_model();
+    if (game()) {
+        RaceModel& model = game()->race_model;
         model_links_.add(model, model.finale_started, [this] { start(); });
     }
     set_physics_processing(true);
 }
 
 void Finale::start() {
-    App* a = app();
-    if (!a || !a->tree()) return;
-    engine::Resources& resources = a->tree()->resources();
-    const auto& ranking = a->race().final_results;
+    if (!game() || !tree()) return;
+    engine::Resources& resources = tree()->resources();
+    const auto& ranking = game()->race.final_results;
     length_ = length_for(ranking.size());
     if (length_ <= 0) return;
     for (std::size_t i = 0; i < flags_.size(); ++i) {
@@ -119,8 +114,7 @@ void Finale::stop() {
 bool Finale::settled() const {
     if (running_) return false;
     if (!started_) return true;
-    const App* a = app();
-    const Leaderboard* board = a ? a->leaderboard() : nullptr;
+    const Leaderboard* board = game() ? game()->root.leaderboard() : nullptr;
     return !board || board->resting();
 }
 

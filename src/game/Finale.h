@@ -6,6 +6,7 @@
 #include "engine/core/Node2D.h"
 #include "engine/time/Task.h"
 #include "game/RaceModel.h"
+#include "game/TakesGameContext.h"
 
 namespace engine {
 class ParticleBurst;
@@ -13,8 +14,6 @@ class Sprite;
 }  // namespace engine
 
 namespace game {
-
-class App;
 
 // The celebration when the player opens the final ranking: the three medal
 // winners' flags grow on the results board, in its title panel under the
@@ -24,7 +23,7 @@ class App;
 // scene goes. Nothing of it touches the race: no bodies, and the confetti's
 // generator is its own. Placed in the world at the board's top left corner
 // (world px).
-class Finale : public engine::Node2D {
+class Finale : public engine::Node2D, public TakesGameContext {
 public:
     // Longest celebration, s.
     static constexpr double kLength = 4.0;
@@ -71,7 +70,6 @@ public:
     void physics_process(double dt) override;
 
 private:
-    App* app() const;
     // Where a podium flag's centre sits, from the node, px.
     static engine::Vec2 flag_spot(std::size_t place);
     static float flag_diameter(std::size_t place);

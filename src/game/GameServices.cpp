@@ -95,10 +95,9 @@ void GameServices::increment_achievement(const std::string& achievement, int ste
 
 int GameServices::collector_goal() const {
     // Every subdivision marble of the catalogue.
-    const App* app = App::of(this);
-    if (!app) return 0;
+    if (!game()) return 0;
     int n = 0;
-    for (const auto& [folder, files] : app->catalogue().state_scene_files())
+    for (const auto& [folder, files] : game()->catalogue.state_scene_files())
         n += static_cast<int>(files.size());
     return n;
 }

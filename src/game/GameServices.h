@@ -4,6 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/services/GamesService.h"
+#include "game/TakesGameContext.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ namespace game {
 // device (AchievementRecord, in the settings file), so that the game can
 // list the achievements itself when the platform has no games service; without
 // one, the service side of every operation does nothing.
-class GameServices : public engine::Node, public engine::GamesListener {
+class GameServices : public engine::Node, public engine::GamesListener, public TakesGameContext {
 public:
     explicit GameServices(std::string name = "GameServices");
     ~GameServices() override;

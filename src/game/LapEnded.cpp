@@ -4,21 +4,23 @@
 #include <string_view>
 
 #include "engine/core/SceneTree.h"
+#include "engine/locale/Localisation.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
-#include "game/App.h"
+#include "game/Catalogue.h"
+#include "game/GameSettings.h"
 #include "game/HistoryRecorder.h"
 #include "game/Leaderboard.h"
 #include "game/MapTemplate.h"
 #include "game/RaceFlow.h"
 #include "game/RaceRules.h"
+#include "game/RaceState.h"
 #include "game/tracks/Track.h"
 #include "game/ui/MarbleNames.h"
 #include "game/ui/Shop.h"
-#include "game/ui/Texts.h"
 #include "game/ui/UiLayer.h"
 
 namespace game {
@@ -27,8 +29,8 @@ namespace {
 // The followed marble's final place as the race-end line shows it: English
 // ordinals ("3rd") in English; the other languages' sentences are written for
 // the plain number ("Platz 3").
-std::string final_place_text(const App& app, int place) {
-    if (engine::Localisation::language_of(app.localisation().locale()) == "en")
+std::string final_place_text(const engine::Localisation& texts, int place) {
+    if (engine::Localisation::language_of(texts.locale()) == "en")
         return race_rules::ordinal_suffix(place);
     return std::to_string(place);
 }
@@ -47,8 +49,9 @@ bool contains(const std::vector<std::string>& list, const std::string& code) {
 
 LapEnded::LapEnded(std::string name) : engine::Control(std::move(name)) {}
 
-App* LapEnded::app() const {
-    return App::of(this);
+engine::Node* LapEnded::layer_control(std::string_view name) const {
+    const UiLayer* layer = UiLayer::of(this);
+    return layer ? layer->find(name) : nullptr;
 }
 
 engine::ChildDeclarations LapEnded::declared_children() const {
@@ -73,8 +76,8 @@ void LapEnded::ready() {
     reward_ = find_as<engine::Control>("Reward");
     b_menu2_ = find_as<engine::Button>("B_Menu2");
     b_copy_results_ = find_as<engine::Button>("LapOptions/B_CopyResults");
-    if (App* a = app()) {
-        RaceModel& model = a->race_model();
+    if (game()) {
+        RaceModel& model = game()->race_model;
         model_links_.add(model, model.lap_ended,
                          [this](const RaceModel::LapEnd& end) { show_lap_end(end); });
         model_links_.add(model, model.race_ended, [this] { show_race_end(); });
@@ -85,30 +88,28 @@ void LapEnded::ready() {
     if (b_menu_) b_menu_->pressed.connect([this] { menu(); });
     if (b_copy_results_) b_copy_results_->pressed.connect([this] { copy_results(); });
     if (b_menu2_) {
-        b_menu2_->set_text(Texts::tr(this, "BUTTON_M"));
+        b_menu2_->set_text(tr("BUTTON_M"));
         b_menu2_->pressed.connect([this] { menu2(); });
     }
 }
 
 void LapEnded::next_lap() {
-    App* a = app();
-    if (!a) return;
-    a->race_flow().next_lap();
+    if (!game()) return;
+    game()->flow.next_lap();
     UiLayer::dismiss(*this);
     show(l_eliminated_, false);
     show(b_replay_lap_, false);
-    if (a->ui()) show(a->ui()->find("B_Pause"), true);
+    show(layer_control("B_Pause"), true);
 }
 
 void LapEnded::show_lap_end(const RaceModel::LapEnd& end) {
-    App* a = app();
-    if (!a) return;
-    const RaceState& race = a->race();
-    if (a->ui()) show(a->ui()->find("B_Pause"), false);
+    if (!game()) return;
+    const RaceState& race = game()->race;
+    show(layer_control("B_Pause"), false);
     UiLayer::raise(*this);
-    if (race.final_lap && b_next_lap_) b_next_lap_->set_text(Texts::tr(this, "MAP_FL"));
+    if (race.final_lap && b_next_lap_) b_next_lap_->set_text(tr("MAP_FL"));
     if (end.race_over) return;
-    const std::string sel = a->settings().sel_country_iso.value_or("");
+    const std::string sel = game()->settings.sel_country_iso.value_or("");
     const auto lap_index = static_cast<std::size_t>(std::max(0, end.lap - 1));
     if (race.player_eliminated && !sel.empty() && lap_index < race.results.size() &&
         contains(race.results[lap_index], sel)) {
@@ -118,71 +119,68 @@ void LapEnded::show_lap_end(const RaceModel::LapEnd& end) {
 }
 
 void LapEnded::show_race_end() {
-    App* a = app();
-    if (!a) return;
-    const RaceState& race = a->race();
+    if (!game()) return;
+    const RaceState& race = game()->race;
     show(b_next_lap_, false);
     show(b_menu_, true);
     if (b_copy_results_) {
-        b_copy_results_->set_text(Texts::tr(this, "LAP_COPY"));
+        b_copy_results_->set_text(tr("LAP_COPY"));
         b_copy_results_->set_visible(true);
     }
-    const std::string sel = a->settings().sel_country_iso.value_or("");
+    const std::string sel = game()->settings.sel_country_iso.value_or("");
     if (!sel.empty() && !race.results.empty() && contains(race.results.front(), sel)) {
         if (l_eliminated_) {
-            l_eliminated_->set_text(Texts::tr(this, "LAP_YMF") + " " +
-                                    final_place_text(*a, race.player_result) + "!");
+            l_eliminated_->set_text(tr("LAP_YMF") + " " +
+                                    final_place_text(game()->localisation, race.player_result) +
+                                    "!");
             l_eliminated_->set_visible(true);
         }
         if (race.player_result != 1) show(b_replay_lap_, true);
     }
-    if (b_menu_) b_menu_->set_text(Texts::tr(this, "BUTTON_C"));
+    if (b_menu_) b_menu_->set_text(tr("BUTTON_C"));
 }
 
 void LapEnded::replay_lap() {
-    App* a = app();
-    if (!a) return;
+    if (!game()) return;
     set_visible(false);
-    if (a->race_flow().replay_lap() == RaceFlow::Replay::NoHeart) {
-        if (a->ui()) {
+    if (game()->flow.replay_lap() == RaceFlow::Replay::NoHeart) {
+        if (UiLayer* layer = UiLayer::of(this)) {
             // The shop opens over this screen, which a step back returns to.
-            if (auto* shop = a->ui()->find_as<Shop>("Shop")) shop->show_counter_only();
-            show(a->ui()->find("B_Back"), true);
+            if (auto* shop = layer->find_as<Shop>("Shop")) shop->show_counter_only();
+            show(layer->find("B_Back"), true);
         }
         return;
     }
     UiLayer::dismiss(*this);
-    if (a->ui()) show(a->ui()->find("B_Pause"), true);
+    show(layer_control("B_Pause"), true);
     show(l_eliminated_, false);
     show(b_replay_lap_, false);
 }
 
 void LapEnded::menu() {
-    App* a = app();
-    if (!a) return;
-    RaceFlow& flow = a->race_flow();
+    if (!game()) return;
+    RaceFlow& flow = game()->flow;
     if (flow.stage() != RaceFlow::Stage::RaceOver) {
         flow.leave();
         return;
     }
-    if (b_menu_) b_menu_->set_text(Texts::tr(this, "BUTTON_M"));
+    if (b_menu_) b_menu_->set_text(tr("BUTTON_M"));
     show(b_replay_lap_, false);
     show(l_eliminated_, false);
     // A new screen: the copy button offers to copy again.
-    if (b_copy_results_) b_copy_results_->set_text(Texts::tr(this, "LAP_COPY"));
+    if (b_copy_results_) b_copy_results_->set_text(tr("LAP_COPY"));
     const bool rewarded = flow.finale();
     show_final_place();
     if (rewarded) show_reward();
 }
 
 void LapEnded::show_final_place() {
-    App* a = app();
-    if (!a || !l_eliminated_) return;
-    const RaceState& race = a->race();
-    const std::string sel = a->settings().sel_country_iso.value_or("");
+    if (!game() || !l_eliminated_) return;
+    const RaceState& race = game()->race;
+    const std::string sel = game()->settings.sel_country_iso.value_or("");
     if (sel.empty() || !contains(race.final_results, sel) || race.player_result < 1) return;
-    std::string text = Texts::tr(this, "LAP_YOUR_PLACE");
-    replace_all(text, "{place}", final_place_text(*a, race.player_result));
+    std::string text = tr("LAP_YOUR_PLACE");
+    replace_all(text, "{place}", final_place_text(game()->localisation, race.player_result));
     replace_all(text, "{count}", std::to_string(race.final_results.size()));
     l_eliminated_->set_text(text);
     l_eliminated_->set_visible(true);
@@ -193,11 +191,10 @@ void LapEnded::menu2() {
 }
 
 std::string LapEnded::results_text() const {
-    const App* a = app();
-    if (!a) return {};
-    const MarbleNames names(*a);
+    if (!game() || !tree()) return {};
+    const MarbleNames names(game()->catalogue, tree()->resources());
     std::string text;
-    const std::vector<std::string>& ranking = a->race().final_results;
+    const std::vector<std::string>& ranking = game()->race.final_results;
     for (std::size_t i = 0; i < ranking.size(); ++i)
         text += std::to_string(i + 1) + '\t' + ranking[i] + '\t' + names.of(ranking[i]) + '\n';
     return text;
@@ -207,11 +204,11 @@ void LapEnded::copy_results() {
     const std::string text = results_text();
     if (text.empty() || !tree()) return;
     tree()->services().device().set_clipboard_text(text);
-    if (b_copy_results_) b_copy_results_->set_text(Texts::tr(this, "LAP_COPIED"));
+    if (b_copy_results_) b_copy_results_->set_text(tr("LAP_COPIED"));
 }
 
 void LapEnded::reload_game() {
-    if (App* a = app()) a->race_flow().leave();
+    if (game()) game()->flow.leave();
 }
 
 void LapEnded::show_reward() {

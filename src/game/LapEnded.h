@@ -6,6 +6,7 @@
 #include "engine/time/Task.h"
 #include "engine/ui/Control.h"
 #include "game/RaceModel.h"
+#include "game/TakesGameContext.h"
 
 namespace engine {
 class Button;
@@ -14,13 +15,11 @@ class Label;
 
 namespace game {
 
-class App;
-
 // The between-laps screen (a child of UI). Offers the next lap, a replay of
 // the lap for a heart when the followed marble lost in it, and after the
 // final lap the finale, the ranking copied for sharing, and the way back to
 // the menu; each button asks the race flow (RaceFlow) and shows what it did.
-class LapEnded : public engine::Control {
+class LapEnded : public engine::Control, public TakesGameContext {
 public:
     explicit LapEnded(std::string name = "LapEnded");
     std::string_view type_name() const override { return "LapEnded"; }
@@ -52,8 +51,10 @@ public:
     void ready() override;
 
 private:
-    App* app() const;
     void reload_game();
+    // A floating control of the screen layer this screen is on (B_Pause,
+    // B_Back), or nullptr.
+    engine::Node* layer_control(std::string_view name) const;
     // The screen over the ended lap: the next lap, or the replay offer when
     // the followed marble lost in it.
     void show_lap_end(const RaceModel::LapEnd& end);

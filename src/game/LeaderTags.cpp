@@ -7,11 +7,13 @@
 #include "engine/physics/Area.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Camera2D.h"
-#include "game/App.h"
 #include "game/CountryMarble.h"
+#include "game/GameRoot.h"
+#include "game/GameSettings.h"
 #include "game/MapTemplate.h"
 #include "game/MarbleTag.h"
 #include "game/RaceRules.h"
+#include "game/RaceState.h"
 #include "game/SlowMotionCue.h"
 #include "game/tracks/Track.h"
 
@@ -20,9 +22,12 @@ LeaderTags::LeaderTags(std::string name) : engine::Node2D(std::move(name)) {}
 
 void LeaderTags::ready() {
     engine::Node2D::ready();
-    for (std::size_t i = 0; i < tags_.size(); ++i)
-        tags_[i] = add(
-            std::make_unique<MarbleTag>("Leader" + std::to_string(i + 1), MarbleTag::Look::Leader));
+    for (std::size_t i = 0; i < tags_.size(); ++i) {
+        auto tag =
+            std::make_unique<MarbleTag>("Leader" + std::to_string(i + 1), MarbleTag::Look::Leader);
+        if (game()) tag->take_game_context(*game());
+        tags_[i] = add(std::move(tag));
+    }
     set_physics_processing(true);
 }
 
@@ -33,20 +38,21 @@ void LeaderTags::physics_process(double /*dt*/) {
 }
 
 void LeaderTags::refresh() {
-    App* app = App::of(this);
+    const GameContext* game = this->game();
     std::vector<engine::PhysicsBody*> leaders;
-    const RaceState* race = app ? &app->race() : nullptr;
-    MapTemplate* map = app ? app->map_template() : nullptr;
+    const RaceState* race = game ? &game->race : nullptr;
+    MapTemplate* map = game ? game->root.map_template() : nullptr;
     auto* track = map ? map->find_as<Track>("Track") : nullptr;
-    const bool zoomed = app && app->cam() && app->cam()->zoom() >= kZoomedIn;
+    const engine::Camera2D* cam = game ? game->root.cam() : nullptr;
+    const bool zoomed = cam && cam->zoom() >= kZoomedIn;
     if (zoomed && track && race->race_started && !race->show_medals) {
         const std::vector<engine::Area*> areas = track->finishing_areas();
-        const std::string followed = app->settings().sel_country_iso.value_or("");
+        const std::string followed = game->settings.sel_country_iso.value_or("");
         // Marbles below the tunnel's top wait there and race no more this lap.
         const float tunnel_top =
             map->global_position().y + MapTemplate::kBarrierClosed.y - SlowMotionCue::kTunnelDepth;
         std::vector<engine::PhysicsBody*> marbles;
-        CountryMarble::collect(*app, marbles);
+        CountryMarble::collect(game->root.world(), marbles);
         std::vector<std::pair<float, engine::PhysicsBody*>> near;
         for (engine::PhysicsBody* m : marbles) {
             const engine::Vec2 at = m->global_position();

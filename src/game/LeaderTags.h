@@ -3,10 +3,10 @@
 #include <array>
 
 #include "engine/core/Node2D.h"
+#include "game/TakesGameContext.h"
 
 namespace game {
 
-class App;
 class MarbleTag;
 
 // Small code tags over the race's leaders, the marbles on the course nearest
@@ -14,7 +14,7 @@ class MarbleTag;
 // motion's close-up): at the course's zoom they would crowd it. The followed
 // marble has its own tag and is left out. Looks again every few steps; drawing
 // only, nothing of the race reads it. A child of App.
-class LeaderTags : public engine::Node2D {
+class LeaderTags : public engine::Node2D, public TakesGameContext {
 public:
     static constexpr std::size_t kLeaders = 3;
     // Zoom from which the view counts as zoomed in.

@@ -11,18 +11,14 @@
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/ScrollContainer.h"
 #include "engine/ui/TextureRect.h"
-#include "game/App.h"
+#include "game/GameSettings.h"
 #include "game/RaceModel.h"
 #include "game/RaceRules.h"
-#include "game/ui/Texts.h"
+#include "game/RaceState.h"
 
 namespace game {
 
 Leaderboard::Leaderboard() : engine::Node2D("Leaderboard") {}
-
-App* Leaderboard::app() const {
-    return App::of(this);
-}
 
 engine::ChildDeclarations Leaderboard::row_children() {
     return {
@@ -94,8 +90,8 @@ void Leaderboard::ready() {
     set_border_color(lime);
     update_lap_info();
     update_spots_left();
-    if (App* a = app()) {
-        RaceModel& model = a->race_model();
+    if (game()) {
+        RaceModel& model = game()->race_model;
         model_links_.add(model, model.finish_booked, [this](const RaceModel::Finish& f) {
             add_result(f.position, f.flag, f.code, f.trend);
             update_spots_left();
@@ -174,8 +170,7 @@ void Leaderboard::update_pinned_row() {
     // The board lies in the world, outside the screens' layout texts: its
     // label takes the current language when it shows.
     if (off_view && !p_you_->visible())
-        if (auto* you = p_you_->find_as<engine::Label>("L_You"))
-            you->set_text(Texts::tr(this, "BOARD_YOU"));
+        if (auto* you = p_you_->find_as<engine::Label>("L_You")) you->set_text(tr("BOARD_YOU"));
     p_you_->set_visible(off_view);
 }
 
@@ -261,8 +256,7 @@ void Leaderboard::add_result(int position, const std::string& flag, const std::s
     if (!scene) return;
     auto row = scene->instantiate_as<engine::Control>();
     if (!row) return;
-    const App* a = app();
-    const bool medals = a && a->race().show_medals;
+    const bool medals = game() && game()->race.show_medals;
 
     if (blank) {
         for (const auto& child : row->children())
@@ -273,7 +267,8 @@ void Leaderboard::add_result(int position, const std::string& flag, const std::s
             pos->set_text(std::to_string(position) + ".");
             engine::Color tint = white;
             if (!medals)
-                tint = (!a || a->race().spots_left >= 0 || a->race().final_lap) ? lime : red;
+                tint = (!game() || game()->race.spots_left >= 0 || game()->race.final_lap) ? lime
+                                                                                           : red;
             pos->set_modulate(tint);
         }
         if (auto* tr_flag = row->find_as<engine::TextureRect>("TR_Flag")) tr_flag->texture = flag;
@@ -290,7 +285,7 @@ void Leaderboard::add_result(int position, const std::string& flag, const std::s
                 } else {
                     tri->set_modulate(engine::colors::kTransparent);
                 }
-            } else if (!a || a->race().current_lap == 1) {
+            } else if (!game() || game()->race.current_lap == 1) {
                 tri->set_modulate(engine::colors::kTransparent);
             } else if (trend == "up") {
                 tri->set_modulate(cyan);
@@ -302,7 +297,7 @@ void Leaderboard::add_result(int position, const std::string& flag, const std::s
                 tri->set_modulate(purple);
             }
         }
-        const std::string followed = a ? a->settings().sel_country_iso.value_or("") : "";
+        const std::string followed = game() ? game()->settings.sel_country_iso.value_or("") : "";
         if (!followed.empty() && code == followed) {
             if (auto* iso = row->find_as<engine::Label>("L_ISO")) iso->set_modulate(followed_tint);
             if (you_position_) you_position_->set_text(std::to_string(position) + ".");
@@ -314,7 +309,7 @@ void Leaderboard::add_result(int position, const std::string& flag, const std::s
             if (printer_iso_) printer_iso_->set_text(code);
         }
     }
-    const bool is_followed = !blank && a && a->settings().sel_country_iso == code;
+    const bool is_followed = !blank && game() && game()->settings.sel_country_iso == code;
     engine::Control* added = results_->add(std::move(row));
     measure_results();
     if (!blank) newest_row_ = added;
@@ -339,46 +334,39 @@ float Leaderboard::newest_row_bottom() {
 }
 
 void Leaderboard::update_labels() {
-    const App* a = app();
-    if (!a) return;
+    if (!game()) return;
     if (l_countries_)
-        l_countries_->set_text(Texts::tr(this, "MARBLES_M") + ": " +
-                               std::to_string(a->race().countries_left));
+        l_countries_->set_text(tr("MARBLES_M") + ": " +
+                               std::to_string(game()->race.countries_left));
     if (l_spots_left_)
-        l_spots_left_->set_text(Texts::tr(this, "MAP_SL") + ": " +
-                                std::to_string(a->race().spots_left));
+        l_spots_left_->set_text(tr("MAP_SL") + ": " + std::to_string(game()->race.spots_left));
 }
 
 void Leaderboard::update_lap_info() {
-    const App* a = app();
-    if (!a) return;
-    if (!a->race().final_lap) {
-        if (l_lap_)
-            l_lap_->set_text(Texts::tr(this, "MAP_L") + " " +
-                             std::to_string(a->race().current_lap));
+    if (!game()) return;
+    if (!game()->race.final_lap) {
+        if (l_lap_) l_lap_->set_text(tr("MAP_L") + " " + std::to_string(game()->race.current_lap));
     } else {
-        if (l_lap_) l_lap_->set_text(Texts::tr(this, "MAP_FL"));
+        if (l_lap_) l_lap_->set_text(tr("MAP_FL"));
         show(l_spots_left_, false);
     }
     if (l_countries_)
-        l_countries_->set_text(Texts::tr(this, "MARBLES_M") + ": " +
-                               std::to_string(a->race().countries_left));
+        l_countries_->set_text(tr("MARBLES_M") + ": " +
+                               std::to_string(game()->race.countries_left));
 }
 
 void Leaderboard::update_spots_left() {
-    const App* a = app();
-    if (!a) return;
-    const RaceState& race = a->race();
+    if (!game()) return;
+    const RaceState& race = game()->race;
     if (l_spots_left_)
-        l_spots_left_->set_text(Texts::tr(this, "MAP_SL") + ": " +
-                                std::to_string(std::max(0, race.spots_left)));
+        l_spots_left_->set_text(tr("MAP_SL") + ": " + std::to_string(std::max(0, race.spots_left)));
     // Red once the lap's spots are taken; the finale keeps its white.
     if (!race.show_medals) set_border_color(race.spots_left <= 0 && !race.final_lap ? red : lime);
 }
 
 void Leaderboard::show_final_ranking() {
     set_border_color(white);
-    if (l_lap_) l_lap_->set_text(Texts::tr(this, "MAP_RR"));
+    if (l_lap_) l_lap_->set_text(tr("MAP_RR"));
     if (l_countries_) l_countries_->set_visible(false);
     if (printer_result_) printer_result_->set_visible(false);
     if (l_spots_left_) {

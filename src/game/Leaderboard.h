@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/time/Task.h"
 #include "game/RaceModel.h"
+#include "game/TakesGameContext.h"
 
 namespace engine {
 class Control;
@@ -19,15 +20,13 @@ struct PointerEvent;
 
 namespace game {
 
-class App;
-
 // The results board drawn in the map beside the track: one row per finish of
 // the current lap (position, flag, code, trend), the lap and marble counts,
 // the spots still free and the printer showing the latest finisher. It shows
 // what the race model books and decides, scrolls down by itself and follows
 // the player's drag. Its controls lie in world space, from the board's
 // position (360 x 900 px).
-class Leaderboard : public engine::Node2D {
+class Leaderboard : public engine::Node2D, public TakesGameContext {
 public:
     // Row scene and textures.
     static constexpr const char* result_scene = "scenes/ui/Result.scene";
@@ -114,7 +113,6 @@ public:
     void physics_process(double dt) override;
 
 private:
-    App* app() const;
     bool on_list_input(const engine::PointerEvent& ev);
     // The pinned row shown exactly while the followed marble's row is out of view.
     void update_pinned_row();

@@ -10,7 +10,7 @@
 #include "engine/render/Camera2D.h"
 #include "engine/render/Label2D.h"
 #include "engine/render/Line2D.h"
-#include "game/App.h"
+#include "game/GameRoot.h"
 
 namespace game {
 namespace {
@@ -102,8 +102,7 @@ void MarbleTag::process(double /*dt*/) {
         return;
     }
     set_position(marble->global_position());
-    const App* app = App::of(this);
-    const engine::Camera2D* cam = app ? app->cam() : nullptr;
+    const engine::Camera2D* cam = game() ? game()->root.cam() : nullptr;
     fit_zoom(cam ? cam->zoom() : 1);
     set_visible(true);
 }

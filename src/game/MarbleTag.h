@@ -4,6 +4,7 @@
 
 #include "engine/core/Node2D.h"
 #include "engine/core/NodeHandle.h"
+#include "game/TakesGameContext.h"
 
 namespace engine {
 class Label2D;
@@ -19,7 +20,7 @@ namespace game {
 // inside the marble). It follows the marble as it is drawn, between physics
 // steps too, and hides when the marble is gone. Drawing only: nothing of the
 // race reads it.
-class MarbleTag : public engine::Node2D {
+class MarbleTag : public engine::Node2D, public TakesGameContext {
 public:
     // On screen at zoom 1, world px: the ring's smallest radius and its
     // line, the gap to the marble's edge, the code's font size.

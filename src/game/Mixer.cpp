@@ -1,18 +1,15 @@
 #include "game/Mixer.h"
 
 #include "engine/core/SceneTree.h"
+#include "engine/math/Random.h"
 #include "engine/physics/Area.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsTuning.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/App.h"
+#include "game/GameRoot.h"
 #include "game/tracks/Teleporting.h"
 
 namespace game {
-
-App* Mixer::app() const {
-    return App::of(this);
-}
 
 engine::ChildDeclarations Mixer::declared_children() const {
     return {
@@ -40,7 +37,7 @@ void Mixer::ready() {
             body->set_linear_velocity({kChuteSpeed, body->linear_velocity().y});
             marbles_left -= 1;
             if (marbles_left < 5 && !move_cam) {
-                if (App* a = app()) a->move_cam_to_track();
+                if (game()) game()->root.move_cam_to_track();
                 move_cam = true;
             }
         });
@@ -50,8 +47,7 @@ void Mixer::ready() {
         });
     if (a_marbles_tp_)
         a_marbles_tp_->body_entered.connect([this](engine::PhysicsBody* body) {
-            App* a = app();
-            engine::Node2D* p = a ? a->p_marbles_tp() : nullptr;
+            engine::Node2D* p = game() ? game()->root.p_marbles_tp() : nullptr;
             if (p) Teleporting::to(body, p->global_position());
         });
     if (a_fix_marbles_pos_)
@@ -82,12 +78,11 @@ void Mixer::physics_process(double /*dt*/) {
     }
     if (drum_ && drum_->is_visible_in_tree()) {
         drum_->set_angular_velocity(kDrumSpin);
-        App* a = app();
-        if (a && a->marbles() && a->marbles()->child_count() > 0) {
-            const auto n = static_cast<std::int64_t>(a->marbles()->child_count());
-            const auto i = static_cast<std::size_t>(a->rng().randi_range(0, n - 1));
-            if (auto* body = dynamic_cast<engine::PhysicsBody*>(a->marbles()->child(i)))
-                reseed(body);
+        engine::Node2D* marbles = game() ? game()->root.marbles() : nullptr;
+        if (marbles && marbles->child_count() > 0) {
+            const auto n = static_cast<std::int64_t>(marbles->child_count());
+            const auto i = static_cast<std::size_t>(game()->rng.randi_range(0, n - 1));
+            if (auto* body = dynamic_cast<engine::PhysicsBody*>(marbles->child(i))) reseed(body);
         }
     }
     delta_time += 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Node2D.h"
+#include "game/TakesGameContext.h"
 
 namespace engine {
 class Area;
@@ -9,15 +10,13 @@ class PhysicsBody;
 
 namespace game {
 
-class App;
-
 // The start area's drum and chute. While the player is in the menus it spins
 // the drum and drops one random marble back into its centre every step; on
 // release the drum goes and the marbles pour down the chute, whose areas give
 // them speed, count them (the camera glides up once fewer than five are left
 // to pass) and send them to the tunnel of the map. Its own position is the
 // point marbles are reseeded at.
-class Mixer : public engine::Node2D {
+class Mixer : public engine::Node2D, public TakesGameContext {
 public:
     // Spin of the drum, rad/s (clockwise on screen).
     static constexpr float kDrumSpin = 3.0f;
@@ -52,7 +51,6 @@ public:
     void physics_process(double dt) override;
 
 private:
-    App* app() const;
     void reseed(engine::PhysicsBody* body);
     // The physics settings of the race, once the field has left the chute.
     void use_race_physics();

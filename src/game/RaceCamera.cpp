@@ -6,9 +6,10 @@
 #include "engine/core/SceneTree.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Camera2D.h"
-#include "engine/time/Tween.h"
-#include "game/App.h"
 #include "game/CountryMarble.h"
+#include "game/GameRoot.h"
+#include "game/GameSettings.h"
+#include "game/WatchClock.h"
 
 namespace game {
 namespace {
@@ -28,24 +29,19 @@ RaceCamera::View blend(const RaceCamera::View& a, const RaceCamera::View& b, flo
 RaceCamera::RaceCamera(std::string name) : engine::Node(std::move(name)) {}
 RaceCamera::~RaceCamera() = default;
 
-RaceCamera* RaceCamera::of(const App& app) {
-    return app.find_as<RaceCamera>("RaceCamera");
-}
-
-App* RaceCamera::app() const {
-    return App::of(this);
+RaceCamera* RaceCamera::of(const engine::Node& world) {
+    return world.find_as<RaceCamera>("RaceCamera");
 }
 
 engine::Camera2D* RaceCamera::camera() const {
-    App* a = app();
-    return a ? a->cam() : nullptr;
+    return game() ? game()->root.cam() : nullptr;
 }
 
 engine::Camera2D* RaceCamera::take_camera() {
-    App* a = app();
-    if (!a || !a->cam()) return nullptr;
-    if (auto* lift = a->find_as<engine::Tween>("T_Cam"); lift && lift->is_active()) lift->stop();
-    return a->cam();
+    engine::Camera2D* cam = camera();
+    if (!cam) return nullptr;
+    game()->root.stop_cam_glide();
+    return cam;
 }
 
 RaceCamera::View RaceCamera::current() const {
@@ -55,8 +51,8 @@ RaceCamera::View RaceCamera::current() const {
 
 void RaceCamera::ready() {
     engine::Node::ready();
-    if (App* a = app()) {
-        RaceModel& model = a->race_model();
+    if (game()) {
+        RaceModel& model = game()->race_model;
         model_links_.add(model, model.lap_started, [this](int) {
             lap_running_ = true;
             followed_left_tunnel_ = false;
@@ -97,14 +93,14 @@ engine::Vec2 RaceCamera::clamp_to_map(engine::Vec2 centre, float zoom) {
 }
 
 engine::PhysicsBody* RaceCamera::find_followed() const {
-    App* a = app();
-    if (!a) return nullptr;
-    const auto& code = a->settings().sel_country_iso;
+    if (!game()) return nullptr;
+    const GameRoot& root = game()->root;
+    const auto& code = game()->settings.sel_country_iso;
     if (!code || code->empty()) return nullptr;
     // Marbles of a new race live under Marbles; those of a continued race
     // were placed on the tunnel's teleport point.
-    for (const engine::Node* holder : {static_cast<const engine::Node*>(a->marbles()),
-                                       static_cast<const engine::Node*>(a->p_marbles_tp())}) {
+    for (const engine::Node* holder : {static_cast<const engine::Node*>(root.marbles()),
+                                       static_cast<const engine::Node*>(root.p_marbles_tp())}) {
         if (!holder) continue;
         for (const auto& child : holder->children()) {
             auto* marble = dynamic_cast<CountryMarble*>(child.get());
@@ -160,8 +156,7 @@ void RaceCamera::process(double dt) {
 
 void RaceCamera::frame(double real_seconds) {
     if (!focus_) return;
-    App* a = app();
-    if (const engine::SceneTree* t = tree(); !a || (t && t->paused())) return;
+    if (const engine::SceneTree* t = tree(); !game() || (t && t->paused())) return;
     engine::Camera2D* cam = take_camera();
     if (!cam) return;
     const double seconds = std::max(real_seconds, 0.0);
@@ -169,7 +164,7 @@ void RaceCamera::frame(double real_seconds) {
     if (focus_->releasing) {
         const View mode = mode_view();
         const float k =
-            1 - std::exp(-kEaseRate * static_cast<float>(seconds * a->watch_clock().rate()));
+            1 - std::exp(-kEaseRate * static_cast<float>(seconds * game()->watch_clock.rate()));
         focus_->to = blend(focus_->to, mode, k);
     }
     const View at = blend(focus_->from, focus_->to, smooth(focus_->seconds / kFocusEaseSeconds));

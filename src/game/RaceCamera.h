@@ -6,6 +6,7 @@
 #include "engine/math/Rect2.h"
 #include "engine/math/Vec2.h"
 #include "game/RaceModel.h"
+#include "game/TakesGameContext.h"
 
 namespace engine {
 class Camera2D;
@@ -13,8 +14,6 @@ class PhysicsBody;
 }  // namespace engine
 
 namespace game {
-
-class App;
 
 // Where the game's camera looks during a race, and the one node that places
 // it there. Two modes: the whole course (the map, as the race is laid out to
@@ -32,7 +31,7 @@ class App;
 // camera already there) it leaves the camera alone: the move from the start
 // area up to the map is App's. The camera is drawing only: nothing here
 // touches the race.
-class RaceCamera : public engine::Node {
+class RaceCamera : public engine::Node, public TakesGameContext {
 public:
     // What the camera shows: its centre (world px) and zoom.
     struct View {
@@ -60,8 +59,8 @@ public:
     ~RaceCamera() override;
     std::string_view type_name() const override { return "RaceCamera"; }
 
-    // The RaceCamera of App's scene, or nullptr.
-    static RaceCamera* of(const App& app);
+    // The RaceCamera of a game scene (its root, GameRoot::world), or nullptr.
+    static RaceCamera* of(const engine::Node& world);
 
     // Follows the followed marble (on), or shows the whole course (off).
     void set_follow(bool on);
@@ -98,7 +97,6 @@ public:
     void process(double dt) override;
 
 private:
-    App* app() const;
     engine::Camera2D* camera() const;
     // The camera, to be placed now: the move up to the map, which would pull
     // against any placing, stops.

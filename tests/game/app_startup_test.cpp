@@ -15,6 +15,7 @@
 #include "game/GameServices.h"
 #include "game/MarbleTag.h"
 #include "game/RaceRules.h"
+#include "game/TakesGameContext.h"
 #include "race_fixture.h"
 
 namespace {
@@ -252,6 +253,54 @@ TEST(AppStartUp, TheFollowedMarblesTagReadsAtAnyZoom) {
     other->queue_free();
     scene.tree.run_steps(2);
     EXPECT_FALSE(tag->visible());
+}
+
+}  // namespace
+
+namespace {
+
+// Every node of the scene below `root` that takes the scene's state.
+std::vector<const game::TakesGameContext*> state_takers(const engine::Node& root) {
+    std::vector<const game::TakesGameContext*> out;
+    if (auto* taker = dynamic_cast<const game::TakesGameContext*>(&root)) out.push_back(taker);
+    for (const auto& child : root.children()) {
+        const auto below = state_takers(*child);
+        out.insert(out.end(), below.begin(), below.end());
+    }
+    return out;
+}
+
+// The screens, the board and the world's views hold the state of the App
+// they belong to: those in the scene file, the tags made later, and after a
+// reload the new App's, never the freed one's.
+TEST(AppStartUp, EveryNodeIsHandedTheStateOfItsOwnApp) {
+    GameScene scene;
+    auto* marble = dynamic_cast<engine::PhysicsBody*>(scene.app->marbles()->child(0));
+    ASSERT_NE(marble, nullptr);
+    scene.app->add_highlight(marble);
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load == 0 ? "first scene" : "reloaded scene");
+        const game::App& app = *scene.app;
+        const auto takers = state_takers(app);
+        ASSERT_FALSE(takers.empty());
+        for (const game::TakesGameContext* taker : takers)
+            EXPECT_EQ(taker->game(), &app.context())
+                << dynamic_cast<const engine::Node*>(taker)->path();
+        // Built while the first one still stands, so that it cannot take its place in memory.
+        scene.tree.change_scene(game::App::instantiate_scene(scene.resources()));
+        scene.tree.step();
+        scene.app = dynamic_cast<game::App*>(scene.tree.current_scene());
+        ASSERT_NE(scene.app, nullptr);
+        ASSERT_NE(scene.app, &app);
+    }
+    // The followed marble's tag reads the zoom of its scene's camera.
+    game::App& app = *scene.app;
+    marble = dynamic_cast<engine::PhysicsBody*>(app.marbles()->child(0));
+    app.add_highlight(marble);
+    app.cam()->set_zoom(2);
+    scene.tree.run_steps(1);
+    ASSERT_NE(app.marble_tag(), nullptr);
+    EXPECT_FLOAT_EQ(app.marble_tag()->label()->scale().y, 0.5f);
 }
 
 }  // namespace

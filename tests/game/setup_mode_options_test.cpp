@@ -21,7 +21,6 @@
 #include "game/LapEnded.h"
 #include "game/RaceFlow.h"
 #include "game/ui/ParticipantSelection.h"
-#include "game/ui/Texts.h"
 #include "race_fixture.h"
 
 namespace {
@@ -391,9 +390,10 @@ TEST(SetupOptionsLanguage, ChosenAtStartFromTheDeviceLocaleOrTheStoredSetting) {
         EXPECT_FALSE(list->visible());
         EXPECT_EQ(g.ui_as<engine::Button>("Options/OB_Language")->text(), c.button);
         // The labels set at start-up speak the chosen language.
-        EXPECT_EQ(g.label("Options/L_MusicVolume"), game::Texts::tr(g.app, "OPTIONS_MV") + ": 50%");
+        EXPECT_EQ(g.label("Options/L_MusicVolume"),
+                  g.app->localisation().translate("OPTIONS_MV") + ": 50%");
         EXPECT_EQ(g.label(std::string(kEliminations) + "L_Eliminations"),
-                  game::Texts::tr(g.app, "SETTINGS_EPL") + ": 20");
+                  g.app->localisation().translate("SETTINGS_EPL") + ": 20");
     }
 }
 
@@ -429,7 +429,7 @@ TEST(SetupOptionsLanguage, PickingALanguageReTextsTheGameAndPlaysOnePreview) {
     EXPECT_EQ(g.label(std::string(kEliminations) + "L_Eliminations"),
               "Ausscheidungen pro Runde: 20");
     ASSERT_EQ(g.app->catalogue().country_names().size(), 256u);
-    EXPECT_EQ(g.app->catalogue().country_names()[0], game::Texts::tr(g.app, "COUNTRY_1"));
+    EXPECT_EQ(g.app->catalogue().country_names()[0], g.app->localisation().translate("COUNTRY_1"));
     EXPECT_NE(g.app->catalogue().country_names(), english_names);
     // Layout texts follow, the options' own and the other screens'.
     EXPECT_EQ(g.ui_as<engine::Button>("Options/B_Save")->text(), "Speichern");

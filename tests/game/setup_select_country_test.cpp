@@ -591,7 +591,7 @@ TEST(SelectCountryLanguage, ChangeRetextsTheChoosersAndNames) {
     ASSERT_TRUE(g.touch("DEU"));
     EXPECT_EQ(g.text("L_CountryNameISO"), "Allemagne (DEU)");
     EXPECT_EQ(g.text("L_Countries"), "Billes: 197");
-    game::Texts::apply_layout_texts(*g.app->ui());
+    game::Texts::apply_layout_texts(*g.app->ui(), g.app->localisation());
     EXPECT_EQ(g.node<engine::Button>("Buttons/B_Continue")->text(), "Suivant");
 }
 

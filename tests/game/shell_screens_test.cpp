@@ -16,7 +16,6 @@
 #include "game/GameServices.h"
 #include "game/Leaderboard.h"
 #include "game/RaceFlow.h"
-#include "game/ui/Texts.h"
 #include "race_fixture.h"
 #include "services_fixture.h"
 #include "shell_fixture.h"
@@ -232,7 +231,8 @@ TEST(ShellCredits, OpenFilledInTheCurrentLocaleAndClose) {
     g.app->localisation().set_locale("de");
     ASSERT_TRUE(g.press("MainMenu/P_Buttons/B_Credits"));
     EXPECT_EQ(text->plain_text().find("A game by"), std::string::npos);
-    EXPECT_NE(text->plain_text().find(game::Texts::tr(g.app, "CREDITS_AGB")), std::string::npos);
+    EXPECT_NE(text->plain_text().find(g.app->localisation().translate("CREDITS_AGB")),
+              std::string::npos);
 }
 
 TEST(ShellCredits, LinkOpensTheConfiguredAddressThroughTheDevice) {

@@ -12,7 +12,6 @@
 #include "game/AchievementRecord.h"
 #include "game/App.h"
 #include "game/GameServices.h"
-#include "game/ui/Texts.h"
 
 namespace game {
 namespace {
@@ -72,8 +71,8 @@ void Achievements::fill_list() {
         c->queue_free();
     }
     const std::string path = App::settings_path(tree()->resources());
-    const App* app = App::of(this);
-    const int goal = app && app->game_services() ? app->game_services()->collector_goal() : 0;
+    const GameServices* services = game() ? game()->root.game_services() : nullptr;
+    const int goal = services ? services->collector_goal() : 0;
     for (const char* name : AchievementRecord::kNames) {
         const AchievementRecord::Entry e = AchievementRecord::read(path, name);
         auto row = std::make_unique<engine::Panel>(std::string("P_") + name);
@@ -92,15 +91,14 @@ void Achievements::fill_list() {
         const std::string key = title_key(name);
         add_label(*row, "L_Title", {{136, 10}, {640, 56}}, 38, kTitleColour, engine::HAlign::Left,
                   false)
-            ->set_text(Texts::tr(this, key));
-        std::string state = e.unlocked ? Texts::tr(this, "ACH_UNLOCKED") + " " + e.when
-                                       : Texts::tr(this, "ACH_LOCKED");
+            ->set_text(tr(key));
+        std::string state = e.unlocked ? tr("ACH_UNLOCKED") + " " + e.when : tr("ACH_LOCKED");
         add_label(*row, "L_State", {{776, 10}, {364, 56}}, 30,
                   e.unlocked ? kTextColour : kLockedColour, engine::HAlign::Right, false)
             ->set_text(state);
-        std::string description = Texts::tr(this, key + "_D");
+        std::string description = tr(key + "_D");
         if (std::string_view(name) == "a_collector")
-            description += "\n" + Texts::tr(this, "ACH_COUNT") + " " + std::to_string(e.count) +
+            description += "\n" + tr("ACH_COUNT") + " " + std::to_string(e.count) +
                            (goal > 0 ? " / " + std::to_string(goal) : "");
         add_label(*row, "L_Description", {{136, 66}, {1004, 78}}, 28, kTextColour,
                   engine::HAlign::Left, true)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/TakesGameContext.h"
 #include "game/ui/Screen.h"
 
 namespace game {
@@ -13,7 +14,7 @@ namespace game {
 // it is unlocked, and when, as this device recorded it (AchievementRecord);
 // a_collector also shows its count. Rows are built anew each time the screen
 // is shown.
-class Achievements : public Screen {
+class Achievements : public Screen, public TakesGameContext {
 public:
     // Size of a row, px: the list's width less its scroll bar.
     static constexpr engine::Vec2 kRowSize{1156, 150};

@@ -1,16 +1,14 @@
 #include "game/ui/CameraToggle.h"
 
-#include "game/App.h"
+#include "game/GameRoot.h"
 #include "game/RaceCamera.h"
-#include "game/ui/Texts.h"
 
 namespace game {
 
 CameraToggle::CameraToggle(std::string name) : engine::Button(std::move(name)) {}
 
 RaceCamera* CameraToggle::race_camera() const {
-    const App* app = App::of(this);
-    return app ? RaceCamera::of(*app) : nullptr;
+    return game() ? RaceCamera::of(game()->root.world()) : nullptr;
 }
 
 void CameraToggle::ready() {
@@ -33,7 +31,7 @@ void CameraToggle::refresh() {
     const bool following = cam && cam->following();
     if (following == labelled_following_ && !text().empty()) return;
     labelled_following_ = following;
-    set_text(Texts::tr(this, following ? "CAM_COURSE" : "CAM_FOLLOW"));
+    set_text(tr(following ? "CAM_COURSE" : "CAM_FOLLOW"));
 }
 
 void CameraToggle::process(double /*dt*/) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Button.h"
+#include "game/TakesGameContext.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ class RaceCamera;
 // to the race view's floating controls, so it is shown exactly while the
 // pause button B_Pause beside it is. Its text names what a press switches
 // to. A new race starts on the whole course.
-class CameraToggle : public engine::Button {
+class CameraToggle : public engine::Button, public TakesGameContext {
 public:
     explicit CameraToggle(std::string name = "B_Camera");
     std::string_view type_name() const override { return "CameraToggle"; }

@@ -9,7 +9,6 @@
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/RichTextLabel.h"
 #include "game/App.h"
-#include "game/ui/Texts.h"
 
 namespace game {
 namespace {
@@ -74,7 +73,7 @@ void Credits::load_config() {
 std::string Credits::credits_text() const {
     // One line per entry, centred as a whole.
     std::vector<std::string> lines;
-    auto tr = [this](std::string_view key) { return literal(Texts::tr(this, key)); };
+    auto tr = [this](std::string_view key) { return literal(this->tr(key)); };
     lines.push_back(tr("CREDITS_AGB"));
     lines.push_back(silver(maker));
     lines.emplace_back();

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/TakesGameContext.h"
 #include "game/ui/Screen.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ namespace game {
 // current locale; the link in it opens the credits web address in the
 // device's browser. The address and the music and sound credits are content,
 // read from the packaged config/credits.cfg.
-class Credits : public Screen {
+class Credits : public Screen, public TakesGameContext {
 public:
     static constexpr const char* config_path = "config/credits.cfg";
     static constexpr const char* maker = "Tessivo";

@@ -8,10 +8,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureButton.h"
 #include "engine/ui/TextureRect.h"
-#include "game/App.h"
+#include "game/GameRoot.h"
+#include "game/GameSettings.h"
 #include "game/ui/SelectTrack.h"
 #include "game/ui/Shop.h"
-#include "game/ui/Texts.h"
 #include "game/ui/UiLayer.h"
 
 namespace game {
@@ -53,10 +53,8 @@ void LockedTrackInfo::close_to_grid() {
 }
 
 void LockedTrackInfo::process(double /*dt*/) {
-    const App* app = App::of(this);
-    if (!l_hearts || !app) return;
-    std::string text =
-        Texts::tr(this, "TRACK_HEARTS") + ": " + std::to_string(app->settings().hearts);
+    if (!l_hearts || !game()) return;
+    std::string text = tr("TRACK_HEARTS") + ": " + std::to_string(game()->settings.hearts);
     if (text != l_hearts->text()) l_hearts->set_text(std::move(text));
 }
 
@@ -67,20 +65,20 @@ void LockedTrackInfo::update_track_to_unlock(const std::string& id) {
 }
 
 void LockedTrackInfo::unlock() {
-    App* app = App::of(this);
-    if (!app) return;
+    if (!game()) return;
+    const GameSettings& settings = game()->settings;
     SelectTrack* screen = select_track();
 
     // Nothing offered, or offered twice: nothing to spend on.
     if (track_to_unlock.empty() ||
-        std::find(app->settings().unlocked_tracks.begin(), app->settings().unlocked_tracks.end(),
-                  track_to_unlock) != app->settings().unlocked_tracks.end()) {
+        std::find(settings.unlocked_tracks.begin(), settings.unlocked_tracks.end(),
+                  track_to_unlock) != settings.unlocked_tracks.end()) {
         close_to_grid();
         return;
     }
 
-    if (app->settings().hearts < kCost ||
-        !app->unlock_with_hearts("unlocked_tracks", track_to_unlock, kCost)) {
+    if (settings.hearts < kCost ||
+        !game()->root.unlock_with_hearts("unlocked_tracks", track_to_unlock, kCost)) {
         // The dialog stays open under the shop, which hides it and the grid.
         if (UiLayer* layer = UiLayer::of(this))
             if (auto* shop = layer->screen_as<Shop>("Shop")) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/time/Task.h"
+#include "game/TakesGameContext.h"
 #include "game/ui/Screen.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class SelectTrack;
 // (T_Unlock) before the track becomes the selected one. With too few hearts it opens the shop's
 // heart counter above itself, so that stepping back from the shop returns
 // here.
-class LockedTrackInfo : public Screen {
+class LockedTrackInfo : public Screen, public TakesGameContext {
 public:
     // Hearts one track costs.
     static constexpr int kCost = 5;
@@ -54,7 +55,7 @@ public:
     engine::ChildDeclarations declared_children() const override;
 
     void ready() override;
-    // The hearts shown follow App's count (earned in the shop above, too).
+    // The hearts shown follow the held count (earned in the shop above, too).
     void process(double dt) override;
 
 private:

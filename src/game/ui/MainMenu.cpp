@@ -1,7 +1,7 @@
 #include "game/ui/MainMenu.h"
 
 #include "engine/ui/BaseButton.h"
-#include "game/App.h"
+#include "game/GameRoot.h"
 #include "game/GameServices.h"
 #include "game/ui/UiLayer.h"
 
@@ -61,9 +61,9 @@ void MainMenu::statistics() {
 }
 
 void MainMenu::achievements() {
-    App* app = App::of(this);
-    if (app && app->game_services() && app->game_services()->service) {
-        app->game_services()->show_achievements();
+    GameServices* services = game() ? game()->root.game_services() : nullptr;
+    if (services && services->service) {
+        services->show_achievements();
         return;
     }
     // No games service: the game's own list, over the menu.

@@ -3,13 +3,14 @@
 #include <string_view>
 
 #include "engine/ui/Control.h"
+#include "game/TakesGameContext.h"
 
 namespace game {
 
 // The main menu (a child of UI), visible when the game scene starts, over the
 // tumbling mixer: play, shop, options, credits, achievements and statistics. A button
 // whose screen is not in the layer does nothing.
-class MainMenu : public engine::Control {
+class MainMenu : public engine::Control, public TakesGameContext {
 public:
     explicit MainMenu(std::string name = "MainMenu");
     std::string_view type_name() const override { return "MainMenu"; }

@@ -1,7 +1,7 @@
 #include "game/ui/MarbleNames.h"
 
 #include "engine/locale/Utf8.h"
-#include "game/App.h"
+#include "game/Catalogue.h"
 #include "game/ui/ParticipantSelection.h"
 
 namespace game {
@@ -39,15 +39,14 @@ std::string MarbleNames::folded(std::string_view text) {
     return out;
 }
 
-MarbleNames::MarbleNames(const App& app) {
-    const Catalogue& catalogue = app.catalogue();
+MarbleNames::MarbleNames(const Catalogue& catalogue, engine::Resources& resources) {
     for (std::size_t i = 0;
          i < catalogue.country_scene_files().size() && i < catalogue.country_names().size(); ++i) {
         const std::string& file = catalogue.country_scene_files()[i];
         names_[file.substr(0, file.find('.'))] = catalogue.country_names()[i];
     }
     ParticipantSelection::FolderLists names, codes;
-    ParticipantSelection::add_subdivision_lists(app, names, codes);
+    ParticipantSelection::add_subdivision_lists(catalogue, resources, names, codes);
     for (std::size_t f = 0; f < names.size() && f < codes.size(); ++f)
         for (std::size_t i = 0; i < names[f].second.size() && i < codes[f].second.size(); ++i)
             names_[codes[f].second[i]] = names[f].second[i];

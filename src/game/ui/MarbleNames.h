@@ -4,17 +4,22 @@
 #include <string_view>
 #include <unordered_map>
 
+namespace engine {
+class Resources;
+}  // namespace engine
+
 namespace game {
 
-class App;
+class Catalogue;
 
 // Every packaged marble's name in the game's current language, by code:
 // the countries of the catalogue and the subdivisions of its folders.
 class MarbleNames {
 public:
     MarbleNames() = default;
-    // The names as `app` shows them now.
-    explicit MarbleNames(const App& app);
+    // The names as the catalogue has them now (the subdivisions' read from
+    // their scenes in `resources`).
+    MarbleNames(const Catalogue& catalogue, engine::Resources& resources);
 
     // The marble's name, or its code when it has none.
     const std::string& of(const std::string& code) const;

@@ -7,10 +7,9 @@
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
-#include "game/App.h"
+#include "game/GameRoot.h"
 #include "game/GameSettings.h"
 #include "game/ui/ParticipantSelection.h"
-#include "game/ui/Texts.h"
 #include "game/ui/UiLayer.h"
 
 namespace game {
@@ -46,8 +45,8 @@ void ModeSettings::eliminations_changed(double v) {
     // The lap arithmetic divides by it: never below one marble.
     const int whole = std::max(min_eliminations, static_cast<int>(std::lround(v)));
     if (l_eliminations_)
-        l_eliminations_->set_text(Texts::tr(this, "SETTINGS_EPL") + ": " + std::to_string(whole));
-    if (App* app = App::of(this)) app->settings().elim_per_lap = whole;
+        l_eliminations_->set_text(tr("SETTINGS_EPL") + ": " + std::to_string(whole));
+    if (game()) game()->settings.elim_per_lap = whole;
 }
 
 void ModeSettings::set_eliminations(int v) {
@@ -64,13 +63,12 @@ void ModeSettings::show_settings(GameSettings& settings) {
 }
 
 void ModeSettings::random_tracks_toggled() {
-    if (App* app = App::of(this); app && tb_random_tracks_)
-        app->settings().random_tracks = tb_random_tracks_->is_pressed();
+    if (game() && tb_random_tracks_)
+        game()->settings.random_tracks = tb_random_tracks_->is_pressed();
 }
 
 void ModeSettings::continue_setup() {
-    App* app = App::of(this);
-    if (app) app->save_settings({"elim_per_lap", "random_tracks"});
+    if (game()) game()->root.save_settings({"elim_per_lap", "random_tracks"});
     UiLayer* layer = UiLayer::of(this);
     engine::Control* select_country = layer ? layer->screen("SelectCountry") : nullptr;
     if (!select_country) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Control.h"
+#include "game/TakesGameContext.h"
 
 namespace engine {
 class BaseButton;
@@ -18,7 +19,7 @@ struct GameSettings;
 // per lap (HS_Eliminations, whole numbers 1 to 100) and whether the track
 // changes between laps (TB_RandomTracks). Its continue button stores both and
 // opens the marble selection.
-class ModeSettings : public engine::Control {
+class ModeSettings : public engine::Control, public TakesGameContext {
 public:
     static constexpr int min_eliminations = 1;
     static constexpr int max_eliminations = 100;
@@ -27,7 +28,7 @@ public:
     std::string_view type_name() const override { return "ModeSettings"; }
 
     // The eliminations handler: L_Eliminations = "<SETTINGS_EPL>: <v>" with v
-    // as a whole number, and App's elim_per_lap = v. Runs when the slider
+    // as a whole number, and the settings' elim_per_lap = v. Runs when the slider
     // changes; the settings loading and a change of language call it too.
     void eliminations_changed(double v);
     // Puts the slider at `v` without its signal and runs the handler.

@@ -95,18 +95,18 @@ void Options::build_language_list() {
         if (locales[i] == "en") il_language_->select(index);
     }
 
-    App* app = App::of(this);
-    if (!app) return;
+    if (!game()) return;
+    engine::Localisation& localisation = game()->localisation;
     auto listed = [&](const std::string& code) {
         return std::find(locales.begin(), locales.begin() + static_cast<long>(count), code) !=
                locales.begin() + static_cast<long>(count);
     };
-    const std::string device = app->localisation().device_locale();
-    const std::string language = app->localisation().device_language();
+    const std::string device = localisation.device_locale();
+    const std::string language = localisation.device_language();
     if (listed(device))
-        app->localisation().set_locale(device);
+        localisation.set_locale(device);
     else if (listed(language))
-        app->localisation().set_locale(language);
+        localisation.set_locale(language);
 }
 
 bool Options::select_locale(const std::string& locale) {
@@ -122,29 +122,27 @@ bool Options::select_locale(const std::string& locale) {
 
 void Options::select_language(int index) {
     if (!il_language_ || index < 0 || index >= il_language_->item_count()) return;
-    App* app = App::of(this);
-    if (app) app->localisation().set_locale(il_language_->item_metadata(index));
+    if (game()) game()->localisation.set_locale(il_language_->item_metadata(index));
     il_language_->set_visible(false);
     if (p_language_list_) p_language_list_->set_visible(false);
     if (ob_language_) {
         ob_language_->set_visible(true);
         ob_language_->set_text(il_language_->item_text(index));
     }
-    if (!app) return;
-    app->translate_country_names();
-    if (app->ui()) {
-        if (auto* selection = dynamic_cast<ParticipantSelection*>(app->ui()->find("SelectCountry")))
+    if (!game()) return;
+    game()->root.translate_country_names();
+    UiLayer* layer = UiLayer::of(this);
+    if (layer)
+        if (auto* selection = layer->screen_as<ParticipantSelection>("SelectCountry"))
             selection->update_option_button_texts();
-    }
-    music_volume_changed(app->settings().music_volume / 100.0);
-    sfx_volume_changed(app->settings().sfx_volume / 100.0);
-    if (app->ui()) {
-        if (auto* mode = app->ui()->find_as<ModeSettings>("ModeSettings"))
-            mode->eliminations_changed(app->settings().elim_per_lap);
+    music_volume_changed(game()->settings.music_volume / 100.0);
+    sfx_volume_changed(game()->settings.sfx_volume / 100.0);
+    if (layer) {
+        if (auto* mode = layer->screen_as<ModeSettings>("ModeSettings"))
+            mode->eliminations_changed(game()->settings.elim_per_lap);
         // Every layout text follows the language (OB_Language has none).
-        Texts::apply_layout_texts(*app->ui());
-        if (auto* layer = dynamic_cast<UiLayer*>(app->ui()))
-            layer->follow_reading_direction(Texts::right_to_left(this));
+        Texts::apply_layout_texts(*layer, game()->localisation);
+        layer->follow_reading_direction(Texts::right_to_left(game()->localisation));
     }
 }
 
@@ -165,16 +163,14 @@ std::string Options::percent_text(double v) {
 }
 
 void Options::music_volume_changed(double v) {
-    App* app = App::of(this);
-    if (app) app->apply_volume(engine::AudioBus::Music, v);
-    if (l_music_) l_music_->set_text(Texts::tr(this, "OPTIONS_MV") + ": " + percent_text(v) + "%");
+    if (game()) game()->root.apply_volume(engine::AudioBus::Music, v);
+    if (l_music_) l_music_->set_text(tr("OPTIONS_MV") + ": " + percent_text(v) + "%");
 }
 
 void Options::sfx_volume_changed(double v) {
-    App* app = App::of(this);
-    if (app) app->apply_volume(engine::AudioBus::Effects, v);
-    if (l_sfx_) l_sfx_->set_text(Texts::tr(this, "OPTIONS_SEV") + ": " + percent_text(v) + "%");
-    if (app && visible()) app->sound_effects().play_preview();
+    if (game()) game()->root.apply_volume(engine::AudioBus::Effects, v);
+    if (l_sfx_) l_sfx_->set_text(tr("OPTIONS_SEV") + ": " + percent_text(v) + "%");
+    if (game() && visible()) game()->sound_effects.play_preview();
 }
 
 void Options::set_volumes(double music, double sfx) {
@@ -191,23 +187,22 @@ void Options::show_settings(const GameSettings& settings, const std::string& loc
 }
 
 void Options::highlight_toggled() {
-    if (App* app = App::of(this); app && tb_highlight_)
-        app->settings().highlight_country = tb_highlight_->is_pressed();
+    if (game() && tb_highlight_) game()->settings.highlight_country = tb_highlight_->is_pressed();
 }
 
 void Options::reset() {
     if (tb_highlight_) tb_highlight_->set_pressed(true);
-    if (App* app = App::of(this)) app->settings().highlight_country = true;
+    if (game()) game()->settings.highlight_country = true;
     if (hs_music_) hs_music_->set_value(kDefaultMusic);
     if (hs_sfx_) hs_sfx_->set_value(kDefaultSfx);
 }
 
 void Options::save() {
-    if (App* app = App::of(this))
+    if (game())
         if (const auto path = App::settings_path(tree()->resources()); !path.empty()) {
             auto values =
-                app->settings().values({"highlight_country", "music_volume", "sfx_volume"});
-            values.insert(values.begin(), {"language", app->localisation().locale()});
+                game()->settings.values({"highlight_country", "music_volume", "sfx_volume"});
+            values.insert(values.begin(), {"language", game()->localisation.locale()});
             engine::ConfigFile::write_keys(path, values);
         }
     UiLayer::dismiss(*this);
@@ -215,9 +210,9 @@ void Options::save() {
 
 void Options::set_visible(bool on) {
     if (on && !visible())
-        if (const App* app = App::of(this))
-            shown_ = {app->localisation().locale(), app->settings().highlight_country,
-                      app->settings().music_volume, app->settings().sfx_volume};
+        if (game())
+            shown_ = {game()->localisation.locale(), game()->settings.highlight_country,
+                      game()->settings.music_volume, game()->settings.sfx_volume};
     Screen::set_visible(on);
 }
 
@@ -228,10 +223,10 @@ bool Options::cancel() {
         if (ob_language_) ob_language_->set_visible(true);
         return true;
     }
-    if (App* app = App::of(this)) {
-        if (app->localisation().locale() != shown_.locale) select_locale(shown_.locale);
+    if (game()) {
+        if (game()->localisation.locale() != shown_.locale) select_locale(shown_.locale);
         if (tb_highlight_) tb_highlight_->set_pressed(shown_.highlight);
-        app->settings().highlight_country = shown_.highlight;
+        game()->settings.highlight_country = shown_.highlight;
         set_volumes(shown_.music_volume / 100.0, shown_.sfx_volume / 100.0);
     }
     UiLayer::dismiss(*this);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/TakesGameContext.h"
 #include "game/ui/Screen.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ struct GameSettings;
 // way out. The language list is built when the screen is made ready, before
 // App's start-up reads the settings, and takes the device locale when the
 // list has it.
-class Options : public Screen {
+class Options : public Screen, public TakesGameContext {
 public:
     // The packaged language list: section "Languages", keys "names" (shown)
     // and "locales" (codes), parallel lists.
@@ -48,7 +49,7 @@ public:
     void open_language_list();
 
     // Volume handlers, v linear from 0 to 1: bus volume 20*log10(v) dB (0
-    // silences it), label "<OPTIONS_MV>: <v*100>%", App's music_volume or
+    // silences it), label "<OPTIONS_MV>: <v*100>%", the settings' music_volume or
     // sfx_volume = v*100. The effects handler plays the pop preview while the
     // screen is visible.
     void music_volume_changed(double v);
@@ -61,7 +62,7 @@ public:
     // English selected last, since it re-texts the scene.
     void show_settings(const GameSettings& settings, const std::string& locale);
 
-    // TB_Highlight released: App's highlight_country follows the toggle.
+    // TB_Highlight released: the settings' highlight_country follows the toggle.
     void highlight_toggled();
     // B_Reset released: highlight on, music 0.5, effects 1; only a slider
     // that moves runs its handler. Nothing is stored.

@@ -4,9 +4,13 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class Resources;
+}  // namespace engine
+
 namespace game {
 
-class App;
+class Catalogue;
 
 // What the other screens see of the marble selection screen (SelectCountry):
 // the participants the track selection races, the subdivision lists the shop
@@ -27,11 +31,13 @@ public:
     FolderLists state_isos;
 
     // Appends one (folder, names) and one (folder, codes) pair per folder of
-    // App's subdivision catalogue to state_names and state_isos.
-    void add_subdivision_lists(const App& app);
+    // the catalogue's subdivisions to state_names and state_isos (the names
+    // read from the scenes in `resources`).
+    void add_subdivision_lists(const Catalogue& catalogue, engine::Resources& resources);
     // The same lists appended to any pair of lists (the shop keeps its own
     // when there is no marble selection screen).
-    static void add_subdivision_lists(const App& app, FolderLists& names, FolderLists& isos);
+    static void add_subdivision_lists(const Catalogue& catalogue, engine::Resources& resources,
+                                      FolderLists& names, FolderLists& isos);
     // The list of `folder` in `lists`, or nullptr.
     static const std::vector<std::string>* folder_list(const FolderLists& lists,
                                                        const std::string& folder);

@@ -3,7 +3,6 @@
 #include "engine/core/SceneTree.h"
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/Button.h"
-#include "game/ui/Texts.h"
 #include "game/ui/UiLayer.h"
 
 namespace game {
@@ -26,8 +25,7 @@ void PauseMenu::ready() {
 void PauseMenu::set_visible(bool on) {
     engine::Control::set_visible(on);
     if (!on) return;
-    if (auto* b = find_descendant<engine::Button>("B_Menu"))
-        b->set_text(Texts::tr(this, "BUTTON_M"));
+    if (auto* b = find_descendant<engine::Button>("B_Menu")) b->set_text(tr("BUTTON_M"));
 }
 
 bool PauseMenu::back() {

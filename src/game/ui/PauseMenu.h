@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/TakesGameContext.h"
 #include "game/ui/Screen.h"
 
 namespace game {
@@ -7,7 +8,7 @@ namespace game {
 // The pause screen (a child of UI), shown over the frozen race. It keeps
 // running while the tree is paused: resume, or leave to the main menu (which
 // reloads the game scene).
-class PauseMenu : public Screen {
+class PauseMenu : public Screen, public TakesGameContext {
 public:
     explicit PauseMenu(std::string name = "PauseMenu");
     std::string_view type_name() const override { return "PauseMenu"; }

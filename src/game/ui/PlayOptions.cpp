@@ -6,7 +6,6 @@
 #include "game/App.h"
 #include "game/RaceFlow.h"
 #include "game/RaceState.h"
-#include "game/ui/Texts.h"
 #include "game/ui/UiLayer.h"
 
 namespace game {
@@ -43,8 +42,7 @@ std::string PlayOptions::last_race_info() const {
 std::string PlayOptions::last_race_info(const std::optional<RaceState>& race) const {
     const std::string lap = race ? std::to_string(race->current_lap) : "";
     const std::string marbles = race ? std::to_string(race->countries_left) : "";
-    return Texts::tr(this, "MAP_L") + " " + lap + "\n" + Texts::tr(this, "MARBLES_M") + ": " +
-           marbles;
+    return tr("MAP_L") + " " + lap + "\n" + tr("MARBLES_M") + ": " + marbles;
 }
 
 void PlayOptions::shown_again() {
@@ -67,14 +65,13 @@ void PlayOptions::pass_to_mode_settings() {
 }
 
 void PlayOptions::continue_race() {
-    App* app = App::of(this);
     // The file may have changed since the screen was shown.
-    if (app && !app->race_flow().continue_saved()) pass_to_mode_settings();
+    if (game() && !game()->flow.continue_saved()) pass_to_mode_settings();
 }
 
 void PlayOptions::new_race() {
     pass_to_mode_settings();
-    if (App* app = App::of(this)) app->delete_autosave();
+    if (game()) game()->root.delete_autosave();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/Control.h"
+#include "game/TakesGameContext.h"
 
 namespace engine {
 class Label;
@@ -17,7 +18,7 @@ struct RaceState;
 // button. With a saved race (autosave.cfg) it shows that race's lap and
 // marble count and offers to continue it or to start a new one; without one
 // it hides itself and opens the mode settings, so play leads straight there.
-class PlayOptions : public engine::Control {
+class PlayOptions : public engine::Control, public TakesGameContext {
 public:
     explicit PlayOptions(std::string name = "PlayOptions");
     std::string_view type_name() const override { return "PlayOptions"; }

@@ -10,13 +10,14 @@
 #include "engine/ui/LineEdit.h"
 #include "engine/ui/OptionButton.h"
 #include "engine/ui/ScrollContainer.h"
-#include "game/App.h"
+#include "game/Catalogue.h"
+#include "game/GameRoot.h"
+#include "game/GameSettings.h"
 #include "game/ParticipantPresets.h"
 #include "game/RaceFlow.h"
 #include "game/RaceRules.h"
 #include "game/ui/GridMarbleButton.h"
 #include "game/ui/Shop.h"
-#include "game/ui/Texts.h"
 #include "game/ui/UiLayer.h"
 
 namespace game {
@@ -29,10 +30,6 @@ constexpr const char* kStates = "states";
 
 SelectCountry::SelectCountry(std::string name) : Screen(std::move(name)) {
     set_mouse_filter(engine::MouseFilter::Ignore);
-}
-
-std::string SelectCountry::tr(const char* key) const {
-    return Texts::tr(this, key);
 }
 
 engine::ChildDeclarations SelectCountry::declared_children() const {
@@ -58,7 +55,7 @@ void SelectCountry::ready() {
     countries_ = MarbleGrid(find_as<engine::GridContainer>("SC_Countries/GC_Countries"));
     sc_states_ = find_as<engine::ScrollContainer>("SC_States");
     states_ = MarbleGrid(find_as<engine::GridContainer>("SC_States/GC_States"));
-    choosers_.bind(*this);
+    choosers_.bind(*this, game());
     tb_check_all_ = find_as<engine::BaseButton>("OptionButtons/TB_CheckAll");
     b_continue_ = find_as<engine::BaseButton>("Buttons/B_Continue");
     b_continue2_ = find_as<engine::BaseButton>("Buttons/B_Continue2");
@@ -79,33 +76,31 @@ void SelectCountry::ready() {
     if (le_search_)
         le_search_->text_changed.connect([this](const std::string& text) { search(text); });
 
-    // The grids come from the catalogue, which App builds in its own start-up
-    // (after its children are ready).
-    app_ = App::of(this);
-    labels_.bind(*this, app_, country_isos);
-    if (!app_) return;
-    app_->when_started_up([this] { start_up(); });
+    // The grids come from the catalogue, which the scene's root builds in
+    // its own start-up (after its children are ready).
+    labels_.bind(*this, game(), country_isos);
+    if (game()) game()->root.when_started_up([this] { start_up(); });
 }
 
 void SelectCountry::start_up() {
-    if (started_up_ || !app_) return;
+    if (started_up_ || !game()) return;
     started_up_ = true;
-    // The selection App found in the settings file.
-    if (app_->settings().saved_presets_idx) ob_presets_idx = *app_->settings().saved_presets_idx;
-    if (app_->settings().saved_selected_isos) selected_isos = *app_->settings().saved_selected_isos;
+    // The selection found in the settings file.
+    if (game()->settings.saved_presets_idx) ob_presets_idx = *game()->settings.saved_presets_idx;
+    if (game()->settings.saved_selected_isos) selected_isos = *game()->settings.saved_selected_isos;
 
     choosers_.build(states_country);
 
     // One button per country, in catalogue order.
     country_isos.clear();
-    country_isos.reserve(app_->catalogue().country_scene_files().size());
-    for (std::size_t i = 0; i < app_->catalogue().country_scene_files().size(); ++i) {
-        const std::string path = "scenes/countries/" + app_->catalogue().country_scene_files()[i];
+    country_isos.reserve(game()->catalogue.country_scene_files().size());
+    for (std::size_t i = 0; i < game()->catalogue.country_scene_files().size(); ++i) {
+        const std::string path = "scenes/countries/" + game()->catalogue.country_scene_files()[i];
         const std::string code = race_rules::marble_code(path);
         add_grid_button(countries_, path, code, static_cast<int>(i));
         country_isos.push_back(code);
     }
-    names_ = MarbleNames(*app_);
+    names_ = MarbleNames(game()->catalogue, tree()->resources());
     countries_.set_captions(names_);
     if (le_search_) le_search_->set_placeholder(tr("MARBLES_SEARCH"));
 
@@ -136,7 +131,7 @@ void SelectCountry::show_hints() {
     const bool phase1 = !choosing_followed();
     const bool no_subdivisions = phase1 && current_category_ == kStates && states_.empty();
     labels_.show_hints(phase1 && b_continue_ && !b_continue_->visible(),
-                       std::max(2, app_ ? app_->settings().elim_per_lap : 2), no_subdivisions);
+                       std::max(2, game() ? game()->settings.elim_per_lap : 2), no_subdivisions);
     show(b_shop_, no_subdivisions);
 }
 
@@ -169,8 +164,8 @@ void SelectCountry::apply_search() {
 }
 
 GridMarbleButton* SelectCountry::followed_button() const {
-    if (!app_ || !app_->settings().sel_country_iso) return nullptr;
-    const std::string& code = *app_->settings().sel_country_iso;
+    if (!game() || !game()->settings.sel_country_iso) return nullptr;
+    const std::string& code = *game()->settings.sel_country_iso;
     if (GridMarbleButton* b = countries_.button_of(code)) return b;
     return states_.button_of(code);
 }
@@ -233,9 +228,9 @@ void SelectCountry::check_all(bool on) {
 }
 
 void SelectCountry::check_min_countries() {
-    if (!b_continue_ || !app_) return;
+    if (!b_continue_ || !game()) return;
     const auto n = static_cast<int>(selected_isos.size());
-    b_continue_->set_visible(n >= app_->settings().elim_per_lap && n >= 2);
+    b_continue_->set_visible(n >= game()->settings.elim_per_lap && n >= 2);
     show_hints();
 }
 
@@ -281,11 +276,11 @@ void SelectCountry::choose_participant(GridMarbleButton& button, bool country) {
 }
 
 void SelectCountry::choose_followed(GridMarbleButton& button, bool country) {
-    if (!app_ || button.has_marker(GridMarbleButton::selected_marker)) return;
+    if (!game() || button.has_marker(GridMarbleButton::selected_marker)) return;
     button.add_marker(GridMarbleButton::selected_marker);
     // The previously followed marble loses its marker.
-    if (app_->settings().sel_country_iso && *app_->settings().sel_country_iso != button.name()) {
-        const std::string& previous = *app_->settings().sel_country_iso;
+    if (game()->settings.sel_country_iso && *game()->settings.sel_country_iso != button.name()) {
+        const std::string& previous = *game()->settings.sel_country_iso;
         GridMarbleButton* old = countries_.button_of(previous);
         if (!old || !old->has_marker(GridMarbleButton::selected_marker))
             old = states_.button_of(previous);
@@ -299,8 +294,8 @@ void SelectCountry::choose_followed(GridMarbleButton& button, bool country) {
                codes && id < codes->size()) {
         code = (*codes)[id];
     }
-    app_->settings().sel_country_id = button.id;
-    app_->settings().sel_country_iso = code;
+    game()->settings.sel_country_id = button.id;
+    game()->settings.sel_country_iso = code;
     labels_.show_name(button, country);
 }
 
@@ -336,12 +331,12 @@ void SelectCountry::fill_states_grid() {
     if (!states_.container()) return;
     states_.clear();
     const auto* codes = folder_list(state_isos, states_country);
-    if (!codes || !app_) {
+    if (!codes || !game()) {
         show_hints();
         return;
     }
     const bool phase2 = choosing_followed();
-    const auto& unlocked = app_->settings().unlocked_states_isos;
+    const auto& unlocked = game()->settings.unlocked_states_isos;
     for (std::size_t j = 0; j < codes->size(); ++j) {
         const std::string& code = (*codes)[j];
         if (std::find(unlocked.begin(), unlocked.end(), code) == unlocked.end()) continue;
@@ -381,10 +376,10 @@ void SelectCountry::continue_to_followed() {
     show(choosers_.presets, false);
     show(tb_check_all_, false);
     show_added_countries(false);
-    if (!app_) return;
+    if (!game()) return;
 
     // The followed marble on record, if it still takes part.
-    const std::string followed = app_->settings().sel_country_iso.value_or("");
+    const std::string followed = game()->settings.sel_country_iso.value_or("");
     GridMarbleButton* choice = nullptr;
     if (followed.empty()) {
         choice = countries_.first_visible();
@@ -412,16 +407,16 @@ void SelectCountry::continue_to_followed() {
 }
 
 void SelectCountry::save_selected_countries() {
-    if (!app_) return;
-    app_->settings().saved_presets_idx = ob_presets_idx;
-    app_->settings().saved_selected_isos = selected_isos;
-    app_->save_settings({"ob_presets_idx", "selected_isos", "sel_country_iso"});
+    if (!game()) return;
+    game()->settings.saved_presets_idx = ob_presets_idx;
+    game()->settings.saved_selected_isos = selected_isos;
+    game()->root.save_settings({"ob_presets_idx", "selected_isos", "sel_country_iso"});
 }
 
 void SelectCountry::continue_to_track() {
-    if (!app_) return;
+    if (!game()) return;
     save_selected_countries();
-    app_->race_flow().set_participants(static_cast<int>(selected_isos.size()));
+    game()->flow.set_participants(static_cast<int>(selected_isos.size()));
     UiLayer* layer = UiLayer::of(this);
     if (!layer || !layer->open("SelectTrack")) set_visible(false);
 }
@@ -441,8 +436,8 @@ bool SelectCountry::back() {
 void SelectCountry::update_option_button_texts() {
     choosers_.retext(ob_presets_idx == ParticipantPresets::kCustom);
     // The flags' names and the search in the new language.
-    if (started_up_ && app_) {
-        names_ = MarbleNames(*app_);
+    if (started_up_ && game()) {
+        names_ = MarbleNames(game()->catalogue, tree()->resources());
         countries_.set_captions(names_);
         states_.set_captions(names_);
         if (le_search_) le_search_->set_placeholder(tr("MARBLES_SEARCH"));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/ParticipantPresets.h"
+#include "game/TakesGameContext.h"
 #include "game/ui/MarbleGrid.h"
 #include "game/ui/MarbleNames.h"
 #include "game/ui/ParticipantSelection.h"
@@ -22,7 +23,6 @@ class ScrollContainer;
 
 namespace game {
 
-class App;
 class GridMarbleButton;
 
 // The marble selection screen (a child of UI). Phase 1: the player picks the
@@ -36,7 +36,7 @@ class GridMarbleButton;
 // whatever the case. Where no subdivision of a folder is unlocked yet,
 // B_Shop opens that folder in the shop. Choosing the followed marble, the
 // grid scrolls to it.
-class SelectCountry : public Screen, public ParticipantSelection {
+class SelectCountry : public Screen, public ParticipantSelection, public TakesGameContext {
 public:
     // Most participants a touch can bring the selection to.
     static constexpr std::size_t max_participants = 256;
@@ -48,7 +48,7 @@ public:
     // a selection edited by hand.
     int ob_presets_idx = 0;
     // The codes of the country buttons in catalogue order (a button's id
-    // indexes it and App's country_names).
+    // indexes it and the catalogue's country_names).
     std::vector<std::string> country_isos;
     // "can", "eng" or "usa": the subdivision folder whose grid is shown.
     std::string states_country = "can";
@@ -118,10 +118,8 @@ private:
     void apply_search();
     // The followed marble's button, if it is in a grid.
     GridMarbleButton* followed_button() const;
-    std::string tr(const char* key) const;
 
     SelectionLabels labels_;
-    App* app_ = nullptr;
     ParticipantPresets presets_;  // read from the packaged lists in ready()
     std::string current_category_ = "countries";
     bool started_up_ = false;

@@ -9,11 +9,12 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/TextureButton.h"
 #include "engine/ui/TextureRect.h"
-#include "game/App.h"
+#include "game/Catalogue.h"
+#include "game/GameRoot.h"
+#include "game/GameSettings.h"
 #include "game/RaceFlow.h"
 #include "game/ui/LockedTrackInfo.h"
 #include "game/ui/ParticipantSelection.h"
-#include "game/ui/Texts.h"
 #include "game/ui/UiLayer.h"
 
 namespace game {
@@ -97,15 +98,13 @@ void SelectTrack::ready() {
     gc_tracks = find_as<engine::GridContainer>("ScrollContainer/GC_Tracks");
     b_startrace = find_as<engine::BaseButton>("Buttons/B_StartRace");
     if (b_startrace) b_startrace->pressed.connect([this] { start_race(); });
-    App* app = App::of(this);
-    if (!app) return;
-    app->when_started_up([this] { start_up(); });
+    if (game()) game()->root.when_started_up([this] { start_up(); });
 }
 
 void SelectTrack::start_up() {
-    App* app = App::of(this);
-    if (!app || !gc_tracks) return;
-    for (const auto& id : app->catalogue().track_folders_ids()) {
+    if (!game() || !gc_tracks) return;
+    const GameSettings& settings = game()->settings;
+    for (const auto& id : game()->catalogue.track_folders_ids()) {
         auto button = std::make_unique<engine::TextureButton>(id);
         button->texture_normal = icon_path(id);
         button->expand = true;
@@ -114,10 +113,10 @@ void SelectTrack::start_up() {
         // the grid's last row ends below it, so scrolling shows it whole.
         button->set_size({kButtonSize, kButtonSize + kNameHeight});
         button->set_custom_minimum_size({kButtonSize, kButtonSize + kNameHeight});
-        button->add_child(name_label(name_key(id), Texts::tr(this, name_key(id))));
-        const bool locked = std::find(app->settings().unlocked_tracks.begin(),
-                                      app->settings().unlocked_tracks.end(),
-                                      id) == app->settings().unlocked_tracks.end();
+        button->add_child(name_label(name_key(id), tr(name_key(id))));
+        const bool locked =
+            std::find(settings.unlocked_tracks.begin(), settings.unlocked_tracks.end(), id) ==
+            settings.unlocked_tracks.end();
         if (locked) {
             button->add_child(marker_image("TR_Padlock", padlock_texture,
                                            {kButtonSize / 4, kButtonSize / 4}, kPadlockSize));
@@ -129,10 +128,10 @@ void SelectTrack::start_up() {
     // The saved track becomes the selected one and is saved again. A saved
     // track that is locked (a hand-edited file) would open the unlock dialog
     // over the main menu; the first unlocked track is selected instead.
-    engine::TextureButton* saved = track_button(app->settings().sel_track_id);
+    engine::TextureButton* saved = track_button(settings.sel_track_id);
     if (saved && marker(saved, "TR_Padlock")) {
         saved = nullptr;
-        for (const auto& id : app->catalogue().track_folders_ids())
+        for (const auto& id : game()->catalogue.track_folders_ids())
             if (auto* b = track_button(id); b && !marker(b, "TR_Padlock")) {
                 saved = b;
                 break;
@@ -190,14 +189,14 @@ void SelectTrack::select_track(engine::TextureButton* button, bool select) {
 }
 
 void SelectTrack::ready_to_select(engine::TextureButton* button) {
-    App* app = App::of(this);
-    if (!button || !app) return;
+    if (!button || !game()) return;
+    GameSettings& settings = game()->settings;
     if (!marker(button, "TR_Selected"))
         button->add_child(marker_image("TR_Selected", outline_texture, {0, 0}, kButtonSize));
-    if (app->settings().sel_track_id != button->name())
-        if (engine::TextureButton* old = track_button(app->settings().sel_track_id))
+    if (settings.sel_track_id != button->name())
+        if (engine::TextureButton* old = track_button(settings.sel_track_id))
             remove_marker(old, "TR_Selected");
-    app->settings().sel_track_id = button->name();
+    settings.sel_track_id = button->name();
     save_selected_track();
 }
 
@@ -208,18 +207,15 @@ void SelectTrack::deselect_tracks() {
 }
 
 void SelectTrack::save_selected_track() const {
-    const App* app = App::of(this);
-    if (!app) return;
-    app->save_settings({"sel_track_id"});
+    if (game()) game()->root.save_settings({"sel_track_id"});
 }
 
 void SelectTrack::start_race() {
-    App* app = App::of(this);
     const UiLayer* layer = UiLayer::of(this);
-    if (!app || !layer) return;
+    if (!game() || !layer) return;
     auto* participants = layer->screen_as<ParticipantSelection>("SelectCountry");
     if (!participants) return;  // nobody to race
-    app->race_flow().launch(participants->selected_isos);
+    game()->flow.launch(participants->selected_isos);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Control.h"
+#include "game/TakesGameContext.h"
 
 namespace engine {
 class BaseButton;
@@ -23,7 +24,7 @@ class LockedTrackInfo;
 // outline. Buttons/B_StartRace starts
 // the race with the participants of UI/SelectCountry. The grid is built once,
 // after App's start-up.
-class SelectTrack : public engine::Control {
+class SelectTrack : public engine::Control, public TakesGameContext {
 public:
     // Side of a track button's image, px; the name takes kNameHeight under it.
     static constexpr float kButtonSize = 300;
@@ -45,7 +46,7 @@ public:
     // select: removes the button's outline, if it has one.
     void select_track(engine::TextureButton* button, bool select = true);
     // Makes the button's track the selected one: outline moved to it,
-    // App.sel_track_id set and saved.
+    // the settings' sel_track_id set and saved.
     void ready_to_select(engine::TextureButton* button);
     // Removes the outline from every track button.
     void deselect_tracks();

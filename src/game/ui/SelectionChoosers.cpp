@@ -1,6 +1,8 @@
 #include "game/ui/SelectionChoosers.h"
 
+#include "engine/locale/Localisation.h"
 #include "engine/ui/OptionButton.h"
+#include "game/GameContext.h"
 #include "game/ParticipantPresets.h"
 #include "game/ui/Texts.h"
 
@@ -32,15 +34,15 @@ engine::ChildDeclarations SelectionChoosers::declared_children() {
     };
 }
 
-void SelectionChoosers::bind(const engine::Control& screen) {
-    screen_ = &screen;
+void SelectionChoosers::bind(const engine::Control& screen, const GameContext* game) {
+    game_ = game;
     type = screen.find_as<engine::OptionButton>("OptionButtons/OB_Type");
     presets = screen.find_as<engine::OptionButton>("OptionButtons/OB_Presets");
     states_countries = screen.find_as<engine::OptionButton>("OptionButtons/OB_StatesCountries");
 }
 
 std::string SelectionChoosers::tr(const char* key) const {
-    return Texts::tr(screen_, key);
+    return game_ ? game_->localisation.translate(key) : std::string(key);
 }
 
 void SelectionChoosers::build(const std::string& folder) {
@@ -66,8 +68,9 @@ void SelectionChoosers::build(const std::string& folder) {
 void SelectionChoosers::align_to_language() {
     // Right-to-left languages read a chooser from the right: its text there,
     // its arrow at the left.
-    const engine::HAlign align =
-        Texts::right_to_left(screen_) ? engine::HAlign::Right : engine::HAlign::Left;
+    const engine::HAlign align = game_ && Texts::right_to_left(game_->localisation)
+                                     ? engine::HAlign::Right
+                                     : engine::HAlign::Left;
     for (engine::OptionButton* b : {type, presets, states_countries})
         if (b) b->set_align(align);
 }

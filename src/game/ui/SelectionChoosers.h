@@ -12,6 +12,8 @@ class OptionButton;
 
 namespace game {
 
+struct GameContext;
+
 // The three choosers of the marble selection screen, under its
 // OptionButtons: the category (OB_Type: countries, subdivisions), the preset
 // (OB_Presets: the preset lists; a selection edited by hand is shown in the
@@ -24,7 +26,9 @@ public:
     // A folder's item index, or -1.
     static int folder_index(const std::string& folder);
 
-    void bind(const engine::Control& screen);
+    // Finds the choosers under `screen`; their texts come from `game`'s
+    // tables (none: the message keys).
+    void bind(const engine::Control& screen, const GameContext* game);
     // The screen's children that bind() looks up, for the screen to declare.
     static engine::ChildDeclarations declared_children();
     // Fills the three menus in the current language: the countries chosen,
@@ -44,7 +48,7 @@ public:
 
 private:
     std::string tr(const char* key) const;
-    const engine::Control* screen_ = nullptr;
+    const GameContext* game_ = nullptr;
 };
 
 }  // namespace game

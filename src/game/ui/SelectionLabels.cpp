@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/locale/Localisation.h"
 #include "engine/ui/Label.h"
-#include "game/App.h"
+#include "game/Catalogue.h"
+#include "game/GameContext.h"
 #include "game/ui/GridMarbleButton.h"
-#include "game/ui/Texts.h"
 
 namespace game {
 
@@ -19,10 +20,9 @@ engine::ChildDeclarations SelectionLabels::declared_children() {
     };
 }
 
-void SelectionLabels::bind(const engine::Control& screen, const App* app,
+void SelectionLabels::bind(const engine::Control& screen, const GameContext* game,
                            const std::vector<std::string>& country_isos) {
-    screen_ = &screen;
-    app_ = app;
+    game_ = game;
     country_isos_ = &country_isos;
     l_countries_ = screen.find_as<engine::Label>("L_Countries");
     l_country_name_iso_ = screen.find_as<engine::Label>("L_CountryNameISO");
@@ -31,7 +31,7 @@ void SelectionLabels::bind(const engine::Control& screen, const App* app,
 }
 
 std::string SelectionLabels::tr(const char* key) const {
-    return Texts::tr(screen_, key);
+    return game_ ? game_->localisation.translate(key) : std::string(key);
 }
 
 void SelectionLabels::show_count(std::size_t participants) {
@@ -53,14 +53,14 @@ void SelectionLabels::clear_name() {
 }
 
 void SelectionLabels::retext_name() {
-    if (!named_ || !l_country_name_iso_ || !app_ || !country_isos_) return;
+    if (!named_ || !l_country_name_iso_ || !game_ || !country_isos_) return;
     const auto id = static_cast<std::size_t>(std::max(named_->id, 0));
     std::string name = named_->full_name;
     std::string code = named_->code;
     if (named_->country) {
         if (id < country_isos_->size()) code = (*country_isos_)[id];
-        if (id < app_->catalogue().country_names().size())
-            name = app_->catalogue().country_names()[id];
+        if (id < game_->catalogue.country_names().size())
+            name = game_->catalogue.country_names()[id];
     }
     l_country_name_iso_->set_text(name + " (" + code + ")");
 }

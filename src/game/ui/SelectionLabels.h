@@ -13,8 +13,8 @@ class Label;
 
 namespace game {
 
-class App;
 class GridMarbleButton;
+struct GameContext;
 
 // The texts of the marble selection screen: the participant count (or, while
 // the followed marble is chosen, the prompt), the touched marble's name and
@@ -23,9 +23,10 @@ class GridMarbleButton;
 class SelectionLabels {
 public:
     // Finds L_Countries, L_CountryNameISO, Buttons/L_MinHint and L_StatesHint
-    // under `screen`. Country names come from `app`, country codes from
-    // `country_isos` (indexed by a country button's id).
-    void bind(const engine::Control& screen, const App* app,
+    // under `screen`. Texts and country names come from `game` (none: the
+    // message keys and no names), country codes from `country_isos`
+    // (indexed by a country button's id).
+    void bind(const engine::Control& screen, const GameContext* game,
               const std::vector<std::string>& country_isos);
     // The screen's children that bind() looks up, for the screen to declare.
     static engine::ChildDeclarations declared_children();
@@ -55,8 +56,7 @@ private:
     };
     std::optional<NamedMarble> named_;
 
-    const engine::Control* screen_ = nullptr;
-    const App* app_ = nullptr;
+    const GameContext* game_ = nullptr;
     const std::vector<std::string>* country_isos_ = nullptr;
     engine::Label* l_countries_ = nullptr;
     engine::Label* l_country_name_iso_ = nullptr;

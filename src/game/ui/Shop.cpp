@@ -13,8 +13,9 @@
 #include "engine/ui/TextureButton.h"
 #include "engine/ui/TextureRect.h"
 #include "game/App.h"
+#include "game/Catalogue.h"
 #include "game/GameServices.h"
-#include "game/ui/Texts.h"
+#include "game/GameSettings.h"
 #include "game/ui/UiLayer.h"
 
 namespace game {
@@ -70,18 +71,17 @@ void Shop::ready() {
     if (b_unlock_) b_unlock_->pressed.connect([this] { unlock(); });
     set_processing(true);
 
-    App* app = App::of(this);
-    if (!app) return;
-    app->when_started_up([this] { start_up(); });
+    if (game()) game()->root.when_started_up([this] { start_up(); });
 }
 
 void Shop::start_up() {
-    const App* app = App::of(this);
-    if (!app) return;
+    if (!game()) return;
+    engine::Resources& resources = tree()->resources();
     if (ParticipantSelection* p = participants())
-        p->add_subdivision_lists(*app);
+        p->add_subdivision_lists(game()->catalogue, resources);
     else
-        ParticipantSelection::add_subdivision_lists(*app, own_names_, own_isos_);
+        ParticipantSelection::add_subdivision_lists(game()->catalogue, resources, own_names_,
+                                                    own_isos_);
     update_hearts_label();
 }
 
@@ -114,16 +114,15 @@ void Shop::process(double /*dt*/) {
     const bool counter_only = !shown(categories_) && !shown(states_countries_) && !shown(states_);
     l_more_hearts_->set_visible(counter_only);
     if (!counter_only) return;
-    const App* app = App::of(this);
-    const bool chest = app && app->ui() && shown(app->ui()->find("TB_Chest"));
+    const UiLayer* layer = UiLayer::of(this);
+    const bool chest = layer && shown(layer->find("TB_Chest"));
     const char* key = chest ? "SHOP_MORE_HEARTS" : "SHOP_EARN_HEARTS";
     l_more_hearts_->set_text_key(key);  // a change of language keeps the right one
-    l_more_hearts_->set_text(Texts::tr(this, key));
+    l_more_hearts_->set_text(tr(key));
 }
 
 void Shop::update_hearts_label() {
-    if (const App* app = App::of(this); app && l_amount_)
-        l_amount_->set_text(std::to_string(app->settings().hearts));
+    if (game() && l_amount_) l_amount_->set_text(std::to_string(game()->settings.hearts));
 }
 
 bool Shop::back() {
@@ -179,20 +178,20 @@ engine::TextureButton* Shop::grid_button(int id) const {
 }
 
 void Shop::fill_states_grid() {
-    const App* app = App::of(this);
-    if (!app || !gc_states_) return;
+    if (!game() || !gc_states_) return;
+    const GameSettings& settings = game()->settings;
     ++grid_generation_;
     for (const auto& c : gc_states_->children())
         if (!c->is_queued_for_deletion()) discard(c.get());
 
-    for (const auto& [folder, files] : app->catalogue().state_scene_files()) {
+    for (const auto& [folder, files] : game()->catalogue.state_scene_files()) {
         if (folder != sel_states_country) continue;
         for (std::size_t j = 0; j < files.size(); ++j) {
             const std::string path = "scenes/states/" + folder + "/" + files[j];
             const std::string code = files[j].substr(0, files[j].rfind('.'));
-            if (std::find(app->settings().unlocked_states_isos.begin(),
-                          app->settings().unlocked_states_isos.end(),
-                          code) != app->settings().unlocked_states_isos.end())
+            if (std::find(settings.unlocked_states_isos.begin(),
+                          settings.unlocked_states_isos.end(),
+                          code) != settings.unlocked_states_isos.end())
                 continue;
             auto button = std::make_unique<engine::TextureButton>(std::to_string(j));
             if (const auto scene = tree()->resources().load_scene(path))
@@ -252,9 +251,8 @@ void Shop::select_state(engine::TextureButton* button, bool select) {
 }
 
 void Shop::unlock() {
-    App* app = App::of(this);
-    if (!app) return;
-    if (app->settings().hearts < kCost) {
+    if (!game()) return;
+    if (game()->settings.hearts < kCost) {
         show(states_, false);  // the counter alone
         return;
     }
@@ -262,13 +260,14 @@ void Shop::unlock() {
     engine::TextureButton* selected = grid_button(*sel_state_id);
     if (!selected) return;
 
-    const bool bought = app->unlock_with_hearts("unlocked_states_isos", sel_state_iso, kCost);
+    const bool bought =
+        game()->root.unlock_with_hearts("unlocked_states_isos", sel_state_iso, kCost);
     update_hearts_label();
     if (!bought) {
         show(states_, false);  // another copy of the game spent the hearts
         return;
     }
-    if (GameServices* gs = app->game_services()) {
+    if (GameServices* gs = game()->root.game_services()) {
         gs->unlock_achievement(gs->a_shopping);
         gs->increment_achievement(gs->a_collector, 1);
     }

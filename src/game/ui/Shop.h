@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/HeartsCounter.h"
+#include "game/TakesGameContext.h"
 #include "game/ui/ParticipantSelection.h"
 #include "game/ui/Screen.h"
 
@@ -25,7 +26,7 @@ namespace game {
 // (Top/L_MoreHearts) says how to earn hearts: the reward chest when one is
 // offered, a long race otherwise. At start-up it gives the
 // marble selection screen its subdivision name and code lists.
-class Shop : public Screen, public HeartsCounter {
+class Shop : public Screen, public HeartsCounter, public TakesGameContext {
 public:
     // Hearts one subdivision marble costs.
     static constexpr int kCost = 1;
@@ -42,7 +43,7 @@ public:
     // The folder ("usa", "can", "eng") whose locked subdivisions the page shows.
     std::string sel_states_country = "usa";
 
-    // L_Amount = App.hearts.
+    // L_Amount = the hearts held.
     void update_hearts_label() override;
     // Rebuilds GC_States: one button per locked subdivision of
     // sel_states_country, named by its index in the folder; the first one is

@@ -2,10 +2,9 @@
 
 #include <cstdio>
 
-#include "game/App.h"
-#include "game/LapEnded.h"
 #include "game/RaceFlow.h"
 #include "game/WatchClock.h"
+#include "game/ui/UiLayer.h"
 
 namespace game {
 
@@ -18,8 +17,8 @@ std::string SpeedButton::label(int speed) {
 void SpeedButton::ready() {
     engine::Button::ready();
     pressed.connect([this] {
-        if (App* app = App::of(this)) {
-            WatchClock& clock = app->watch_clock();
+        if (game()) {
+            WatchClock& clock = game()->watch_clock;
             clock.cycle_speed();
             choose(clock.speed());
         }
@@ -31,25 +30,23 @@ void SpeedButton::ready() {
 }
 
 void SpeedButton::choose(int speed) {
-    App* app = App::of(this);
-    if (!app) return;
-    app->race_flow().choose_speed(speed);
+    if (!game()) return;
+    game()->flow.choose_speed(speed);
     show_speed();
 }
 
 void SpeedButton::show_speed() {
-    const App* app = App::of(this);
-    const std::string text = label(app ? app->watch_clock().speed() : 1);
+    const std::string text = label(game() ? game()->watch_clock.speed() : 1);
     if (text != this->text()) set_text(text);
 }
 
 bool SpeedButton::between_laps() const {
-    App* app = App::of(this);
-    if (!app) return false;
-    const RaceFlow::Stage stage = app->race_flow().stage();
+    if (!game()) return false;
+    const RaceFlow::Stage stage = game()->flow.stage();
     if (stage != RaceFlow::Stage::BetweenLaps && stage != RaceFlow::Stage::RaceOver) return false;
     // Not over the shop that a replay without hearts opens instead.
-    const engine::Node* screen = app->find_lap_ended();
+    const UiLayer* layer = UiLayer::of(this);
+    const engine::Node* screen = layer ? layer->screen("LapEnded") : nullptr;
     return screen && screen->is_visible_in_tree();
 }
 

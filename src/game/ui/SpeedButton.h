@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "game/TakesGameContext.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ namespace game {
 // race (RaceFlow::choose_speed), a new race starts at 1x. It is shown while
 // the pause button is, so it comes and goes with the race, and over the
 // between-laps screen, where the speed chosen applies from the next lap.
-class SpeedButton : public engine::Button {
+class SpeedButton : public engine::Button, public TakesGameContext {
 public:
     // The sibling whose visibility it follows.
     static constexpr const char* pause_button = "B_Pause";

@@ -11,8 +11,7 @@
 #include "engine/ui/LineEdit.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TextureRect.h"
-#include "game/App.h"
-#include "game/ui/Texts.h"
+#include "game/GameContext.h"
 #include "game/ui/UiLayer.h"
 
 namespace game {
@@ -116,13 +115,13 @@ void Statistics::reload() {
 
 void Statistics::show_history(RaceHistory history) {
     history_ = std::move(history);
-    if (const App* app = App::of(this)) names_ = MarbleNames(*app);
+    if (game() && tree()) names_ = MarbleNames(game()->catalogue, tree()->resources());
     column_ = Column::Wins;
     reversed_ = false;
     query_.clear();
     if (search_) {
         search_->set_text("");
-        search_->set_placeholder(Texts::tr(this, "STATS_SEARCH"));
+        search_->set_placeholder(tr("STATS_SEARCH"));
     }
     fill_charts();
     fill_totals();
@@ -167,7 +166,7 @@ void Statistics::fill_totals() {
     };
     for (const auto& [path, entry] : totals)
         if (auto* l = find_as<engine::Label>(path))
-            l->set_text(Texts::tr(this, entry.first) + ": " + std::to_string(entry.second));
+            l->set_text(tr(entry.first) + ": " + std::to_string(entry.second));
 }
 
 void Statistics::sort_by(Column column) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/RaceHistory.h"
+#include "game/TakesGameContext.h"
 #include "game/ui/MarbleNames.h"
 #include "game/ui/Screen.h"
 
@@ -26,7 +27,7 @@ namespace game {
 // Header/L_SortArrow stands at the sorted column's button, pointing up for
 // the smallest (or A) first, down for the largest first; typing in
 // LE_Search keeps the marbles whose name holds the text, whatever the case.
-class Statistics : public Screen {
+class Statistics : public Screen, public TakesGameContext {
 public:
     static constexpr std::size_t kFollowedRaces = 50;
     static constexpr std::size_t kTopWinners = 10;

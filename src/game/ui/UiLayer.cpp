@@ -5,7 +5,6 @@
 #include "engine/core/SceneTree.h"
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/Button.h"
-#include "game/App.h"
 #include "game/LapEnded.h"
 #include "game/ui/Achievements.h"
 #include "game/ui/Credits.h"
@@ -73,8 +72,7 @@ void UiLayer::ready() {
 UiLayer* UiLayer::of(const engine::Node* node) {
     for (engine::Node* n = node ? node->parent() : nullptr; n; n = n->parent())
         if (auto* layer = dynamic_cast<UiLayer*>(n)) return layer;
-    const App* app = App::of(node);
-    return app ? dynamic_cast<UiLayer*>(app->ui()) : nullptr;
+    return nullptr;
 }
 
 void UiLayer::raise(engine::Control& screen, Cover cover) {

@@ -26,7 +26,7 @@ public:
     std::string_view type_name() const override { return "UiLayer"; }
 
     // The layer `node` belongs to: the nearest UiLayer above it (a screen's),
-    // else App's (for the views in the world, such as the results board).
+    // or nullptr (a view in the world is handed its layer: GameRoot::ui).
     static UiLayer* of(const engine::Node* node);
     // Opens `screen` through its layer, or just shows it outside one.
     static void raise(engine::Control& screen, Cover cover = Cover::Whole);
