@@ -83,14 +83,18 @@ void GameServices::show_achievements() {
 void GameServices::unlock_achievement(const std::string& achievement) {
     if (service) service->unlock_achievement(achievement);
     if (const std::string name = constant_name(achievement); !name.empty())
-        AchievementRecord::unlock(App::settings_path(tree()->resources()), name);
+        report_write(AchievementRecord::unlock(App::settings_path(tree()->resources()), name));
 }
 
 void GameServices::increment_achievement(const std::string& achievement, int step) {
     if (service) service->increment_achievement(achievement, step);
     if (const std::string name = constant_name(achievement); !name.empty())
-        AchievementRecord::increment(App::settings_path(tree()->resources()), name, step,
-                                     collector_goal());
+        report_write(AchievementRecord::increment(App::settings_path(tree()->resources()), name,
+                                                  step, collector_goal()));
+}
+
+void GameServices::report_write(const engine::WriteResult& result) const {
+    if (const App* app = App::of(this)) app->check_write(SaveProblems::File::Settings, result);
 }
 
 int GameServices::collector_goal() const {

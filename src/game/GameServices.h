@@ -4,6 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/services/GamesService.h"
+#include "engine/settings/WriteResult.h"
 
 namespace game {
 
@@ -49,6 +50,9 @@ public:
 
 private:
     void load_ids();
+    // The device's copy of a report could not be written: the settings
+    // file's failure, told as any other (App::check_write).
+    void report_write(const engine::WriteResult& result) const;
     void stop_listening();
 };
 

@@ -208,7 +208,8 @@ void Options::save() {
             auto values =
                 app->settings().values({"highlight_country", "music_volume", "sfx_volume"});
             values.insert(values.begin(), {"language", app->localisation().locale()});
-            engine::ConfigFile::write_keys(path, values);
+            app->check_write(SaveProblems::File::Settings,
+                             engine::ConfigFile::write_keys(path, values));
         }
     UiLayer::dismiss(*this);
 }

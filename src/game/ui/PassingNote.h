@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/ui/Panel.h"
+
+namespace engine {
+class Label;
+}  // namespace engine
+
+namespace game {
+
+// The screen layer's short notice (UI/P_Note, looking like the quit note):
+// a translated line in its label L_Note, shown over whatever is open, the
+// race and the pause screen included, for a few seconds and then gone by
+// itself. It tells the player of something that did not happen (a file
+// that could not be saved, a track that could not be loaded) without
+// stopping anything.
+class PassingNote : public engine::Panel {
+public:
+    // How long a note stays, s.
+    static constexpr double kShownSeconds = 4.0;
+
+    explicit PassingNote(std::string name = "P_Note");
+    std::string_view type_name() const override { return "PassingNote"; }
+
+    engine::ChildDeclarations declared_children() const override;
+    void ready() override;
+    void process(double dt) override;
+
+    // Shows the text of `message_key` for kShownSeconds (a note shown
+    // already gives way to it and its time starts again).
+    void show(std::string_view message_key);
+    // The message key shown, or empty while hidden.
+    const std::string& shown_key() const { return shown_key_; }
+
+private:
+    engine::Label* l_note_ = nullptr;
+    std::string shown_key_;
+    double left_ = 0;
+};
+
+}  // namespace game
