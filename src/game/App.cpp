@@ -351,7 +351,7 @@ bool App::check_write(SaveProblems::File file, const engine::WriteResult& result
     if (!tree()) return false;
     if (SaveProblems::of(*tree()).failed(file, result))
         if (auto* layer = dynamic_cast<UiLayer*>(ui_))
-            layer->show_note(SaveProblems::note_key(file));
+            layer->show_note(SaveProblems::note_key(file), &watch_clock_);
     return false;
 }
 

@@ -91,7 +91,8 @@ engine::Node* RaceFlow::attach_track(const std::string& id) {
 }
 
 void RaceFlow::track_failed() const {
-    if (auto* layer = dynamic_cast<UiLayer*>(app_.ui())) layer->show_note(kTrackFailedNote);
+    if (auto* layer = dynamic_cast<UiLayer*>(app_.ui()))
+        layer->show_note(kTrackFailedNote, &app_.watch_clock());
 }
 
 Track* RaceFlow::track() const {

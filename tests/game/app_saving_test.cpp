@@ -129,6 +129,22 @@ TEST(AppSaving, AFailedSettingsWriteIsReportedToTheCallerAndToThePlayerOnce) {
     EXPECT_EQ(g.console.lines.size(), lines);
 }
 
+// The note stays four seconds of the player's time, however fast the race
+// is watched.
+TEST(AppSaving, TheNoteStaysFourSecondsOfThePlayersTime) {
+    for (const int speed : {1, 8}) {
+        SCOPED_TRACE(std::to_string(speed) + "x");
+        LostFolder g;
+        g.app->watch_clock().set_speed(speed);
+        EXPECT_FALSE(g.app->autosave());
+        const int steps = static_cast<int>(game::PassingNote::kShownSeconds * 60) * speed;
+        g.tree.run_steps(steps - 2);
+        EXPECT_EQ(g.note_text(), "This race could not be saved to continue later");
+        g.tree.run_steps(4);
+        EXPECT_EQ(g.note_text(), "");
+    }
+}
+
 // The store itself says why a write failed, for the game to pass on.
 TEST(AppSaving, TheStoreSaysWhyAWriteFailed) {
     testing_support::TempDir dir;

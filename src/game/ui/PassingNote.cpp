@@ -1,6 +1,7 @@
 #include "game/ui/PassingNote.h"
 
 #include "engine/ui/Label.h"
+#include "game/WatchClock.h"
 #include "game/ui/Texts.h"
 
 namespace game {
@@ -21,8 +22,9 @@ void PassingNote::ready() {
     set_visible(false);
 }
 
-void PassingNote::show(std::string_view message_key) {
+void PassingNote::show(std::string_view message_key, const WatchClock* clock) {
     shown_key_ = message_key;
+    clock_ = clock;
     if (l_note_) {
         // The key stays on the label, so that a change of language retexts it.
         l_note_->set_text_key(shown_key_);
@@ -34,7 +36,8 @@ void PassingNote::show(std::string_view message_key) {
 }
 
 void PassingNote::process(double dt) {
-    left_ -= dt;
+    // A step is dt of simulated time; the clock says how much of it is real.
+    left_ -= clock_ ? dt / clock_->rate() : dt;
     if (left_ > 0) return;
     set_visible(false);
     set_processing(false);

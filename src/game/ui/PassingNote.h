@@ -11,6 +11,8 @@ class Label;
 
 namespace game {
 
+class WatchClock;
+
 // The screen layer's short notice (UI/P_Note, looking like the quit note):
 // a translated line in its label L_Note, shown over whatever is open, the
 // race and the pause screen included, for a few seconds and then gone by
@@ -19,7 +21,7 @@ namespace game {
 // stopping anything.
 class PassingNote : public engine::Panel {
 public:
-    // How long a note stays, s.
+    // How long a note stays, s of real time.
     static constexpr double kShownSeconds = 4.0;
 
     explicit PassingNote(std::string name = "P_Note");
@@ -30,15 +32,18 @@ public:
     void process(double dt) override;
 
     // Shows the text of `message_key` for kShownSeconds (a note shown
-    // already gives way to it and its time starts again).
-    void show(std::string_view message_key);
+    // already gives way to it and its time starts again). `clock`, when
+    // given, is how fast the race is watched: the note's time is the
+    // player's, whether the race runs at 8x or in slow motion.
+    void show(std::string_view message_key, const WatchClock* clock = nullptr);
     // The message key shown, or empty while hidden.
     const std::string& shown_key() const { return shown_key_; }
 
 private:
     engine::Label* l_note_ = nullptr;
     std::string shown_key_;
-    double left_ = 0;
+    const WatchClock* clock_ = nullptr;
+    double left_ = 0;  // real time, s
 };
 
 }  // namespace game

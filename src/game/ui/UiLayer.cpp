@@ -244,8 +244,8 @@ void UiLayer::chest() {
     open("Rewarded", Cover::Over);
 }
 
-void UiLayer::show_note(std::string_view message_key) {
-    if (auto* note = find_as<PassingNote>("P_Note")) note->show(message_key);
+void UiLayer::show_note(std::string_view message_key, const WatchClock* clock) {
+    if (auto* note = find_as<PassingNote>("P_Note")) note->show(message_key, clock);
 }
 
 void UiLayer::follow_reading_direction(bool right_to_left) {

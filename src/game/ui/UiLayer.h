@@ -7,6 +7,8 @@
 
 namespace game {
 
+class WatchClock;
+
 // The screen layer `UI` (a child of App, 1920 x 1080 view px): holds every
 // screen, the floating buttons B_Back, B_Pause and TB_Chest and the quit
 // note P_QuitNote and the passing note P_Note, and keeps the stack of open screens, the main menu
@@ -79,8 +81,9 @@ public:
     // TB_Chest released: opens the reward dialog.
     void chest();
     // Shows the text of `message_key` for a moment in the passing note
-    // (P_Note) over whatever is open.
-    void show_note(std::string_view message_key);
+    // (P_Note) over whatever is open; its time is the player's at the speed
+    // `clock` runs the race (see PassingNote::show).
+    void show_note(std::string_view message_key, const WatchClock* clock = nullptr);
 
     engine::ChildDeclarations declared_children() const override;
 
