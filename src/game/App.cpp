@@ -141,6 +141,10 @@ void App::ready() {
         probe_.attach(http_request_, find_as<engine::Timer>("Timer_CheckInternet"),
                       services.probe_url, services.check_internet_period);
     }
+    if (game_services_)
+        game_services_->record_failed.connect([this](const engine::WriteResult& written) {
+            check_write(SaveProblems::File::Settings, written);
+        });
     sound_effects_.set_players(asp_sfx_, asp_sfx2_, asp_sfx3_);
     music_.set_player(asp_music_);
     if (asp_music_) asp_music_->finished.connect([this] { music_.play_next_song(); });
