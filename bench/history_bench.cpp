@@ -2,6 +2,8 @@
 // the 368 marbles in the table (goal: a few milliseconds), and booking one
 // more race into it (read, add, atomic write under the folder lock).
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -35,7 +37,11 @@ struct FullHistoryFile {
         RaceHistory history;
         for (std::size_t race = 0; race < RaceHistory::kMaxRaces; ++race)
             history.add(finished(race));
-        history.save(path);
+        // A benchmark of a file that could not be written measures nothing.
+        if (const auto written = history.save(path); !written) {
+            std::fprintf(stderr, "history bench: %s\n", written.reason().c_str());
+            std::abort();
+        }
     }
     ~FullHistoryFile() {
         std::error_code ec;

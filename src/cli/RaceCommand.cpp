@@ -133,6 +133,10 @@ int run_race(std::vector<std::string> words) {
     }
 
     engine::Services services;
+    // The game's diagnostics (a file that could not be saved, a scene that
+    // cannot be built) go beside the other warnings: stdout is the report.
+    services.set_console_sink(
+        [](const std::string& line) { std::fprintf(stderr, "quandrel race: %s\n", line.c_str()); });
     auto& res = services.resources();
     res.set_roots({QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR});
     std::string presets_error;

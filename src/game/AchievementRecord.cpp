@@ -32,9 +32,9 @@ AchievementRecord::Entry entry_of(const engine::ConfigFile& file, std::string_vi
 
 // Both change the file as one step under its folder's lock: two copies of
 // the game counting steps at once add up.
-void AchievementRecord::unlock(const std::string& path, std::string_view name) {
-    if (path.empty()) return;
-    engine::ConfigFile::update(path, [&](engine::ConfigFile& file) {
+engine::WriteResult AchievementRecord::unlock(const std::string& path, std::string_view name) {
+    if (path.empty()) return engine::WriteResult::done();
+    return engine::ConfigFile::update(path, [&](engine::ConfigFile& file) {
         if (entry_of(file, name).unlocked) return false;
         file.set_value(kSection, key(name, "unlocked"), true);
         file.set_value(kSection, key(name, "when"), now_utc());
@@ -42,10 +42,10 @@ void AchievementRecord::unlock(const std::string& path, std::string_view name) {
     });
 }
 
-void AchievementRecord::increment(const std::string& path, std::string_view name, int steps,
-                                  int goal) {
-    if (path.empty() || steps <= 0) return;
-    engine::ConfigFile::update(path, [&](engine::ConfigFile& file) {
+engine::WriteResult AchievementRecord::increment(const std::string& path, std::string_view name,
+                                                 int steps, int goal) {
+    if (path.empty() || steps <= 0) return engine::WriteResult::done();
+    return engine::ConfigFile::update(path, [&](engine::ConfigFile& file) {
         const Entry e = entry_of(file, name);
         const int count = static_cast<int>(std::min<long long>(
             static_cast<long long>(e.count) + steps, std::numeric_limits<int>::max()));

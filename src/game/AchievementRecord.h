@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/settings/WriteResult.h"
+
 namespace game {
 
 // The achievements as this device saw them, whether or not a games service
@@ -28,10 +30,12 @@ public:
 
     // An achievement's state in the settings file at `path` (locked when absent).
     static Entry read(const std::string& path, std::string_view name);
-    // Marks it unlocked; the first unlock's time stays.
-    static void unlock(const std::string& path, std::string_view name);
+    // Marks it unlocked; the first unlock's time stays. (Done, writing
+    // nothing, without a path.)
+    [[nodiscard]] static engine::WriteResult unlock(const std::string& path, std::string_view name);
     // Adds steps; unlocked once the count reaches `goal` (0: never by count).
-    static void increment(const std::string& path, std::string_view name, int steps, int goal);
+    [[nodiscard]] static engine::WriteResult increment(const std::string& path,
+                                                       std::string_view name, int steps, int goal);
 
     // Now in UTC, "2026-12-30 09:15".
     static std::string now_utc();

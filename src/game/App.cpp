@@ -158,6 +158,10 @@ void App::ready() {
         probe_.attach(http_request_, find_as<engine::Timer>("Timer_CheckInternet"),
                       services.probe_url, services.check_internet_period);
     }
+    if (game_services_)
+        game_services_->record_failed.connect([this](const engine::WriteResult& written) {
+            check_write(SaveProblems::File::Settings, written);
+        });
     sound_effects_.set_players(asp_sfx_, asp_sfx2_, asp_sfx3_);
     music_.set_player(asp_music_);
     if (asp_music_) asp_music_->finished.connect([this] { music_.play_next_song(); });
@@ -351,20 +355,33 @@ void App::load_settings() {
             engine::AtomicFile::remove_stale_temporaries(
                 folder, {kSettingsFile, kAutosaveFile, RaceHistory::kFileName});
     }
-    const std::optional<std::string> language = settings_.load(settings_path(tree()->resources()));
+    const auto path = settings_path(tree()->resources());
+    const GameSettings::Loaded loaded = settings_.load(path);
+    const std::optional<std::string>& language = loaded.language;
     if (language) localisation_.set_locale(*language);
+    for (const auto& key : loaded.unknown_keys) SaveProblems::of(*tree()).unknown_key(path, key);
     // Track ids without a scene are ignored; the selected track falls back
     // to an unlocked one that exists.
     settings_.unlocked_tracks = raceable_tracks();
     if (settings_.unlocked_tracks.empty()) settings_.unlocked_tracks = {"1"};
     settings_.sel_track_id = track_or_fallback(settings_.sel_track_id);
     show_settings();
-    const auto path = settings_path(tree()->resources());
     if (path.empty()) return;
     // A device locale other than English is stored at the first start.
+    std::vector<std::pair<std::string, engine::Variant>> written;
     if (localisation_.locale() != "en" && !language)
-        ConfigFile::write_keys(path, {{"language", localisation_.locale()}});
-    ConfigFile::write_keys(path, {{"version", current_version}});
+        written.emplace_back("language", localisation_.locale());
+    written.emplace_back("version", current_version);
+    check_write(SaveProblems::File::Settings, ConfigFile::write_keys(path, written));
+}
+
+bool App::check_write(SaveProblems::File file, const engine::WriteResult& result) const {
+    if (result.ok()) return true;
+    if (!tree()) return false;
+    if (SaveProblems::of(*tree()).failed(file, result))
+        if (auto* layer = dynamic_cast<UiLayer*>(ui_))
+            layer->show_note(SaveProblems::note_key(file), &watch_clock_);
+    return false;
 }
 
 void App::show_settings() {
@@ -379,16 +396,21 @@ void App::show_settings() {
     }
 }
 
-void App::save_settings(std::initializer_list<std::string_view> keys) const {
-    settings_.save(settings_path(tree()->resources()), keys);
+bool App::save_settings(std::initializer_list<std::string_view> keys) const {
+    return check_write(SaveProblems::File::Settings,
+                       settings_.save(settings_path(tree()->resources()), keys));
 }
 
 bool App::add_hearts(int delta) {
-    return settings_.add_hearts(settings_path(tree()->resources()), delta);
+    const auto change = settings_.add_hearts(settings_path(tree()->resources()), delta);
+    check_write(SaveProblems::File::Settings, change.written);
+    return change.done;
 }
 
 bool App::unlock_with_hearts(std::string_view list_key, const std::string& item, int cost) {
-    return settings_.unlock(settings_path(tree()->resources()), list_key, item, cost);
+    const auto change = settings_.unlock(settings_path(tree()->resources()), list_key, item, cost);
+    check_write(SaveProblems::File::Settings, change.written);
+    return change.done;
 }
 
 void App::apply_volume(engine::AudioBus bus, double v) {
@@ -400,26 +422,31 @@ void App::apply_volume(engine::AudioBus bus, double v) {
         settings_.sfx_volume = v * 100.0;
 }
 
-void App::autosave() {
-    race_.watch_speed = watch_clock_.speed();
-    if (const auto path = autosave_path(tree()->resources()); !path.empty())
-        engine::ConfigFile::write_keys(
-            path, race_.saved_keys(probe_.counts(),
-                                   settings_.random_tracks && find_lap_ended() != nullptr));
-}
-
-void App::autosave_speed() {
+bool App::autosave() {
     race_.watch_speed = watch_clock_.speed();
     const auto path = autosave_path(tree()->resources());
-    if (path.empty()) return;
+    if (path.empty()) return true;
+    return check_write(
+        SaveProblems::File::Autosave,
+        engine::ConfigFile::write_keys(
+            path, race_.saved_keys(probe_.counts(),
+                                   settings_.random_tracks && find_lap_ended() != nullptr)));
+}
+
+bool App::autosave_speed() {
+    race_.watch_speed = watch_clock_.speed();
+    const auto path = autosave_path(tree()->resources());
+    if (path.empty()) return true;
     // Into a saved race only: the key alone would be no race (and be set
     // aside as unusable at the next start).
-    engine::ConfigFile::update(path, [this](engine::ConfigFile& store) {
-        if (!store.has_section_key(engine::ConfigFile::kSettingsSection, "current_lap"))
-            return false;
-        store.set_value(engine::ConfigFile::kSettingsSection, "watch_speed", race_.watch_speed);
-        return true;
-    });
+    return check_write(
+        SaveProblems::File::Autosave,
+        engine::ConfigFile::update(path, [this](engine::ConfigFile& store) {
+            if (!store.has_section_key(engine::ConfigFile::kSettingsSection, "current_lap"))
+                return false;
+            store.set_value(engine::ConfigFile::kSettingsSection, "watch_speed", race_.watch_speed);
+            return true;
+        }));
 }
 
 std::optional<RaceState> App::read_autosave(const engine::Resources& resources,

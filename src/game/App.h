@@ -21,6 +21,7 @@
 #include "game/GameSettings.h"
 #include "game/MusicPlayer.h"
 #include "game/RaceState.h"
+#include "game/SaveProblems.h"
 #include "game/SoundEffects.h"
 #include "game/WatchClock.h"
 
@@ -157,17 +158,27 @@ public:
 
     // ---- Settings and autosave.
     void load_settings();
-    // Writes the named settings keys (see GameSettings::save).
-    void save_settings(std::initializer_list<std::string_view> keys) const override;
+    // Every write of the data folder's files ends here: true when `result`
+    // says it was written. A failure is logged with its reason and, the
+    // first time `file` fails in this session, shown to the player in the
+    // passing note; what the write held stays in memory for the session.
+    bool check_write(SaveProblems::File file, const engine::WriteResult& result) const override;
+    // Writes the named settings keys (see GameSettings::save); false when
+    // that failed (reported through check_write).
+    bool save_settings(std::initializer_list<std::string_view> keys) const override;
     // Hearts earned (positive) or spent, and unlocks bought, as one step on
     // the settings file shared with other copies of the game (see
-    // GameSettings::add_hearts); false when too few hearts are held.
+    // GameSettings::add_hearts); false when too few hearts are held. A
+    // change that could not be written holds for the session (reported
+    // through check_write).
     bool add_hearts(int delta) override;
     bool unlock_with_hearts(std::string_view list_key, const std::string& item, int cost) override;
-    // Writes the race to autosave.cfg, at the speed it is watched at.
-    void autosave();
+    // Writes the race to autosave.cfg, at the speed it is watched at; false
+    // when that failed (reported through check_write).
+    bool autosave();
     // Writes only the watched speed into the saved race; nothing without one.
-    void autosave_speed();
+    // False when that failed (reported).
+    bool autosave_speed();
     // The race in autosave.cfg when the file holds one that can run (see
     // RaceState::read_saved), with the probe counts kept with it. A file
     // that is there but cannot be used is moved aside to

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "engine/services/AudioBus.h"
+#include "engine/settings/WriteResult.h"
+#include "game/SaveProblems.h"
 
 namespace engine {
 class Camera2D;
@@ -30,8 +32,11 @@ public:
     virtual ~GameRoot() = default;
 
     // ---- The settings file and the saved race.
-    // Writes the named settings keys.
-    virtual void save_settings(std::initializer_list<std::string_view> keys) const = 0;
+    // Every write of the data folder's files ends here: true when `result`
+    // says it was written; a failure is logged and shown to the player once.
+    virtual bool check_write(SaveProblems::File file, const engine::WriteResult& result) const = 0;
+    // Writes the named settings keys; false when that failed (reported).
+    virtual bool save_settings(std::initializer_list<std::string_view> keys) const = 0;
     // Hearts earned (positive) or spent, and an unlock bought, as one step on
     // the settings file; false when too few hearts are held.
     virtual bool add_hearts(int delta) = 0;

@@ -82,15 +82,22 @@ void GameServices::show_achievements() {
 
 void GameServices::unlock_achievement(const std::string& achievement) {
     if (service) service->unlock_achievement(achievement);
-    if (const std::string name = constant_name(achievement); !name.empty())
-        AchievementRecord::unlock(App::settings_path(tree()->resources()), name);
+    const std::string name = constant_name(achievement);
+    if (name.empty()) return;
+    if (const auto written =
+            AchievementRecord::unlock(App::settings_path(tree()->resources()), name);
+        !written)
+        record_failed.emit(written);
 }
 
 void GameServices::increment_achievement(const std::string& achievement, int step) {
     if (service) service->increment_achievement(achievement, step);
-    if (const std::string name = constant_name(achievement); !name.empty())
-        AchievementRecord::increment(App::settings_path(tree()->resources()), name, step,
-                                     collector_goal());
+    const std::string name = constant_name(achievement);
+    if (name.empty()) return;
+    if (const auto written = AchievementRecord::increment(App::settings_path(tree()->resources()),
+                                                          name, step, collector_goal());
+        !written)
+        record_failed.emit(written);
 }
 
 int GameServices::collector_goal() const {

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/core/Node.h"
+#include "engine/core/Signal.h"
 #include "engine/services/GamesService.h"
+#include "engine/settings/WriteResult.h"
 #include "game/TakesGameContext.h"
 
 namespace game {
@@ -38,6 +40,9 @@ public:
     void increment_achievement(const std::string& achievement, int step);
     // Steps that complete a_collector on this device: every subdivision marble.
     int collector_goal() const;
+    // The device's copy of a report could not be written (the game tells
+    // it as any failed write of the settings file).
+    engine::Signal<const engine::WriteResult&> record_failed;
 
     void sign_in_succeeded(const std::string& account_id) override;
     void sign_in_failed(int error_code) override;
@@ -50,6 +55,7 @@ public:
 
 private:
     void load_ids();
+
     void stop_listening();
 };
 

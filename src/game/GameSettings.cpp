@@ -53,6 +53,12 @@ const SettingsKey kSettingsKeys[] = {
     {"slow_motion", &GameSettings::slow_motion},
 };
 
+// Keys older versions of the game stored in settings.cfg that this one no
+// longer reads: kept in the file, never reported as unknown.
+constexpr std::string_view kRetiredKeys[] = {
+    "watch_speed",  // the speed a race is watched at; each race's own now (the autosave)
+};
+
 // A field's value type: the field's own, or the one its optional holds.
 template <typename T>
 struct ValueOf {
@@ -114,7 +120,7 @@ std::optional<engine::Variant> stored(const GameSettings& s, const SettingsKey& 
 
 }  // namespace
 
-std::optional<std::string> GameSettings::load(const std::string& path) {
+GameSettings::Loaded GameSettings::load(const std::string& path) {
     using engine::ConfigFile;
     ConfigFile file;
     if (!path.empty()) {
@@ -129,18 +135,27 @@ std::optional<std::string> GameSettings::load(const std::string& path) {
              (file.skipped_lines() > 0 && file.section_keys(ConfigFile::kSettingsSection).empty())))
             ConfigFile::set_aside(path);
     }
-    std::optional<std::string> language;
+    Loaded loaded;
     const auto section = ConfigFile::kSettingsSection;
     for (const auto& key : file.section_keys(section)) {
         const auto value = file.get_value(section, key);
         if (!value || key == "version") continue;
         if (key == "language") {
-            if (auto locale = engine::as_string(*value)) language = std::move(*locale);
+            if (auto locale = engine::as_string(*value)) loaded.language = std::move(*locale);
             continue;
         }
-        assign(key, *value);
+        if (!assign(key, *value) && !known_key(key)) loaded.unknown_keys.push_back(key);
     }
-    return language;
+    return loaded;
+}
+
+bool GameSettings::known_key(std::string_view key) {
+    if (key == "version" || key == "language") return true;
+    for (const SettingsKey& k : kSettingsKeys)
+        if (k.key == key) return true;
+    for (const std::string_view retired : kRetiredKeys)
+        if (retired == key) return true;
+    return false;
 }
 
 bool GameSettings::assign(std::string_view key, const engine::Variant& value) {
@@ -166,9 +181,9 @@ std::vector<std::pair<std::string, engine::Variant>> GameSettings::values(
     return out;
 }
 
-bool GameSettings::save(const std::string& path,
-                        std::initializer_list<std::string_view> keys) const {
-    if (path.empty()) return true;
+engine::WriteResult GameSettings::save(const std::string& path,
+                                       std::initializer_list<std::string_view> keys) const {
+    if (path.empty()) return engine::WriteResult::done();
     return engine::ConfigFile::write_keys(path, values(keys));
 }
 
@@ -216,30 +231,37 @@ bool spend(GameSettings& s, std::string_view list_key, const std::string& item, 
 
 }  // namespace
 
-bool GameSettings::add_hearts(const std::string& path, int delta) {
+GameSettings::HeartsChange GameSettings::add_hearts(const std::string& path, int delta) {
     return unlock(path, {}, {}, -delta);
 }
 
-bool GameSettings::unlock(const std::string& path, std::string_view list_key,
-                          const std::string& item, int cost) {
+GameSettings::HeartsChange GameSettings::unlock(const std::string& path, std::string_view list_key,
+                                                const std::string& item, int cost) {
+    HeartsChange result;
     bool changed = false;
-    if (path.empty()) return spend(*this, list_key, item, cost, changed);
+    if (path.empty()) {
+        result.done = spend(*this, list_key, item, cost, changed);
+        return result;
+    }
     // Keys the file lacks keep the values in memory (what start-up read).
     GameSettings file_state = *this;
-    bool ran = false, done = false;
-    engine::ConfigFile::update(path, [&](engine::ConfigFile& store) {
+    bool ran = false;
+    result.written = engine::ConfigFile::update(path, [&](engine::ConfigFile& store) {
         ran = true;
         read_economy(store, list_key, file_state);
-        done = spend(file_state, list_key, item, cost, changed);
+        result.done = spend(file_state, list_key, item, cost, changed);
         if (changed) write_economy(file_state, list_key, store);
         return changed;
     });
-    // The folder could not be locked: the change is made in memory alone,
-    // as with any write that fails.
-    if (!ran) return spend(*this, list_key, item, cost, changed);
+    // The file could not be read under the folder's lock: the change is made
+    // in memory alone, as with any write that fails.
+    if (!ran) {
+        result.done = spend(*this, list_key, item, cost, changed);
+        return result;
+    }
     hearts = file_state.hearts;
     if (auto* list = list_field(*this, list_key)) *list = *list_field(file_state, list_key);
-    return done;
+    return result;
 }
 
 std::vector<std::string_view> GameSettings::keys() {

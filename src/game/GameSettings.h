@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/settings/Variant.h"
+#include "engine/settings/WriteResult.h"
 
 namespace game {
 
@@ -40,12 +41,20 @@ struct GameSettings {
     std::optional<int> saved_presets_idx;
     std::optional<std::vector<std::string>> saved_selected_isos;
 
+    // What reading the settings file found besides the settings.
+    struct Loaded {
+        // Its "language", if it holds one.
+        std::optional<std::string> language;
+        // Keys of its section "Settings" that name no setting (mistyped or
+        // hand-edited), in file order; they are ignored, and writers keep
+        // them. Keys older versions of the game stored are not among them.
+        std::vector<std::string> unknown_keys;
+    };
     // Reads the settings file at `path` into the fields (nothing when the
-    // path is empty or there is no file) and returns its "language", if it
-    // holds one. A file that is there but yields nothing (unreadable, or not
-    // one line of it readable) is kept aside as "<path>.bad" (numbered when
-    // one is there already).
-    std::optional<std::string> load(const std::string& path);
+    // path is empty or there is no file). A file that is there but yields
+    // nothing (unreadable, or not one line of it readable) is kept aside as
+    // "<path>.bad" (numbered when one is there already).
+    Loaded load(const std::string& path);
     // Assigns a value read from settings.cfg to the field its key names;
     // false for any other key. A value of the wrong type leaves the field
     // alone; a number out of the field's range is brought into it.
@@ -55,9 +64,10 @@ struct GameSettings {
     // left out.
     std::vector<std::pair<std::string, engine::Variant>> values(
         std::initializer_list<std::string_view> keys = {}) const;
-    // Writes values(keys) into the settings file at `path` (nothing when the
-    // path is empty); false when the write fails.
-    bool save(const std::string& path, std::initializer_list<std::string_view> keys) const;
+    // Writes values(keys) into the settings file at `path` (nothing, and
+    // done, when the path is empty); a failure says why.
+    [[nodiscard]] engine::WriteResult save(const std::string& path,
+                                           std::initializer_list<std::string_view> keys) const;
     // Every key of the table, in its order.
     static std::vector<std::string_view> keys();
 
@@ -67,15 +77,27 @@ struct GameSettings {
     // fields take the result, so that games sharing the folder add up
     // rather than write back what each read at its start.
     //
+    // What a change of hearts came to: whether it was made (false: too few
+    // hearts, nothing spent) and how writing it went. A change made when
+    // the write failed holds in memory for this session.
+    struct HeartsChange {
+        bool done = false;
+        engine::WriteResult written = engine::WriteResult::done();
+        explicit operator bool() const { return done; }
+    };
     // Adds `delta` hearts (negative: spends them), kept within 0 to
-    // max_hearts. False, and nothing spent, when fewer than -delta are held.
-    bool add_hearts(const std::string& path, int delta);
+    // max_hearts; not done, and nothing spent, when fewer than -delta are
+    // held.
+    [[nodiscard]] HeartsChange add_hearts(const std::string& path, int delta);
     // Spends `cost` hearts on adding `item` to the list under `list_key`
-    // ("unlocked_tracks", "unlocked_states_isos"). False, and nothing spent,
-    // when fewer hearts are held; true without spending when the item is
-    // unlocked already.
-    bool unlock(const std::string& path, std::string_view list_key, const std::string& item,
-                int cost);
+    // ("unlocked_tracks", "unlocked_states_isos"). Not done, and nothing
+    // spent, when fewer hearts are held; done without spending when the item
+    // is unlocked already.
+    [[nodiscard]] HeartsChange unlock(const std::string& path, std::string_view list_key,
+                                      const std::string& item, int cost);
+    // Every key of settings.cfg the game reads or keeps: the table's, the
+    // format version, the language, and those of older versions.
+    static bool known_key(std::string_view key);
 };
 
 }  // namespace game

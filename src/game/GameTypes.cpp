@@ -33,6 +33,7 @@
 #include "game/ui/MainMenu.h"
 #include "game/ui/ModeSettings.h"
 #include "game/ui/Options.h"
+#include "game/ui/PassingNote.h"
 #include "game/ui/PauseMenu.h"
 #include "game/ui/PlayOptions.h"
 #include "game/ui/QuitNote.h"
@@ -72,6 +73,7 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<Mixer>("Mixer");
     registry.add<ModeSettings>("ModeSettings");
     registry.add<Options>("Options");
+    registry.add<PassingNote>("PassingNote");
     registry.add<PauseMenu>("PauseMenu");
     registry.add<PlayOptions>("PlayOptions");
     registry.add<QuitNote>("QuitNote");

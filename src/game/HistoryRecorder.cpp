@@ -1,7 +1,6 @@
 #include "game/HistoryRecorder.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/core/SceneTree.h"
 #include "engine/services/Services.h"
@@ -64,12 +63,9 @@ void HistoryRecorder::record() {
     const std::string path = RaceHistory::default_path(resources);
     if (path.empty()) return;
     recorded_ = true;
-    if (RaceHistory::record(path, finished_race(), RaceHistory::packaged_marbles(resources)))
-        return;
-    booking_failed_ = true;
-    // A warning, never mixed into what a command prints on stdout.
-    std::fprintf(stderr, "quandrel: the race could not be booked in the race history '%s'\n",
-                 path.c_str());
+    booking_failed_ = !app_.check_write(
+        SaveProblems::File::History,
+        RaceHistory::record(path, finished_race(), RaceHistory::packaged_marbles(resources)));
 }
 
 }  // namespace game

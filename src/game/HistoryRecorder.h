@@ -27,7 +27,8 @@ public:
     bool enabled() const { return enabled_; }
     // Whether this scene's race was booked.
     bool recorded() const { return recorded_; }
-    // Whether booking it was tried and failed (the reason went to stderr).
+    // Whether booking it was tried and failed (reported through
+    // App::check_write, the reason logged).
     bool booking_failed() const { return booking_failed_; }
 
     // The race as it stands, in the history's terms (its end time now).

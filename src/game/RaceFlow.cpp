@@ -69,19 +69,32 @@ void RaceFlow::set_participants(int count) {
     if (app_.mixer()) app_.mixer()->marbles_left = count;
 }
 
-engine::Node* RaceFlow::attach_track(const std::string& id) {
-    engine::Node* map = app_.map_template();
-    if (!map) return nullptr;
-    std::string why;
-    auto track = app_.tree()->resources().instantiate("scenes/tracks/" + id + "/track.scene", &why);
-    if (!track) {
-        app_.tree()->services().print("track " + id + " cannot be built: " + why);
+std::unique_ptr<engine::Node> RaceFlow::build_track(const std::string& id) const {
+    if (!app_.map_template()) {
+        app_.tree()->services().print("track " + id + " cannot be attached: the scene has no map");
         return nullptr;
     }
+    std::string why;
+    auto track = app_.tree()->resources().instantiate("scenes/tracks/" + id + "/track.scene", &why);
+    if (!track) app_.tree()->services().print("track " + id + " cannot be built: " + why);
+    return track;
+}
+
+engine::Node* RaceFlow::add_track(std::unique_ptr<engine::Node> track) {
     track->set_name("Track");
     if (auto* raced = dynamic_cast<Track*>(track.get())) raced->join_race(*this, app_.race());
     if (auto* t2d = dynamic_cast<engine::Node2D*>(track.get())) t2d->set_z_index(-1);
-    return map->add_child(std::move(track));
+    return app_.map_template()->add_child(std::move(track));
+}
+
+engine::Node* RaceFlow::attach_track(const std::string& id) {
+    auto track = build_track(id);
+    return track ? add_track(std::move(track)) : nullptr;
+}
+
+void RaceFlow::track_failed() const {
+    if (auto* layer = dynamic_cast<UiLayer*>(app_.ui()))
+        layer->show_note(kTrackFailedNote, &app_.watch_clock());
 }
 
 Track* RaceFlow::track() const {
@@ -89,7 +102,14 @@ Track* RaceFlow::track() const {
     return map ? map->find_as<Track>("Track") : nullptr;
 }
 
-void RaceFlow::launch(const std::vector<std::string>& codes) {
+bool RaceFlow::launch(const std::vector<std::string>& codes) {
+    // Built before anything changes, so that a track that cannot be built
+    // leaves the setup as it was; it joins the world where it always did.
+    auto track = build_track(app_.settings().sel_track_id);
+    if (!track) {
+        track_failed();
+        return false;
+    }
     if (app_.ui())
         if (engine::Node* screen = app_.ui()->find("SelectTrack")) screen->set_visible(false);
     enter_race_mode(app_);
@@ -112,7 +132,7 @@ void RaceFlow::launch(const std::vector<std::string>& codes) {
         app_.marbles()->add_child(std::move(marble));
     }
 
-    attach_track(app_.settings().sel_track_id);
+    add_track(std::move(track));
 
     if (app_.settings().highlight_country && app_.settings().sel_country_iso && app_.marbles()) {
         for (const auto& child : app_.marbles()->children()) {
@@ -141,27 +161,37 @@ void RaceFlow::launch(const std::vector<std::string>& codes) {
     enter(Stage::LapRunning);
     app_.autosave();
     if (app_.mixer()) app_.mixer()->release_marbles();
+    return true;
 }
 
 bool RaceFlow::continue_saved() {
     // Without a saved race that can run there is nothing to continue: the
     // caller goes on as if there were none.
+    // What the saved race replaces, put back when its track cannot be built.
+    const RaceState before = app_.race();
+    const ProbeCounts counts_before = app_.probe().counts();
+    const int speed_before = app_.watch_clock().speed();
     if (!app_.load_autosave()) return false;
+    const bool bagged = app_.settings().random_tracks && app_.find_lap_ended();
+    // A saved track without a scene gives way to one that exists, which the
+    // bag then treats as the lap's.
+    const std::string track_id = app_.track_or_fallback(bagged ? app_.race().current_track_id
+                                                               : app_.settings().sel_track_id);
+    auto track = build_track(track_id);
+    if (!track) {
+        app_.race() = before;
+        app_.probe().counts() = counts_before;
+        app_.watch_clock().set_speed(speed_before);
+        track_failed();
+        return false;
+    }
+    if (bagged) app_.race().current_track_id = track_id;
     if (app_.ui())
         if (engine::Node* screen = app_.ui()->find("PlayOptions")) screen->set_visible(false);
     enter_race_mode(app_);
     if (app_.marbles())
         for (const auto& child : app_.marbles()->children()) child->queue_free();
-    std::string track_id;
-    if (app_.settings().random_tracks && app_.find_lap_ended()) {
-        // A saved track without a scene gives way to one that exists, which
-        // the bag then treats as the lap's.
-        track_id = app_.track_or_fallback(app_.race().current_track_id);
-        app_.race().current_track_id = track_id;
-    } else {
-        track_id = app_.track_or_fallback(app_.settings().sel_track_id);
-    }
-    attach_track(track_id);
+    add_track(std::move(track));
     app_.race_model().lap_set_up();
     enter(Stage::LapRunning);
     app_.move_cam_to_track();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,10 +65,13 @@ public:
     void set_participants(int count);
     // Starts a new race with these participants (codes; subdivision codes join
     // the world here), on the settings' sel_track_id, following sel_country_iso.
-    void launch(const std::vector<std::string>& codes);
+    // False, with nothing changed, when the track cannot be built (the
+    // reason is printed and the player told): no race runs without a track.
+    bool launch(const std::vector<std::string>& codes);
     // Continues the race saved in autosave.cfg at the start of its latest
     // lap. False, with nothing started, when the file holds no race that can
-    // run (it is then kept aside, see App::read_autosave).
+    // run (it is then kept aside, see App::read_autosave) or its track cannot
+    // be built (the file then stays, and the player is told).
     bool continue_saved();
 
     // A marble reached a finish of `track`: the model books it, then the
@@ -103,8 +107,16 @@ public:
     // (its finishes come here); nullptr when the track or the map is missing
     // (the reason is printed).
     engine::Node* attach_track(const std::string& id);
+    // Message key of the note shown when a race's track cannot be built.
+    static constexpr const char* kTrackFailedNote = "TRACK_FAILED";
 
 private:
+    // The track scene `id`, built but not yet in the tree; nullptr (the
+    // reason printed) when it cannot be built or there is no map for it.
+    std::unique_ptr<engine::Node> build_track(const std::string& id) const;
+    engine::Node* add_track(std::unique_ptr<engine::Node> track);
+    // Tells the player that the race cannot start: its track cannot be built.
+    void track_failed() const;
     void enter(Stage stage);
     void lap_ended(const RaceModel::LapEnd& end);
     // Swaps the map's track for the next id of the bag.

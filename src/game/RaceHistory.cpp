@@ -368,21 +368,24 @@ RaceHistory RaceHistory::read(const std::string& path, const KnownCode& known, R
     return history;
 }
 
-bool RaceHistory::save(const std::string& path) const {
-    return !path.empty() && engine::AtomicFile::write(path, to_text());
+engine::WriteResult RaceHistory::save(const std::string& path) const {
+    return engine::AtomicFile::write(path, to_text());
 }
 
-bool RaceHistory::record(const std::string& path, const Finished& finished,
-                         const KnownCode& known) {
-    if (path.empty()) return false;
+engine::WriteResult RaceHistory::record(const std::string& path, const Finished& finished,
+                                        const KnownCode& known) {
+    if (path.empty()) return engine::WriteResult::failed("no file named to write");
     const engine::FolderLock lock(path);
-    if (!lock.locked()) return false;
+    if (!lock.locked()) return engine::WriteResult::failed(lock.problem());
     Reading reading;
     RaceHistory history = read(path, known, &reading);
     // What cannot be carried over is kept beside the file, never overwritten.
     if (reading.state == Reading::State::Unusable && !engine::ConfigFile::set_aside(path))
-        return false;
-    if (reading.dropped > 0 && !engine::ConfigFile::set_aside_copy(path)) return false;
+        return engine::WriteResult::failed("cannot move the unusable '" + path + "' (" +
+                                           reading.problem + ") aside");
+    if (reading.dropped > 0 && !engine::ConfigFile::set_aside_copy(path))
+        return engine::WriteResult::failed("cannot keep a copy of '" + path +
+                                           "', whose damaged entries would be dropped");
     history.add(finished);
     return history.save(path);
 }

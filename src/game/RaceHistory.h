@@ -8,6 +8,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/settings/WriteResult.h"
+
 namespace engine {
 class Resources;
 }
@@ -118,16 +120,17 @@ public:
     // history. `reading`, when given, says how it went.
     static RaceHistory read(const std::string& path, const KnownCode& known = {},
                             Reading* reading = nullptr);
-    // Writes the whole history atomically. False when the write fails.
-    bool save(const std::string& path) const;
+    // Writes the whole history atomically; a failure says why.
+    [[nodiscard]] engine::WriteResult save(const std::string& path) const;
     // The one way a finished race reaches the file: under the data folder's
     // lock, read the file, add the race, write it back, so two processes
     // sharing the folder never lose each other's races. A file that cannot
-    // be read is set aside first, and a copy kept of one read in part. False
-    // (nothing written) when the folder cannot be locked, an unusable file
-    // cannot be set aside or the write fails.
-    static bool record(const std::string& path, const Finished& finished,
-                       const KnownCode& known = {});
+    // be read is set aside first, and a copy kept of one read in part.
+    // Fails, saying why and writing nothing, when the folder cannot be
+    // locked, an unusable file cannot be set aside or the write fails.
+    [[nodiscard]] static engine::WriteResult record(const std::string& path,
+                                                    const Finished& finished,
+                                                    const KnownCode& known = {});
 
     // The file in the store's data folder (empty when none is set).
     static std::string default_path(const engine::Resources& resources);

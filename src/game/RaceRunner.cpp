@@ -102,7 +102,10 @@ bool RaceRunner::launch() {
     if (a->ui())
         if (engine::Node* menu = a->ui()->find("MainMenu")) menu->set_visible(false);
     a->race_flow().set_participants(static_cast<int>(options_.participants.size()));
-    a->race_flow().launch(options_.participants);
+    if (!a->race_flow().launch(options_.participants)) {
+        error_ = "track " + options_.track + " cannot be built: no race without a track";
+        return false;
+    }
     return true;
 }
 

@@ -382,6 +382,7 @@ TEST(SavedFilesProcesses, AFullDiskIsReportedAndTheRaceKept) {
     EXPECT_FALSE(doc.is_discarded()) << r.out;
     EXPECT_EQ(doc["summary"]["booked"], false);
     EXPECT_NE(r.err.find("could not be booked"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("File too large"), std::string::npos) << "the reason, " << r.err;
     EXPECT_EQ(dir.read("history.json"), history);
     EXPECT_TRUE(fs::exists(dir.path() / "autosave.cfg")) << "the race can be continued";
 }

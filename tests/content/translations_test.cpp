@@ -85,6 +85,11 @@ const std::set<std::string> kGameKeys = {
     "TRACK_NAME_9",
     "TRACK_NAME_10",
     "LAP_YOUR_PLACE",
+    // The passing note: a file that could not be saved, a track that cannot be built.
+    "SAVE_FAILED_SETTINGS",
+    "SAVE_FAILED_RACE",
+    "SAVE_FAILED_HISTORY",
+    "TRACK_FAILED",
 };
 
 std::string read_file(const fs::path& path) {

@@ -54,7 +54,7 @@ TEST(GameSettingsTable, EveryKeyWrittenReadsBack) {
     EXPECT_EQ(file.get_value(engine::ConfigFile::kSettingsSection, "random_tracks"), Variant(1));
 
     GameSettings read;
-    EXPECT_EQ(read.load(path), std::nullopt);  // no language in it
+    EXPECT_EQ(read.load(path).language, std::nullopt);  // no language in it
     EXPECT_EQ(read.values(), written.values());
     EXPECT_EQ(read.saved_presets_idx, 3);
     EXPECT_EQ(read.saved_selected_isos, written.saved_selected_isos);

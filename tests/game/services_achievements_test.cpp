@@ -148,7 +148,7 @@ TEST(ServicesAchievements, EveryReportIsKeptInTheSettingsFile) {
     // The collector is complete with every subdivision.
     const int goal = s.g->app->game_services()->collector_goal();
     EXPECT_GT(goal, 100);
-    game::AchievementRecord::increment(path, "a_collector", goal - 2, goal);
+    ASSERT_TRUE(game::AchievementRecord::increment(path, "a_collector", goal - 2, goal));
     EXPECT_TRUE(AchievementRecord::read(path, "a_collector").unlocked);
 }
 

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include <fcntl.h>
@@ -16,6 +17,11 @@ namespace {
 // Links followed before a path is taken for a loop.
 constexpr int kMaxLinkHops = 40;
 
+// The last system error in words.
+std::string error_text() {
+    return std::strerror(errno);
+}
+
 bool write_all(int fd, std::string_view data) {
     while (!data.empty()) {
         const ssize_t n = ::write(fd, data.data(), data.size());
@@ -23,7 +29,10 @@ bool write_all(int fd, std::string_view data) {
             if (errno == EINTR) continue;
             return false;
         }
-        if (n == 0) return false;
+        if (n == 0) {
+            errno = ENOSPC;  // nothing written and no error: the device is full
+            return false;
+        }
         data.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
@@ -62,31 +71,41 @@ std::string AtomicFile::resolved(const std::string& path) {
     return p.string();
 }
 
-std::string AtomicFile::write_temporary(const std::string& target, std::string_view contents) {
+std::string AtomicFile::write_temporary(const std::string& target, std::string_view contents,
+                                        std::string* why) {
     std::string tmp = target;
     tmp += kTempSuffix;
     const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-    if (fd < 0) return {};
+    if (fd < 0) {
+        if (why) *why = "cannot create a temporary file beside '" + target + "': " + error_text();
+        return {};
+    }
     bool ok = ::fchmod(fd, 0644) == 0;
     ok = ok && write_all(fd, contents);
     ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) return tmp;
+    // The first error is the one that tells (close after a failed write
+    // reports nothing new).
+    const std::string error = ok ? std::string() : error_text();
+    const bool closed = ::close(fd) == 0;
+    if (ok && closed) return tmp;
+    if (why) *why = "cannot write '" + tmp + "': " + (ok ? error_text() : error);
     ::unlink(tmp.c_str());
     return {};
 }
 
-bool AtomicFile::write(const std::string& path, std::string_view contents) {
-    if (path.empty()) return false;
+WriteResult AtomicFile::write(const std::string& path, std::string_view contents) {
+    if (path.empty()) return WriteResult::failed("no file named to write");
     const std::string target = resolved(path);
-    const std::string tmp = write_temporary(target, contents);
-    if (tmp.empty()) return false;
+    std::string why;
+    const std::string tmp = write_temporary(target, contents, &why);
+    if (tmp.empty()) return WriteResult::failed(why);
     if (std::rename(tmp.c_str(), target.c_str()) != 0) {
+        why = "cannot replace '" + target + "': " + error_text();
         ::unlink(tmp.c_str());
-        return false;
+        return WriteResult::failed(why);
     }
     sync_folder(target);
-    return true;
+    return WriteResult::done();
 }
 
 int AtomicFile::remove_stale_temporaries(const std::filesystem::path& folder,

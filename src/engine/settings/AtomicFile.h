@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/settings/WriteResult.h"
+
 namespace engine {
 
 // Replaces a file's whole content so that a crash or a failed write leaves
@@ -20,12 +22,14 @@ public:
     // What the temporaries' names add to the target's: mkstemp fills the X's.
     static constexpr std::string_view kTempSuffix = ".tmp-XXXXXX";
 
-    // Writes `contents` to `path`. False when any step fails; the target is
-    // then untouched and the temporary file removed.
-    static bool write(const std::string& path, std::string_view contents);
+    // Writes `contents` to `path`. A failure says which step failed and why;
+    // the target is then untouched and the temporary file removed.
+    static WriteResult write(const std::string& path, std::string_view contents);
     // Writes `contents` to a fresh temporary beside `target`, flushed to
-    // disk: its name, or empty when that failed (nothing is left then).
-    static std::string write_temporary(const std::string& target, std::string_view contents);
+    // disk: its name, or empty when that failed (nothing is left then, and
+    // `why`, when given, says what went wrong).
+    static std::string write_temporary(const std::string& target, std::string_view contents,
+                                       std::string* why = nullptr);
     // The file `path` names once its symbolic links are followed (a dangling
     // link names the file it would create); `path` itself when it is none.
     static std::string resolved(const std::string& path);

@@ -224,7 +224,7 @@ std::string ConfigFile::to_text() const {
     return out;
 }
 
-bool ConfigFile::save(const std::string& path) const {
+WriteResult ConfigFile::save(const std::string& path) const {
     return AtomicFile::write(path, to_text());
 }
 
@@ -295,22 +295,23 @@ void ConfigFile::clear() {
     skipped_lines_ = 0;
 }
 
-bool ConfigFile::update(const std::string& path, const std::function<bool(ConfigFile&)>& change) {
-    if (path.empty()) return false;
+WriteResult ConfigFile::update(const std::string& path,
+                               const std::function<bool(ConfigFile&)>& change) {
+    if (path.empty()) return WriteResult::failed("no file named to write");
     const FolderLock lock(path);
-    if (!lock.locked()) return false;
+    if (!lock.locked()) return WriteResult::failed(lock.problem());
     ConfigFile store;
     std::error_code ec;
     const bool present = std::filesystem::exists(std::filesystem::symlink_status(path, ec));
     if (!store.load(path) && present && std::filesystem::exists(path, ec) && !set_aside(path))
-        return false;
-    if (!change(store)) return true;
+        return WriteResult::failed("cannot move the unreadable '" + path + "' aside");
+    if (!change(store)) return WriteResult::done();
     return store.save(path);
 }
 
-bool ConfigFile::write_keys(const std::string& path,
-                            const std::vector<std::pair<std::string, Variant>>& values,
-                            std::string_view section) {
+WriteResult ConfigFile::write_keys(const std::string& path,
+                                   const std::vector<std::pair<std::string, Variant>>& values,
+                                   std::string_view section) {
     return update(path, [&](ConfigFile& store) {
         for (const auto& [key, value] : values) store.set_value(section, key, value);
         return true;

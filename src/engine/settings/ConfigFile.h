@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/settings/Variant.h"
+#include "engine/settings/WriteResult.h"
 
 namespace engine {
 
@@ -49,7 +50,7 @@ public:
     // leading UTF-8 byte-order mark is skipped; lines end in LF, CRLF or CR.
     void parse(std::string_view text);
     // Writes the whole store to `path`, replacing the file atomically.
-    bool save(const std::string& path) const;
+    WriteResult save(const std::string& path) const;
     std::string to_text() const;
 
     // The value, or nullopt when the section or key is absent.
@@ -82,14 +83,15 @@ public:
     // read (a count added to) never loses another process's change. A
     // missing file gives an empty store; one that is there but cannot be
     // read is set aside first, never overwritten. `change` returns false to
-    // write nothing. False when the folder cannot be locked or the write
-    // fails.
-    static bool update(const std::string& path, const std::function<bool(ConfigFile&)>& change);
+    // write nothing. Fails, saying why, when the folder cannot be locked, an
+    // unreadable file cannot be set aside or the write fails.
+    static WriteResult update(const std::string& path,
+                              const std::function<bool(ConfigFile&)>& change);
     // update() setting `values` in `section`. Keys set by other writers, in
     // this process or another, keep their values.
-    static bool write_keys(const std::string& path,
-                           const std::vector<std::pair<std::string, Variant>>& values,
-                           std::string_view section = kSettingsSection);
+    static WriteResult write_keys(const std::string& path,
+                                  const std::vector<std::pair<std::string, Variant>>& values,
+                                  std::string_view section = kSettingsSection);
     // Renames `path` (the file its links name) to the first free set-aside
     // name beside it, so that a file the game cannot use is kept rather than
     // overwritten; with kMaxSetAside taken the oldest of them goes. Call

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -22,7 +23,10 @@ FolderLock::FolderLock(const std::string& file_path, double max_wait_seconds) {
     const std::string parent = std::filesystem::path(file_path).parent_path().string();
     const std::string folder = parent.empty() ? "." : parent;
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0) {
+        problem_ = "cannot open the folder '" + folder + "': " + std::strerror(errno);
+        return;
+    }
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     const auto limit = std::chrono::duration<double>(max_wait_seconds);
@@ -32,7 +36,10 @@ FolderLock::FolderLock(const std::string& file_path, double max_wait_seconds) {
             fd_ = fd;
             return;
         }
-        if (errno != EWOULDBLOCK && errno != EINTR) break;
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            problem_ = "cannot lock the folder '" + folder + "': " + std::strerror(errno);
+            break;
+        }
         const auto waited = Clock::now() - start;
         if (waited >= limit) {
             std::fprintf(stderr,
@@ -40,6 +47,7 @@ FolderLock::FolderLock(const std::string& file_path, double max_wait_seconds) {
                          "after %.0f s: giving up on %s\n",
                          folder.c_str(), max_wait_seconds,
                          std::filesystem::path(file_path).filename().c_str());
+            problem_ = "the folder '" + folder + "' stays locked by another process";
             break;
         }
         if (!said && waited >= kQuietWait) {

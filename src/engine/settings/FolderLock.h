@@ -26,9 +26,13 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
     bool locked() const { return fd_ >= 0; }
+    // Why the folder is not locked ("cannot open the folder '/x': No such
+    // file or directory"); empty while it is.
+    const std::string& problem() const { return problem_; }
 
 private:
     int fd_ = -1;
+    std::string problem_;
 };
 
 }  // namespace engine

@@ -203,7 +203,8 @@ void Options::save() {
             auto values =
                 game()->settings.values({"highlight_country", "music_volume", "sfx_volume"});
             values.insert(values.begin(), {"language", game()->localisation.locale()});
-            engine::ConfigFile::write_keys(path, values);
+            game()->root.check_write(SaveProblems::File::Settings,
+                                     engine::ConfigFile::write_keys(path, values));
         }
     UiLayer::dismiss(*this);
 }

@@ -12,6 +12,7 @@
 #include "game/ui/MainMenu.h"
 #include "game/ui/ModeSettings.h"
 #include "game/ui/Options.h"
+#include "game/ui/PassingNote.h"
 #include "game/ui/PauseMenu.h"
 #include "game/ui/PlayOptions.h"
 #include "game/ui/QuitNote.h"
@@ -45,6 +46,7 @@ engine::ChildDeclarations UiLayer::declared_children() const {
         child<engine::BaseButton>("B_Pause"),
         child<engine::BaseButton>("TB_Chest"),
         child<QuitNote>("P_QuitNote"),
+        child<PassingNote>("P_Note"),
         child<MainMenu>("MainMenu"),
         child<PlayOptions>("PlayOptions"),
         child<ModeSettings>("ModeSettings"),
@@ -238,6 +240,10 @@ void UiLayer::resume() {
 
 void UiLayer::chest() {
     open("Rewarded", Cover::Over);
+}
+
+void UiLayer::show_note(std::string_view message_key, const WatchClock* clock) {
+    if (auto* note = find_as<PassingNote>("P_Note")) note->show(message_key, clock);
 }
 
 void UiLayer::follow_reading_direction(bool right_to_left) {

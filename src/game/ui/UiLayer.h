@@ -7,11 +7,12 @@
 
 namespace game {
 
+class WatchClock;
+
 // The screen layer `UI` (a child of App, 1920 x 1080 view px): holds every
 // screen, the floating buttons B_Back, B_Pause and TB_Chest and the quit
-// note P_QuitNote, and keeps the stack of open screens, the main menu at the
-// bottom. Opening a screen
-// pushes it; a step back asks the top screen (see Screen::back) and
+// note P_QuitNote and the passing note P_Note, and keeps the stack of open screens, the main menu
+// at the bottom. Opening a screen pushes it; a step back asks the top screen (see Screen::back) and
 // otherwise closes it, showing the one below. Which screens are shown
 // follows from the stack, never the other way round.
 class UiLayer : public engine::Control {
@@ -79,6 +80,10 @@ public:
     void resume();
     // TB_Chest released: opens the reward dialog.
     void chest();
+    // Shows the text of `message_key` for a moment in the passing note
+    // (P_Note) over whatever is open; its time is the player's at the speed
+    // `clock` runs the race (see PassingNote::show).
+    void show_note(std::string_view message_key, const WatchClock* clock = nullptr);
 
     engine::ChildDeclarations declared_children() const override;
 
