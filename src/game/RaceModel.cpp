@@ -45,6 +45,7 @@ void RaceModel::start_race() {
 
 void RaceModel::lap_set_up() {
     RaceState& r = race();
+    booked_this_lap_.clear();
     if (r.final_lap) r.spots_left = r.countries_left;
     lap_prepared.emit();
 }
@@ -60,6 +61,8 @@ void RaceModel::marble_ended(engine::PhysicsBody* body) {
         if (marble->booked_step == tree->steps()) return;
         marble->booked_step = tree->steps();
     }
+    std::string code = race_rules::marble_code(body->scene_path());
+    if (!booked_this_lap_.insert(code).second) return;
     RaceState& r = race();
     r.spots_left -= 1;
     r.finished += 1;
@@ -68,7 +71,7 @@ void RaceModel::marble_ended(engine::PhysicsBody* body) {
     f.position = r.finished;
     if (auto* rect = body->find_as<engine::Sprite>("ColShape/S_Rectangle"))
         f.flag = rect->texture_path();
-    f.code = race_rules::marble_code(body->scene_path());
+    f.code = std::move(code);
     const auto& followed = app_.settings().sel_country_iso;
     f.followed = followed && *followed == f.code;
     f.trend = "up";

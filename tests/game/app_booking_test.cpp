@@ -92,11 +92,12 @@ TEST(AppBooking, ConsecutivePositionsInOneStepEachMarbleOnceNonMarblesIgnored) {
     b.marble(3)->queue_free();
     b.app->race_model().marble_ended(b.marble(3));
     EXPECT_EQ(b.app->race().finished, 2);
+    // A later step of the same lap is no new finish either.
     b.tree.step();
-    b.app->race_model().marble_ended(b.marble(1));  // a later step is a new finish
-    EXPECT_EQ(b.marble(1)->result, 3);
-    b.app->race().finished = 2;
-    b.app->race().spots_left = 8;
+    b.app->race_model().marble_ended(b.marble(1));
+    EXPECT_EQ(b.marble(1)->result, 2);
+    EXPECT_EQ(b.app->race().finished, 2);
+    EXPECT_EQ(b.app->race().spots_left, 8);
 
     engine::PhysicsBody* stranger = b.marble(2);
     stranger->set_scene_path("scenes/tracks/1/track.scene");
