@@ -3,6 +3,7 @@
 #include "engine/physics/CollisionShape.h"
 #include "engine/render/Sprite.h"
 #include "game/RaceRules.h"
+#include "game/tracks/Track.h"
 
 namespace game {
 
@@ -18,6 +19,16 @@ CountryMarble::CountryMarble() {
 void CountryMarble::request_move(engine::Vec2 world_pos) {
     teleport_pos = world_pos;
     teleport = true;
+}
+
+void CountryMarble::give_standard_values() {
+    set_collision_layer(Track::kMarbleBits);
+    set_collision_mask(Track::kMarbleBits);
+    set_mass(Track::kMarbleMass);
+    set_gravity_scale(Track::kMarbleGravityScale);
+    set_friction(Track::kMarbleFriction);
+    set_applied_force({0, 0});
+    set_angular_velocity(0);
 }
 
 std::string CountryMarble::code() const {

@@ -28,6 +28,9 @@ public:
     engine::Vec2 teleport_pos;
     // Sets teleport_pos and the flag (the request every caller makes).
     void request_move(engine::Vec2 world_pos);
+    // The values a marble leaves the tunnel with (the tracks' zones change
+    // them on the way), for a marble sent back to a start.
+    void give_standard_values();
 
     // The marble code of this body: its scene file's base name ("FRA").
     std::string code() const override;

@@ -28,17 +28,6 @@ void each_node(engine::Node& node, const std::function<void(engine::Node&)>& fn)
     for (const auto& child : node.children()) each_node(*child, fn);
 }
 
-// A marble's values as it leaves the tunnel, which the tracks' zones change on the way.
-void give_standard_values(CountryMarble& marble) {
-    marble.set_collision_layer(Track::kMarbleBits);
-    marble.set_collision_mask(Track::kMarbleBits);
-    marble.set_mass(Track::kMarbleMass);
-    marble.set_gravity_scale(Track::kMarbleGravityScale);
-    marble.set_friction(Track::kMarbleFriction);
-    marble.set_applied_force({0, 0});
-    marble.set_angular_velocity(0);
-}
-
 }  // namespace
 
 std::string LapRescue::Sighting::line() const {
@@ -116,7 +105,7 @@ std::vector<LapRescue::Sighting> LapRescue::step(const Course& course) {
             std::hypot(marble->linear_velocity().x, marble->linear_velocity().y) < kRestSpeed;
         if (!resting && map->within_course(at)) continue;
         rescued.push_back(sighting(course, *marble));
-        give_standard_values(*marble);
+        marble->give_standard_values();
         Teleporting::to(marble, map->rescue_point());
     }
     // Whatever moves on now gets another full wait before anything more is done.

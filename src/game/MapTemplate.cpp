@@ -226,7 +226,16 @@ void MapTemplate::on_counter(engine::PhysicsBody* /*body*/) {
         start_lap(5.0);
 }
 
-void MapTemplate::on_out_counter(engine::PhysicsBody* /*body*/) {
+void MapTemplate::on_out_counter(engine::PhysicsBody* body) {
+    // While the barrier is still open to a big field, a quick lap's first
+    // qualifiers roll down the ramp with the outflow and would race the lap
+    // again: they go back to the tunnel, uncounted.
+    if (finished_this_lap(body)) {
+        auto* marble = static_cast<CountryMarble*>(body);
+        marble->give_standard_values();
+        if (p_marblestp) Teleporting::to(marble, p_marblestp->global_position());
+        return;
+    }
     marble_out_tunnel += 1;
     if (!model_ || !sb_startbarrier) return;
     if (marble_out_tunnel >= model_->state().countries_left && !sb_startbarrier->visible()) {

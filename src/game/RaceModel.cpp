@@ -44,18 +44,19 @@ void RaceModel::start_race() {
 
 void RaceModel::lap_set_up() {
     RaceState& r = race_;
+    booked_this_lap_.clear();
     if (r.final_lap) r.spots_left = r.countries_left;
     lap_prepared.emit();
 }
 
 void RaceModel::marble_ended(RaceEntrant* marble) {
-    if (!marble || !marble->in_race()) return;
-    // A marble reported by a second finish in the step that booked it (or
-    // already leaving the world) has finished once only.
-    if (marble->leaving()) return;
-    const std::uint64_t step = world_.step();
-    if (marble->booked_step == step) return;
-    marble->booked_step = step;
+    if (!marble || !marble->in_race() || marble->leaving()) return;
+    // One place a lap, however often a marble is reported: by a second
+    // finish in the step that booked it, or as a qualifier that found its
+    // way back onto the course.
+    std::string code = marble->code();
+    if (!booked_this_lap_.insert(code).second) return;
+    marble->booked_step = world_.step();
     RaceState& r = race_;
     r.spots_left -= 1;
     r.finished += 1;
@@ -63,7 +64,7 @@ void RaceModel::marble_ended(RaceEntrant* marble) {
     Finish f;
     f.position = r.finished;
     f.flag = marble->flag_texture();
-    f.code = marble->code();
+    f.code = std::move(code);
     const auto& followed = settings_.sel_country_iso;
     f.followed = followed && *followed == f.code;
     marble->result = f.position;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Signal.h"
@@ -149,6 +150,9 @@ private:
     LapRescue rescue_;
     // The marbles of the running lap that stay in the race, in finishing order.
     std::vector<std::string> qualifiers_;
+    // Every marble booked in the running lap: a marble that somehow reaches
+    // a finish again in the same lap must not take a second place.
+    std::unordered_set<std::string> booked_this_lap_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 

@@ -177,6 +177,37 @@ TEST(CourseRescue, AStallReportsEveryMarbleStillOut) {
         EXPECT_EQ(line.rfind("lap 1, stalled: ", 0), 0u) << line;
 }
 
+// A quick lap's first qualifiers can come down the ramp while the barrier is
+// still open to a big field: one that climbs the exit channel again goes back
+// to the tunnel without counting as leaving it, and a second finish in the
+// same lap books nothing.
+TEST(CourseRescue, AQualifierClimbingTheExitChannelGoesBackToTheTunnel) {
+    OpenedLap lap(short_race("1", 6, 1, 21));
+    ASSERT_TRUE(lap.opened);
+    game::MapTemplate* map = lap.app->map_template();
+    game::RaceModel& model = lap.app->race_model();
+    ASSERT_NE(map, nullptr);
+    game::CountryMarble* qualifier = race_marbles(*lap.app).front();
+    model.marble_ended(qualifier);
+    lap.run_seconds(0.1);
+    ASSERT_EQ(lap.app->race().finished, 1);
+
+    // Rising up the left channel with the exit's reversed gravity, just below
+    // the exit counter.
+    const int counted = map->marble_out_tunnel;
+    qualifier->set_gravity_scale(-1);
+    qualifier->set_linear_velocity({0, -300});
+    qualifier->request_move(map_point(290, 760));
+    lap.run_seconds(0.5);
+    EXPECT_EQ(map->marble_out_tunnel, counted);
+    EXPECT_GT(qualifier->global_position().x, map_point(1838, 0).x) << "not in the right channel";
+    EXPECT_EQ(qualifier->gravity_scale(), 1);
+
+    model.marble_ended(qualifier);
+    EXPECT_EQ(lap.app->race().finished, 1);
+    EXPECT_EQ(lap.app->race().spots_left, 4);
+}
+
 // A healthy race never waits as long as the last resort: it runs exactly as
 // it does without one.
 TEST(CourseRescue, AHealthyRaceIsUntouched) {

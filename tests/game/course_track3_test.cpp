@@ -79,20 +79,41 @@ TEST(CourseTrack3, RampsAreHeavyMotorsPinnedToTheWorldWithTwoSticksHungOnThem) {
     }
 }
 
-TEST(CourseTrack3, EntryMakesMarblesLightAndAlternatesBetweenTheTopPoints) {
+// Arrivals are let in one a step, alternating between the top points and
+// dropped in: a burst of them waits at the channel's top as it came (a
+// marble reported twice waits once), instead of landing on one another.
+TEST(CourseTrack3, ArrivalsAreLetInOneAStepAlternatingBetweenTheTopPoints) {
     Track3 t;
+    std::vector<game::CountryMarble*> burst;
     for (std::size_t k = 0; k < 4; ++k) {
-        SCOPED_TRACE(k);
         game::CountryMarble* m = t.marble(k);
         m->set_gravity_scale(-1);
         m->set_linear_velocity({30, -400});
         t.entry()->body_entered.emit(m);
+        burst.push_back(m);
+    }
+    t.entry()->body_entered.emit(burst[2]);
+    // On the point, or on its way there. (Before a lap has started the map
+    // sends whatever reaches the course back to the tunnel.)
+    const auto let_in = [&](const game::CountryMarble* m, const char* point) {
+        const auto near = [&](Vec2 at) { return (at - t.point(point)).length() < 25; };
+        return near(m->global_position()) || (m->teleport && near(m->teleport_pos));
+    };
+    for (std::size_t k = 0; k < burst.size(); ++k) {
+        SCOPED_TRACE(k);
+        game::CountryMarble* m = burst[k];
+        EXPECT_TRUE(let_in(m, k % 2 == 0 ? "1" : "8"));
         EXPECT_EQ(m->mass(), Track_3::kCourseMarbleMass);
         EXPECT_EQ(m->friction(), 0);
         EXPECT_EQ(m->gravity_scale(), 1);
-        EXPECT_EQ(m->linear_velocity(), (Vec2{0, 0}));
-        EXPECT_TRUE(m->teleport);
-        EXPECT_EQ(m->teleport_pos, t.point(k % 2 == 0 ? "1" : "8"));
+        if (k == 0) {
+            EXPECT_EQ(m->linear_velocity(), (Vec2{0, Track_3::kEntryDropSpeed}));
+        }
+        for (std::size_t later = k + 1; later < burst.size(); ++later) {
+            EXPECT_EQ(burst[later]->gravity_scale(), -1) << later << " was let in early";
+            EXPECT_FALSE(burst[later]->teleport) << later;
+        }
+        t.tree.step();
     }
 }
 

@@ -124,4 +124,27 @@ TEST(CourseTrack7, ArrivalsAndReturnsTakeTheEntryPointsInTurn) {
     EXPECT_EQ(t.app->race().spots_left, spots);
 }
 
+// A marble that a red gate has sent round twice in a lap comes in above the
+// finish from then on; the next lap counts afresh.
+TEST(CourseTrack7, AfterTwoRoundsAMarbleComesInAboveTheFinish) {
+    Track7 t;
+    const engine::Vec2 above = t.track->find_as<engine::Node2D>("P_AboveFinish")->global_position();
+    // Above the middle of the finish gate, at the entry points' height.
+    EXPECT_NEAR(above.x, (t.entry(1).x + t.entry(Track_7::kEntryPoints).x) / 2, 1);
+    EXPECT_NEAR(above.y, t.entry(1).y, 1);
+    game::CountryMarble* m = t.marble(0);
+    const auto send_round = [&] {
+        m->set_linear_velocity({40, 300});
+        t.gate("3")->body_entered.emit(m);
+        return m->teleport_pos;
+    };
+    EXPECT_NE(send_round(), above);
+    EXPECT_NE(send_round(), above);
+    EXPECT_EQ(send_round(), above);
+    EXPECT_EQ(m->linear_velocity(), (Vec2{0, 0}));
+    EXPECT_EQ(send_round(), above);
+    t.track->arrange(game::Track::Arrangement::Enabled);
+    EXPECT_NE(send_round(), above);
+}
+
 }  // namespace

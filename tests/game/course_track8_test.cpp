@@ -137,6 +137,7 @@ TEST(CourseTrack8, JumpAndGoAreasFireMarblesWithinTheirRanges) {
         SCOPED_TRACE(k.area);
         Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
         for (int i = 0; i < 100; ++i) {
+            t.track->arrange(game::Track::Arrangement::Enabled);  // a new lap: no floor jumps yet
             m->set_linear_velocity(before);
             t.area(k.area)->body_entered.emit(m);
             const Vec2 v = m->linear_velocity();
@@ -152,6 +153,33 @@ TEST(CourseTrack8, JumpAndGoAreasFireMarblesWithinTheirRanges) {
         EXPECT_GE(hi.y - lo.y, 0.7f * (k.hi.y - k.lo.y));
     }
     EXPECT_EQ(t.app->race().spots_left, spots);  // nothing was booked
+}
+
+// The floor's two jumps fire a marble twice a lap each way round; after
+// that they send it on towards the lower finish, and the next lap counts
+// afresh.
+TEST(CourseTrack8, TheFloorJumpsLetAMarbleGoOnAfterTwoJumps) {
+    Track8 t;
+    game::CountryMarble* m = t.marble(0);
+    const Vec2 before{30, 120};
+    const auto fire = [&](const char* area) {
+        m->set_linear_velocity(before);
+        t.area(area)->body_entered.emit(m);
+        return m->linear_velocity();
+    };
+    EXPECT_LT(fire("JumpAreas/A_Jump_High").y, -1000);
+    EXPECT_LT(fire("JumpAreas/A_Jump_Left").x, 0);
+    for (const char* area : {"JumpAreas/A_Jump_Left", "JumpAreas/A_Jump_High"}) {
+        SCOPED_TRACE(area);
+        const Vec2 v = fire(area);
+        EXPECT_GE(v.x, Track_8::kGoRightFloor.lo);
+        EXPECT_LE(v.x, Track_8::kGoRightFloor.hi);
+        EXPECT_NEAR(v.y, before.y, 0.01f);
+    }
+    // The top jump into the upper finish is not counted.
+    EXPECT_LT(fire("JumpAreas/A_Jump_Right").y, 0);
+    t.track->arrange(game::Track::Arrangement::Enabled);
+    EXPECT_LT(fire("JumpAreas/A_Jump_Left").x, 0);
 }
 
 TEST(CourseTrack8, EntryMakesMarblesLightForTheRideAndFinishesRestoreThem) {

@@ -205,7 +205,7 @@ TEST(RaceModelBooking, TheTrendComparesWithTheLastLapAndTheFollowedMarbleIsMarke
     EXPECT_TRUE(r.race.player_eliminated);
 }
 
-TEST(RaceModelBooking, OnlyAMarbleOfTheRaceIsBookedAndOnceAStep) {
+TEST(RaceModelBooking, OnlyAMarbleOfTheRaceIsBookedAndOnceALap) {
     Referee r(6, 1);
     r.race.spots_left = 5;
     r.model.marble_ended(nullptr);
@@ -225,8 +225,13 @@ TEST(RaceModelBooking, OnlyAMarbleOfTheRaceIsBookedAndOnceAStep) {
     // Two marbles in one step are two finishes.
     r.model.marble_ended(&r.field[3]);
     EXPECT_EQ(r.field[3].result, 2);
-    // A later step is a new finish.
+    // A qualifier that reaches a finish again later in the lap is no new
+    // finish; in the next lap it is.
     r.step();
+    r.model.marble_ended(&r.field[2]);
+    EXPECT_EQ(r.field[2].result, 1);
+    EXPECT_EQ(r.race.finished, 2);
+    r.model.lap_set_up();
     r.model.marble_ended(&r.field[2]);
     EXPECT_EQ(r.field[2].result, 3);
     EXPECT_EQ(r.race.finished, 3);

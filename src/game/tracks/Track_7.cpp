@@ -4,6 +4,7 @@
 
 #include "engine/physics/Area.h"
 #include "engine/physics/RigidBody.h"
+#include "game/RaceRules.h"
 #include "game/tracks/Teleporting.h"
 
 namespace game {
@@ -11,6 +12,7 @@ namespace game {
 engine::ChildDeclarations Track_7::declared_children() const {
     return {child("Spinners"),
             child<engine::Node2D>("Positions"),
+            child<engine::Node2D>("P_AboveFinish"),
             child("Teleports"),
             child<engine::Area>("Teleports/1"),
             child<engine::Area>("A_SlowDown"),
@@ -24,6 +26,7 @@ float Track_7::spin_of(std::size_t i, int s) {
 
 void Track_7::ready() {
     positions_ = find_as<engine::Node2D>("Positions");
+    p_above_finish_ = find_as<engine::Node2D>("P_AboveFinish");
     slow_down_ = find_as<engine::Area>("A_SlowDown");
     if (slow_down_ && slow_down_->gravity().length() > 0)
         pull_direction_ = slow_down_->gravity().normalized();
@@ -60,6 +63,7 @@ void Track_7::arrange(Arrangement arrangement) {
     const bool final_lap = arrangement == Arrangement::Final;
     if (enable) {
         arrangement_ = Arrangement::Enabled;
+        rounds_.clear();
         gates_.finish_only("1");
         set_pace(kFastSpinners, kGentlePull);
         return;
@@ -86,7 +90,11 @@ void Track_7::on_teleport(std::size_t i, engine::PhysicsBody* body) {
     switch (gates_.route(i)) {
         case Route::Return:
             // A red gate sends the marble round again, as a viewer expects of it.
-            send_to_next_entry(body);
+            if (++rounds_[race_rules::marble_code(body->scene_path())] > kRoundsFromAnyEntry &&
+                p_above_finish_)
+                Teleporting::to(body, p_above_finish_->global_position());
+            else
+                send_to_next_entry(body);
             break;
         case Route::Finish:
             if (auto* rb = dynamic_cast<engine::RigidBody*>(body)) rb->set_mass(kMarbleMass);

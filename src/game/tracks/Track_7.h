@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Vec2.h"
@@ -24,6 +26,11 @@ class Track_7 : public Track {
 public:
     using Route = Gates::Route;
     static constexpr int kEntryPoints = 31;
+    // Red gates send a marble to the next entry point in turn, but after this
+    // many rounds in a lap to the one above the finish: the chance of the
+    // finish gate alone left the last of twenty marbles in a final lap going
+    // round for more than a minute.
+    static constexpr int kRoundsFromAnyEntry = 2;
     static constexpr int kBank = 10;  // spinners per bank
     // Spinner speeds (rad/s) and the slow-down zone's pull (px/s^2).
     static constexpr int kFastSpinners = 5;
@@ -61,6 +68,9 @@ private:
     void set_pace(int spinner_speed, float pull);
 
     engine::Node2D* positions_ = nullptr;
+    engine::Node2D* p_above_finish_ = nullptr;
+    // Rounds this lap, per marble code.
+    std::unordered_map<std::string, int> rounds_;
     engine::Area* slow_down_ = nullptr;
     engine::Vec2 pull_direction_{0, 1};  // of the slow-down zone, as the scene gives it
     std::vector<engine::RigidBody*> sticks_;

@@ -6,6 +6,7 @@
 #include "engine/physics/StaticBody.h"
 #include "engine/time/PathFollower.h"
 #include "engine/time/Tween.h"
+#include "game/RaceRules.h"
 #include "game/tracks/Teleporting.h"
 
 namespace game {
@@ -152,6 +153,7 @@ void Track_8::arrange(Arrangement arrangement) {
     const bool final_lap = arrangement == Arrangement::Final;
     if (enable) {
         arrangement_ = Arrangement::Enabled;
+        floor_jumps_.clear();
         for (JumpArea& j : jump_areas_) {
             const std::string& name = j.area->name();
             const bool jumps =
@@ -185,6 +187,12 @@ void Track_8::on_jump_area(std::size_t i, engine::PhysicsBody* body) {
 
 void Track_8::jump(const std::string& name, engine::PhysicsBody* body) {
     const engine::Vec2 v = body->linear_velocity();
+    const bool floor_jump = name == "A_Jump_Left" || name == "A_Jump_High";
+    if (floor_jump &&
+        ++floor_jumps_[race_rules::marble_code(body->scene_path())] > kFloorJumpsPerLap) {
+        body->set_linear_velocity({draw(kGoRightFloor), v.y});
+        return;
+    }
     if (name == "A_Jump_Right")
         body->set_linear_velocity({draw(kJumpAcross), -draw(kJumpUp)});
     else if (name == "A_Jump_Left")

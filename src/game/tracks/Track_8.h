@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "game/tracks/Track.h"
@@ -58,6 +59,10 @@ public:
     // and reaches the lower finish, instead of looping for a minute.
     static constexpr SpeedRange kGoRightFloor{350, 500};
     static constexpr SpeedRange kGoLeft{100, 400};
+    // The floor's high jump and back-jump fire a marble this many times a
+    // lap; after that they send it on at the floor's go-right speed. Alone
+    // in a final lap, a marble could bounce between the two for a minute.
+    static constexpr int kFloorJumpsPerLap = 2;
     static constexpr float kEntrySpeed = 500;
     // Mass of a marble riding the elevators (it passes through the others).
     static constexpr float kRidingMass = 1;
@@ -98,6 +103,8 @@ private:
     std::vector<JumpArea> jump_areas_;
     std::vector<engine::Area*> pulsed_;
     std::vector<engine::Area*> teleports_;
+    // Floor jumps this lap, per marble code.
+    std::unordered_map<std::string, int> floor_jumps_;
 };
 
 }  // namespace game

@@ -35,8 +35,10 @@ def map_scene():
     for a, b in zip(line, line[1:]):
         pieces.append(("poly", [a, b, (b[0], 1110), (a[0], 1110)]))
     pieces += [
-        ("poly", rect_pts(160, -60, 200, 1110)),     # left channel, outer wall
-        ("poly", rect_pts(160, -60, 400, -40)),      # left channel, cap
+        # The outer wall is thick: the outflow of a big field presses the marbles
+        # in the corner at its foot into it, and a thin wall let one through.
+        ("poly", rect_pts(100, -60, 200, 1110)),     # left channel, outer wall
+        ("poly", rect_pts(100, -60, 400, -40)),      # left channel, cap
         ("poly", rect_pts(380, -40, 400, 940)),      # left channel, inner wall
         ("poly", rect_pts(400, TUNNEL_CEILING - 15, CEILING_RISE_X, TUNNEL_CEILING)),  # ceiling
         # Above the ramp the ceiling rises to the inner wall's foot (behind the

@@ -56,6 +56,9 @@ def scene():
         node("Node2D", "Spinners", None, [
             spinner(k, x, y) for k, (x, y) in enumerate(spinner_centres())]),
         entry_points(entries()),
+        # Where a marble that has gone round twice in a lap comes in again:
+        # the entry point above the finish.
+        node("Node2D", "P_AboveFinish", {"position": [r((LEFT + RIGHT) / 2), ENTRY_Y]}),
         GATES.teleports(),
         entry_area(),
     ]
