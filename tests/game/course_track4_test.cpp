@@ -79,10 +79,13 @@ TEST(CourseTrack4, AttachedEnabledWithArmsTurningAtTheirSpeed) {
     EXPECT_NE(t.arm(1)->rotation(), start);
 }
 
+// Arrivals a step apart are let in at once (a burst waits its turn, as on
+// Track 3): made light, alternating the two points, dropped in.
 TEST(CourseTrack4, EntryMakesMarblesLightAndAlternatesItsTwoPoints) {
     Track4 t;
     engine::Area* entry = t.area("A_TrackTP");
     for (int k = 0; k < 4; ++k) {
+        if (k > 0) t.tree.step();
         game::CountryMarble* m = t.marble(static_cast<std::size_t>(k));
         m->set_gravity_scale(-1);
         m->set_linear_velocity({0, -400});
@@ -93,7 +96,7 @@ TEST(CourseTrack4, EntryMakesMarblesLightAndAlternatesItsTwoPoints) {
         EXPECT_EQ(m->friction(), Track_4::kCourseFriction);
         EXPECT_TRUE(m->teleport);
         EXPECT_EQ(m->teleport_pos, t.point(k % 2 == 0 ? 1 : 2));
-        EXPECT_EQ(m->linear_velocity(), (Vec2{0, 0}));
+        EXPECT_EQ(m->linear_velocity(), (Vec2{0, Track_4::kEntryDropSpeed}));
     }
 }
 
@@ -116,12 +119,14 @@ TEST(CourseTrack4, RoutingTeleportsAlternateIndependentlyAndShowTheCode) {
         const int spots = t.app->race().spots_left;
         t.area(p.area)->body_entered.emit(m);
         EXPECT_EQ(m->teleport_pos, t.point(p.point));
-        EXPECT_EQ(m->linear_velocity(), (Vec2{0, 0}));
+        const bool entry = p.label == 0;
+        EXPECT_EQ(m->linear_velocity(), (Vec2{0, entry ? Track_4::kEntryDropSpeed : 0}));
         EXPECT_EQ(t.app->race().spots_left, spots);
         if (p.label) {
             EXPECT_EQ(t.label(p.label), m->code());
             EXPECT_FALSE(t.timer(p.label)->is_stopped());
         }
+        t.tree.step();  // the next arrival at the entry is due
     }
     EXPECT_EQ(t.label(3), "");
 }

@@ -77,25 +77,18 @@ void Track_3::add_ramps(const std::string& bank, float speed) {
 
 void Track_3::physics_process(double /*dt*/) {
     for (const Ramp& ramp : ramps_) ramp.motor->set_angular_velocity(ramp.speed);
-    if (++steps_since_entry_ >= kEntryStepsApart) let_in_next();
+    entry_.step([this](engine::PhysicsBody& b) { let_in(b); });
 }
 
-void Track_3::let_in_next() {
-    while (!waiting_.empty()) {
-        engine::PhysicsBody* body = waiting_.front().get();
-        waiting_.pop_front();
-        if (!body || body->is_queued_for_deletion()) continue;
-        if (auto* rb = dynamic_cast<engine::RigidBody*>(body)) {
-            rb->set_mass(kCourseMarbleMass);
-            rb->set_friction(0);
-            rb->set_gravity_scale(1);
-        }
-        send_to(body, tp_alternate ? "1" : "8");
-        body->set_linear_velocity({0, kEntryDropSpeed});
-        tp_alternate = !tp_alternate;
-        steps_since_entry_ = 0;
-        return;
+void Track_3::let_in(engine::PhysicsBody& body) {
+    if (auto* rb = dynamic_cast<engine::RigidBody*>(&body)) {
+        rb->set_mass(kCourseMarbleMass);
+        rb->set_friction(0);
+        rb->set_gravity_scale(1);
     }
+    send_to(&body, tp_alternate ? "1" : "8");
+    body.set_linear_velocity({0, kEntryDropSpeed});
+    tp_alternate = !tp_alternate;
 }
 
 void Track_3::set_own_routes() {
@@ -132,11 +125,7 @@ void Track_3::send_to(engine::PhysicsBody* body, const std::string& point) const
 }
 
 void Track_3::on_entry(engine::PhysicsBody* body) {
-    // A marble waiting under the channel's cap may be reported again.
-    for (const auto& w : waiting_)
-        if (w.get() == body) return;
-    waiting_.push_back(body);
-    if (steps_since_entry_ >= kEntryStepsApart) let_in_next();
+    entry_.arrive(body, [this](engine::PhysicsBody& b) { let_in(b); });
 }
 
 void Track_3::on_teleport(int n, engine::PhysicsBody* body) {

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <string>
 #include <vector>
 
-#include "engine/core/NodeHandle.h"
+#include "game/tracks/EntryQueue.h"
 #include "game/tracks/Track.h"
 
 namespace engine {
@@ -33,11 +32,8 @@ public:
     static constexpr float kLeftMotorSpeed = 3.265f;  // rad/s
     // Marbles run the course this light, so the ramps fling them.
     static constexpr float kCourseMarbleMass = 1;
-    // Arrivals wait at the top of the exit channel and are let in one at a
-    // time, this many steps apart, dropped in at kEntryDropSpeed (px/s,
-    // down): under the course's light gravity a marble put on an entry point
-    // at rest was still there when the next one of a big field arrived, and
-    // the pair burst apart hard enough to throw one over the wall.
+    // Arrivals are let in one a step (see EntryQueue), dropped in at this
+    // speed (px/s, down): fast enough to be clear of the point by the next.
     static constexpr int kEntryStepsApart = 1;
     static constexpr float kEntryDropSpeed = 600;
     // Teleport "1" sends a marble left of this world x to point "1", else to "8".
@@ -84,14 +80,12 @@ private:
     void on_entry(engine::PhysicsBody* body);
     void on_teleport(int n, engine::PhysicsBody* body);
     void send_to(engine::PhysicsBody* body, const std::string& point) const;
-    void let_in_next();
+    void let_in(engine::PhysicsBody& body);
 
     std::vector<Ramp> ramps_;
     std::array<Teleport, kTeleports> teleports_{};
     engine::Node2D* tp_positions_ = nullptr;
-    // Arrivals waiting to be let in, first come first in.
-    std::deque<engine::NodeHandle<engine::PhysicsBody>> waiting_;
-    int steps_since_entry_ = kEntryStepsApart;
+    EntryQueue entry_{kEntryStepsApart};
 };
 
 }  // namespace game

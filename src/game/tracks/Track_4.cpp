@@ -63,6 +63,7 @@ void Track_4::ready() {
 void Track_4::physics_process(double /*dt*/) {
     for (engine::RigidBody* arm : arms_)
         if (arm) arm->set_angular_velocity(kArmSpeed);
+    entry_.step([this](engine::PhysicsBody& b) { let_in(b); });
 }
 
 void Track_4::set_tint(Teleport& tp, bool lime) {
@@ -103,12 +104,17 @@ void Track_4::send_to(engine::PhysicsBody* body, bool& alternate, int first, int
 }
 
 void Track_4::on_entry(engine::PhysicsBody* body) {
-    if (auto* rb = dynamic_cast<engine::RigidBody*>(body)) {
+    entry_.arrive(body, [this](engine::PhysicsBody& b) { let_in(b); });
+}
+
+void Track_4::let_in(engine::PhysicsBody& body) {
+    if (auto* rb = dynamic_cast<engine::RigidBody*>(&body)) {
         rb->set_mass(kCourseMass);
         rb->set_gravity_scale(1);
     }
-    body->set_friction(kCourseFriction);
-    send_to(body, tp_alternate_1, 1, 2);
+    body.set_friction(kCourseFriction);
+    send_to(&body, tp_alternate_1, 1, 2);
+    body.set_linear_velocity({0, kEntryDropSpeed});
 }
 
 void Track_4::show_code(std::size_t i, const engine::PhysicsBody* body) {

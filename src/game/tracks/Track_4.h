@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/tracks/EntryQueue.h"
 #include "game/tracks/Track.h"
 
 namespace engine {
@@ -40,6 +41,10 @@ public:
     // Marbles run the course light, and frictionless; the finish restores them.
     static constexpr float kCourseMass = 1;
     static constexpr float kCourseFriction = 0;
+    // Arrivals are let in one a step (see EntryQueue), dropped in at this
+    // speed (px/s, down): fast enough to be clear of the point by the next.
+    static constexpr int kEntryStepsApart = 1;
+    static constexpr float kEntryDropSpeed = 600;
 
     // What a teleport does to a body entering it: its own route ("1" and "2"
     // route to the next arm, "3" finishes), or the finish.
@@ -70,6 +75,7 @@ private:
     };
 
     void on_entry(engine::PhysicsBody* body);
+    void let_in(engine::PhysicsBody& body);
     void on_teleport(std::size_t i, engine::PhysicsBody* body);
     void on_stuck(std::size_t spinner, engine::PhysicsBody* body);
     // Shows the body's code on teleport i's label and restarts its timer.
@@ -85,6 +91,7 @@ private:
     // Teleport k + 1 lies below arm k + 1.
     std::array<Teleport, kSpinners> teleports_{};
     engine::Node2D* positions_ = nullptr;
+    EntryQueue entry_{kEntryStepsApart};
 };
 
 }  // namespace game
