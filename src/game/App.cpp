@@ -108,7 +108,7 @@ void App::find_children() {
     leaderboard_ = find_as<Leaderboard>("MapTemplate/Leaderboard");
 }
 
-engine::ChildDeclarations App::declared_children() const {
+engine::ChildDeclarations App::listed_children() const {
     return {
         child<engine::Control>("UI"),
         child<engine::Camera2D>("Camera"),

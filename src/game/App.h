@@ -194,7 +194,7 @@ public:
     static std::string autosave_path(const engine::Resources& resources);
 
     void enter_tree() override;
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
     void ready() override;
     void physics_process(double dt) override;
 

@@ -37,7 +37,7 @@ void BootScreen::fit_to_window() {
         if (auto* c = find_as<engine::Control>(name)) c->set_rect(area);
 }
 
-engine::ChildDeclarations BootScreen::declared_children() const {
+engine::ChildDeclarations BootScreen::listed_children() const {
     return {child<engine::Control>("Background"), child<engine::Control>("Logo")};
 }
 

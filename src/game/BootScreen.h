@@ -31,7 +31,7 @@ public:
     // itself at the layout's aspect, wider or taller otherwise.
     static engine::Rect2 visible_area(engine::Vec2 window);
 
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
 
     void ready() override;
 

@@ -6,7 +6,7 @@
 
 namespace game {
 
-engine::ChildDeclarations CountryMarble::declared_children() const {
+engine::ChildDeclarations CountryMarble::listed_children() const {
     return {child<engine::CollisionShape>("ColShape"),
             child<engine::Sprite>("ColShape/S_Rectangle")};
 }

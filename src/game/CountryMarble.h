@@ -42,7 +42,7 @@ public:
 
     void integrate_forces(double dt) override;
     // The shape and the flag that the race's highlight and the board use.
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
 };
 
 }  // namespace game

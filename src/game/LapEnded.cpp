@@ -51,7 +51,7 @@ App* LapEnded::app() const {
     return App::of(this);
 }
 
-engine::ChildDeclarations LapEnded::declared_children() const {
+engine::ChildDeclarations LapEnded::listed_children() const {
     return {
         child<engine::Control>("LapOptions"),
         child<engine::Button>("LapOptions/B_NextLap"),

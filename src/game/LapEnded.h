@@ -47,7 +47,7 @@ public:
     engine::Button* b_menu2() const { return b_menu2_; }
     engine::Button* b_copy_results() const { return b_copy_results_; }
 
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
 
     void ready() override;
 

@@ -33,7 +33,7 @@ engine::ChildDeclarations Leaderboard::row_children() {
     };
 }
 
-engine::ChildDeclarations Leaderboard::declared_children() const {
+engine::ChildDeclarations Leaderboard::listed_children() const {
     return {
         child<engine::ScrollContainer>("P_Results/SC_Results"),
         child<engine::Control>("P_Results/SC_Results/Results"),

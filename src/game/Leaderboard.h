@@ -108,7 +108,7 @@ public:
     // moment (the pinned row's press).
     void show_followed_row();
 
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
 
     void ready() override;
     void physics_process(double dt) override;

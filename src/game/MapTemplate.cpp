@@ -48,7 +48,7 @@ engine::CollisionShape* MapTemplate::push_shape() const {
     return dynamic_cast<engine::CollisionShape*>(a_increase_vel_x_->child(0));
 }
 
-engine::ChildDeclarations MapTemplate::declared_children() const {
+engine::ChildDeclarations MapTemplate::listed_children() const {
     return {
         child<engine::StaticBody>("SB_StartBarrier"),
         child<engine::Node2D>("P_MarblesTP"),

@@ -90,7 +90,7 @@ public:
     // The first shape of A_IncreaseVelX (the one whose half-width switches).
     engine::CollisionShape* push_shape() const;
 
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
 
     void ready() override;
     void physics_process(double dt) override;

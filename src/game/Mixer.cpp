@@ -14,7 +14,7 @@ App* Mixer::app() const {
     return App::of(this);
 }
 
-engine::ChildDeclarations Mixer::declared_children() const {
+engine::ChildDeclarations Mixer::listed_children() const {
     return {
         child<engine::PhysicsBody>("RB_MixerCircle"), child<engine::Area>("A_IncreaseVelY"),
         child<engine::Area>("A_IncreaseVelX"),        child<engine::Area>("A_IncreaseVelX2"),

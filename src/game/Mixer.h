@@ -46,7 +46,7 @@ public:
     // The physics runs in shorter substeps until the field has left the chute.
     void release_marbles();
 
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
 
     void ready() override;
     void physics_process(double dt) override;

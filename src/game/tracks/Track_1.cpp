@@ -20,7 +20,7 @@ bool Track_1::is_good(std::size_t i, int lap) {
     }
 }
 
-engine::ChildDeclarations Track_1::declared_children() const {
+engine::ChildDeclarations Track_1::listed_children() const {
     return {child<engine::StaticBody>("SB_Track"),
             child<engine::StaticBody>("SB_Track2"),
             child<engine::StaticBody>("SB_Track3"),

@@ -45,7 +45,7 @@ public:
     // Whether the teleport at position i is good in lap `lap` (enabled arrangement).
     static bool is_good(std::size_t i, int lap);
 
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
     void ready() override;
     void physics_process(double dt) override;
 

@@ -10,7 +10,7 @@
 
 namespace game {
 
-engine::ChildDeclarations Track_10::declared_children() const {
+engine::ChildDeclarations Track_10::listed_children() const {
     engine::ChildDeclarations nodes = {child<engine::CollisionShape>("Teleports/1/Shape2"),
                                        child<engine::Area>("Teleports/2"),
                                        child<engine::Area>("A_Gravity_Right"),

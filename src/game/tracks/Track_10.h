@@ -58,7 +58,7 @@ public:
 
     void arrange(Arrangement arrangement) override;
 
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
     void ready() override;
     void physics_process(double dt) override;
 

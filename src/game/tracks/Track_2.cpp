@@ -17,7 +17,7 @@ std::string moving_zone_path(int n) {
 
 }  // namespace
 
-engine::ChildDeclarations Track_2::declared_children() const {
+engine::ChildDeclarations Track_2::listed_children() const {
     engine::ChildDeclarations nodes = {
         child<engine::Node2D>("P_Start"),   child<engine::Area>("A_TrackTP"),
         child<engine::Area>("A_EndTP"),     child<engine::Area>("A_EndTP2"),

@@ -49,7 +49,7 @@ public:
     // The two end teleports while they monitor: this track has no "Teleports" group.
     std::vector<engine::Area*> finishing_areas() const override;
 
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
     void ready() override;
 
     // The moving gravity-down zone on path n (1 to 9), or nullptr.

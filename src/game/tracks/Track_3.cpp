@@ -21,7 +21,7 @@ std::string Track_3::own_target(int n, float x, float vx) {
     return {};
 }
 
-engine::ChildDeclarations Track_3::declared_children() const {
+engine::ChildDeclarations Track_3::listed_children() const {
     engine::ChildDeclarations paths = {child("Ramps_Left"), child("Ramps_Right"),
                                        child<engine::Node2D>("TP_Positions"), child("Teleports"),
                                        child<engine::Area>("A_TrackTP")};

@@ -54,7 +54,7 @@ public:
     // finishes, and gives "").
     static std::string own_target(int n, float x, float vx);
 
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
     void ready() override;
     void physics_process(double dt) override;
 

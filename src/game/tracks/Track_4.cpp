@@ -18,7 +18,7 @@ std::string spinner_arm(std::size_t k) {
 
 }  // namespace
 
-engine::ChildDeclarations Track_4::declared_children() const {
+engine::ChildDeclarations Track_4::listed_children() const {
     engine::ChildDeclarations nodes{child("Spinners"), child<engine::Node2D>("TP_Positions"),
                                     child("Teleports"), child<engine::Area>("A_TrackTP")};
     for (std::size_t k = 0; k < kSpinners; ++k) {

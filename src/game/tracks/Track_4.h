@@ -57,7 +57,7 @@ public:
     Route route(std::size_t i) const { return teleports_.at(i).route; }
     engine::Area* teleport(std::size_t i) const { return teleports_.at(i).area; }
 
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
     void ready() override;
     void physics_process(double dt) override;
 

@@ -30,7 +30,7 @@ engine::Color pad_tint(std::uint32_t layer) {
 
 }  // namespace
 
-engine::ChildDeclarations Track_5::declared_children() const {
+engine::ChildDeclarations Track_5::listed_children() const {
     engine::ChildDeclarations nodes = {child("Spinners"),
                                        child<engine::Node2D>("TP_Positions"),
                                        child("Teleports"),

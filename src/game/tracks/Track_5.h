@@ -56,7 +56,7 @@ public:
     // The new layer (and mask) of a jump pad on `layer`: 4 and 0, 8 and 16 swap.
     static std::uint32_t switched_layer(std::uint32_t layer);
 
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
     void ready() override;
     void physics_process(double dt) override;
 

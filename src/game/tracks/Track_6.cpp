@@ -6,7 +6,7 @@
 
 namespace game {
 
-engine::ChildDeclarations Track_6::declared_children() const {
+engine::ChildDeclarations Track_6::listed_children() const {
     return {child<engine::Node2D>("Positions"), child("Teleports"),
             child<engine::Area>("Teleports/1"), child<engine::Area>("A_TrackTP")};
 }

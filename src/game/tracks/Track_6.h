@@ -30,7 +30,7 @@ public:
     engine::Area* teleport(std::size_t i) const { return gates_.area(i); }
     std::size_t teleport_count() const { return gates_.size(); }
 
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
     void ready() override;
 
 private:

@@ -8,7 +8,7 @@
 
 namespace game {
 
-engine::ChildDeclarations Track_7::declared_children() const {
+engine::ChildDeclarations Track_7::listed_children() const {
     return {child("Spinners"),
             child<engine::Node2D>("Positions"),
             child("Teleports"),

@@ -50,7 +50,7 @@ public:
     // i in Spinners, at speed s: + for banks 1, 3, ..., - for banks 2, 4, ...
     static float spin_of(std::size_t i, int s);
 
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
     void ready() override;
     void physics_process(double dt) override;
 

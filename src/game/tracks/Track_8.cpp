@@ -29,7 +29,7 @@ Track_8::Run Track_8::elevator_run(int n) {
     return odd ? Run{1.25f, 0.25f} : Run{1.75f, 0.75f};
 }
 
-engine::ChildDeclarations Track_8::declared_children() const {
+engine::ChildDeclarations Track_8::listed_children() const {
     engine::ChildDeclarations nodes = {child("Spinners"),
                                        child<engine::Area>("JumpAreas/A_Jump_Right"),
                                        child<engine::Area>("JumpAreas/A_Jump_Left"),

@@ -14,7 +14,7 @@ const Track_9::Turn& Track_9::turn_of(std::string_view ring) {
     return kOtherTurn;
 }
 
-engine::ChildDeclarations Track_9::declared_children() const {
+engine::ChildDeclarations Track_9::listed_children() const {
     return {child<engine::KinematicBody>("RotAnim/1"),
             child<engine::KinematicBody>("RotAnim/3"),
             child<engine::Tween>("T_RotAnim"),

@@ -48,7 +48,7 @@ public:
 
     void arrange(Arrangement arrangement) override;
 
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
     void ready() override;
 
     const std::vector<engine::Area*>& teleports() const { return teleports_; }

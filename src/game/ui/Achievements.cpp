@@ -45,7 +45,7 @@ std::string Achievements::title_key(std::string_view name) {
     return key;
 }
 
-engine::ChildDeclarations Achievements::declared_children() const {
+engine::ChildDeclarations Achievements::listed_children() const {
     return {child<engine::Control>("SC_List/VB_List"), child<engine::BaseButton>("B_Close")};
 }
 

@@ -35,7 +35,7 @@ public:
     }
 
     void set_visible(bool on) override;
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
     void ready() override;
 
 private:

@@ -49,7 +49,7 @@ std::vector<std::pair<std::string, std::string>> pairs(const engine::ConfigFile&
 
 Credits::Credits(std::string name) : Screen(std::move(name)) {}
 
-engine::ChildDeclarations Credits::declared_children() const {
+engine::ChildDeclarations Credits::listed_children() const {
     return {child<engine::RichTextLabel>("Info/RTL_Credits"), child<engine::BaseButton>("B_Close")};
 }
 

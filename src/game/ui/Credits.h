@@ -48,7 +48,7 @@ public:
     }
 
     void set_visible(bool visible) override;
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
     void ready() override;
 
 private:

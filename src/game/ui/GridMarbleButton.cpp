@@ -39,7 +39,7 @@ GridMarbleButton::GridMarbleButton(std::string name) : engine::TextureButton(std
     image_size = {marker_side, marker_side};
 }
 
-engine::ChildDeclarations GridMarbleButton::declared_children() const {
+engine::ChildDeclarations GridMarbleButton::listed_children() const {
     return {child<engine::Label>("L_Name")};
 }
 

@@ -56,7 +56,7 @@ public:
     // The name as given to set_caption (L_Name may show it shortened).
     const std::string& caption() const { return caption_; }
 
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
     void apply_properties(const nlohmann::json& props) override;
 
 private:

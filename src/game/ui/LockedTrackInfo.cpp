@@ -18,7 +18,7 @@ namespace game {
 
 LockedTrackInfo::LockedTrackInfo(std::string name) : Screen(std::move(name)) {}
 
-engine::ChildDeclarations LockedTrackInfo::declared_children() const {
+engine::ChildDeclarations LockedTrackInfo::listed_children() const {
     return {
         descendant<engine::TextureRect>("TR_Track"),
         child<engine::Tween>("T_Unlock"),

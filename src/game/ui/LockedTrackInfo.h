@@ -51,7 +51,7 @@ public:
     // A step back closes the dialog and brings back the start button.
     bool back() override;
 
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
 
     void ready() override;
     // The hearts shown follow App's count (earned in the shop above, too).

@@ -11,7 +11,7 @@ MainMenu::MainMenu(std::string name) : engine::Control(std::move(name)) {
     set_mouse_filter(engine::MouseFilter::Ignore);
 }
 
-engine::ChildDeclarations MainMenu::declared_children() const {
+engine::ChildDeclarations MainMenu::listed_children() const {
     engine::ChildDeclarations children;
     for (const char* name :
          {"B_Play", "B_Shop", "B_Options", "B_Credits", "B_Achievements", "B_Statistics"})

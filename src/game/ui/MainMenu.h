@@ -22,7 +22,7 @@ public:
     void achievements();
     void statistics();
 
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
 
     void ready() override;
 

@@ -19,7 +19,7 @@ ModeSettings::ModeSettings(std::string name) : engine::Control(std::move(name)) 
     set_mouse_filter(engine::MouseFilter::Ignore);
 }
 
-engine::ChildDeclarations ModeSettings::declared_children() const {
+engine::ChildDeclarations ModeSettings::listed_children() const {
     return {
         child<engine::Label>("ScrollContainer/Settings/Eliminations/L_Eliminations"),
         child<engine::Slider>("ScrollContainer/Settings/Eliminations/HS_Eliminations"),

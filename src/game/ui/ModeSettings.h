@@ -41,7 +41,7 @@ public:
     // stored, and the marble selection opens with its continue button checked.
     void continue_setup();
 
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
 
     void ready() override;
 

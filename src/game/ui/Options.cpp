@@ -34,7 +34,7 @@ T* part(const engine::Node& screen, const char* name) {
 
 Options::Options(std::string name) : Screen(std::move(name)) {}
 
-engine::ChildDeclarations Options::declared_children() const {
+engine::ChildDeclarations Options::listed_children() const {
     return {
         descendant<engine::Button>("OB_Language"),
         descendant<engine::ItemList>("IL_Language"),

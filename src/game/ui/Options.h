@@ -79,7 +79,7 @@ public:
     // v (0 to 1) as the percentage a label shows: 0.5 -> "50", 0.125 -> "12.5".
     static std::string percent_text(double v);
 
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
 
     void ready() override;
 

@@ -12,7 +12,7 @@ PauseMenu::PauseMenu(std::string name) : Screen(std::move(name)) {
     set_pause_mode(engine::PauseMode::Always);
 }
 
-engine::ChildDeclarations PauseMenu::declared_children() const {
+engine::ChildDeclarations PauseMenu::listed_children() const {
     return {descendant<engine::BaseButton>("B_Resume"), descendant<engine::Button>("B_Menu")};
 }
 

@@ -22,7 +22,7 @@ public:
 
     // Showing the screen labels its menu button in the current locale.
     void set_visible(bool visible) override;
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
     void ready() override;
 };
 

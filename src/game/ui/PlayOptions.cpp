@@ -14,7 +14,7 @@ PlayOptions::PlayOptions(std::string name) : engine::Control(std::move(name)) {
     set_mouse_filter(engine::MouseFilter::Ignore);
 }
 
-engine::ChildDeclarations PlayOptions::declared_children() const {
+engine::ChildDeclarations PlayOptions::listed_children() const {
     return {
         descendant<engine::Label>("L_LastRaceInfo"),
         descendant<engine::BaseButton>("B_ContinueRace"),

@@ -35,7 +35,7 @@ public:
     // Showing the screen (once it is ready) runs the rule above: refresh the
     // info lines, or pass on to the mode settings.
     void set_visible(bool visible) override;
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
     void ready() override;
 
 private:

@@ -13,7 +13,7 @@ QuitNote::QuitNote(std::string name) : engine::Panel(std::move(name)) {
     set_mouse_filter(engine::MouseFilter::Ignore);
 }
 
-engine::ChildDeclarations QuitNote::declared_children() const {
+engine::ChildDeclarations QuitNote::listed_children() const {
     return {child<engine::Label>("L_Note")};
 }
 

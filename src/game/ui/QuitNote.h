@@ -15,7 +15,7 @@ public:
     explicit QuitNote(std::string name = "P_QuitNote");
     std::string_view type_name() const override { return "QuitNote"; }
 
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
 
     void ready() override;
     void process(double dt) override;

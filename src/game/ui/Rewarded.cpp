@@ -10,7 +10,7 @@ namespace game {
 
 Rewarded::Rewarded(std::string name) : Screen(std::move(name)) {}
 
-engine::ChildDeclarations Rewarded::declared_children() const {
+engine::ChildDeclarations Rewarded::listed_children() const {
     return {
         child<engine::BaseButton>("Buttons/B_WatchAd"),
         child<engine::BaseButton>("B_Close"),

@@ -25,7 +25,7 @@ public:
     // Info and B_WatchAd hidden, Reward shown.
     void show_reward_view();
 
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
 
     void ready() override;
 };

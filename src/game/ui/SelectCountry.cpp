@@ -35,7 +35,7 @@ std::string SelectCountry::tr(const char* key) const {
     return Texts::tr(this, key);
 }
 
-engine::ChildDeclarations SelectCountry::declared_children() const {
+engine::ChildDeclarations SelectCountry::listed_children() const {
     engine::ChildDeclarations children = {
         child<engine::ScrollContainer>("SC_Countries"),
         child<engine::GridContainer>("SC_Countries/GC_Countries"),

@@ -94,7 +94,7 @@ public:
     bool started_up() const { return started_up_; }
 
     void set_visible(bool visible) override;
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
     void ready() override;
 
 private:

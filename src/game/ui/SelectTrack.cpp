@@ -86,7 +86,7 @@ void remove_marker(engine::Node* button, const char* name) {
 
 SelectTrack::SelectTrack(std::string name) : engine::Control(std::move(name)) {}
 
-engine::ChildDeclarations SelectTrack::declared_children() const {
+engine::ChildDeclarations SelectTrack::listed_children() const {
     return {
         child<engine::GridContainer>("ScrollContainer/GC_Tracks"),
         child<engine::BaseButton>("Buttons/B_StartRace"),

@@ -64,7 +64,7 @@ public:
     // B_StartRace released.
     void start_race();
 
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
 
     void ready() override;
 

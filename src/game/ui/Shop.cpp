@@ -33,7 +33,7 @@ void discard(engine::Node* n) {
 
 Shop::Shop(std::string name) : Screen(std::move(name)) {}
 
-engine::ChildDeclarations Shop::declared_children() const {
+engine::ChildDeclarations Shop::listed_children() const {
     return {
         child<engine::Label>("Top/Hearts/L_Amount"),
         child<engine::Label>("Top/L_MoreHearts"),

@@ -69,7 +69,7 @@ public:
     const ParticipantSelection::FolderLists& state_isos() const;
 
     void set_visible(bool visible) override;
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
     void ready() override;
     void process(double dt) override;
 

@@ -62,7 +62,7 @@ engine::Label* add_cell(engine::Control& row, const char* name, ColumnBox box, e
 
 Statistics::Statistics(std::string name) : Screen(std::move(name)) {}
 
-engine::ChildDeclarations Statistics::declared_children() const {
+engine::ChildDeclarations Statistics::listed_children() const {
     engine::ChildDeclarations children = {
         child<engine::Chart>("CH_Followed"),        child<engine::Chart>("CH_Winners"),
         child<engine::Label>("L_FollowedEmpty"),    child<engine::Label>("L_WinnersEmpty"),

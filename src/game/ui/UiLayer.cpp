@@ -38,7 +38,7 @@ UiLayer::UiLayer(std::string name) : engine::Control(std::move(name)) {
     set_mouse_filter(engine::MouseFilter::Ignore);
 }
 
-engine::ChildDeclarations UiLayer::declared_children() const {
+engine::ChildDeclarations UiLayer::listed_children() const {
     // The screens are declared here, with their classes, because every other
     // screen reaches them through this layer.
     return {

@@ -80,7 +80,7 @@ public:
     // TB_Chest released: opens the reward dialog.
     void chest();
 
-    engine::ChildDeclarations declared_children() const override;
+    engine::ChildDeclarations listed_children() const override;
 
     void ready() override;
 
