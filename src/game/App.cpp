@@ -91,40 +91,11 @@ void App::enter_tree() {
     localisation_.load(tree()->resources());
 }
 
-void App::find_children() {
-    ui_ = find_as<engine::Control>("UI");
-    cam_ = find_as<engine::Camera2D>("Camera");
-    asp_music_ = find_as<AudioPlayer>("ASP_Music");
-    asp_sfx_ = find_as<AudioPlayer>("ASP_SFX");
-    asp_sfx2_ = find_as<AudioPlayer>("ASP_SFX2");
-    asp_sfx3_ = find_as<AudioPlayer>("ASP_SFX3");
-    marbles_ = find_as<engine::Node2D>("Marbles");
-    t_cam_ = find_as<engine::Tween>("T_Cam");
-    game_services_ = find_as<GameServices>("GameServices");
-    advertising_ = find_as<Advertising>("Advertising");
-    http_request_ = find_as<HttpRequest>("HTTPRequest");
-    mixer_ = find_as<Mixer>("Mixer");
-    map_template_ = find_as<MapTemplate>("MapTemplate");
-    leaderboard_ = find_as<Leaderboard>("MapTemplate/Leaderboard");
-}
+void App::find_children() {}
 
 engine::ChildDeclarations App::listed_children() const {
     return {
-        child<engine::Control>("UI"),
-        child<engine::Camera2D>("Camera"),
-        child<AudioPlayer>("ASP_Music"),
-        child<AudioPlayer>("ASP_SFX"),
-        child<AudioPlayer>("ASP_SFX2"),
-        child<AudioPlayer>("ASP_SFX3"),
-        child<engine::Node2D>("Marbles"),
-        child<engine::Tween>("T_Cam"),
-        child<GameServices>("GameServices"),
-        child<Advertising>("Advertising"),
-        child<HttpRequest>("HTTPRequest"),
         child<engine::Timer>("Timer_CheckInternet"),
-        child<Mixer>("Mixer"),
-        child<MapTemplate>("MapTemplate"),
-        child<Leaderboard>("MapTemplate/Leaderboard"),
         child<engine::Node2D>("MapTemplate/P_MarblesTP"),
         // The screens the settings are shown on at start-up.
         child<LapEnded>("UI/LapEnded"),
@@ -168,7 +139,7 @@ void App::start_up() {
     // Settings (the language tables are loaded on entering the tree).
     load_settings();
     if (ui_) Texts::apply_layout_texts(*ui_);
-    if (auto* layer = dynamic_cast<UiLayer*>(ui_))
+    if (auto* layer = dynamic_cast<UiLayer*>(ui_.get()))
         layer->follow_reading_direction(Texts::right_to_left(this));
     probe_.check();
 

@@ -8,40 +8,41 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Child.h"
 #include "engine/core/Node2D.h"
 #include "engine/core/Signal.h"
 #include "engine/locale/Localisation.h"
 #include "engine/math/Random.h"
+#include "engine/render/Camera2D.h"
 #include "engine/services/AudioBus.h"
 #include "engine/time/Task.h"
+#include "engine/time/Tween.h"
+#include "engine/ui/Control.h"
+#include "game/Advertising.h"
+#include "game/AudioPlayer.h"
 #include "game/Catalogue.h"
 #include "game/ConnectivityProbe.h"
+#include "game/GameServices.h"
 #include "game/GameSettings.h"
+#include "game/HttpRequest.h"
+#include "game/Leaderboard.h"
+#include "game/MapTemplate.h"
+#include "game/Mixer.h"
 #include "game/MusicPlayer.h"
 #include "game/RaceState.h"
 #include "game/SoundEffects.h"
 #include "game/WatchClock.h"
 
 namespace engine {
-class Camera2D;
-class Control;
 class PhysicsBody;
 class Resources;
-class Tween;
 }  // namespace engine
 
 namespace game {
 
-class Advertising;
-class AudioPlayer;
-class GameServices;
 class HistoryRecorder;
-class HttpRequest;
 class LapEnded;
-class Leaderboard;
-class MapTemplate;
 class MarbleTag;
-class Mixer;
 class RaceAchievements;
 class RaceFlow;
 class RaceModel;
@@ -204,20 +205,20 @@ private:
     // Applies the loaded settings to the options and mode screens.
     void show_settings();
 
-    engine::Control* ui_ = nullptr;
-    engine::Camera2D* cam_ = nullptr;
-    AudioPlayer* asp_music_ = nullptr;
-    AudioPlayer* asp_sfx_ = nullptr;
-    AudioPlayer* asp_sfx2_ = nullptr;
-    AudioPlayer* asp_sfx3_ = nullptr;
-    Mixer* mixer_ = nullptr;
-    MapTemplate* map_template_ = nullptr;
-    engine::Node2D* marbles_ = nullptr;
-    engine::Tween* t_cam_ = nullptr;
-    Leaderboard* leaderboard_ = nullptr;
-    GameServices* game_services_ = nullptr;
-    HttpRequest* http_request_ = nullptr;
-    Advertising* advertising_ = nullptr;
+    engine::Child<engine::Control> ui_{this, "UI"};
+    engine::Child<engine::Camera2D> cam_{this, "Camera"};
+    engine::Child<AudioPlayer> asp_music_{this, "ASP_Music"};
+    engine::Child<AudioPlayer> asp_sfx_{this, "ASP_SFX"};
+    engine::Child<AudioPlayer> asp_sfx2_{this, "ASP_SFX2"};
+    engine::Child<AudioPlayer> asp_sfx3_{this, "ASP_SFX3"};
+    engine::Child<Mixer> mixer_{this, "Mixer"};
+    engine::Child<MapTemplate> map_template_{this, "MapTemplate"};
+    engine::Child<engine::Node2D> marbles_{this, "Marbles"};
+    engine::Child<engine::Tween> t_cam_{this, "T_Cam"};
+    engine::Child<Leaderboard> leaderboard_{this, "MapTemplate/Leaderboard"};
+    engine::Child<GameServices> game_services_{this, "GameServices"};
+    engine::Child<HttpRequest> http_request_{this, "HTTPRequest"};
+    engine::Child<Advertising> advertising_{this, "Advertising"};
 
     GameSettings settings_;
     RaceState race_;

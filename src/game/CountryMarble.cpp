@@ -6,11 +6,6 @@
 
 namespace game {
 
-engine::ChildDeclarations CountryMarble::listed_children() const {
-    return {child<engine::CollisionShape>("ColShape"),
-            child<engine::Sprite>("ColShape/S_Rectangle")};
-}
-
 CountryMarble::CountryMarble() {
     set_custom_integrator(true);
 }

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Child.h"
 #include "engine/math/Vec2.h"
+#include "engine/physics/CollisionShape.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Sprite.h"
 
 namespace game {
 
@@ -42,7 +45,8 @@ public:
 
     void integrate_forces(double dt) override;
     // The shape and the flag that the race's highlight and the board use.
-    engine::ChildDeclarations listed_children() const override;
+    engine::Child<engine::CollisionShape> col_shape_{this, "ColShape"};
+    engine::Child<engine::Sprite> s_rectangle_{this, "ColShape/S_Rectangle"};
 };
 
 }  // namespace game

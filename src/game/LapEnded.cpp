@@ -51,28 +51,7 @@ App* LapEnded::app() const {
     return App::of(this);
 }
 
-engine::ChildDeclarations LapEnded::listed_children() const {
-    return {
-        child<engine::Control>("LapOptions"),
-        child<engine::Button>("LapOptions/B_NextLap"),
-        child<engine::Button>("LapOptions/B_ReplayLap"),
-        child<engine::Button>("LapOptions/B_Menu"),
-        child<engine::Label>("LapOptions/L_Eliminated"),
-        child<engine::Button>("LapOptions/B_CopyResults"),
-        child<engine::Control>("Reward"),
-        child<engine::Button>("B_Menu2"),
-    };
-}
-
 void LapEnded::ready() {
-    lap_options_ = find_as<engine::Control>("LapOptions");
-    b_next_lap_ = find_as<engine::Button>("LapOptions/B_NextLap");
-    b_replay_lap_ = find_as<engine::Button>("LapOptions/B_ReplayLap");
-    b_menu_ = find_as<engine::Button>("LapOptions/B_Menu");
-    l_eliminated_ = find_as<engine::Label>("LapOptions/L_Eliminated");
-    reward_ = find_as<engine::Control>("Reward");
-    b_menu2_ = find_as<engine::Button>("B_Menu2");
-    b_copy_results_ = find_as<engine::Button>("LapOptions/B_CopyResults");
     if (App* a = app()) {
         RaceModel& model = a->race_model();
         model_links_.add(model, model.lap_ended,

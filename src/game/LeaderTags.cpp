@@ -37,7 +37,7 @@ void LeaderTags::refresh() {
     std::vector<engine::PhysicsBody*> leaders;
     const RaceState* race = app ? &app->race() : nullptr;
     MapTemplate* map = app ? app->map_template() : nullptr;
-    auto* track = map ? map->find_as<Track>("Track") : nullptr;
+    auto* track = map ? map->track() : nullptr;
     const bool zoomed = app && app->cam() && app->cam()->zoom() >= kZoomedIn;
     if (zoomed && track && race->race_started && !race->show_medals) {
         const std::vector<engine::Area*> areas = track->finishing_areas();

@@ -77,14 +77,14 @@ engine::Node* RaceFlow::attach_track(const std::string& id) {
         app_.tree()->services().print("track " + id + " cannot be built: " + why);
         return nullptr;
     }
-    track->set_name("Track");
+    track->set_name(MapTemplate::kTrackName);
     if (auto* t2d = dynamic_cast<engine::Node2D*>(track.get())) t2d->set_z_index(-1);
     return map->add_child(std::move(track));
 }
 
 Track* RaceFlow::track() const {
-    engine::Node* map = app_.map_template();
-    return map ? map->find_as<Track>("Track") : nullptr;
+    const MapTemplate* map = app_.map_template();
+    return map ? map->track() : nullptr;
 }
 
 void RaceFlow::launch(const std::vector<std::string>& codes) {
@@ -195,8 +195,8 @@ void RaceFlow::next_lap() {
 }
 
 void RaceFlow::change_track() {
-    if (engine::Node* map = app_.map_template())
-        if (engine::Node* old = map->find("Track")) {
+    if (const MapTemplate* map = app_.map_template())
+        if (engine::Node* old = map->find(MapTemplate::kTrackName)) {
             old->set_name("-");
             old->queue_free();
         }

@@ -61,7 +61,7 @@ float SlowMotionCue::distance_to(const engine::Area& area, engine::Vec2 world) {
 
 std::optional<SlowMotionCue::Spot> SlowMotionCue::find_spot(App& app) {
     MapTemplate* map = app.map_template();
-    auto* track = map ? map->find_as<Track>("Track") : nullptr;
+    auto* track = map ? map->track() : nullptr;
     if (!track) return std::nullopt;
     const std::vector<engine::Area*> areas = track->finishing_areas();
     if (areas.empty()) return std::nullopt;

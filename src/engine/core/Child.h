@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 
+#include "engine/core/Child.h"
 #include "engine/core/ChildSlot.h"
 
 namespace engine {
@@ -20,15 +22,18 @@ struct LeftOutBecause {
 //
 // The node checks it just before its ready() and binds it then; until then,
 // and when the scene lacked it or had another class at its path, it holds
-// nullptr. It reads like the pointer it holds.
+// nullptr. It reads like the pointer it holds. T must be complete where the
+// owner's constructor is defined.
 template <class T>
 class Child : public ChildSlot {
 public:
     // A required child at `path` from the node.
-    Child(Node* owner, std::string path) : ChildSlot(owner, {Node::child<T>(std::move(path))}) {}
+    Child(Node* owner, std::string path)
+        : ChildSlot(owner, {Node::child<T>(std::move(path))}, &Child::bind_found) {}
     // A child a scene may leave out on purpose; when present it must be a T.
     Child(Node* owner, std::string path, LeftOutBecause because)
-        : ChildSlot(owner, {Node::optional_child<T>(std::move(path), std::move(because.reason))}) {}
+        : ChildSlot(owner, {Node::optional_child<T>(std::move(path), std::move(because.reason))},
+                    &Child::bind_found) {}
 
     T* get() const { return node_; }
     T* operator->() const { return node_; }
@@ -45,11 +50,13 @@ public:
     const std::string& path() const { return declarations().front().path; }
 
 protected:
-    explicit Child(Node* owner, ChildDeclaration declared)
-        : ChildSlot(owner, {std::move(declared)}) {}
+    Child(Node* owner, ChildDeclaration declared)
+        : ChildSlot(owner, {std::move(declared)}, &Child::bind_found) {}
 
 private:
-    void bind(std::size_t, Node* found) override { node_ = dynamic_cast<T*>(found); }
+    static void bind_found(ChildSlot& slot, std::size_t, Node* found) {
+        static_cast<Child&>(slot).node_ = dynamic_cast<T*>(found);
+    }
     T* node_ = nullptr;
 };
 

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-ChildSlot::ChildSlot(Node* owner, ChildDeclarations declared) : declared_(std::move(declared)) {
+ChildSlot::ChildSlot(Node* owner, ChildDeclarations declared, Binder bind)
+    : declared_(std::move(declared)), bind_(bind) {
     owner->child_slots_.push_back(this);
 }
 

@@ -10,6 +10,10 @@ namespace engine {
 // holds them: it registers itself with the node when made, and the node binds
 // it (and reports each declared child missing or of another class) just
 // before its ready(). Child, Descendant and Children are the forms a class uses.
+//
+// Nothing here is virtual, so that only the owner's constructor needs the
+// declared classes complete: a header may hold Child<T> with T declared ahead
+// as long as the owner's constructor is defined where T is known.
 class ChildSlot {
 public:
     ChildSlot(const ChildSlot&) = delete;
@@ -19,17 +23,18 @@ public:
     const ChildDeclarations& declarations() const { return declared_; }
 
 protected:
-    // `owner` is the node the paths start at (the class's own `this`).
-    ChildSlot(Node* owner, ChildDeclarations declared);
-    ~ChildSlot() = default;
-
     // Takes the node found for declarations()[index]: one of the declared
     // class, or nullptr when the scene lacked it or had another class there.
-    virtual void bind(std::size_t index, Node* found) = 0;
+    using Binder = void (*)(ChildSlot& slot, std::size_t index, Node* found);
+
+    // `owner` is the node the paths start at (the class's own `this`).
+    ChildSlot(Node* owner, ChildDeclarations declared, Binder bind);
+    ~ChildSlot() = default;
 
 private:
     friend class Node;
     ChildDeclarations declared_;
+    Binder bind_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/ChildSlot.h"
+#include "engine/core/Children.h"
 
 namespace engine {
 
@@ -16,13 +17,15 @@ namespace engine {
 //
 // Each is checked and reported like a Child and bound just before ready();
 // a missing one holds nullptr in its place, so indices keep their meaning.
+// T must be complete where the owner's constructor is defined.
 template <class T>
 class Children : public ChildSlot {
 public:
     // `paths`: any range of strings (a generated array of paths, numbered()).
     template <class Paths>
     Children(Node* owner, const Paths& paths)
-        : ChildSlot(owner, declarations_of(paths)), nodes_(declarations().size(), nullptr) {}
+        : ChildSlot(owner, declarations_of(paths), &Children::bind_found),
+          nodes_(declarations().size(), nullptr) {}
 
     std::size_t size() const { return nodes_.size(); }
     T* operator[](std::size_t index) const { return nodes_[index]; }
@@ -37,7 +40,9 @@ private:
         for (const auto& p : paths) out.push_back(Node::child<T>(std::string(p)));
         return out;
     }
-    void bind(std::size_t index, Node* found) override { nodes_[index] = dynamic_cast<T*>(found); }
+    static void bind_found(ChildSlot& slot, std::size_t index, Node* found) {
+        static_cast<Children&>(slot).nodes_[index] = dynamic_cast<T*>(found);
+    }
     std::vector<T*> nodes_;
 };
 

@@ -282,7 +282,7 @@ void Node::bind_declared_children() {
             const bool wrong_class = found && !declared[i].has_type(found);
             if (misses(declared[i], found))
                 missing_children_.push_back(missing(declared[i], found));
-            slot->bind(i, wrong_class ? nullptr : found);
+            slot->bind_(*slot, i, wrong_class ? nullptr : found);
         }
     }
     for (MissingChild& m : missing_of(*this, listed_children()))

@@ -18,22 +18,9 @@ namespace game {
 
 LockedTrackInfo::LockedTrackInfo(std::string name) : Screen(std::move(name)) {}
 
-engine::ChildDeclarations LockedTrackInfo::listed_children() const {
-    return {
-        descendant<engine::TextureRect>("TR_Track"),
-        child<engine::Tween>("T_Unlock"),
-        descendant<engine::BaseButton>("B_Unlock"),
-        child<engine::Label>("L_Hearts"),
-    };
-}
-
 void LockedTrackInfo::ready() {
-    tr_track = find_descendant<engine::TextureRect>("TR_Track");
-    t_unlock = find_as<engine::Tween>("T_Unlock");
-    l_hearts = find_as<engine::Label>("L_Hearts");
     set_processing(true);
-    if (auto* b = find_descendant<engine::BaseButton>("B_Unlock"))
-        b->pressed.connect([this] { unlock(); });
+    if (engine::BaseButton* b = b_unlock_) b->pressed.connect([this] { unlock(); });
 }
 
 SelectTrack* LockedTrackInfo::select_track() const {

@@ -11,26 +11,17 @@ MainMenu::MainMenu(std::string name) : engine::Control(std::move(name)) {
     set_mouse_filter(engine::MouseFilter::Ignore);
 }
 
-engine::ChildDeclarations MainMenu::listed_children() const {
-    engine::ChildDeclarations children;
-    for (const char* name :
-         {"B_Play", "B_Shop", "B_Options", "B_Credits", "B_Achievements", "B_Statistics"})
-        children.push_back(descendant<engine::BaseButton>(name));
-    return children;
-}
-
 void MainMenu::ready() {
-    const std::pair<const char*, void (MainMenu::*)()> buttons[] = {
-        {"B_Play", &MainMenu::play},
-        {"B_Shop", &MainMenu::shop},
-        {"B_Options", &MainMenu::options},
-        {"B_Credits", &MainMenu::credits},
-        {"B_Achievements", &MainMenu::achievements},
-        {"B_Statistics", &MainMenu::statistics},
+    const std::pair<engine::BaseButton*, void (MainMenu::*)()> buttons[] = {
+        {b_play_, &MainMenu::play},
+        {b_shop_, &MainMenu::shop},
+        {b_options_, &MainMenu::options},
+        {b_credits_, &MainMenu::credits},
+        {b_achievements_, &MainMenu::achievements},
+        {b_statistics_, &MainMenu::statistics},
     };
-    for (const auto& [name, handler] : buttons)
-        if (auto* b = find_descendant<engine::BaseButton>(name))
-            b->pressed.connect([this, handler = handler] { (this->*handler)(); });
+    for (const auto& [b, handler] : buttons)
+        if (b) b->pressed.connect([this, handler = handler] { (this->*handler)(); });
 }
 
 bool MainMenu::open(std::string_view screen, bool over) {

@@ -19,27 +19,11 @@ ModeSettings::ModeSettings(std::string name) : engine::Control(std::move(name)) 
     set_mouse_filter(engine::MouseFilter::Ignore);
 }
 
-engine::ChildDeclarations ModeSettings::listed_children() const {
-    return {
-        child<engine::Label>("ScrollContainer/Settings/Eliminations/L_Eliminations"),
-        child<engine::Slider>("ScrollContainer/Settings/Eliminations/HS_Eliminations"),
-        child<engine::BaseButton>("ScrollContainer/Settings/RandomTracks/TB_RandomTracks"),
-        child<engine::BaseButton>("B_Continue"),
-    };
-}
-
 void ModeSettings::ready() {
-    l_eliminations_ =
-        find_as<engine::Label>("ScrollContainer/Settings/Eliminations/L_Eliminations");
-    hs_eliminations_ =
-        find_as<engine::Slider>("ScrollContainer/Settings/Eliminations/HS_Eliminations");
-    tb_random_tracks_ =
-        find_as<engine::BaseButton>("ScrollContainer/Settings/RandomTracks/TB_RandomTracks");
     if (hs_eliminations_)
         hs_eliminations_->value_changed.connect([this](double v) { eliminations_changed(v); });
     if (tb_random_tracks_) tb_random_tracks_->pressed.connect([this] { random_tracks_toggled(); });
-    if (auto* b = find_as<engine::BaseButton>("B_Continue"))
-        b->pressed.connect([this] { continue_setup(); });
+    if (engine::BaseButton* b = b_continue_) b->pressed.connect([this] { continue_setup(); });
 }
 
 void ModeSettings::eliminations_changed(double v) {

@@ -2,13 +2,11 @@
 
 #include <string>
 
+#include "engine/core/Child.h"
+#include "engine/ui/BaseButton.h"
 #include "engine/ui/Control.h"
-
-namespace engine {
-class BaseButton;
-class Label;
-class Slider;
-}  // namespace engine
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 
 namespace game {
 
@@ -41,14 +39,16 @@ public:
     // stored, and the marble selection opens with its continue button checked.
     void continue_setup();
 
-    engine::ChildDeclarations listed_children() const override;
-
     void ready() override;
 
 private:
-    engine::Label* l_eliminations_ = nullptr;
-    engine::Slider* hs_eliminations_ = nullptr;
-    engine::BaseButton* tb_random_tracks_ = nullptr;
+    engine::Child<engine::Label> l_eliminations_{
+        this, "ScrollContainer/Settings/Eliminations/L_Eliminations"};
+    engine::Child<engine::Slider> hs_eliminations_{
+        this, "ScrollContainer/Settings/Eliminations/HS_Eliminations"};
+    engine::Child<engine::BaseButton> tb_random_tracks_{
+        this, "ScrollContainer/Settings/RandomTracks/TB_RandomTracks"};
+    engine::Child<engine::BaseButton> b_continue_{this, "B_Continue"};
 };
 
 }  // namespace game

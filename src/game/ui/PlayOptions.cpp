@@ -14,20 +14,9 @@ PlayOptions::PlayOptions(std::string name) : engine::Control(std::move(name)) {
     set_mouse_filter(engine::MouseFilter::Ignore);
 }
 
-engine::ChildDeclarations PlayOptions::listed_children() const {
-    return {
-        descendant<engine::Label>("L_LastRaceInfo"),
-        descendant<engine::BaseButton>("B_ContinueRace"),
-        descendant<engine::BaseButton>("B_NewRace"),
-    };
-}
-
 void PlayOptions::ready() {
-    last_race_info_ = find_descendant<engine::Label>("L_LastRaceInfo");
-    if (auto* b = find_descendant<engine::BaseButton>("B_ContinueRace"))
-        b->pressed.connect([this] { continue_race(); });
-    if (auto* b = find_descendant<engine::BaseButton>("B_NewRace"))
-        b->pressed.connect([this] { new_race(); });
+    if (engine::BaseButton* b = b_continue_race_) b->pressed.connect([this] { continue_race(); });
+    if (engine::BaseButton* b = b_new_race_) b->pressed.connect([this] { new_race(); });
 }
 
 void PlayOptions::set_visible(bool on) {

@@ -3,11 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Child.h"
+#include "engine/ui/BaseButton.h"
 #include "engine/ui/Control.h"
-
-namespace engine {
-class Label;
-}  // namespace engine
+#include "engine/ui/Label.h"
 
 namespace game {
 
@@ -35,7 +34,6 @@ public:
     // Showing the screen (once it is ready) runs the rule above: refresh the
     // info lines, or pass on to the mode settings.
     void set_visible(bool visible) override;
-    engine::ChildDeclarations listed_children() const override;
     void ready() override;
 
 private:
@@ -44,7 +42,9 @@ private:
     // Opens the mode settings in this screen's place, as with no saved race:
     // a step back from them leads to the main menu.
     void pass_to_mode_settings();
-    engine::Label* last_race_info_ = nullptr;
+    engine::Descendant<engine::Label> last_race_info_{this, "L_LastRaceInfo"};
+    engine::Descendant<engine::BaseButton> b_continue_race_{this, "B_ContinueRace"};
+    engine::Descendant<engine::BaseButton> b_new_race_{this, "B_NewRace"};
 };
 
 }  // namespace game

@@ -35,35 +35,11 @@ std::string SelectCountry::tr(const char* key) const {
     return Texts::tr(this, key);
 }
 
-engine::ChildDeclarations SelectCountry::listed_children() const {
-    engine::ChildDeclarations children = {
-        child<engine::ScrollContainer>("SC_Countries"),
-        child<engine::GridContainer>("SC_Countries/GC_Countries"),
-        child<engine::ScrollContainer>("SC_States"),
-        child<engine::GridContainer>("SC_States/GC_States"),
-        child<engine::BaseButton>("OptionButtons/TB_CheckAll"),
-        child<engine::BaseButton>("Buttons/B_Continue"),
-        child<engine::BaseButton>("Buttons/B_Continue2"),
-        child<engine::BaseButton>("B_Shop"),
-        child<engine::LineEdit>("LE_Search"),
-    };
-    for (auto list : {SelectionChoosers::declared_children(), SelectionLabels::declared_children()})
-        children.insert(children.end(), list.begin(), list.end());
-    return children;
-}
-
 void SelectCountry::ready() {
     presets_ = ParticipantPresets::load(tree()->resources());
-    sc_countries_ = find_as<engine::ScrollContainer>("SC_Countries");
-    countries_ = MarbleGrid(find_as<engine::GridContainer>("SC_Countries/GC_Countries"));
-    sc_states_ = find_as<engine::ScrollContainer>("SC_States");
-    states_ = MarbleGrid(find_as<engine::GridContainer>("SC_States/GC_States"));
+    countries_ = MarbleGrid(gc_countries_.get());
+    states_ = MarbleGrid(gc_states_.get());
     choosers_.bind(*this);
-    tb_check_all_ = find_as<engine::BaseButton>("OptionButtons/TB_CheckAll");
-    b_continue_ = find_as<engine::BaseButton>("Buttons/B_Continue");
-    b_continue2_ = find_as<engine::BaseButton>("Buttons/B_Continue2");
-    b_shop_ = find_as<engine::BaseButton>("B_Shop");
-    le_search_ = find_as<engine::LineEdit>("LE_Search");
 
     if (choosers_.presets)
         choosers_.presets->item_selected.connect([this](int i) { apply_preset(i); });
@@ -164,7 +140,7 @@ void SelectCountry::apply_search() {
         for (auto* b : states_.buttons()) b->set_visible(shown(b->name()));
     }
     // The scroll may now lie past the end of a shorter grid.
-    for (engine::ScrollContainer* sc : {sc_countries_, sc_states_})
+    for (engine::ScrollContainer* sc : {sc_countries_.get(), sc_states_.get()})
         if (sc) sc->set_scroll_vertical(0);
 }
 

@@ -86,16 +86,7 @@ void remove_marker(engine::Node* button, const char* name) {
 
 SelectTrack::SelectTrack(std::string name) : engine::Control(std::move(name)) {}
 
-engine::ChildDeclarations SelectTrack::listed_children() const {
-    return {
-        child<engine::GridContainer>("ScrollContainer/GC_Tracks"),
-        child<engine::BaseButton>("Buttons/B_StartRace"),
-    };
-}
-
 void SelectTrack::ready() {
-    gc_tracks = find_as<engine::GridContainer>("ScrollContainer/GC_Tracks");
-    b_startrace = find_as<engine::BaseButton>("Buttons/B_StartRace");
     if (b_startrace) b_startrace->pressed.connect([this] { start_race(); });
     App* app = App::of(this);
     if (!app) return;
