@@ -62,7 +62,8 @@ App::App()
     });
     probe_.set_on_ad_loaded([this] {
         if (race_.race_started || !ui_) return;
-        if (engine::Node* chest = ui_->find("TB_Chest")) chest->set_visible(true);
+        if (auto* layer = dynamic_cast<UiLayer*>(ui_.get()))
+            if (engine::Node* chest = layer->chest_button()) chest->set_visible(true);
     });
 }
 
@@ -93,24 +94,12 @@ void App::enter_tree() {
 
 void App::find_children() {}
 
-engine::ChildDeclarations App::listed_children() const {
-    return {
-        child<engine::Timer>("Timer_CheckInternet"),
-        child<engine::Node2D>("MapTemplate/P_MarblesTP"),
-        // The screens the settings are shown on at start-up.
-        child<LapEnded>("UI/LapEnded"),
-        child<Options>("UI/Options"),
-        child<ModeSettings>("UI/ModeSettings"),
-        child<RaceCamera>("RaceCamera"),
-    };
-}
-
 void App::ready() {
     find_children();
     {
         const ServicesConfig services = ServicesConfig::load(tree()->resources());
-        probe_.attach(http_request_, find_as<engine::Timer>("Timer_CheckInternet"),
-                      services.probe_url, services.check_internet_period);
+        probe_.attach(http_request_, timer_check_internet_, services.probe_url,
+                      services.check_internet_period);
     }
     sound_effects_.set_players(asp_sfx_, asp_sfx2_, asp_sfx3_);
     music_.set_player(asp_music_);
@@ -165,7 +154,7 @@ void App::when_started_up(std::function<void()> fn) {
 
 void App::add_highlight(engine::PhysicsBody* marble) {
     if (!marble) return;
-    engine::Node* shape = marble->find("ColShape");
+    engine::Node* shape = marble->find(CountryMarble::kShape);
     if (!shape || shape->find("S_Outline")) return;
     auto outline = std::make_unique<engine::Sprite>("S_Outline");
     outline->load_texture(target_texture, tree()->resources());
@@ -223,7 +212,7 @@ engine::Task App::spawn_marbles_end_race() {
         auto marble = Catalogue::create_marble(tree()->resources(), ranking[i]);
         if (!marble) continue;
         std::string flag;
-        if (auto* rect = marble->find_as<engine::Sprite>("ColShape/S_Rectangle"))
+        if (auto* rect = marble->find_as<engine::Sprite>(CountryMarble::kFlag))
             flag = rect->texture_path();
         if (!add_at_marbles_tp(std::move(marble))) co_return;
         if (leaderboard_) leaderboard_->add_result(static_cast<int>(i) + 1, flag, ranking[i], "");
@@ -247,7 +236,7 @@ void App::move_cam_to_track() {
 }
 
 engine::Node2D* App::p_marbles_tp() const {
-    return find_as<engine::Node2D>("MapTemplate/P_MarblesTP");
+    return map_template_ ? map_template_->p_marblestp.get() : nullptr;
 }
 
 engine::Vec2 App::marbles_tp_position() const {
@@ -265,7 +254,8 @@ bool App::add_at_marbles_tp(std::unique_ptr<engine::PhysicsBody> marble) {
 }
 
 LapEnded* App::find_lap_ended() const {
-    return ui_ ? ui_->find_as<LapEnded>("LapEnded") : nullptr;
+    auto* layer = dynamic_cast<UiLayer*>(ui_.get());
+    return layer ? layer->lap_ended() : nullptr;
 }
 
 // ---- Settings and autosave.
@@ -315,9 +305,10 @@ void App::load_settings() {
 
 void App::show_settings() {
     // The screens show what was loaded; their handlers set the buses and labels.
-    if (auto* mode = ui_ ? ui_->find_as<ModeSettings>("ModeSettings") : nullptr)
+    auto* layer = dynamic_cast<UiLayer*>(ui_.get());
+    if (ModeSettings* mode = layer ? layer->mode_settings() : nullptr)
         mode->show_settings(settings_);
-    if (auto* options = ui_ ? ui_->find_as<Options>("Options") : nullptr) {
+    if (Options* options = layer ? layer->options() : nullptr) {
         options->show_settings(settings_, localisation_.locale());
     } else {
         apply_volume(engine::AudioBus::Music, settings_.music_volume / 100.0);

@@ -16,6 +16,7 @@
 #include "engine/render/Camera2D.h"
 #include "engine/services/AudioBus.h"
 #include "engine/time/Task.h"
+#include "engine/time/Timer.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Control.h"
 #include "game/Advertising.h"
@@ -29,6 +30,7 @@
 #include "game/MapTemplate.h"
 #include "game/Mixer.h"
 #include "game/MusicPlayer.h"
+#include "game/RaceCamera.h"
 #include "game/RaceState.h"
 #include "game/SoundEffects.h"
 #include "game/WatchClock.h"
@@ -72,6 +74,8 @@ public:
     engine::Control* ui() const { return ui_; }                     // UI
     engine::Camera2D* cam() const { return cam_; }                  // Camera
     Mixer* mixer() const { return mixer_; }                         // Mixer
+    RaceCamera* race_camera() const { return race_camera_; }        // RaceCamera
+    engine::Tween* t_cam() const { return t_cam_; }                 // T_Cam
     MapTemplate* map_template() const { return map_template_; }     // MapTemplate
     engine::Node2D* marbles() const { return marbles_; }            // Marbles
     Leaderboard* leaderboard() const { return leaderboard_; }       // MapTemplate/Leaderboard
@@ -195,7 +199,6 @@ public:
     static std::string autosave_path(const engine::Resources& resources);
 
     void enter_tree() override;
-    engine::ChildDeclarations listed_children() const override;
     void ready() override;
     void physics_process(double dt) override;
 
@@ -219,6 +222,8 @@ private:
     engine::Child<GameServices> game_services_{this, "GameServices"};
     engine::Child<HttpRequest> http_request_{this, "HTTPRequest"};
     engine::Child<Advertising> advertising_{this, "Advertising"};
+    engine::Child<engine::Timer> timer_check_internet_{this, "Timer_CheckInternet"};
+    engine::Child<RaceCamera> race_camera_{this, "RaceCamera"};
 
     GameSettings settings_;
     RaceState race_;

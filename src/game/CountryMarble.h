@@ -44,9 +44,15 @@ public:
     std::string code() const;
 
     void integrate_forces(double dt) override;
-    // The shape and the flag that the race's highlight and the board use.
-    engine::Child<engine::CollisionShape> col_shape_{this, "ColShape"};
-    engine::Child<engine::Sprite> s_rectangle_{this, "ColShape/S_Rectangle"};
+
+    // The marble's shape and its flag sprite, by path from the marble: the
+    // race's highlight and the board reach them on marbles not yet in a tree.
+    static constexpr char kShape[] = "ColShape";
+    static constexpr char kFlag[] = "ColShape/S_Rectangle";
+
+private:
+    engine::Child<engine::CollisionShape> col_shape_{this, kShape};
+    engine::Child<engine::Sprite> flag_{this, kFlag};
 };
 
 }  // namespace game

@@ -76,14 +76,14 @@ void LapEnded::next_lap() {
     UiLayer::dismiss(*this);
     show(l_eliminated_, false);
     show(b_replay_lap_, false);
-    if (a->ui()) show(a->ui()->find("B_Pause"), true);
+    if (auto* layer = dynamic_cast<UiLayer*>(a->ui())) show(layer->pause_button(), true);
 }
 
 void LapEnded::show_lap_end(const RaceModel::LapEnd& end) {
     App* a = app();
     if (!a) return;
     const RaceState& race = a->race();
-    if (a->ui()) show(a->ui()->find("B_Pause"), false);
+    if (auto* layer = dynamic_cast<UiLayer*>(a->ui())) show(layer->pause_button(), false);
     UiLayer::raise(*this);
     if (race.final_lap && b_next_lap_) b_next_lap_->set_text(Texts::tr(this, "MAP_FL"));
     if (end.race_over) return;
@@ -123,15 +123,15 @@ void LapEnded::replay_lap() {
     if (!a) return;
     set_visible(false);
     if (a->race_flow().replay_lap() == RaceFlow::Replay::NoHeart) {
-        if (a->ui()) {
+        if (auto* layer = dynamic_cast<UiLayer*>(a->ui())) {
             // The shop opens over this screen, which a step back returns to.
-            if (auto* shop = a->ui()->find_as<Shop>("Shop")) shop->show_counter_only();
-            show(a->ui()->find("B_Back"), true);
+            if (Shop* shop = layer->shop()) shop->show_counter_only();
+            show(layer->back_button(), true);
         }
         return;
     }
     UiLayer::dismiss(*this);
-    if (a->ui()) show(a->ui()->find("B_Pause"), true);
+    if (auto* layer = dynamic_cast<UiLayer*>(a->ui())) show(layer->pause_button(), true);
     show(l_eliminated_, false);
     show(b_replay_lap_, false);
 }

@@ -29,7 +29,7 @@ RaceCamera::RaceCamera(std::string name) : engine::Node(std::move(name)) {}
 RaceCamera::~RaceCamera() = default;
 
 RaceCamera* RaceCamera::of(const App& app) {
-    return app.find_as<RaceCamera>("RaceCamera");
+    return app.race_camera();
 }
 
 App* RaceCamera::app() const {
@@ -44,7 +44,7 @@ engine::Camera2D* RaceCamera::camera() const {
 engine::Camera2D* RaceCamera::take_camera() {
     App* a = app();
     if (!a || !a->cam()) return nullptr;
-    if (auto* lift = a->find_as<engine::Tween>("T_Cam"); lift && lift->is_active()) lift->stop();
+    if (engine::Tween* lift = a->t_cam(); lift && lift->is_active()) lift->stop();
     return a->cam();
 }
 

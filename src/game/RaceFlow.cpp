@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
+#include "engine/ui/BaseButton.h"
 #include "engine/ui/Control.h"
 #include "game/App.h"
 #include "game/HistoryRecorder.h"
@@ -15,23 +16,26 @@
 #include "game/MapTemplate.h"
 #include "game/Mixer.h"
 #include "game/RaceRules.h"
+#include "game/ui/PlayOptions.h"
+#include "game/ui/SelectTrack.h"
 #include "game/ui/UiLayer.h"
 
 namespace game {
 namespace {
 
-void show_ui(App& app, const char* name, bool visible) {
-    if (!app.ui()) return;
-    if (engine::Node* n = app.ui()->find(name)) n->set_visible(visible);
+void show_ui(engine::Node* node, bool visible) {
+    if (node) node->set_visible(visible);
 }
 
 // The floating buttons once a race runs: no Back, no chest, a pause button.
 void enter_race_mode(App& app) {
     app.race().race_started = true;
-    if (auto* layer = dynamic_cast<UiLayer*>(app.ui())) layer->close_all();
-    show_ui(app, "B_Back", false);
-    show_ui(app, "TB_Chest", false);
-    show_ui(app, "B_Pause", true);
+    auto* layer = dynamic_cast<UiLayer*>(app.ui());
+    if (!layer) return;
+    layer->close_all();
+    show_ui(layer->back_button(), false);
+    show_ui(layer->chest_button(), false);
+    show_ui(layer->pause_button(), true);
 }
 
 // A new marble for `code` added to the app's Marbles at a world position;
@@ -88,8 +92,7 @@ Track* RaceFlow::track() const {
 }
 
 void RaceFlow::launch(const std::vector<std::string>& codes) {
-    if (app_.ui())
-        if (engine::Node* screen = app_.ui()->find("SelectTrack")) screen->set_visible(false);
+    if (auto* layer = dynamic_cast<UiLayer*>(app_.ui())) show_ui(layer->select_track(), false);
     enter_race_mode(app_);
 
     // Country marbles that do not take part leave the mixer.
@@ -145,8 +148,7 @@ bool RaceFlow::continue_saved() {
     // Without a saved race that can run there is nothing to continue: the
     // caller goes on as if there were none.
     if (!app_.load_autosave()) return false;
-    if (app_.ui())
-        if (engine::Node* screen = app_.ui()->find("PlayOptions")) screen->set_visible(false);
+    if (auto* layer = dynamic_cast<UiLayer*>(app_.ui())) show_ui(layer->play_options(), false);
     enter_race_mode(app_);
     if (app_.marbles())
         for (const auto& child : app_.marbles()->children()) child->queue_free();

@@ -66,7 +66,7 @@ void RaceModel::marble_ended(engine::PhysicsBody* body) {
 
     Finish f;
     f.position = r.finished;
-    if (auto* rect = body->find_as<engine::Sprite>("ColShape/S_Rectangle"))
+    if (auto* rect = body->find_as<engine::Sprite>(CountryMarble::kFlag))
         f.flag = rect->texture_path();
     f.code = race_rules::marble_code(body->scene_path());
     const auto& followed = app_.settings().sel_country_iso;

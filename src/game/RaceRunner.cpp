@@ -1,4 +1,6 @@
 #include "game/RaceRunner.h"
+#include "game/ui/MainMenu.h"
+#include "game/ui/UiLayer.h"
 
 #include "game/tracks/Track.h"
 
@@ -99,8 +101,8 @@ bool RaceRunner::launch() {
     a->race_model().rescue().set_wait_seconds(options_.rescue_seconds);
     // The player's way from the main menu through the setup screens ends with
     // every one of them hidden; the runner goes the same way without them.
-    if (a->ui())
-        if (engine::Node* menu = a->ui()->find("MainMenu")) menu->set_visible(false);
+    if (auto* layer = dynamic_cast<UiLayer*>(a->ui()))
+        if (engine::Node* menu = layer->main_menu()) menu->set_visible(false);
     a->race_flow().set_participants(static_cast<int>(options_.participants.size()));
     a->race_flow().launch(options_.participants);
     return true;

@@ -1,4 +1,5 @@
 #include "game/ui/CameraToggle.h"
+#include "game/ui/UiLayer.h"
 
 #include "game/App.h"
 #include "game/RaceCamera.h"
@@ -26,7 +27,8 @@ void CameraToggle::toggle() {
 }
 
 void CameraToggle::refresh() {
-    const engine::Node* pause = parent() ? parent()->find("B_Pause") : nullptr;
+    const auto* layer = dynamic_cast<const UiLayer*>(parent());
+    const engine::Node* pause = layer ? layer->pause_button() : nullptr;
     const bool show = pause && pause->visible();
     if (visible() != show) set_visible(show);
     const RaceCamera* cam = race_camera();

@@ -25,7 +25,7 @@ void LockedTrackInfo::ready() {
 
 SelectTrack* LockedTrackInfo::select_track() const {
     const UiLayer* layer = UiLayer::of(this);
-    return layer ? layer->screen_as<SelectTrack>("SelectTrack") : nullptr;
+    return layer ? layer->select_track() : nullptr;
 }
 
 bool LockedTrackInfo::back() {
@@ -70,7 +70,7 @@ void LockedTrackInfo::unlock() {
         !app->unlock_with_hearts("unlocked_tracks", track_to_unlock, kCost)) {
         // The dialog stays open under the shop, which hides it and the grid.
         if (UiLayer* layer = UiLayer::of(this))
-            if (auto* shop = layer->screen_as<Shop>("Shop")) {
+            if (Shop* shop = layer->shop()) {
                 shop->show_counter_only();
                 return;
             }

@@ -3,6 +3,13 @@
 #include "engine/ui/BaseButton.h"
 #include "game/App.h"
 #include "game/GameServices.h"
+#include "game/ui/Achievements.h"
+#include "game/ui/Credits.h"
+#include "game/ui/ModeSettings.h"
+#include "game/ui/Options.h"
+#include "game/ui/PlayOptions.h"
+#include "game/ui/Shop.h"
+#include "game/ui/Statistics.h"
 #include "game/ui/UiLayer.h"
 
 namespace game {
@@ -24,31 +31,35 @@ void MainMenu::ready() {
         if (b) b->pressed.connect([this, handler = handler] { (this->*handler)(); });
 }
 
-bool MainMenu::open(std::string_view screen, bool over) {
+template <class Pick>
+bool MainMenu::open(Pick screen_of_layer, bool over) {
     UiLayer* layer = UiLayer::of(this);
-    return layer && layer->open(screen, over ? UiLayer::Cover::Over : UiLayer::Cover::Whole);
+    engine::Control* screen = layer ? (layer->*screen_of_layer)() : nullptr;
+    if (!screen) return false;
+    layer->open(*screen, over ? UiLayer::Cover::Over : UiLayer::Cover::Whole);
+    return true;
 }
 
 void MainMenu::play() {
     // The play options pass on to the mode settings by themselves; a layer
     // without them starts the setup at the mode settings.
-    if (!open("PlayOptions")) open("ModeSettings");
+    if (!open(&UiLayer::play_options)) open(&UiLayer::mode_settings);
 }
 
 void MainMenu::shop() {
-    open("Shop");
+    open(&UiLayer::shop);
 }
 
 void MainMenu::options() {
-    open("Options", true);
+    open(&UiLayer::options, true);
 }
 
 void MainMenu::credits() {
-    open("Credits", true);
+    open(&UiLayer::credits, true);
 }
 
 void MainMenu::statistics() {
-    open("Statistics", true);
+    open(&UiLayer::statistics, true);
 }
 
 void MainMenu::achievements() {
@@ -58,7 +69,7 @@ void MainMenu::achievements() {
         return;
     }
     // No games service: the game's own list, over the menu.
-    open("Achievements", true);
+    open(&UiLayer::achievements, true);
 }
 
 }  // namespace game

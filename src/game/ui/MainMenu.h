@@ -27,9 +27,11 @@ public:
     void ready() override;
 
 private:
-    // Opens the layer's `screen` over the menu (`over`) or in its place;
-    // false when the layer has no such screen.
-    bool open(std::string_view screen, bool over = false);
+    // Opens the layer's screen that `screen_of_layer` (a UiLayer accessor)
+    // gives, over the menu (`over`) or in its place; false when the layer
+    // has no such screen.
+    template <class Pick>
+    bool open(Pick screen_of_layer, bool over = false);
     engine::Descendant<engine::BaseButton> b_play_{this, "B_Play"};
     engine::Descendant<engine::BaseButton> b_shop_{this, "B_Shop"};
     engine::Descendant<engine::BaseButton> b_options_{this, "B_Options"};

@@ -1,4 +1,5 @@
 #include "game/ui/ModeSettings.h"
+#include "game/ui/SelectCountry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,7 +57,7 @@ void ModeSettings::continue_setup() {
     App* app = App::of(this);
     if (app) app->save_settings({"elim_per_lap", "random_tracks"});
     UiLayer* layer = UiLayer::of(this);
-    engine::Control* select_country = layer ? layer->screen("SelectCountry") : nullptr;
+    engine::Control* select_country = layer ? layer->select_country() : nullptr;
     if (!select_country) {
         set_visible(false);
         return;

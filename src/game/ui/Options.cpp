@@ -1,5 +1,6 @@
 #include "game/ui/Options.h"
 #include "engine/core/SceneTree.h"
+#include "game/ui/SelectCountry.h"
 #include "game/ui/UiLayer.h"
 
 #include <algorithm>
@@ -102,19 +103,19 @@ void Options::select_language(int index) {
     }
     if (!app) return;
     app->translate_country_names();
-    if (app->ui()) {
-        if (auto* selection = dynamic_cast<ParticipantSelection*>(app->ui()->find("SelectCountry")))
+    if (auto* layer = dynamic_cast<UiLayer*>(app->ui())) {
+        if (ParticipantSelection* selection = layer->select_country())
             selection->update_option_button_texts();
     }
     music_volume_changed(app->settings().music_volume / 100.0);
     sfx_volume_changed(app->settings().sfx_volume / 100.0);
     if (app->ui()) {
-        if (auto* mode = app->ui()->find_as<ModeSettings>("ModeSettings"))
+        auto* layer = dynamic_cast<UiLayer*>(app->ui());
+        if (ModeSettings* mode = layer ? layer->mode_settings() : nullptr)
             mode->eliminations_changed(app->settings().elim_per_lap);
         // Every layout text follows the language (OB_Language has none).
         Texts::apply_layout_texts(*app->ui());
-        if (auto* layer = dynamic_cast<UiLayer*>(app->ui()))
-            layer->follow_reading_direction(Texts::right_to_left(this));
+        if (layer) layer->follow_reading_direction(Texts::right_to_left(this));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/App.h"
 #include "game/RaceFlow.h"
 #include "game/RaceState.h"
+#include "game/ui/ModeSettings.h"
 #include "game/ui/Texts.h"
 #include "game/ui/UiLayer.h"
 
@@ -48,7 +49,7 @@ void PlayOptions::shown_again() {
 
 void PlayOptions::pass_to_mode_settings() {
     UiLayer* layer = UiLayer::of(this);
-    engine::Control* mode_settings = layer ? layer->screen("ModeSettings") : nullptr;
+    engine::Control* mode_settings = layer ? layer->mode_settings() : nullptr;
     if (mode_settings)
         layer->replace(*this, *mode_settings);
     else if (visible())

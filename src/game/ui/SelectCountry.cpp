@@ -15,6 +15,7 @@
 #include "game/RaceFlow.h"
 #include "game/RaceRules.h"
 #include "game/ui/GridMarbleButton.h"
+#include "game/ui/SelectTrack.h"
 #include "game/ui/Shop.h"
 #include "game/ui/Texts.h"
 #include "game/ui/UiLayer.h"
@@ -165,8 +166,10 @@ void SelectCountry::scroll_to(const GridMarbleButton& button) {
 
 void SelectCountry::open_shop() {
     UiLayer* layer = UiLayer::of(this);
-    if (!layer || !layer->open("Shop")) return;
-    if (auto* shop = layer->screen_as<Shop>("Shop")) shop->open_states(states_country);
+    Shop* shop = layer ? layer->shop() : nullptr;
+    if (!shop) return;
+    layer->open(*shop);
+    shop->open_states(states_country);
 }
 
 void SelectCountry::mark_country_participants() {
@@ -399,7 +402,10 @@ void SelectCountry::continue_to_track() {
     save_selected_countries();
     app_->race_flow().set_participants(static_cast<int>(selected_isos.size()));
     UiLayer* layer = UiLayer::of(this);
-    if (!layer || !layer->open("SelectTrack")) set_visible(false);
+    if (SelectTrack* next = layer ? layer->select_track() : nullptr)
+        layer->open(*next);
+    else
+        set_visible(false);
 }
 
 bool SelectCountry::back() {

@@ -1,4 +1,5 @@
 #include "game/ui/SelectTrack.h"
+#include "game/ui/SelectCountry.h"
 
 #include <algorithm>
 
@@ -134,7 +135,7 @@ void SelectTrack::start_up() {
 
 LockedTrackInfo* SelectTrack::dialog() const {
     const UiLayer* layer = UiLayer::of(this);
-    return layer ? layer->screen_as<LockedTrackInfo>("LockedTrackInfo") : nullptr;
+    return layer ? layer->locked_track_info() : nullptr;
 }
 
 engine::TextureButton* SelectTrack::track_button(const std::string& id) const {
@@ -208,7 +209,7 @@ void SelectTrack::start_race() {
     App* app = App::of(this);
     const UiLayer* layer = UiLayer::of(this);
     if (!app || !layer) return;
-    auto* participants = layer->screen_as<ParticipantSelection>("SelectCountry");
+    ParticipantSelection* participants = layer->select_country();
     if (!participants) return;  // nobody to race
     app->race_flow().launch(participants->selected_isos);
 }

@@ -1,4 +1,5 @@
 #include "game/ui/Shop.h"
+#include "game/ui/SelectCountry.h"
 
 #include <algorithm>
 #include <charconv>
@@ -59,7 +60,7 @@ void Shop::start_up() {
 
 ParticipantSelection* Shop::participants() const {
     const UiLayer* layer = UiLayer::of(this);
-    return layer ? layer->screen_as<ParticipantSelection>("SelectCountry") : nullptr;
+    return layer ? layer->select_country() : nullptr;
 }
 
 const ParticipantSelection::FolderLists& Shop::state_names() const {
@@ -87,7 +88,8 @@ void Shop::process(double /*dt*/) {
     l_more_hearts_->set_visible(counter_only);
     if (!counter_only) return;
     const App* app = App::of(this);
-    const bool chest = app && app->ui() && shown(app->ui()->find("TB_Chest"));
+    const auto* layer = app ? dynamic_cast<const UiLayer*>(app->ui()) : nullptr;
+    const bool chest = layer && shown(layer->chest_button());
     const char* key = chest ? "SHOP_MORE_HEARTS" : "SHOP_EARN_HEARTS";
     l_more_hearts_->set_text_key(key);  // a change of language keeps the right one
     l_more_hearts_->set_text(Texts::tr(this, key));
