@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 // The node paths and collision bits of the course scenes.
@@ -30,6 +31,9 @@ inline constexpr char A_FixMarblesPos[] = "A_FixMarblesPos";
 inline constexpr char A_FixMarblesPos_Left[] = "A_FixMarblesPos/Left";
 inline constexpr char A_FixMarblesPos_Right[] = "A_FixMarblesPos/Right";
 inline constexpr char A_FixMarblesPos_Below[] = "A_FixMarblesPos/Below";
+
+// Every node path above, in scene order.
+inline constexpr std::array<std::string_view, 14> kNodes{"RB_MixerCircle", "SB_Chute", "A_IncreaseVelY", "A_IncreaseVelY/Shape", "A_IncreaseVelX", "A_IncreaseVelX/Shape", "A_IncreaseVelX2", "A_IncreaseVelX2/Shape", "A_MarblesTP", "A_MarblesTP/Shape", "A_FixMarblesPos", "A_FixMarblesPos/Left", "A_FixMarblesPos/Right", "A_FixMarblesPos/Below"};
 
 }  // namespace mixer
 
@@ -57,6 +61,9 @@ inline constexpr char A_MarbleOutCounter_Shape[] = "A_MarbleOutCounter/Shape";
 inline constexpr char A_GravityChanger[] = "A_GravityChanger";
 inline constexpr char A_GravityChanger_Shape[] = "A_GravityChanger/Shape";
 inline constexpr char Leaderboard[] = "Leaderboard";
+
+// Every node path above, in scene order.
+inline constexpr std::array<std::string_view, 20> kNodes{"SB_Tunnel", "SB_StartBarrier", "P_MarblesTP", "A_FixMarblesPos", "A_FixMarblesPos/Track", "A_FixMarblesPos/ExitFloor", "A_FixMarblesPos/ChannelTop", "A_IncreaseVelX", "A_IncreaseVelX/Shape", "A_IncreaseVelX/Tunnel", "A_IncreaseVelX/Ramp", "A_IncreaseVelX2", "A_IncreaseVelX2/Shape", "A_MarbleCounter", "A_MarbleCounter/Shape", "A_MarbleOutCounter", "A_MarbleOutCounter/Shape", "A_GravityChanger", "A_GravityChanger/Shape", "Leaderboard"};
 
 }  // namespace map_template
 
@@ -104,6 +111,9 @@ inline constexpr char A_TrackTP[] = "A_TrackTP";
 inline constexpr char A_TrackTP_Shape[] = "A_TrackTP/Shape";
 inline constexpr char A_CourseGravity[] = "A_CourseGravity";
 inline constexpr char A_CourseGravity_Shape[] = "A_CourseGravity/Shape";
+
+// Every node path above, in scene order.
+inline constexpr std::array<std::string_view, 40> kNodes{"SB_Frame", "SB_Track", "SB_Track2", "SB_Track3", "TP_Tunnels_Pos", "TP_Tunnels_Pos/1", "TP_Tunnels_Pos/2", "TP_Tunnels_Pos/3", "TP_Tunnels_Pos/4", "TP_Tunnels_Pos/5", "TP_Tunnels_Pos/6", "TP_Tunnels_Pos/7", "TP_Tunnels_Pos/8", "TP_Tunnels_Pos/9", "TP_Tunnels_Pos/10", "Teleports", "Teleports/1", "Teleports/1/Shape", "Teleports/2", "Teleports/2/Shape", "Teleports/3", "Teleports/3/Shape", "Teleports/4", "Teleports/4/Shape", "Teleports/5", "Teleports/5/Shape", "Teleports/6", "Teleports/6/Shape", "Teleports/7", "Teleports/7/Shape", "Teleports/8", "Teleports/8/Shape", "Teleports/9", "Teleports/9/Shape", "Teleports/10", "Teleports/10/Shape", "A_TrackTP", "A_TrackTP/Shape", "A_CourseGravity", "A_CourseGravity/Shape"};
 
 inline constexpr std::array<std::string_view, 10> TP_Tunnels_Pos_n{"TP_Tunnels_Pos/1", "TP_Tunnels_Pos/2", "TP_Tunnels_Pos/3", "TP_Tunnels_Pos/4", "TP_Tunnels_Pos/5", "TP_Tunnels_Pos/6", "TP_Tunnels_Pos/7", "TP_Tunnels_Pos/8", "TP_Tunnels_Pos/9", "TP_Tunnels_Pos/10"};
 inline constexpr std::array<std::string_view, 10> Teleports_n{"Teleports/1", "Teleports/2", "Teleports/3", "Teleports/4", "Teleports/5", "Teleports/6", "Teleports/7", "Teleports/8", "Teleports/9", "Teleports/10"};
@@ -178,6 +188,9 @@ inline constexpr char Unstuck_1_Follower[] = "Unstuck/1/Follower";
 inline constexpr char Unstuck_1_Follower_KB_Splitter[] = "Unstuck/1/Follower/KB_Splitter";
 inline constexpr char T_GravityDown[] = "T_GravityDown";
 inline constexpr char T_Unstuck[] = "T_Unstuck";
+
+// Every node path above, in scene order.
+inline constexpr std::array<std::string_view, 62> kNodes{"SB_Frame", "P_Start", "A_TrackTP", "A_TrackTP/Shape", "A_GravityUp", "A_GravityUp/Shape", "A_GravityDownShaft", "A_GravityDownShaft/Shape", "A_GravityDownExit", "A_GravityDownExit/Shape", "A_GravityDownExit/Shaft", "A_NoSelfCollision", "A_NoSelfCollision/Shape", "A_RandVel", "A_RandVel/Shape", "A_EndTP", "A_EndTP/Shape", "A_EndTP2", "A_EndTP2/Shape", "GravityDownPaths", "GravityDownPaths/1", "GravityDownPaths/1/Follower", "GravityDownPaths/1/Follower/A_GravityDown", "GravityDownPaths/1/Follower/A_GravityDown/Shape", "GravityDownPaths/2", "GravityDownPaths/2/Follower", "GravityDownPaths/2/Follower/A_GravityDown", "GravityDownPaths/2/Follower/A_GravityDown/Shape", "GravityDownPaths/3", "GravityDownPaths/3/Follower", "GravityDownPaths/3/Follower/A_GravityDown", "GravityDownPaths/3/Follower/A_GravityDown/Shape", "GravityDownPaths/4", "GravityDownPaths/4/Follower", "GravityDownPaths/4/Follower/A_GravityDown", "GravityDownPaths/4/Follower/A_GravityDown/Shape", "GravityDownPaths/5", "GravityDownPaths/5/Follower", "GravityDownPaths/5/Follower/A_GravityDown", "GravityDownPaths/5/Follower/A_GravityDown/Shape", "GravityDownPaths/6", "GravityDownPaths/6/Follower", "GravityDownPaths/6/Follower/A_GravityDown", "GravityDownPaths/6/Follower/A_GravityDown/Shape", "GravityDownPaths/7", "GravityDownPaths/7/Follower", "GravityDownPaths/7/Follower/A_GravityDown", "GravityDownPaths/7/Follower/A_GravityDown/Shape", "GravityDownPaths/8", "GravityDownPaths/8/Follower", "GravityDownPaths/8/Follower/A_GravityDown", "GravityDownPaths/8/Follower/A_GravityDown/Shape", "GravityDownPaths/9", "GravityDownPaths/9/Follower", "GravityDownPaths/9/Follower/A_GravityDown", "GravityDownPaths/9/Follower/A_GravityDown/Shape", "Unstuck", "Unstuck/1", "Unstuck/1/Follower", "Unstuck/1/Follower/KB_Splitter", "T_GravityDown", "T_Unstuck"};
 
 inline constexpr std::array<std::string_view, 9> GravityDownPaths_n{"GravityDownPaths/1", "GravityDownPaths/2", "GravityDownPaths/3", "GravityDownPaths/4", "GravityDownPaths/5", "GravityDownPaths/6", "GravityDownPaths/7", "GravityDownPaths/8", "GravityDownPaths/9"};
 inline constexpr std::array<std::string_view, 9> GravityDownPaths_n_Follower{"GravityDownPaths/1/Follower", "GravityDownPaths/2/Follower", "GravityDownPaths/3/Follower", "GravityDownPaths/4/Follower", "GravityDownPaths/5/Follower", "GravityDownPaths/6/Follower", "GravityDownPaths/7/Follower", "GravityDownPaths/8/Follower", "GravityDownPaths/9/Follower"};
@@ -262,6 +275,9 @@ inline constexpr char A_TrackTP[] = "A_TrackTP";
 inline constexpr char A_TrackTP_Shape[] = "A_TrackTP/Shape";
 inline constexpr char A_CourseGravity[] = "A_CourseGravity";
 inline constexpr char A_CourseGravity_Shape[] = "A_CourseGravity/Shape";
+
+// Every node path above, in scene order.
+inline constexpr std::array<std::string_view, 70> kNodes{"SB_Frame", "Ramps_Left", "Ramps_Left/Ramp1", "Ramps_Left/Ramp1/Motor", "Ramps_Left/Ramp1/Stick1", "Ramps_Left/Ramp1/Stick2", "Ramps_Left/Ramp1/PinMotor", "Ramps_Left/Ramp1/Pin1", "Ramps_Left/Ramp1/Pin2", "Ramps_Left/Ramp2", "Ramps_Left/Ramp2/Motor", "Ramps_Left/Ramp2/Stick1", "Ramps_Left/Ramp2/Stick2", "Ramps_Left/Ramp2/PinMotor", "Ramps_Left/Ramp2/Pin1", "Ramps_Left/Ramp2/Pin2", "Ramps_Left/Ramp3", "Ramps_Left/Ramp3/Motor", "Ramps_Left/Ramp3/Stick1", "Ramps_Left/Ramp3/Stick2", "Ramps_Left/Ramp3/PinMotor", "Ramps_Left/Ramp3/Pin1", "Ramps_Left/Ramp3/Pin2", "Ramps_Right", "Ramps_Right/Ramp1", "Ramps_Right/Ramp1/Motor", "Ramps_Right/Ramp1/Stick1", "Ramps_Right/Ramp1/Stick2", "Ramps_Right/Ramp1/PinMotor", "Ramps_Right/Ramp1/Pin1", "Ramps_Right/Ramp1/Pin2", "Ramps_Right/Ramp2", "Ramps_Right/Ramp2/Motor", "Ramps_Right/Ramp2/Stick1", "Ramps_Right/Ramp2/Stick2", "Ramps_Right/Ramp2/PinMotor", "Ramps_Right/Ramp2/Pin1", "Ramps_Right/Ramp2/Pin2", "Ramps_Right/Ramp3", "Ramps_Right/Ramp3/Motor", "Ramps_Right/Ramp3/Stick1", "Ramps_Right/Ramp3/Stick2", "Ramps_Right/Ramp3/PinMotor", "Ramps_Right/Ramp3/Pin1", "Ramps_Right/Ramp3/Pin2", "TP_Positions", "TP_Positions/1", "TP_Positions/2", "TP_Positions/3", "TP_Positions/4", "TP_Positions/5", "TP_Positions/6", "TP_Positions/7", "TP_Positions/8", "Teleports", "Teleports/1", "Teleports/1/ColShape", "Teleports/2", "Teleports/2/ColShape", "Teleports/3", "Teleports/3/ColShape", "Teleports/4", "Teleports/4/ColShape", "Teleports/5", "Teleports/5/ColShape", "BinMarks", "A_TrackTP", "A_TrackTP/Shape", "A_CourseGravity", "A_CourseGravity/Shape"};
 
 inline constexpr std::array<std::string_view, 3> Ramps_Left_Ramp_n{"Ramps_Left/Ramp1", "Ramps_Left/Ramp2", "Ramps_Left/Ramp3"};
 inline constexpr std::array<std::string_view, 3> Ramps_Left_Ramp_n_Motor{"Ramps_Left/Ramp1/Motor", "Ramps_Left/Ramp2/Motor", "Ramps_Left/Ramp3/Motor"};
@@ -355,6 +371,9 @@ inline constexpr char A_TrackTP_Shape[] = "A_TrackTP/Shape";
 inline constexpr char A_CourseGravity[] = "A_CourseGravity";
 inline constexpr char A_CourseGravity_Shape[] = "A_CourseGravity/Shape";
 
+// Every node path above, in scene order.
+inline constexpr std::array<std::string_view, 55> kNodes{"SB_Frame", "SB_Bumpers", "Spinners", "Spinners/Spinner1", "Spinners/Spinner1/Stick1", "Spinners/Spinner1/Pin", "Spinners/Spinner2", "Spinners/Spinner2/Stick1", "Spinners/Spinner2/Pin", "Spinners/Spinner3", "Spinners/Spinner3/Stick1", "Spinners/Spinner3/Pin", "TP_Positions", "TP_Positions/1", "TP_Positions/2", "TP_Positions/3", "TP_Positions/4", "TP_Positions/5", "TP_Positions/6", "Teleports", "Teleports/1", "Teleports/1/Shape", "Teleports/2", "Teleports/2/Shape", "Teleports/3", "Teleports/3/Shape", "L_ISO1", "L_ISO2", "L_ISO3", "Timer1", "Timer2", "Timer3", "FixStuck1", "FixStuck1/Left", "FixStuck1/Right", "FixStuck1/Ceiling", "FixStuck1/SlopeLeft", "FixStuck1/SlopeRight", "FixStuck1/Outside", "FixStuck2", "FixStuck2/Left", "FixStuck2/Right", "FixStuck2/Ceiling", "FixStuck2/SlopeLeft", "FixStuck2/SlopeRight", "FixStuck3", "FixStuck3/Left", "FixStuck3/Right", "FixStuck3/Ceiling", "FixStuck3/SlopeLeft", "FixStuck3/SlopeRight", "A_TrackTP", "A_TrackTP/Shape", "A_CourseGravity", "A_CourseGravity/Shape"};
+
 inline constexpr std::array<std::string_view, 3> FixStuck_n{"FixStuck1", "FixStuck2", "FixStuck3"};
 inline constexpr std::array<std::string_view, 3> FixStuck_n_Left{"FixStuck1/Left", "FixStuck2/Left", "FixStuck3/Left"};
 inline constexpr std::array<std::string_view, 3> FixStuck_n_Right{"FixStuck1/Right", "FixStuck2/Right", "FixStuck3/Right"};
@@ -438,6 +457,9 @@ inline constexpr char FixStuck_Foot[] = "FixStuck/Foot";
 inline constexpr char FixStuck_Divider[] = "FixStuck/Divider";
 inline constexpr char FixStuck_LeftWall[] = "FixStuck/LeftWall";
 
+// Every node path above, in scene order.
+inline constexpr std::array<std::string_view, 59> kNodes{"SB_Frame", "Spinners", "Spinners/Spinner1", "Spinners/Spinner1/Stick1", "Spinners/Spinner1/Pin", "Spinners/Spinner2", "Spinners/Spinner2/Stick1", "Spinners/Spinner2/Pin", "PathsUp", "PathsUp/Path1", "PathsUp/Path1/Follower", "PathsUp/Path1/Follower/Mover", "PathsDown", "PathsDown/Path1", "PathsDown/Path1/Follower", "PathsDown/Path1/Follower/Mover", "T_Movers", "TP_Positions", "TP_Positions/1", "TP_Positions/2", "TP_Positions/3", "TP_Positions/4", "Teleports", "Teleports/1", "Teleports/1/ColShape", "Teleports/2", "Teleports/2/ColShape", "Teleports/3", "Teleports/3/ColShape", "Teleports/4", "Teleports/4/ColShape", "Teleports/5", "Teleports/5/ColShape", "Teleports/6", "Teleports/6/ColShape", "JumpAreas", "JumpAreas/Pad1", "JumpAreas/Pad1/Shape", "JumpAreas/Pad2", "JumpAreas/Pad2/Shape", "JumpAreas/Pad3", "JumpAreas/Pad3/Shape", "JumpAreas/Pad4", "JumpAreas/Pad4/Shape", "JumpAreas/Pad5", "JumpAreas/Pad5/Shape", "A_GravityChanger", "A_GravityChanger/Shape", "A_MassChanger", "A_MassChanger/Shape", "A_NoSelfCollision", "A_NoSelfCollision/Shape", "FixStuck", "FixStuck/Hole1", "FixStuck/Hole2", "FixStuck/EndPit", "FixStuck/Foot", "FixStuck/Divider", "FixStuck/LeftWall"};
+
 inline constexpr std::array<std::string_view, 2> Spinners_Spinner_n{"Spinners/Spinner1", "Spinners/Spinner2"};
 inline constexpr std::array<std::string_view, 2> Spinners_Spinner_n_Stick1{"Spinners/Spinner1/Stick1", "Spinners/Spinner2/Stick1"};
 inline constexpr std::array<std::string_view, 2> Spinners_Spinner_n_Pin{"Spinners/Spinner1/Pin", "Spinners/Spinner2/Pin"};
@@ -486,6 +508,9 @@ inline constexpr char Teleports_9[] = "Teleports/9";
 inline constexpr char Teleports_9_Shape[] = "Teleports/9/Shape";
 inline constexpr char A_TrackTP[] = "A_TrackTP";
 inline constexpr char A_TrackTP_Shape[] = "A_TrackTP/Shape";
+
+// Every node path above, in scene order.
+inline constexpr std::array<std::string_view, 32> kNodes{"SB_Frame", "SB_Pegs", "Positions", "Positions/1", "Positions/2", "Positions/3", "Positions/4", "Positions/5", "Positions/6", "Positions/7", "Positions/8", "Teleports", "Teleports/2", "Teleports/2/Shape", "Teleports/3", "Teleports/3/Shape", "Teleports/4", "Teleports/4/Shape", "Teleports/5", "Teleports/5/Shape", "Teleports/1", "Teleports/1/Shape", "Teleports/6", "Teleports/6/Shape", "Teleports/7", "Teleports/7/Shape", "Teleports/8", "Teleports/8/Shape", "Teleports/9", "Teleports/9/Shape", "A_TrackTP", "A_TrackTP/Shape"};
 
 inline constexpr std::array<std::string_view, 8> Positions_n{"Positions/1", "Positions/2", "Positions/3", "Positions/4", "Positions/5", "Positions/6", "Positions/7", "Positions/8"};
 inline constexpr std::array<std::string_view, 9> Teleports_n{"Teleports/1", "Teleports/2", "Teleports/3", "Teleports/4", "Teleports/5", "Teleports/6", "Teleports/7", "Teleports/8", "Teleports/9"};
@@ -645,6 +670,9 @@ inline constexpr char Teleports_9_Shape[] = "Teleports/9/Shape";
 inline constexpr char A_TrackTP[] = "A_TrackTP";
 inline constexpr char A_TrackTP_Shape[] = "A_TrackTP/Shape";
 
+// Every node path above, in scene order.
+inline constexpr std::array<std::string_view, 147> kNodes{"A_SlowDown", "A_SlowDown/Shape", "SB_Frame", "Spinners", "Spinners/Spinner01", "Spinners/Spinner01/Stick1", "Spinners/Spinner01/Pin", "Spinners/Spinner02", "Spinners/Spinner02/Stick1", "Spinners/Spinner02/Pin", "Spinners/Spinner03", "Spinners/Spinner03/Stick1", "Spinners/Spinner03/Pin", "Spinners/Spinner04", "Spinners/Spinner04/Stick1", "Spinners/Spinner04/Pin", "Spinners/Spinner05", "Spinners/Spinner05/Stick1", "Spinners/Spinner05/Pin", "Spinners/Spinner06", "Spinners/Spinner06/Stick1", "Spinners/Spinner06/Pin", "Spinners/Spinner07", "Spinners/Spinner07/Stick1", "Spinners/Spinner07/Pin", "Spinners/Spinner08", "Spinners/Spinner08/Stick1", "Spinners/Spinner08/Pin", "Spinners/Spinner09", "Spinners/Spinner09/Stick1", "Spinners/Spinner09/Pin", "Spinners/Spinner10", "Spinners/Spinner10/Stick1", "Spinners/Spinner10/Pin", "Spinners/Spinner11", "Spinners/Spinner11/Stick1", "Spinners/Spinner11/Pin", "Spinners/Spinner12", "Spinners/Spinner12/Stick1", "Spinners/Spinner12/Pin", "Spinners/Spinner13", "Spinners/Spinner13/Stick1", "Spinners/Spinner13/Pin", "Spinners/Spinner14", "Spinners/Spinner14/Stick1", "Spinners/Spinner14/Pin", "Spinners/Spinner15", "Spinners/Spinner15/Stick1", "Spinners/Spinner15/Pin", "Spinners/Spinner16", "Spinners/Spinner16/Stick1", "Spinners/Spinner16/Pin", "Spinners/Spinner17", "Spinners/Spinner17/Stick1", "Spinners/Spinner17/Pin", "Spinners/Spinner18", "Spinners/Spinner18/Stick1", "Spinners/Spinner18/Pin", "Spinners/Spinner19", "Spinners/Spinner19/Stick1", "Spinners/Spinner19/Pin", "Spinners/Spinner20", "Spinners/Spinner20/Stick1", "Spinners/Spinner20/Pin", "Spinners/Spinner21", "Spinners/Spinner21/Stick1", "Spinners/Spinner21/Pin", "Spinners/Spinner22", "Spinners/Spinner22/Stick1", "Spinners/Spinner22/Pin", "Spinners/Spinner23", "Spinners/Spinner23/Stick1", "Spinners/Spinner23/Pin", "Spinners/Spinner24", "Spinners/Spinner24/Stick1", "Spinners/Spinner24/Pin", "Spinners/Spinner25", "Spinners/Spinner25/Stick1", "Spinners/Spinner25/Pin", "Spinners/Spinner26", "Spinners/Spinner26/Stick1", "Spinners/Spinner26/Pin", "Spinners/Spinner27", "Spinners/Spinner27/Stick1", "Spinners/Spinner27/Pin", "Spinners/Spinner28", "Spinners/Spinner28/Stick1", "Spinners/Spinner28/Pin", "Spinners/Spinner29", "Spinners/Spinner29/Stick1", "Spinners/Spinner29/Pin", "Spinners/Spinner30", "Spinners/Spinner30/Stick1", "Spinners/Spinner30/Pin", "Positions", "Positions/1", "Positions/2", "Positions/3", "Positions/4", "Positions/5", "Positions/6", "Positions/7", "Positions/8", "Positions/9", "Positions/10", "Positions/11", "Positions/12", "Positions/13", "Positions/14", "Positions/15", "Positions/16", "Positions/17", "Positions/18", "Positions/19", "Positions/20", "Positions/21", "Positions/22", "Positions/23", "Positions/24", "Positions/25", "Positions/26", "Positions/27", "Positions/28", "Positions/29", "Positions/30", "Positions/31", "Teleports", "Teleports/2", "Teleports/2/Shape", "Teleports/3", "Teleports/3/Shape", "Teleports/4", "Teleports/4/Shape", "Teleports/5", "Teleports/5/Shape", "Teleports/1", "Teleports/1/Shape", "Teleports/6", "Teleports/6/Shape", "Teleports/7", "Teleports/7/Shape", "Teleports/8", "Teleports/8/Shape", "Teleports/9", "Teleports/9/Shape", "A_TrackTP", "A_TrackTP/Shape"};
+
 inline constexpr std::array<std::string_view, 30> Spinners_Spinner_n{"Spinners/Spinner01", "Spinners/Spinner02", "Spinners/Spinner03", "Spinners/Spinner04", "Spinners/Spinner05", "Spinners/Spinner06", "Spinners/Spinner07", "Spinners/Spinner08", "Spinners/Spinner09", "Spinners/Spinner10", "Spinners/Spinner11", "Spinners/Spinner12", "Spinners/Spinner13", "Spinners/Spinner14", "Spinners/Spinner15", "Spinners/Spinner16", "Spinners/Spinner17", "Spinners/Spinner18", "Spinners/Spinner19", "Spinners/Spinner20", "Spinners/Spinner21", "Spinners/Spinner22", "Spinners/Spinner23", "Spinners/Spinner24", "Spinners/Spinner25", "Spinners/Spinner26", "Spinners/Spinner27", "Spinners/Spinner28", "Spinners/Spinner29", "Spinners/Spinner30"};
 inline constexpr std::array<std::string_view, 30> Spinners_Spinner_n_Stick1{"Spinners/Spinner01/Stick1", "Spinners/Spinner02/Stick1", "Spinners/Spinner03/Stick1", "Spinners/Spinner04/Stick1", "Spinners/Spinner05/Stick1", "Spinners/Spinner06/Stick1", "Spinners/Spinner07/Stick1", "Spinners/Spinner08/Stick1", "Spinners/Spinner09/Stick1", "Spinners/Spinner10/Stick1", "Spinners/Spinner11/Stick1", "Spinners/Spinner12/Stick1", "Spinners/Spinner13/Stick1", "Spinners/Spinner14/Stick1", "Spinners/Spinner15/Stick1", "Spinners/Spinner16/Stick1", "Spinners/Spinner17/Stick1", "Spinners/Spinner18/Stick1", "Spinners/Spinner19/Stick1", "Spinners/Spinner20/Stick1", "Spinners/Spinner21/Stick1", "Spinners/Spinner22/Stick1", "Spinners/Spinner23/Stick1", "Spinners/Spinner24/Stick1", "Spinners/Spinner25/Stick1", "Spinners/Spinner26/Stick1", "Spinners/Spinner27/Stick1", "Spinners/Spinner28/Stick1", "Spinners/Spinner29/Stick1", "Spinners/Spinner30/Stick1"};
 inline constexpr std::array<std::string_view, 30> Spinners_Spinner_n_Pin{"Spinners/Spinner01/Pin", "Spinners/Spinner02/Pin", "Spinners/Spinner03/Pin", "Spinners/Spinner04/Pin", "Spinners/Spinner05/Pin", "Spinners/Spinner06/Pin", "Spinners/Spinner07/Pin", "Spinners/Spinner08/Pin", "Spinners/Spinner09/Pin", "Spinners/Spinner10/Pin", "Spinners/Spinner11/Pin", "Spinners/Spinner12/Pin", "Spinners/Spinner13/Pin", "Spinners/Spinner14/Pin", "Spinners/Spinner15/Pin", "Spinners/Spinner16/Pin", "Spinners/Spinner17/Pin", "Spinners/Spinner18/Pin", "Spinners/Spinner19/Pin", "Spinners/Spinner20/Pin", "Spinners/Spinner21/Pin", "Spinners/Spinner22/Pin", "Spinners/Spinner23/Pin", "Spinners/Spinner24/Pin", "Spinners/Spinner25/Pin", "Spinners/Spinner26/Pin", "Spinners/Spinner27/Pin", "Spinners/Spinner28/Pin", "Spinners/Spinner29/Pin", "Spinners/Spinner30/Pin"};
@@ -744,6 +772,9 @@ inline constexpr char A_SelfCollision_Shape[] = "A_SelfCollision/Shape";
 inline constexpr char FixStuck[] = "FixStuck";
 inline constexpr char FixStuck_Shape[] = "FixStuck/Shape";
 
+// Every node path above, in scene order.
+inline constexpr std::array<std::string_view, 84> kNodes{"PathElevators", "PathElevators/1", "PathElevators/1/Follower", "PathElevators/1/Follower/Elevator", "PathElevators/2", "PathElevators/2/Follower", "PathElevators/2/Follower/Elevator", "PathElevators/3", "PathElevators/3/Follower", "PathElevators/3/Follower/Elevator", "PathElevators/4", "PathElevators/4/Follower", "PathElevators/4/Follower/Elevator", "PathElevators/5", "PathElevators/5/Follower", "PathElevators/5/Follower/Elevator", "PathElevators/6", "PathElevators/6/Follower", "PathElevators/6/Follower/Elevator", "PathElevators/7", "PathElevators/7/Follower", "PathElevators/7/Follower/Elevator", "PathElevators/8", "PathElevators/8/Follower", "PathElevators/8/Follower/Elevator", "PathElevators/9", "PathElevators/9/Follower", "PathElevators/9/Follower/Elevator", "PathElevators/10", "PathElevators/10/Follower", "PathElevators/10/Follower/Elevator", "PathElevators/11", "PathElevators/11/Follower", "PathElevators/11/Follower/Elevator", "PathElevators/12", "PathElevators/12/Follower", "PathElevators/12/Follower/Elevator", "T_Elevators", "SB_Housing", "SB_Frame", "Spinners", "Spinners/Spinner1Right", "Spinners/Spinner1Right/Stick1", "Spinners/Spinner1Right/Pin", "Spinners/Spinner2", "Spinners/Spinner2/Stick1", "Spinners/Spinner2/Pin", "Spinners/Spinner3Right", "Spinners/Spinner3Right/Stick1", "Spinners/Spinner3Right/Pin", "Spinners/Spinner4", "Spinners/Spinner4/Stick1", "Spinners/Spinner4/Pin", "SB_Jump", "JumpAreas", "JumpAreas/A_Jump_Right", "JumpAreas/A_Jump_Right/Shape", "JumpAreas/A_Jump_High", "JumpAreas/A_Jump_High/Shape", "JumpAreas/A_Jump_Left", "JumpAreas/A_Jump_Left/Shape", "GoLeftAreas", "GoLeftAreas/A_GoLeft1", "GoLeftAreas/A_GoLeft1/Shape", "GoRightAreas", "GoRightAreas/A_GoRight1", "GoRightAreas/A_GoRight1/Shape", "GoRightAreas/A_GoRight2", "GoRightAreas/A_GoRight2/Shape", "Teleports", "Teleports/1", "Teleports/1/Shape", "Teleports/2", "Teleports/2/Shape", "A_TrackTP", "A_TrackTP/Shape", "A_GravityChanger", "A_GravityChanger/Shape", "A_MassChanger", "A_MassChanger/Shape", "A_SelfCollision", "A_SelfCollision/Shape", "FixStuck", "FixStuck/Shape"};
+
 inline constexpr std::array<std::string_view, 12> PathElevators_n{"PathElevators/1", "PathElevators/2", "PathElevators/3", "PathElevators/4", "PathElevators/5", "PathElevators/6", "PathElevators/7", "PathElevators/8", "PathElevators/9", "PathElevators/10", "PathElevators/11", "PathElevators/12"};
 inline constexpr std::array<std::string_view, 12> PathElevators_n_Follower{"PathElevators/1/Follower", "PathElevators/2/Follower", "PathElevators/3/Follower", "PathElevators/4/Follower", "PathElevators/5/Follower", "PathElevators/6/Follower", "PathElevators/7/Follower", "PathElevators/8/Follower", "PathElevators/9/Follower", "PathElevators/10/Follower", "PathElevators/11/Follower", "PathElevators/12/Follower"};
 inline constexpr std::array<std::string_view, 12> PathElevators_n_Follower_Elevator{"PathElevators/1/Follower/Elevator", "PathElevators/2/Follower/Elevator", "PathElevators/3/Follower/Elevator", "PathElevators/4/Follower/Elevator", "PathElevators/5/Follower/Elevator", "PathElevators/6/Follower/Elevator", "PathElevators/7/Follower/Elevator", "PathElevators/8/Follower/Elevator", "PathElevators/9/Follower/Elevator", "PathElevators/10/Follower/Elevator", "PathElevators/11/Follower/Elevator", "PathElevators/12/Follower/Elevator"};
@@ -780,6 +811,9 @@ inline constexpr char A_GravityChanger[] = "A_GravityChanger";
 inline constexpr char A_GravityChanger_Shape[] = "A_GravityChanger/Shape";
 inline constexpr char FixStuck[] = "FixStuck";
 inline constexpr char FixStuck_Shape[] = "FixStuck/Shape";
+
+// Every node path above, in scene order.
+inline constexpr std::array<std::string_view, 21> kNodes{"SB_Frame", "RotAnim", "RotAnim/1", "RotAnim/2", "RotAnim/3", "RotAnim/4", "RotAnim/5", "T_RotAnim", "Teleports", "Teleports/1", "Teleports/1/Shape", "Teleports/2", "Teleports/2/Shape", "Teleports/3", "Teleports/3/Shape", "A_TrackTP", "A_TrackTP/Shape", "A_GravityChanger", "A_GravityChanger/Shape", "FixStuck", "FixStuck/Shape"};
 
 inline constexpr std::array<std::string_view, 5> RotAnim_n{"RotAnim/1", "RotAnim/2", "RotAnim/3", "RotAnim/4", "RotAnim/5"};
 inline constexpr std::array<std::string_view, 3> Teleports_n{"Teleports/1", "Teleports/2", "Teleports/3"};
@@ -841,11 +875,34 @@ inline constexpr char FixStuck_Shape[] = "FixStuck/Shape";
 inline constexpr char A_TrackTP[] = "A_TrackTP";
 inline constexpr char A_TrackTP_Shape[] = "A_TrackTP/Shape";
 
+// Every node path above, in scene order.
+inline constexpr std::array<std::string_view, 48> kNodes{"SB_Frame", "SB_Pegs", "Intermittent", "Intermittent/1", "Intermittent/2", "Intermittent/3", "Intermittent/4", "Intermittent/5", "Intermittent/6", "Intermittent/7", "Intermittent/8", "Intermittent/9", "Intermittent/10", "Intermittent/11", "Intermittent/12", "Intermittent/13", "Intermittent/14", "Intermittent/15", "Teleports", "Teleports/1", "Teleports/1/Shape", "Teleports/1/Shape2", "Teleports/2", "Teleports/2/Shape", "A_Gravity_Right", "A_Gravity_Right/Shape0", "A_Gravity_Up", "A_Gravity_Up/Shape0", "A_Gravity_Left", "A_Gravity_Left/Shape0", "A_Gravity_Down", "A_Gravity_Down/Shape0", "A_Vel_Up", "A_Vel_Up/Shape0", "A_Vel_Up/Shape1", "A_Vel_Up2", "A_Vel_Up2/Shape0", "A_Vel_Up2/Shape1", "A_Vel_Left", "A_Vel_Left/Shape0", "A_Vel_Right", "A_Vel_Right/Shape0", "FixStuck2", "FixStuck2/Shape", "FixStuck", "FixStuck/Shape", "A_TrackTP", "A_TrackTP/Shape"};
+
 inline constexpr std::array<std::string_view, 15> Intermittent_n{"Intermittent/1", "Intermittent/2", "Intermittent/3", "Intermittent/4", "Intermittent/5", "Intermittent/6", "Intermittent/7", "Intermittent/8", "Intermittent/9", "Intermittent/10", "Intermittent/11", "Intermittent/12", "Intermittent/13", "Intermittent/14", "Intermittent/15"};
 inline constexpr std::array<std::string_view, 2> Teleports_n{"Teleports/1", "Teleports/2"};
 inline constexpr std::array<std::string_view, 2> Teleports_n_Shape{"Teleports/1/Shape", "Teleports/2/Shape"};
 
 }  // namespace track_10
+
+// Each course scene and the node paths the code may bind in it.
+struct Scene {
+    std::string_view file;
+    std::span<const std::string_view> nodes;
+};
+inline constexpr std::array<Scene, 12> kScenes{{
+    {mixer::kScene, mixer::kNodes},
+    {map_template::kScene, map_template::kNodes},
+    {track_1::kScene, track_1::kNodes},
+    {track_2::kScene, track_2::kNodes},
+    {track_3::kScene, track_3::kNodes},
+    {track_4::kScene, track_4::kNodes},
+    {track_5::kScene, track_5::kNodes},
+    {track_6::kScene, track_6::kNodes},
+    {track_7::kScene, track_7::kNodes},
+    {track_8::kScene, track_8::kNodes},
+    {track_9::kScene, track_9::kNodes},
+    {track_10::kScene, track_10::kNodes},
+}};
 
 }  // namespace game::course
 // clang-format on

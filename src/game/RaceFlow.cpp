@@ -216,7 +216,7 @@ RaceFlow::Replay RaceFlow::replay_lap() {
 
 engine::Task RaceFlow::replay_marbles() {
     if (auto* map = app_.map_template())
-        if (auto* barrier = map->find_as<engine::Node2D>("SB_StartBarrier"))
+        if (engine::Node2D* barrier = map->sb_startbarrier)
             barrier->set_position(MapTemplate::kBarrierReplay);
 
     const std::string sel = app_.settings().sel_country_iso.value_or("");

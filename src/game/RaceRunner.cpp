@@ -210,7 +210,8 @@ RaceRunner::Phase RaceRunner::step() {
     LapEnded* screen = a->find_lap_ended();
     Lap lap;
     lap.lap = end.lap;
-    if (const auto* track = a->find("MapTemplate/Track"))
+    const MapTemplate* map = a->map_template();
+    if (const Track* track = map ? map->track() : nullptr)
         lap.track = Track::id_of_scene(track->scene_path());
     lap.marbles = end.marbles;
     lap.spots = end.spots;

@@ -4,11 +4,11 @@ that the code binding those nodes spells none of them again.
 For each scene a namespace holds one constant per node path the code may
 bind (every node but the drawings and the shapes of solid bodies), named
 after the path with "/" as "_" ("Teleports/1/ColShape": Teleports_1_ColShape),
-and one array per numbered run: siblings named 1..N, or PREFIX1..PREFIXN, with
+kNodes with every one of them, and one array per numbered run: siblings named 1..N, or PREFIX1..PREFIXN, with
 "n" for the number (Teleports_n: "Teleports/1" .. "Teleports/N"; FixStuck_n;
 Teleports_n_ColShape for a node every member of the run has at that path).
 Collision bits are the module's *_BITS, *_LAYER and *_MASK integers, as
-kCamelCase."""
+kCamelCase. kScenes lists each scene with its kNodes, for the content tests."""
 
 import re
 
@@ -101,6 +101,11 @@ def _namespace(name, scene_file, scene, bits):
             continue
         seen[ident] = path
         lines.append(f'inline constexpr char {ident}[] = "{path}";')
+    every = [p for p, _ in _paths_below(scene["root"])]
+    lines.append("")
+    lines.append("// Every node path above, in scene order.")
+    items = ", ".join(f'"{p}"' for p in dict.fromkeys(every))
+    lines.append(f"inline constexpr std::array<std::string_view, {len(dict.fromkeys(every))}> kNodes{{{items}}};")
     runs = _runs(scene["root"])
     if runs:
         lines.append("")
@@ -126,6 +131,7 @@ def header_text(common, scenes):
         "",
         "#include <array>",
         "#include <cstdint>",
+        "#include <span>",
         "#include <string_view>",
         "",
         "// The node paths and collision bits of the course scenes.",
@@ -137,5 +143,13 @@ def header_text(common, scenes):
     lines.append("")
     for name, scene_file, scene, module in scenes:
         lines += _namespace(name, scene_file, scene, _bits(module, shared))
+    lines += ["// Each course scene and the node paths the code may bind in it.",
+              "struct Scene {",
+              "    std::string_view file;",
+              "    std::span<const std::string_view> nodes;",
+              "};",
+              f"inline constexpr std::array<Scene, {len(scenes)}> kScenes{{{{"]
+    lines += [f"    {{{name}::kScene, {name}::kNodes}}," for name, _, _, _ in scenes]
+    lines += ["}};", ""]
     lines += ["}  // namespace game::course", "// clang-format on"]
     return "\n".join(lines) + "\n"

@@ -285,8 +285,6 @@ void Node::bind_declared_children() {
             slot->bind_(*slot, i, wrong_class ? nullptr : found);
         }
     }
-    for (MissingChild& m : missing_of(*this, listed_children()))
-        missing_children_.push_back(std::move(m));
     if (missing_children_.empty()) return;
     const std::string where =
         path() + (scene_path_.empty() ? std::string{} : " (" + scene_path_ + ")");

@@ -21,9 +21,9 @@ class NodeHandle;
 
 // A child that a node class looks up: its path from the node (or, for a
 // descendant, its name anywhere below the node) and the class it must have.
-// A class declares them as members (Child, Descendant, Children), or for
-// nodes built at run time in a list; the tree checks them when the node
-// becomes ready.
+// A class declares them as members (Child, Descendant, Children), which the
+// tree checks and binds when the node becomes ready; a list of them also
+// checks nodes built at run time (missing_of).
 struct ChildDeclaration {
     std::string path;
     // The expected class, as a report names it ("Label", "game::Leaderboard").
@@ -189,8 +189,6 @@ public:
     // Every child this node declares (its Child, Descendant and Children
     // members, in the order they were made), as the check reads them.
     ChildDeclarations declared_children() const;
-    // Children a class still lists by hand, checked after its members.
-    virtual ChildDeclarations listed_children() const { return {}; }
 
     // Those of `declared` that `node` lacks or has with another class (a check
     // for nodes built at run time from a scene, such as a list's rows).

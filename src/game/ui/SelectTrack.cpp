@@ -20,6 +20,9 @@
 namespace game {
 namespace {
 
+// The price tag a locked track's button gets.
+constexpr char kPriceTag[] = "P_Price";
+
 std::unique_ptr<engine::TextureRect> marker_image(const char* name, const char* texture,
                                                   engine::Vec2 position, float side) {
     auto image = std::make_unique<engine::TextureRect>(name);
@@ -47,7 +50,7 @@ std::unique_ptr<engine::Label> name_label(const std::string& key, std::string te
 // image's bottom right, where the padlock leaves room.
 std::unique_ptr<engine::Panel> price_tag(int hearts) {
     constexpr engine::Vec2 kTag{128, 64};
-    auto tag = std::make_unique<engine::Panel>("P_Price");
+    auto tag = std::make_unique<engine::Panel>(kPriceTag);
     tag->set_rect(
         {{SelectTrack::kButtonSize - kTag.x - 8, SelectTrack::kButtonSize - kTag.y - 8}, kTag});
     tag->set_bg_color(engine::Color::rgb8(0x16, 0x1a, 0x33).with_alpha(0.85f));
@@ -152,7 +155,7 @@ std::string SelectTrack::name_key(const std::string& id) {
 }
 
 void SelectTrack::remove_price(engine::Node* button) {
-    if (engine::Node* tag = button ? button->find_live_child("P_Price") : nullptr) {
+    if (engine::Node* tag = button ? button->find_live_child(kPriceTag) : nullptr) {
         tag->set_name("-");
         tag->queue_free();
     }
