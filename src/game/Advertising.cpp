@@ -1,4 +1,6 @@
 #include "game/Advertising.h"
+#include "game/ui/Shop.h"
+#include "game/ui/UiLayer.h"
 
 #include "engine/core/SceneTree.h"
 #include "engine/services/DeviceServices.h"
@@ -95,14 +97,13 @@ engine::Task Advertising::hide_keyboard_next_frame() {
 
 void Advertising::user_earned_reward(const std::string& /*currency*/, int /*amount*/) {
     if (!game()) return;
-    engine::Control* ui = game()->root.ui();
+    auto* ui = dynamic_cast<UiLayer*>(game()->root.ui());
     if (ui)
-        if (auto* dialog = ui->find_as<Rewarded>("Rewarded")) dialog->show_reward_view();
+        if (Rewarded* dialog = ui->rewarded()) dialog->show_reward_view();
     game()->root.add_hearts(1);  // one heart per viewing, whatever the service says
     if (ui) {
-        if (engine::Node* chest = ui->find("TB_Chest")) chest->set_visible(false);
-        if (auto* shop = dynamic_cast<HeartsCounter*>(ui->find("Shop")))
-            shop->update_hearts_label();
+        if (engine::Node* chest = ui->chest_button()) chest->set_visible(false);
+        if (HeartsCounter* shop = ui->shop()) shop->update_hearts_label();
     }
 }
 

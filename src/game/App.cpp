@@ -76,17 +76,12 @@ App::App()
     });
     probe_.set_on_ad_loaded([this] {
         if (race_.race_started || !ui_) return;
-        if (engine::Node* chest = ui_->find("TB_Chest")) chest->set_visible(true);
+        if (auto* layer = dynamic_cast<UiLayer*>(ui_.get()))
+            if (engine::Node* chest = layer->chest_button()) chest->set_visible(true);
     });
 }
 
 App::~App() = default;
-
-App* App::of(const engine::Node* node) {
-    for (const engine::Node* n = node; n; n = n->parent())
-        if (auto* app = dynamic_cast<const App*>(n)) return const_cast<App*>(app);
-    return nullptr;
-}
 
 std::unique_ptr<App> App::instantiate_scene(engine::Resources& resources, std::string* why) {
     auto node = resources.instantiate(game_scene, why);
@@ -107,56 +102,15 @@ void App::enter_tree() {
     TakesGameContext::hand_in(*this, context_);
 }
 
-void App::find_children() {
-    ui_ = find_as<engine::Control>("UI");
-    cam_ = find_as<engine::Camera2D>("Camera");
-    asp_music_ = find_as<AudioPlayer>("ASP_Music");
-    asp_sfx_ = find_as<AudioPlayer>("ASP_SFX");
-    asp_sfx2_ = find_as<AudioPlayer>("ASP_SFX2");
-    asp_sfx3_ = find_as<AudioPlayer>("ASP_SFX3");
-    marbles_ = find_as<engine::Node2D>("Marbles");
-    t_cam_ = find_as<engine::Tween>("T_Cam");
-    game_services_ = find_as<GameServices>("GameServices");
-    advertising_ = find_as<Advertising>("Advertising");
-    http_request_ = find_as<HttpRequest>("HTTPRequest");
-    mixer_ = find_as<Mixer>("Mixer");
-    map_template_ = find_as<MapTemplate>("MapTemplate");
-    leaderboard_ = find_as<Leaderboard>("MapTemplate/Leaderboard");
-}
-
-engine::ChildDeclarations App::declared_children() const {
-    return {
-        child<engine::Control>("UI"),
-        child<engine::Camera2D>("Camera"),
-        child<AudioPlayer>("ASP_Music"),
-        child<AudioPlayer>("ASP_SFX"),
-        child<AudioPlayer>("ASP_SFX2"),
-        child<AudioPlayer>("ASP_SFX3"),
-        child<engine::Node2D>("Marbles"),
-        child<engine::Tween>("T_Cam"),
-        child<GameServices>("GameServices"),
-        child<Advertising>("Advertising"),
-        child<HttpRequest>("HTTPRequest"),
-        child<engine::Timer>("Timer_CheckInternet"),
-        child<Mixer>("Mixer"),
-        child<MapTemplate>("MapTemplate"),
-        child<Leaderboard>("MapTemplate/Leaderboard"),
-        child<engine::Node2D>("MapTemplate/P_MarblesTP"),
-        // The screens the settings are shown on at start-up.
-        child<LapEnded>("UI/LapEnded"),
-        child<Options>("UI/Options"),
-        child<ModeSettings>("UI/ModeSettings"),
-        child<RaceCamera>("RaceCamera"),
-    };
-}
+void App::find_children() {}
 
 void App::ready() {
     find_children();
     if (map_template_) map_template_->join_race(*race_model_, rng_, sound_effects_);
     {
         const ServicesConfig services = ServicesConfig::load(tree()->resources());
-        probe_.attach(http_request_, find_as<engine::Timer>("Timer_CheckInternet"),
-                      services.probe_url, services.check_internet_period);
+        probe_.attach(http_request_, timer_check_internet_, services.probe_url,
+                      services.check_internet_period);
     }
     if (game_services_)
         game_services_->record_failed.connect([this](const engine::WriteResult& written) {
@@ -189,7 +143,7 @@ void App::start_up() {
     // Settings (the language tables are loaded on entering the tree).
     load_settings();
     if (ui_) Texts::apply_layout_texts(*ui_, localisation_);
-    if (auto* layer = dynamic_cast<UiLayer*>(ui_))
+    if (auto* layer = dynamic_cast<UiLayer*>(ui_.get()))
         layer->follow_reading_direction(Texts::right_to_left(localisation_));
     probe_.check();
 
@@ -215,7 +169,7 @@ void App::when_started_up(std::function<void()> fn) {
 
 void App::add_highlight(engine::PhysicsBody* marble) {
     if (!marble) return;
-    engine::Node* shape = marble->find("ColShape");
+    engine::Node* shape = marble->find(CountryMarble::kShape);
     if (!shape || shape->find("S_Outline")) return;
     auto outline = std::make_unique<engine::Sprite>("S_Outline");
     outline->load_texture(target_texture, tree()->resources());
@@ -277,7 +231,7 @@ engine::Task App::spawn_marbles_end_race() {
         auto marble = Catalogue::create_marble(tree()->resources(), ranking[i]);
         if (!marble) continue;
         std::string flag;
-        if (auto* rect = marble->find_as<engine::Sprite>("ColShape/S_Rectangle"))
+        if (auto* rect = marble->find_as<engine::Sprite>(CountryMarble::kFlag))
             flag = rect->texture_path();
         if (!add_at_marbles_tp(std::move(marble))) co_return;
         if (leaderboard_) leaderboard_->add_result(static_cast<int>(i) + 1, flag, ranking[i], "");
@@ -305,7 +259,7 @@ void App::stop_cam_glide() {
 }
 
 engine::Node2D* App::p_marbles_tp() const {
-    return find_as<engine::Node2D>("MapTemplate/P_MarblesTP");
+    return map_template_ ? map_template_->p_marblestp.get() : nullptr;
 }
 
 engine::Vec2 App::marbles_tp_position() const {
@@ -323,7 +277,8 @@ bool App::add_at_marbles_tp(std::unique_ptr<engine::PhysicsBody> marble) {
 }
 
 LapEnded* App::find_lap_ended() const {
-    return ui_ ? ui_->find_as<LapEnded>("LapEnded") : nullptr;
+    auto* layer = dynamic_cast<UiLayer*>(ui_.get());
+    return layer ? layer->lap_ended() : nullptr;
 }
 
 // ---- Settings and autosave.
@@ -379,16 +334,17 @@ bool App::check_write(SaveProblems::File file, const engine::WriteResult& result
     if (result.ok()) return true;
     if (!tree()) return false;
     if (SaveProblems::of(*tree()).failed(file, result))
-        if (auto* layer = dynamic_cast<UiLayer*>(ui_))
+        if (auto* layer = dynamic_cast<UiLayer*>(ui_.get()))
             layer->show_note(SaveProblems::note_key(file), &watch_clock_);
     return false;
 }
 
 void App::show_settings() {
     // The screens show what was loaded; their handlers set the buses and labels.
-    if (auto* mode = ui_ ? ui_->find_as<ModeSettings>("ModeSettings") : nullptr)
+    auto* layer = dynamic_cast<UiLayer*>(ui_.get());
+    if (ModeSettings* mode = layer ? layer->mode_settings() : nullptr)
         mode->show_settings(settings_);
-    if (auto* options = ui_ ? ui_->find_as<Options>("Options") : nullptr) {
+    if (Options* options = layer ? layer->options() : nullptr) {
         options->show_settings(settings_, localisation_.locale());
     } else {
         apply_volume(engine::AudioBus::Music, settings_.music_volume / 100.0);

@@ -8,43 +8,46 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Child.h"
 #include "engine/core/Node2D.h"
 #include "engine/core/Signal.h"
 #include "engine/locale/Localisation.h"
 #include "engine/math/Random.h"
+#include "engine/render/Camera2D.h"
 #include "engine/services/AudioBus.h"
 #include "engine/time/Task.h"
+#include "engine/time/Timer.h"
+#include "engine/time/Tween.h"
+#include "engine/ui/Control.h"
+#include "game/Advertising.h"
+#include "game/AudioPlayer.h"
 #include "game/Catalogue.h"
 #include "game/ConnectivityProbe.h"
+#include "game/GameServices.h"
 #include "game/GameContext.h"
 #include "game/GameRoot.h"
 #include "game/GameSettings.h"
+#include "game/HttpRequest.h"
+#include "game/Leaderboard.h"
+#include "game/MapTemplate.h"
+#include "game/Mixer.h"
 #include "game/MusicPlayer.h"
+#include "game/RaceCamera.h"
 #include "game/RaceState.h"
 #include "game/SaveProblems.h"
 #include "game/SoundEffects.h"
 #include "game/WatchClock.h"
 
 namespace engine {
-class Camera2D;
-class Control;
 class PhysicsBody;
 class Resources;
-class Tween;
 }  // namespace engine
 
 namespace game {
 
-class Advertising;
-class AudioPlayer;
-class GameServices;
 class HistoryRecorder;
-class HttpRequest;
 class LapEnded;
-class Leaderboard;
-class MapTemplate;
 class MarbleTag;
-class Mixer;
 class RaceAchievements;
 class RaceFlow;
 class RaceModel;
@@ -70,13 +73,13 @@ public:
     ~App() override;
     std::string_view type_name() const override { return "App"; }
 
-    // The App of the tree `node` belongs to (its scene's root), or nullptr.
-    static App* of(const engine::Node* node);
 
     // ---- Named children, found at ready() (nullptr when missing).
     engine::Control* ui() const override { return ui_; }                  // UI
     engine::Camera2D* cam() const override { return cam_; }               // Camera
     Mixer* mixer() const { return mixer_; }                               // Mixer
+    RaceCamera* race_camera() const override { return race_camera_; }     // RaceCamera
+    engine::Tween* t_cam() const { return t_cam_; }                       // T_Cam
     MapTemplate* map_template() const override { return map_template_; }  // MapTemplate
     engine::Node2D* marbles() const override { return marbles_; }         // Marbles
     Leaderboard* leaderboard() const override { return leaderboard_; }    // MapTemplate/Leaderboard
@@ -214,7 +217,6 @@ public:
     static std::string autosave_path(const engine::Resources& resources);
 
     void enter_tree() override;
-    engine::ChildDeclarations declared_children() const override;
     void ready() override;
     void physics_process(double dt) override;
 
@@ -224,20 +226,22 @@ private:
     // Applies the loaded settings to the options and mode screens.
     void show_settings();
 
-    engine::Control* ui_ = nullptr;
-    engine::Camera2D* cam_ = nullptr;
-    AudioPlayer* asp_music_ = nullptr;
-    AudioPlayer* asp_sfx_ = nullptr;
-    AudioPlayer* asp_sfx2_ = nullptr;
-    AudioPlayer* asp_sfx3_ = nullptr;
-    Mixer* mixer_ = nullptr;
-    MapTemplate* map_template_ = nullptr;
-    engine::Node2D* marbles_ = nullptr;
-    engine::Tween* t_cam_ = nullptr;
-    Leaderboard* leaderboard_ = nullptr;
-    GameServices* game_services_ = nullptr;
-    HttpRequest* http_request_ = nullptr;
-    Advertising* advertising_ = nullptr;
+    engine::Child<engine::Control> ui_{this, "UI"};
+    engine::Child<engine::Camera2D> cam_{this, "Camera"};
+    engine::Child<AudioPlayer> asp_music_{this, "ASP_Music"};
+    engine::Child<AudioPlayer> asp_sfx_{this, "ASP_SFX"};
+    engine::Child<AudioPlayer> asp_sfx2_{this, "ASP_SFX2"};
+    engine::Child<AudioPlayer> asp_sfx3_{this, "ASP_SFX3"};
+    engine::Child<Mixer> mixer_{this, "Mixer"};
+    engine::Child<MapTemplate> map_template_{this, "MapTemplate"};
+    engine::Child<engine::Node2D> marbles_{this, "Marbles"};
+    engine::Child<engine::Tween> t_cam_{this, "T_Cam"};
+    engine::Child<Leaderboard> leaderboard_{this, "MapTemplate/Leaderboard"};
+    engine::Child<GameServices> game_services_{this, "GameServices"};
+    engine::Child<HttpRequest> http_request_{this, "HTTPRequest"};
+    engine::Child<Advertising> advertising_{this, "Advertising"};
+    engine::Child<engine::Timer> timer_check_internet_{this, "Timer_CheckInternet"};
+    engine::Child<RaceCamera> race_camera_{this, "RaceCamera"};
 
     GameSettings settings_;
     RaceState race_;

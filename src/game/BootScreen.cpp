@@ -37,10 +37,6 @@ void BootScreen::fit_to_window() {
         if (auto* c = find_as<engine::Control>(name)) c->set_rect(area);
 }
 
-engine::ChildDeclarations BootScreen::declared_children() const {
-    return {child<engine::Control>("Background"), child<engine::Control>("Logo")};
-}
-
 void BootScreen::ready() {
     fit_to_window();
     engine::SceneTree* t = tree();

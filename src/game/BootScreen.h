@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Child.h"
 #include "engine/math/Rect2.h"
 #include "engine/ui/Control.h"
 
@@ -31,12 +32,12 @@ public:
     // itself at the layout's aspect, wider or taller otherwise.
     static engine::Rect2 visible_area(engine::Vec2 window);
 
-    engine::ChildDeclarations declared_children() const override;
-
     void ready() override;
 
 private:
     void fit_to_window();
+    engine::Child<engine::Control> background_{this, "Background"};
+    engine::Child<engine::Control> logo_{this, "Logo"};
 };
 
 }  // namespace game

@@ -7,11 +7,6 @@
 
 namespace game {
 
-engine::ChildDeclarations CountryMarble::declared_children() const {
-    return {child<engine::CollisionShape>("ColShape"),
-            child<engine::Sprite>("ColShape/S_Rectangle")};
-}
-
 CountryMarble::CountryMarble() {
     set_custom_integrator(true);
 }

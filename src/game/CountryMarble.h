@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Child.h"
 #include "engine/math/Vec2.h"
+#include "engine/physics/CollisionShape.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Sprite.h"
 #include "game/RaceEntrant.h"
 
 namespace game {
@@ -43,8 +46,15 @@ public:
     void leave_race() override { queue_free(); }
 
     void integrate_forces(double dt) override;
-    // The shape and the flag that the race's highlight and the board use.
-    engine::ChildDeclarations declared_children() const override;
+
+    // The marble's shape and its flag sprite, by path from the marble: the
+    // race's highlight and the board reach them on marbles not yet in a tree.
+    static constexpr char kShape[] = "ColShape";
+    static constexpr char kFlag[] = "ColShape/S_Rectangle";
+
+private:
+    engine::Child<engine::CollisionShape> col_shape_{this, kShape};
+    engine::Child<engine::Sprite> flag_{this, kFlag};
 };
 
 }  // namespace game

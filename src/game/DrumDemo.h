@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Vec2.h"
+#include "game/CourseNodes.h"
 
 namespace engine {
 class KinematicBody;
@@ -39,7 +40,7 @@ public:
     static constexpr float kMarbleMass = 65535;
     static constexpr float kMarbleFriction = 1;
     static constexpr float kMarbleBounce = 0.3f;
-    static constexpr std::uint32_t kMarbleBits = 7;
+    static constexpr std::uint32_t kMarbleBits = course::kMarbleBits;  // as on the course
     static constexpr float kDrumFriction = 0.6f;
     static constexpr int kFins = 4;
     static constexpr engine::Vec2 kFinSize{70, 14};  // px, along the radius x across

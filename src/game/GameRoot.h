@@ -21,6 +21,7 @@ namespace game {
 class GameServices;
 class Leaderboard;
 class MapTemplate;
+class RaceCamera;
 
 // What the root of the game scene (App) does for the nodes it holds, and the
 // few of its nodes that others place things in or show things on. A node
@@ -57,6 +58,8 @@ public:
     // The screen layer (UI).
     virtual engine::Control* ui() const = 0;
     virtual engine::Camera2D* cam() const = 0;
+    // The race's camera work over `cam()`.
+    virtual RaceCamera* race_camera() const = 0;
     // The camera's glide from the drum up to the course, and its end (the
     // race camera takes over from it).
     virtual void move_cam_to_track() = 0;

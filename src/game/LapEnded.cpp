@@ -49,33 +49,7 @@ bool contains(const std::vector<std::string>& list, const std::string& code) {
 
 LapEnded::LapEnded(std::string name) : engine::Control(std::move(name)) {}
 
-engine::Node* LapEnded::layer_control(std::string_view name) const {
-    const UiLayer* layer = UiLayer::of(this);
-    return layer ? layer->find(name) : nullptr;
-}
-
-engine::ChildDeclarations LapEnded::declared_children() const {
-    return {
-        child<engine::Control>("LapOptions"),
-        child<engine::Button>("LapOptions/B_NextLap"),
-        child<engine::Button>("LapOptions/B_ReplayLap"),
-        child<engine::Button>("LapOptions/B_Menu"),
-        child<engine::Label>("LapOptions/L_Eliminated"),
-        child<engine::Button>("LapOptions/B_CopyResults"),
-        child<engine::Control>("Reward"),
-        child<engine::Button>("B_Menu2"),
-    };
-}
-
 void LapEnded::ready() {
-    lap_options_ = find_as<engine::Control>("LapOptions");
-    b_next_lap_ = find_as<engine::Button>("LapOptions/B_NextLap");
-    b_replay_lap_ = find_as<engine::Button>("LapOptions/B_ReplayLap");
-    b_menu_ = find_as<engine::Button>("LapOptions/B_Menu");
-    l_eliminated_ = find_as<engine::Label>("LapOptions/L_Eliminated");
-    reward_ = find_as<engine::Control>("Reward");
-    b_menu2_ = find_as<engine::Button>("B_Menu2");
-    b_copy_results_ = find_as<engine::Button>("LapOptions/B_CopyResults");
     if (game()) {
         RaceModel& model = game()->race_model;
         model_links_.add(model, model.lap_ended,
@@ -99,13 +73,13 @@ void LapEnded::next_lap() {
     UiLayer::dismiss(*this);
     show(l_eliminated_, false);
     show(b_replay_lap_, false);
-    show(layer_control("B_Pause"), true);
+    if (UiLayer* layer = UiLayer::of(this)) show(layer->pause_button(), true);
 }
 
 void LapEnded::show_lap_end(const RaceModel::LapEnd& end) {
     if (!game()) return;
     const RaceState& race = game()->race;
-    show(layer_control("B_Pause"), false);
+    if (UiLayer* layer = UiLayer::of(this)) show(layer->pause_button(), false);
     UiLayer::raise(*this);
     if (race.final_lap && b_next_lap_) b_next_lap_->set_text(tr("MAP_FL"));
     if (end.race_over) return;
@@ -146,13 +120,13 @@ void LapEnded::replay_lap() {
     if (game()->flow.replay_lap() == RaceFlow::Replay::NoHeart) {
         if (UiLayer* layer = UiLayer::of(this)) {
             // The shop opens over this screen, which a step back returns to.
-            if (auto* shop = layer->find_as<Shop>("Shop")) shop->show_counter_only();
-            show(layer->find("B_Back"), true);
+            if (Shop* shop = layer->shop()) shop->show_counter_only();
+            show(layer->back_button(), true);
         }
         return;
     }
     UiLayer::dismiss(*this);
-    show(layer_control("B_Pause"), true);
+    if (UiLayer* layer = UiLayer::of(this)) show(layer->pause_button(), true);
     show(l_eliminated_, false);
     show(b_replay_lap_, false);
 }

@@ -3,15 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Child.h"
 #include "engine/time/Task.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
 #include "game/RaceModel.h"
 #include "game/TakesGameContext.h"
-
-namespace engine {
-class Button;
-class Label;
-}  // namespace engine
 
 namespace game {
 
@@ -46,15 +44,10 @@ public:
     engine::Button* b_menu2() const { return b_menu2_; }
     engine::Button* b_copy_results() const { return b_copy_results_; }
 
-    engine::ChildDeclarations declared_children() const override;
-
     void ready() override;
 
 private:
     void reload_game();
-    // A floating control of the screen layer this screen is on (B_Pause,
-    // B_Back), or nullptr.
-    engine::Node* layer_control(std::string_view name) const;
     // The screen over the ended lap: the next lap, or the replay offer when
     // the followed marble lost in it.
     void show_lap_end(const RaceModel::LapEnd& end);
@@ -63,14 +56,14 @@ private:
     // In the finale: "Your marble: 4th of 44" when the followed marble is ranked.
     void show_final_place();
 
-    engine::Control* lap_options_ = nullptr;
-    engine::Button* b_next_lap_ = nullptr;
-    engine::Button* b_replay_lap_ = nullptr;
-    engine::Button* b_menu_ = nullptr;
-    engine::Label* l_eliminated_ = nullptr;
-    engine::Control* reward_ = nullptr;
-    engine::Button* b_menu2_ = nullptr;
-    engine::Button* b_copy_results_ = nullptr;
+    engine::Child<engine::Control> lap_options_{this, "LapOptions"};
+    engine::Child<engine::Button> b_next_lap_{this, "LapOptions/B_NextLap"};
+    engine::Child<engine::Button> b_replay_lap_{this, "LapOptions/B_ReplayLap"};
+    engine::Child<engine::Button> b_menu_{this, "LapOptions/B_Menu"};
+    engine::Child<engine::Label> l_eliminated_{this, "LapOptions/L_Eliminated"};
+    engine::Child<engine::Control> reward_{this, "Reward"};
+    engine::Child<engine::Button> b_menu2_{this, "B_Menu2"};
+    engine::Child<engine::Button> b_copy_results_{this, "LapOptions/B_CopyResults"};
     RaceModel::Connections model_links_;
 };
 

@@ -42,7 +42,7 @@ void LeaderTags::refresh() {
     std::vector<engine::PhysicsBody*> leaders;
     const RaceState* race = game ? &game->race : nullptr;
     MapTemplate* map = game ? game->root.map_template() : nullptr;
-    auto* track = map ? map->find_as<Track>("Track") : nullptr;
+    auto* track = map ? map->track() : nullptr;
     const engine::Camera2D* cam = game ? game->root.cam() : nullptr;
     const bool zoomed = cam && cam->zoom() >= kZoomedIn;
     if (zoomed && track && race->race_started && !race->show_medals) {

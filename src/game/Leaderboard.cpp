@@ -22,35 +22,14 @@ Leaderboard::Leaderboard() : engine::Node2D("Leaderboard") {}
 
 engine::ChildDeclarations Leaderboard::row_children() {
     return {
-        child<engine::Label>("L_Position"),
-        child<engine::TextureRect>("TR_Flag"),
-        child<engine::Label>("L_ISO"),
-        child<engine::TextureRect>("TR_Triangle"),
-    };
-}
-
-engine::ChildDeclarations Leaderboard::declared_children() const {
-    return {
-        child<engine::ScrollContainer>("P_Results/SC_Results"),
-        child<engine::Control>("P_Results/SC_Results/Results"),
-        child<engine::Panel>("P_SpotsLeft"),
-        child<engine::Label>("P_SpotsLeft/Printer/L_SpotsLeft"),
-        child<engine::Control>("P_SpotsLeft/Printer/Result"),
-        child<engine::TextureRect>("P_SpotsLeft/Printer/Result/TR_Flag"),
-        child<engine::Label>("P_SpotsLeft/Printer/Result/L_ISO"),
-        child<engine::Label>("P_Lap/L_Lap"),
-        child<engine::Label>("P_Lap/L_Countries"),
-        child<engine::Panel>("P_Results/P_You"),
-        child<engine::Label>("P_Results/P_You/L_Position"),
-        child<engine::TextureRect>("P_Results/P_You/TR_Flag"),
-        child<engine::Label>("P_Results/P_You/L_ISO"),
-        child<engine::Label>("P_Results/P_You/L_You"),
+        child<engine::Label>(kRowPosition),
+        child<engine::TextureRect>(kRowFlag),
+        child<engine::Label>(kRowIso),
+        child<engine::TextureRect>(kRowTriangle),
     };
 }
 
 void Leaderboard::ready() {
-    sc_results_ = find_as<engine::ScrollContainer>("P_Results/SC_Results");
-    results_ = sc_results_ ? sc_results_->find_as<engine::Control>("Results") : nullptr;
     if (results_ && results_->parent() == sc_results_) {
         auto extent = std::make_unique<engine::Control>("ResultsExtent");
         extent->set_mouse_filter(engine::MouseFilter::Pass);
@@ -60,18 +39,6 @@ void Leaderboard::ready() {
         results_extent_->add_child(std::move(list));
     }
     measure_results();
-    p_spots_left_ = find_as<engine::Panel>("P_SpotsLeft");
-    l_spots_left_ = find_as<engine::Label>("P_SpotsLeft/Printer/L_SpotsLeft");
-    printer_result_ = find_as<engine::Control>("P_SpotsLeft/Printer/Result");
-    printer_flag_ =
-        printer_result_ ? printer_result_->find_as<engine::TextureRect>("TR_Flag") : nullptr;
-    printer_iso_ = printer_result_ ? printer_result_->find_as<engine::Label>("L_ISO") : nullptr;
-    l_lap_ = find_as<engine::Label>("P_Lap/L_Lap");
-    l_countries_ = find_as<engine::Label>("P_Lap/L_Countries");
-    p_you_ = find_as<engine::Panel>("P_Results/P_You");
-    you_position_ = find_as<engine::Label>("P_Results/P_You/L_Position");
-    you_flag_ = find_as<engine::TextureRect>("P_Results/P_You/TR_Flag");
-    you_iso_ = find_as<engine::Label>("P_Results/P_You/L_ISO");
     if (p_you_) {
         p_you_->set_visible(false);
         p_you_->on_input = [this](const engine::PointerEvent& ev) {
@@ -170,7 +137,7 @@ void Leaderboard::update_pinned_row() {
     // The board lies in the world, outside the screens' layout texts: its
     // label takes the current language when it shows.
     if (off_view && !p_you_->visible())
-        if (auto* you = p_you_->find_as<engine::Label>("L_You")) you->set_text(tr("BOARD_YOU"));
+        if (l_you_) l_you_->set_text(tr("BOARD_YOU"));
     p_you_->set_visible(off_view);
 }
 
@@ -263,7 +230,7 @@ void Leaderboard::add_result(int position, const std::string& flag, const std::s
             if (auto* c = dynamic_cast<engine::Control*>(child.get()))
                 c->set_modulate(c->modulate().with_alpha(0));
     } else {
-        if (auto* pos = row->find_as<engine::Label>("L_Position")) {
+        if (auto* pos = row->find_as<engine::Label>(kRowPosition)) {
             pos->set_text(std::to_string(position) + ".");
             engine::Color tint = white;
             if (!medals)
@@ -271,9 +238,9 @@ void Leaderboard::add_result(int position, const std::string& flag, const std::s
                                                                                            : red;
             pos->set_modulate(tint);
         }
-        if (auto* tr_flag = row->find_as<engine::TextureRect>("TR_Flag")) tr_flag->texture = flag;
-        if (auto* iso = row->find_as<engine::Label>("L_ISO")) iso->set_text(code);
-        if (auto* tri = row->find_as<engine::TextureRect>("TR_Triangle")) {
+        if (auto* tr_flag = row->find_as<engine::TextureRect>(kRowFlag)) tr_flag->texture = flag;
+        if (auto* iso = row->find_as<engine::Label>(kRowIso)) iso->set_text(code);
+        if (auto* tri = row->find_as<engine::TextureRect>(kRowTriangle)) {
             if (medals) {
                 const char* medal = position == 1   ? gold_medal_texture
                                     : position == 2 ? silver_medal_texture
@@ -299,7 +266,7 @@ void Leaderboard::add_result(int position, const std::string& flag, const std::s
         }
         const std::string followed = game() ? game()->settings.sel_country_iso.value_or("") : "";
         if (!followed.empty() && code == followed) {
-            if (auto* iso = row->find_as<engine::Label>("L_ISO")) iso->set_modulate(followed_tint);
+            if (auto* iso = row->find_as<engine::Label>(kRowIso)) iso->set_modulate(followed_tint);
             if (you_position_) you_position_->set_text(std::to_string(position) + ".");
             if (you_flag_) you_flag_->texture = flag;
             if (you_iso_) you_iso_->set_text(code);

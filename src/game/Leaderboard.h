@@ -2,19 +2,20 @@
 
 #include <string>
 
+#include "engine/core/Child.h"
 #include "engine/core/Node2D.h"
 #include "engine/core/NodeHandle.h"
 #include "engine/math/Color.h"
 #include "engine/time/Task.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollContainer.h"
+#include "engine/ui/TextureRect.h"
 #include "game/RaceModel.h"
 #include "game/TakesGameContext.h"
 
 namespace engine {
-class Control;
-class Label;
-class Panel;
-class ScrollContainer;
-class TextureRect;
 struct PointerEvent;
 }  // namespace engine
 
@@ -32,7 +33,12 @@ public:
     static constexpr const char* result_scene = "scenes/ui/Result.scene";
     static constexpr const char* up_triangle_texture = "textures/objects/up-triangle.png";
     static constexpr const char* right_triangle_texture = "textures/objects/right-triangle.png";
-    // The children of a row (result_scene) that filling the list looks up.
+    // The children of a row (result_scene) that filling the list looks up
+    // (a row is built at run time from its scene, so they are named here once).
+    static constexpr char kRowPosition[] = "L_Position";
+    static constexpr char kRowFlag[] = "TR_Flag";
+    static constexpr char kRowIso[] = "L_ISO";
+    static constexpr char kRowTriangle[] = "TR_Triangle";
     static engine::ChildDeclarations row_children();
     static constexpr const char* gold_medal_texture = "textures/gold-medal.png";
     static constexpr const char* silver_medal_texture = "textures/silver-medal.png";
@@ -107,8 +113,6 @@ public:
     // moment (the pinned row's press).
     void show_followed_row();
 
-    engine::ChildDeclarations declared_children() const override;
-
     void ready() override;
     void physics_process(double dt) override;
 
@@ -123,25 +127,22 @@ private:
     // Where the newest booked (not blank) row ends, in the scrolled content, px.
     float newest_row_bottom();
 
-    engine::ScrollContainer* sc_results_ = nullptr;
-    engine::Control* results_ = nullptr;
+    engine::Child<engine::ScrollContainer> sc_results_{this, "P_Results/SC_Results"};
     // The scroll container's content: a plain control holding the list, as
     // tall as the list. The container clamps every scroll (2 px each step) to
     // its content's minimum size; the list would measure every row for it.
     // Measured again when rows come or go.
     engine::Control* results_extent_ = nullptr;
     std::size_t measured_rows_ = 0;
-    engine::Panel* p_spots_left_ = nullptr;
-    engine::Label* l_spots_left_ = nullptr;
-    engine::Label* l_lap_ = nullptr;
-    engine::Label* l_countries_ = nullptr;
-    engine::Control* printer_result_ = nullptr;
-    engine::TextureRect* printer_flag_ = nullptr;
-    engine::Label* printer_iso_ = nullptr;
-    engine::Panel* p_you_ = nullptr;
-    engine::Label* you_position_ = nullptr;
-    engine::TextureRect* you_flag_ = nullptr;
-    engine::Label* you_iso_ = nullptr;
+    engine::Child<engine::Panel> p_spots_left_{this, "P_SpotsLeft"};
+    engine::Child<engine::Label> l_spots_left_{this, "P_SpotsLeft/Printer/L_SpotsLeft"};
+    engine::Child<engine::Label> l_lap_{this, "P_Lap/L_Lap"};
+    engine::Child<engine::Label> l_countries_{this, "P_Lap/L_Countries"};
+    engine::Child<engine::Control> printer_result_{this, "P_SpotsLeft/Printer/Result"};
+    engine::Child<engine::Panel> p_you_{this, "P_Results/P_You"};
+    engine::Child<engine::Label> you_position_{this, "P_Results/P_You/L_Position"};
+    engine::Child<engine::TextureRect> you_flag_{this, "P_Results/P_You/TR_Flag"};
+    engine::Child<engine::Label> you_iso_{this, "P_Results/P_You/L_ISO"};
     engine::NodeHandle<engine::Control> followed_row_;
     // The followed row update_pinned_row() measured, and where it lies in
     // the scrolled content, px.
@@ -165,6 +166,10 @@ private:
     bool resting_ = false;  // see rest_at_top()
     bool at_rest_ = false;
     RaceModel::Connections model_links_;
+    engine::Child<engine::Control> results_{this, "P_Results/SC_Results/Results"};
+    engine::Child<engine::TextureRect> printer_flag_{this, "P_SpotsLeft/Printer/Result/TR_Flag"};
+    engine::Child<engine::Label> printer_iso_{this, "P_SpotsLeft/Printer/Result/L_ISO"};
+    engine::Child<engine::Label> l_you_{this, "P_Results/P_You/L_You"};
 };
 
 }  // namespace game

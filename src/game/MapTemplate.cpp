@@ -40,8 +40,13 @@ bool MapTemplate::within_course(engine::Vec2 world) const {
     return kCourseBounds.contains(world - global_position());
 }
 
+Track* MapTemplate::track() const {
+    return find_as<Track>(track_slot_.path());
+}
+
 engine::Vec2 MapTemplate::rescue_point() const {
-    if (const auto* marker = find_as<engine::Node2D>("Track/P_Rescue"))
+    const Track* attached = track();
+    if (const auto* marker = attached ? attached->find_as<engine::Node2D>("P_Rescue") : nullptr)
         return marker->global_position();
     return global_position() + kTunnelExit;
 }
@@ -51,30 +56,7 @@ engine::CollisionShape* MapTemplate::push_shape() const {
     return dynamic_cast<engine::CollisionShape*>(a_increase_vel_x_->child(0));
 }
 
-engine::ChildDeclarations MapTemplate::declared_children() const {
-    return {
-        child<engine::StaticBody>("SB_StartBarrier"),
-        child<engine::Node2D>("P_MarblesTP"),
-        child<engine::Area>("A_FixMarblesPos"),
-        child<engine::Area>("A_IncreaseVelX"),
-        child<engine::Area>("A_IncreaseVelX2"),
-        child<engine::Area>("A_MarbleCounter"),
-        child<engine::Area>("A_MarbleOutCounter"),
-        child<engine::Area>("A_GravityChanger"),
-        optional_child<Track>("Track", "a race attaches its track here; the menus run without one"),
-    };
-}
-
 void MapTemplate::ready() {
-    sb_startbarrier = find_as<engine::StaticBody>("SB_StartBarrier");
-    p_marblestp = find_as<engine::Node2D>("P_MarblesTP");
-    a_fix_marbles_pos_ = find_as<engine::Area>("A_FixMarblesPos");
-    a_increase_vel_x_ = find_as<engine::Area>("A_IncreaseVelX");
-    a_increase_vel_x2_ = find_as<engine::Area>("A_IncreaseVelX2");
-    a_marble_counter_ = find_as<engine::Area>("A_MarbleCounter");
-    a_marble_out_counter_ = find_as<engine::Area>("A_MarbleOutCounter");
-    a_gravity_changer_ = find_as<engine::Area>("A_GravityChanger");
-
     if (a_increase_vel_x_)
         a_increase_vel_x_->body_entered.connect([this](engine::PhysicsBody* b) { on_push(b, -1); });
     if (a_increase_vel_x2_)

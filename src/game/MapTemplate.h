@@ -2,17 +2,21 @@
 
 #include <cstdint>
 
+#include "engine/core/Child.h"
 #include "engine/core/Node2D.h"
 #include "engine/math/Rect2.h"
 #include "engine/math/Vec2.h"
+#include "engine/physics/Area.h"
+#include "engine/physics/StaticBody.h"
 #include "engine/time/Task.h"
+#include "game/CourseNodes.h"
+#include "game/tracks/Track.h"
 
 namespace engine {
-class Area;
 class CollisionShape;
 class PhysicsBody;
-class Random;
 class StaticBody;
+class Random;
 }  // namespace engine
 
 namespace game {
@@ -60,6 +64,11 @@ public:
     // keeps), the game's generator for the kicks that free a stuck marble,
     // and the players of the start signal. Until then the map runs no race.
     void join_race(RaceModel& model, engine::Random& rng, SoundEffects& sounds);
+    // The name a race gives the track it attaches here.
+    static constexpr char kTrackName[] = "Track";
+    // The attached track, or nullptr (the menus run without one); a race
+    // attaches and frees it, so it is found when asked.
+    Track* track() const;
 
     // Whether a world point lies in the tunnel where the field waits.
     bool in_tunnel(engine::Vec2 world) const;
@@ -86,8 +95,8 @@ public:
     bool check_stuck_marbles = false;
 
     // The barrier and the tunnel's teleport point.
-    engine::StaticBody* sb_startbarrier = nullptr;
-    engine::Node2D* p_marblestp = nullptr;
+    engine::Child<engine::StaticBody> sb_startbarrier{this, course::map_template::SB_StartBarrier};
+    engine::Child<engine::Node2D> p_marblestp{this, course::map_template::P_MarblesTP};
 
     // Has the race model note the lap's starting numbers at once, then after
     // `delay` seconds opens the barrier (the lap starts), switches to racing
@@ -96,8 +105,6 @@ public:
 
     // The first shape of A_IncreaseVelX (the one whose half-width switches).
     engine::CollisionShape* push_shape() const;
-
-    engine::ChildDeclarations declared_children() const override;
 
     void ready() override;
     void physics_process(double dt) override;
@@ -119,15 +126,19 @@ private:
     RaceModel* model_ = nullptr;
     engine::Random* rng_ = nullptr;
     SoundEffects* sounds_ = nullptr;
-    engine::Area* a_fix_marbles_pos_ = nullptr;
-    engine::Area* a_increase_vel_x_ = nullptr;
-    engine::Area* a_increase_vel_x2_ = nullptr;
-    engine::Area* a_marble_counter_ = nullptr;
-    engine::Area* a_marble_out_counter_ = nullptr;
-    engine::Area* a_gravity_changer_ = nullptr;
+    engine::Child<engine::Area> a_fix_marbles_pos_{this, course::map_template::A_FixMarblesPos};
+    engine::Child<engine::Area> a_increase_vel_x_{this, course::map_template::A_IncreaseVelX};
+    engine::Child<engine::Area> a_increase_vel_x2_{this, course::map_template::A_IncreaseVelX2};
+    engine::Child<engine::Area> a_marble_counter_{this, course::map_template::A_MarbleCounter};
+    engine::Child<engine::Area> a_marble_out_counter_{this,
+                                                      course::map_template::A_MarbleOutCounter};
+    engine::Child<engine::Area> a_gravity_changer_{this, course::map_template::A_GravityChanger};
     bool barrier_solid_ = true;
     // Tree step at which the barrier last opened.
     std::uint64_t lap_open_step_ = 0;
+    engine::Child<Track> track_slot_{
+        this, kTrackName,
+        engine::LeftOutBecause{"a race attaches its track here; the menus run without one"}};
 };
 
 }  // namespace game

@@ -11,22 +11,7 @@
 
 namespace game {
 
-engine::ChildDeclarations Mixer::declared_children() const {
-    return {
-        child<engine::PhysicsBody>("RB_MixerCircle"), child<engine::Area>("A_IncreaseVelY"),
-        child<engine::Area>("A_IncreaseVelX"),        child<engine::Area>("A_IncreaseVelX2"),
-        child<engine::Area>("A_MarblesTP"),           child<engine::Area>("A_FixMarblesPos"),
-    };
-}
-
 void Mixer::ready() {
-    drum_ = find_as<engine::PhysicsBody>("RB_MixerCircle");
-    a_increase_vel_y_ = find_as<engine::Area>("A_IncreaseVelY");
-    a_increase_vel_x_ = find_as<engine::Area>("A_IncreaseVelX");
-    a_increase_vel_x2_ = find_as<engine::Area>("A_IncreaseVelX2");
-    a_marbles_tp_ = find_as<engine::Area>("A_MarblesTP");
-    a_fix_marbles_pos_ = find_as<engine::Area>("A_FixMarblesPos");
-
     if (a_increase_vel_y_)
         a_increase_vel_y_->body_entered.connect([](engine::PhysicsBody* body) {
             auto v = body->linear_velocity();

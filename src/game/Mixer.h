@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/core/Child.h"
 #include "engine/core/Node2D.h"
+#include "engine/physics/Area.h"
+#include "engine/physics/PhysicsBody.h"
+#include "game/CourseNodes.h"
 #include "game/TakesGameContext.h"
-
-namespace engine {
-class Area;
 class PhysicsBody;
-}  // namespace engine
+class Area;
 
 namespace game {
 
@@ -45,8 +46,6 @@ public:
     // The physics runs in shorter substeps until the field has left the chute.
     void release_marbles();
 
-    engine::ChildDeclarations declared_children() const override;
-
     void ready() override;
     void physics_process(double dt) override;
 
@@ -56,12 +55,12 @@ private:
     void use_race_physics();
     bool race_physics_ = false;
 
-    engine::PhysicsBody* drum_ = nullptr;
-    engine::Area* a_increase_vel_y_ = nullptr;
-    engine::Area* a_increase_vel_x_ = nullptr;
-    engine::Area* a_increase_vel_x2_ = nullptr;
-    engine::Area* a_marbles_tp_ = nullptr;
-    engine::Area* a_fix_marbles_pos_ = nullptr;
+    engine::Child<engine::PhysicsBody> drum_{this, course::mixer::RB_MixerCircle};
+    engine::Child<engine::Area> a_increase_vel_y_{this, course::mixer::A_IncreaseVelY};
+    engine::Child<engine::Area> a_increase_vel_x_{this, course::mixer::A_IncreaseVelX};
+    engine::Child<engine::Area> a_increase_vel_x2_{this, course::mixer::A_IncreaseVelX2};
+    engine::Child<engine::Area> a_marbles_tp_{this, course::mixer::A_MarblesTP};
+    engine::Child<engine::Area> a_fix_marbles_pos_{this, course::mixer::A_FixMarblesPos};
 };
 
 }  // namespace game

@@ -29,10 +29,6 @@ RaceCamera::View blend(const RaceCamera::View& a, const RaceCamera::View& b, flo
 RaceCamera::RaceCamera(std::string name) : engine::Node(std::move(name)) {}
 RaceCamera::~RaceCamera() = default;
 
-RaceCamera* RaceCamera::of(const engine::Node& world) {
-    return world.find_as<RaceCamera>("RaceCamera");
-}
-
 engine::Camera2D* RaceCamera::camera() const {
     return game() ? game()->root.cam() : nullptr;
 }

@@ -59,9 +59,6 @@ public:
     ~RaceCamera() override;
     std::string_view type_name() const override { return "RaceCamera"; }
 
-    // The RaceCamera of a game scene (its root, GameRoot::world), or nullptr.
-    static RaceCamera* of(const engine::Node& world);
-
     // Follows the followed marble (on), or shows the whole course (off).
     void set_follow(bool on);
     bool following() const { return follow_; }

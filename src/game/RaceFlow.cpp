@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
+#include "engine/ui/BaseButton.h"
 #include "engine/ui/Control.h"
 #include "game/App.h"
 #include "game/HistoryRecorder.h"
@@ -16,23 +17,26 @@
 #include "game/Mixer.h"
 #include "game/RaceEntrant.h"
 #include "game/RaceRules.h"
+#include "game/ui/PlayOptions.h"
+#include "game/ui/SelectTrack.h"
 #include "game/ui/UiLayer.h"
 
 namespace game {
 namespace {
 
-void show_ui(App& app, const char* name, bool visible) {
-    if (!app.ui()) return;
-    if (engine::Node* n = app.ui()->find(name)) n->set_visible(visible);
+void show_ui(engine::Node* node, bool visible) {
+    if (node) node->set_visible(visible);
 }
 
 // The floating buttons once a race runs: no Back, no chest, a pause button.
 void enter_race_mode(App& app) {
     app.race().race_started = true;
-    if (auto* layer = dynamic_cast<UiLayer*>(app.ui())) layer->close_all();
-    show_ui(app, "B_Back", false);
-    show_ui(app, "TB_Chest", false);
-    show_ui(app, "B_Pause", true);
+    auto* layer = dynamic_cast<UiLayer*>(app.ui());
+    if (!layer) return;
+    layer->close_all();
+    show_ui(layer->back_button(), false);
+    show_ui(layer->chest_button(), false);
+    show_ui(layer->pause_button(), true);
 }
 
 // A new marble for `code` added to the app's Marbles at a world position;
@@ -81,7 +85,7 @@ std::unique_ptr<engine::Node> RaceFlow::build_track(const std::string& id) const
 }
 
 engine::Node* RaceFlow::add_track(std::unique_ptr<engine::Node> track) {
-    track->set_name("Track");
+    track->set_name(MapTemplate::kTrackName);
     if (auto* raced = dynamic_cast<Track*>(track.get())) raced->join_race(*this, app_.race());
     if (auto* t2d = dynamic_cast<engine::Node2D*>(track.get())) t2d->set_z_index(-1);
     return app_.map_template()->add_child(std::move(track));
@@ -98,8 +102,8 @@ void RaceFlow::track_failed() const {
 }
 
 Track* RaceFlow::track() const {
-    engine::Node* map = app_.map_template();
-    return map ? map->find_as<Track>("Track") : nullptr;
+    const MapTemplate* map = app_.map_template();
+    return map ? map->track() : nullptr;
 }
 
 bool RaceFlow::launch(const std::vector<std::string>& codes) {
@@ -110,8 +114,7 @@ bool RaceFlow::launch(const std::vector<std::string>& codes) {
         track_failed();
         return false;
     }
-    if (app_.ui())
-        if (engine::Node* screen = app_.ui()->find("SelectTrack")) screen->set_visible(false);
+    if (auto* layer = dynamic_cast<UiLayer*>(app_.ui())) show_ui(layer->select_track(), false);
     enter_race_mode(app_);
 
     // Country marbles that do not take part leave the mixer.
@@ -186,8 +189,7 @@ bool RaceFlow::continue_saved() {
         return false;
     }
     if (bagged) app_.race().current_track_id = track_id;
-    if (app_.ui())
-        if (engine::Node* screen = app_.ui()->find("PlayOptions")) screen->set_visible(false);
+    if (auto* layer = dynamic_cast<UiLayer*>(app_.ui())) show_ui(layer->play_options(), false);
     enter_race_mode(app_);
     if (app_.marbles())
         for (const auto& child : app_.marbles()->children()) child->queue_free();
@@ -227,8 +229,8 @@ void RaceFlow::next_lap() {
 }
 
 void RaceFlow::change_track() {
-    if (engine::Node* map = app_.map_template())
-        if (engine::Node* old = map->find("Track")) {
+    if (const MapTemplate* map = app_.map_template())
+        if (engine::Node* old = map->find(MapTemplate::kTrackName)) {
             old->set_name("-");
             old->queue_free();
         }
@@ -246,7 +248,7 @@ RaceFlow::Replay RaceFlow::replay_lap() {
 
 engine::Task RaceFlow::replay_marbles() {
     if (auto* map = app_.map_template())
-        if (auto* barrier = map->find_as<engine::Node2D>("SB_StartBarrier"))
+        if (engine::Node2D* barrier = map->sb_startbarrier)
             barrier->set_position(MapTemplate::kBarrierReplay);
 
     const std::string sel = app_.settings().sel_country_iso.value_or("");

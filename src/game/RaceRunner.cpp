@@ -1,4 +1,6 @@
 #include "game/RaceRunner.h"
+#include "game/ui/MainMenu.h"
+#include "game/ui/UiLayer.h"
 
 #include "game/tracks/Track.h"
 
@@ -99,8 +101,8 @@ bool RaceRunner::launch() {
     a->race_model().rescue().set_wait_seconds(options_.rescue_seconds);
     // The player's way from the main menu through the setup screens ends with
     // every one of them hidden; the runner goes the same way without them.
-    if (a->ui())
-        if (engine::Node* menu = a->ui()->find("MainMenu")) menu->set_visible(false);
+    if (auto* layer = dynamic_cast<UiLayer*>(a->ui()))
+        if (engine::Node* menu = layer->main_menu()) menu->set_visible(false);
     a->race_flow().set_participants(static_cast<int>(options_.participants.size()));
     if (!a->race_flow().launch(options_.participants)) {
         error_ = "track " + options_.track + " cannot be built: no race without a track";
@@ -212,7 +214,8 @@ RaceRunner::Phase RaceRunner::step() {
     LapEnded* screen = a->find_lap_ended();
     Lap lap;
     lap.lap = end.lap;
-    if (const auto* track = a->find("MapTemplate/Track"))
+    const MapTemplate* map = a->map_template();
+    if (const Track* track = map ? map->track() : nullptr)
         lap.track = Track::id_of_scene(track->scene_path());
     lap.marbles = end.marbles;
     lap.spots = end.spots;

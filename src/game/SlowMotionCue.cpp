@@ -61,7 +61,7 @@ float SlowMotionCue::distance_to(const engine::Area& area, engine::Vec2 world) {
 
 std::optional<SlowMotionCue::Spot> SlowMotionCue::find_spot(App& app) {
     MapTemplate* map = app.map_template();
-    auto* track = map ? map->find_as<Track>("Track") : nullptr;
+    auto* track = map ? map->track() : nullptr;
     if (!track) return std::nullopt;
     const std::vector<engine::Area*> areas = track->finishing_areas();
     if (areas.empty()) return std::nullopt;
@@ -99,7 +99,7 @@ void SlowMotionCue::update(App& app, WatchClock& clock, double real_seconds) {
     engine::SceneTree* tree = app.tree();
     if (tree && tree->paused()) return;
     const RaceState& race = app.race();
-    RaceCamera* camera = RaceCamera::of(app);
+    RaceCamera* camera = app.race_camera();
     switch (phase_) {
         case Phase::Idle: {
             if (!app.settings().slow_motion || !decisive(race)) return;

@@ -14,6 +14,7 @@
 #include "engine/resources/PackedScene.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
+#include "game/CourseNodes.h"
 #include "game/Leaderboard.h"
 #include "game/RaceFlow.h"
 #include "game/course_fixture.h"
@@ -115,41 +116,65 @@ TEST(ContentDeclaredChildren, TheBootScreenTheRowsAndEveryMarbleHaveEveryDeclare
     for (const std::string& path : marbles) expect_scene_declarations(tree, path);
 }
 
-// The check itself, on the board's scene with one node changed as a content
-// edit might: a renamed child and a child of another class are both reported,
-// on the tree's console and to the test.
+// The generated course names hold for the scenes they were written from:
+// every node path the code may bind is in its scene, so that a scene edited
+// without regenerating the header fails here, naming the scene and the path.
+TEST(ContentDeclaredChildren, EveryGeneratedCourseNameIsInItsScene) {
+    race_test::Content content;
+    ASSERT_FALSE(game::course::kScenes.empty());
+    for (const game::course::Scene& scene : game::course::kScenes) {
+        SCOPED_TRACE(std::string(scene.file));
+        const auto packed = content.resources().load_scene(std::string(scene.file));
+        ASSERT_NE(packed, nullptr) << "does not load";
+        const auto built = packed->instantiate();
+        ASSERT_NE(built, nullptr) << "does not build";
+        EXPECT_FALSE(scene.nodes.empty());
+        for (std::string_view path : scene.nodes)
+            if (!built->find(path))
+                ADD_FAILURE() << "scene " << scene.file << ", node " << built->name() << ": "
+                              << path << " not found";
+    }
+}
+
+// The check itself, on a scene with one node changed as a content edit
+// might: a renamed child and a child of another class are both reported, on
+// the tree's console and to the test. The board's children are spelled in
+// its class; a track's come from the generated course names.
 TEST(ContentDeclaredChildren, ARenamedOrRetypedChildIsReported) {
     race_test::Content content;
-    const std::string board = race_test::Content::read_file(std::string(QUANDREL_ASSETS_DIR) +
-                                                            "/scenes/ui/Leaderboard.scene");
-    ASSERT_NE(board, "<missing>");
     const struct {
+        const char* scene;
         const char* from;
         const char* to;
         const char* report;
     } cases[] = {
-        {R"("name": "L_Lap")", R"("name": "L_LapCount")", "P_Lap/L_Lap (Label): not found"},
-        {R"("type": "Label", "name": "L_Lap")", R"("type": "Control", "name": "L_Lap")",
-         "P_Lap/L_Lap (Label): found a Control"},
+        {"scenes/ui/Leaderboard.scene", R"("name": "L_Lap")", R"("name": "L_LapCount")",
+         "P_Lap/L_Lap (Label): not found"},
+        {"scenes/ui/Leaderboard.scene", R"("type": "Label", "name": "L_Lap")",
+         R"("type": "Control", "name": "L_Lap")", "P_Lap/L_Lap (Label): found a Control"},
+        {game::course::track_4::kScene, R"("name": "A_TrackTP")", R"("name": "A_TrackEntry")",
+         "A_TrackTP (Area): not found"},
+        {game::course::track_4::kScene, R"("name": "Timer2")", R"("name": "Timer02")",
+         "Timer2 (Timer): not found"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.to);
-        std::string edited = board;
+        SCOPED_TRACE(std::string(c.scene) + ": " + c.to);
+        std::string edited =
+            race_test::Content::read_file(std::string(QUANDREL_ASSETS_DIR) + "/" + c.scene);
+        ASSERT_NE(edited, "<missing>");
         const auto at = edited.find(c.from);
         ASSERT_NE(at, std::string::npos);
         edited.replace(at, std::string(c.from).size(), c.to);
-        const auto scene =
-            engine::PackedScene::parse(edited, "scenes/ui/Leaderboard.scene", content.resources());
+        const auto scene = engine::PackedScene::parse(edited, c.scene, content.resources());
         ASSERT_NE(scene, nullptr);
-        engine::SceneTree tree;
+        engine::SceneTree tree(content.services);
         std::vector<std::string> console;
         tree.services().set_console_sink([&](const std::string& line) { console.push_back(line); });
         engine::Node* built = tree.root().add_child(scene->instantiate());
         ASSERT_EQ(built->missing_children().size(), 1u);
         EXPECT_EQ(built->missing_children().front().describe(), c.report);
-        EXPECT_EQ(console, std::vector<std::string>{
-                               "missing child of /Leaderboard (scenes/ui/Leaderboard.scene): " +
-                               std::string(c.report)});
+        EXPECT_EQ(console, std::vector<std::string>{"missing child of /" + built->name() + " (" +
+                                                    c.scene + "): " + std::string(c.report)});
     }
 }
 

@@ -52,7 +52,7 @@ TEST(WindowCamera, FollowTheMarbleThenTheCourseThenTheFinale) {
     if (!game.open()) GTEST_SKIP() << "no window can be opened here";
     game::App* app = game.app();
     ASSERT_NE(app, nullptr);
-    game::RaceCamera* camera = game::RaceCamera::of(*app);
+    game::RaceCamera* camera = app->race_camera();
     ASSERT_NE(camera, nullptr);
 
     // The race view starts on the whole course; the button follows the

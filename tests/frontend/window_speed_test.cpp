@@ -194,7 +194,7 @@ TEST(WindowSpeedPointer, TheButtonKeysAndHoldChangeTheSpeed) {
 
     // The race camera has eased in on the spot; once slow motion is over it
     // eases back to the whole course.
-    const game::RaceCamera* camera = game::RaceCamera::of(*app);
+    const game::RaceCamera* camera = app->race_camera();
     ASSERT_NE(camera, nullptr);
     EXPECT_TRUE(camera->focused());
     EXPECT_NEAR(app->cam()->zoom(), game::SlowMotionCue::kCloseUpZoom, 1e-3);

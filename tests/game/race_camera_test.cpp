@@ -47,7 +47,7 @@ struct Followed : GameScene {
         camera().set_follow(true);
     }
 
-    RaceCamera& camera() const { return *RaceCamera::of(*app); }
+    RaceCamera& camera() const { return *app->race_camera(); }
     engine::Camera2D& view() const { return *app->cam(); }
 
     // Marbles sits at the world's origin.

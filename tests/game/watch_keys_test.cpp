@@ -47,7 +47,7 @@ TEST(WatchKeys, ChooseTheSpeedAndTheCameraOnlyInTheRaceView) {
         EXPECT_EQ(g.app->watch_clock().speed(), c.speed);
         // The speed belongs to the race, never to the settings.
         EXPECT_FALSE(g.stored("settings.cfg", "watch_speed").has_value());
-        EXPECT_EQ(game::RaceCamera::of(*g.app)->following(), c.following);
+        EXPECT_EQ(g.app->race_camera()->following(), c.following);
         if (!c.race_view) continue;
         EXPECT_EQ(g.button("B_Speed")->text(), game::SpeedButton::label(c.speed));
         EXPECT_EQ(g.button("B_Camera")->text(), c.following ? "Course" : "Follow");

@@ -1,8 +1,10 @@
 #!/usr/bin/env sh
 # Regenerates the course scenes (mixer, map, tracks) and the track icons from
-# the geometry in make_scenes.py; icons are rendered with rsvg-convert.
+# the geometry in make_scenes.py, and src/game/CourseNodes.h (the names and
+# collision bits of those scenes for the C++); icons are rendered with
+# rsvg-convert.
 #
-#   tools/scenes/build.sh          write into assets/scenes/
+#   tools/scenes/build.sh          write into assets/scenes/ and src/game/
 #   tools/scenes/build.sh --check  write into a temporary folder and exit 1 if
 #                                  any committed file differs or is missing
 set -eu
@@ -20,7 +22,8 @@ check=0
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-python3 "$here/make_scenes.py" "$work/out"
+header=src/game/CourseNodes.h
+python3 "$here/make_scenes.py" "$work/out" "$work/CourseNodes.h"
 for svg in "$work"/out/scenes/tracks/*/icon.svg; do
   rsvg-convert -w 300 -h 170 -f png -o "${svg%.svg}.png" "$svg"
   rm "$svg"
@@ -41,7 +44,12 @@ for f in $files; do
 done
 
 if [ $check -eq 1 ]; then
+  if ! cmp -s "$work/CourseNodes.h" "$root/$header"; then
+    echo "differs: $header" >&2
+    status=1
+  fi
   [ $status -eq 0 ] && echo "scenes up to date"
   exit $status
 fi
-echo "wrote $(echo "$files" | wc -l) course files to assets/"
+cp "$work/CourseNodes.h" "$root/$header"
+echo "wrote $(echo "$files" | wc -l) course files to assets/ and $header"

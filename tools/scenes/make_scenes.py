@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes the course scenes from their geometry.
 
-Usage: make_scenes.py OUT_DIR
+Usage: make_scenes.py OUT_DIR [HEADER]
 
+HEADER (src/game/CourseNodes.h in the tree) receives the node paths and
+collision bits of these scenes for the C++ (see course_header.py).
 OUT_DIR receives, laid out as under assets/:
   scenes/mixer.scene            the drum, the funnel and the chute (start area)
   scenes/map_template.scene     the tunnel, its barrier, counters and areas
@@ -28,7 +30,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from course import map_template, start_area  # noqa: E402
+import course_header  # noqa: E402
+from course import common, map_template, start_area  # noqa: E402
 
 
 def track_modules():
@@ -50,16 +53,23 @@ def scene_text(scene):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3):
         print(__doc__, file=sys.stderr)
         return 2
     out = sys.argv[1]
-    write(out, "scenes/mixer.scene", scene_text(start_area.mixer_scene()))
-    write(out, "scenes/map_template.scene", scene_text(map_template.map_scene()))
+    # (namespace, scene file, scene, module), as the header names them.
+    scenes = [("mixer", "scenes/mixer.scene", start_area.mixer_scene(), start_area),
+              ("map_template", "scenes/map_template.scene", map_template.map_scene(),
+               map_template)]
     for track in track_modules():
         folder = f"scenes/tracks/{track.TRACK_ID}"
-        write(out, f"{folder}/track.scene", scene_text(track.scene()))
+        scenes.append((f"track_{track.TRACK_ID}", f"{folder}/track.scene", track.scene(), track))
         write(out, f"{folder}/icon.svg", track.icon_svg())
+    for _, scene_file, scene, _ in scenes:
+        write(out, scene_file, scene_text(scene))
+    if len(sys.argv) == 3:
+        with open(sys.argv[2], "w", encoding="utf-8", newline="\n") as f:
+            f.write(course_header.header_text(common, scenes))
     return 0
 
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ChildSlot.h"
 #include "engine/core/NodeHandle.h"
 #include "engine/core/SceneTree.h"
 #include "engine/services/Services.h"
@@ -193,7 +194,7 @@ void Node::propagate_ready() {
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_ready();
     if (!ready_ && tree_) {
         ready_ = true;
-        check_declared_children();
+        bind_declared_children();
         ready();
     }
 }
@@ -225,39 +226,65 @@ namespace {
 
 // The first node below `node`, depth first, named `name` and accepted by `has_type`;
 // else the first one of that name at all, so that a report can say what it is.
-const Node* descendant_named(const Node& node, std::string_view name,
-                             bool (*has_type)(const Node*)) {
-    const Node* first_of_name = nullptr;
-    const auto visit = [&](const auto& self, const Node& n) -> const Node* {
+Node* descendant_named(const Node& node, std::string_view name, bool (*has_type)(const Node*)) {
+    Node* first_of_name = nullptr;
+    const auto visit = [&](const auto& self, const Node& n) -> Node* {
         for (const auto& c : n.children()) {
             if (c->name() == name) {
                 if (has_type(c.get())) return c.get();
                 if (!first_of_name) first_of_name = c.get();
             }
-            if (const Node* found = self(self, *c)) return found;
+            if (Node* found = self(self, *c)) return found;
         }
         return nullptr;
     };
-    const Node* found = visit(visit, node);
+    Node* found = visit(visit, node);
     return found ? found : first_of_name;
+}
+
+// The report for a declaration and what was found for it; nothing when it holds.
+bool misses(const ChildDeclaration& d, const Node* found) {
+    return found ? !d.has_type(found) : !d.optional();
+}
+
+MissingChild missing(const ChildDeclaration& d, const Node* found) {
+    return {d.path, d.type, found ? std::string(found->type_name()) : std::string{}};
 }
 
 }  // namespace
 
-std::vector<MissingChild> Node::missing_of(const Node& node, const ChildDeclarations& declared) {
-    std::vector<MissingChild> missing;
-    for (const ChildDeclaration& d : declared) {
-        const Node* found =
-            d.anywhere ? descendant_named(node, d.path, d.has_type) : node.find(d.path);
-        if (found ? d.has_type(found) : d.optional()) continue;
-        missing.push_back(
-            {d.path, d.type, found ? std::string(found->type_name()) : std::string{}});
-    }
-    return missing;
+Node* Node::find_declared(const Node& node, const ChildDeclaration& declared) {
+    return declared.anywhere ? descendant_named(node, declared.path, declared.has_type)
+                             : node.find(declared.path);
 }
 
-void Node::check_declared_children() {
-    missing_children_ = missing_of(*this, declared_children());
+std::vector<MissingChild> Node::missing_of(const Node& node, const ChildDeclarations& declared) {
+    std::vector<MissingChild> out;
+    for (const ChildDeclaration& d : declared)
+        if (const Node* found = find_declared(node, d); misses(d, found))
+            out.push_back(missing(d, found));
+    return out;
+}
+
+ChildDeclarations Node::declared_children() const {
+    ChildDeclarations out;
+    for (const ChildSlot* slot : child_slots_)
+        out.insert(out.end(), slot->declarations().begin(), slot->declarations().end());
+    return out;
+}
+
+void Node::bind_declared_children() {
+    missing_children_.clear();
+    for (ChildSlot* slot : child_slots_) {
+        const ChildDeclarations& declared = slot->declarations();
+        for (std::size_t i = 0; i < declared.size(); ++i) {
+            Node* found = find_declared(*this, declared[i]);
+            const bool wrong_class = found && !declared[i].has_type(found);
+            if (misses(declared[i], found))
+                missing_children_.push_back(missing(declared[i], found));
+            slot->bind_(*slot, i, wrong_class ? nullptr : found);
+        }
+    }
     if (missing_children_.empty()) return;
     const std::string where =
         path() + (scene_path_.empty() ? std::string{} : " (" + scene_path_ + ")");

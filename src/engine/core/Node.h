@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class ChildSlot;
 class Node;
 class Node2D;
 class Resources;
@@ -20,8 +21,9 @@ class NodeHandle;
 
 // A child that a node class looks up: its path from the node (or, for a
 // descendant, its name anywhere below the node) and the class it must have.
-// A class lists them in Node::declared_children(); the tree checks them when
-// the node becomes ready.
+// A class declares them as members (Child, Descendant, Children), which the
+// tree checks and binds when the node becomes ready; a list of them also
+// checks nodes built at run time (missing_of).
 struct ChildDeclaration {
     std::string path;
     // The expected class, as a report names it ("Label", "game::Leaderboard").
@@ -62,11 +64,11 @@ enum class PauseMode {
 // Children are made ready before their parent; removal is deferred to the end
 // of the frame through queue_free().
 //
-// A class that looks up children by path declares them (declared_children());
-// just before its ready() they are checked, and each one missing or of
-// another class is printed once on the tree's services console and kept in
-// missing_children(), so that a renamed node is caught instead of silently
-// switching a feature off.
+// A class that needs children declares each once, as a member (Child,
+// Descendant, Children); just before its ready() they are looked up, bound
+// and checked, and each one missing or of another class is printed once on
+// the tree's services console and kept in missing_children(), so that a
+// renamed node is caught instead of silently switching a feature off.
 class Node {
 public:
     explicit Node(std::string name = {});
@@ -184,9 +186,9 @@ public:
     virtual void enter_tree() {}
     virtual void exit_tree() {}
 
-    // The children this class looks up by path, checked just before ready().
-    // An override adds its own to its base class's list.
-    virtual ChildDeclarations declared_children() const { return {}; }
+    // Every child this node declares (its Child, Descendant and Children
+    // members, in the order they were made), as the check reads them.
+    ChildDeclarations declared_children() const;
 
     // Those of `declared` that `node` lacks or has with another class (a check
     // for nodes built at run time from a scene, such as a list's rows).
@@ -221,10 +223,15 @@ private:
     }
     // A compiler's type name made readable, without the "engine::" prefix.
     static std::string readable_type_name(const char* mangled);
-    // Checks declared_children() into missing_children_ and reports each miss.
-    void check_declared_children();
+    // The node a declaration names below `node`: for a descendant the first
+    // of that name and class, else the first of that name; nullptr when none.
+    static Node* find_declared(const Node& node, const ChildDeclaration& declared);
+    // Binds the declaring members, keeps the misses in missing_children_ and
+    // reports each one.
+    void bind_declared_children();
 
     friend class SceneTree;
+    friend class ChildSlot;
     template <class>
     friend class NodeHandle;
     // The record the node's handles share, made when the first is.
@@ -239,6 +246,8 @@ private:
     SceneTree* tree_ = nullptr;
     std::string scene_path_;
     std::vector<MissingChild> missing_children_;
+    // The declaring members of this node's class (they live as long as it does).
+    std::vector<ChildSlot*> child_slots_;
     PauseMode pause_mode_ = PauseMode::Inherit;
     bool visible_ = true;
     bool ready_ = false;

@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiInput.h"
+#include "game/CountryMarble.h"
 #include "game/DrumDemo.h"
 #include "platform/sdl/FrameLoop.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -33,7 +34,7 @@ int attach_flags(game::DrumDemo& demo, engine::Resources& res) {
     if (files.empty()) return 0;
     int n = 0;
     for (engine::RigidBody* m : demo.marbles()) {
-        auto* shape = m->find_as<engine::CollisionShape>("ColShape");
+        auto* shape = m->find_as<engine::CollisionShape>(game::CountryMarble::kShape);
         if (!shape) continue;
         auto sprite = std::make_unique<engine::Sprite>("S_Round");
         if (!sprite->load_texture(files[static_cast<std::size_t>(n) % files.size()], res)) continue;

@@ -148,7 +148,7 @@ bool WindowedGame::open() {
             cue_.update(*a, clock, seconds);
             // The close-up eases in real time, also through frames that run
             // no step.
-            if (game::RaceCamera* camera = game::RaceCamera::of(*a)) camera->frame(seconds);
+            if (game::RaceCamera* camera = a->race_camera()) camera->frame(seconds);
         }
         clock.set_idle(tree_->paused() || hold_ > 0);
         clock.set_held(input_.world_has_pointer());

@@ -26,9 +26,9 @@ void Gates::set(std::size_t i, Route route) {
     if (route == Route::Return) g.area->set_modulate(engine::colors::kRed);
 }
 
-void Gates::finish_only(const std::string& name) {
+void Gates::finish_only(const engine::Area* gate) {
     for (std::size_t i = 0; i < gates_.size(); ++i)
-        set(i, gates_[i].area->name() == name ? Route::Finish : Route::Return);
+        set(i, gates_[i].area == gate ? Route::Finish : Route::Return);
 }
 
 void Gates::all_finish(bool final_lap) {

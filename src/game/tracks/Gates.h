@@ -33,8 +33,8 @@ public:
     void clear_routes();
     // Puts gate i on `route`, tinted lime as a finish and red as a return.
     void set(std::size_t i, Route route);
-    // The gate named `name` finishes, every other one returns.
-    void finish_only(const std::string& name);
+    // Gate `gate` finishes, every other one returns.
+    void finish_only(const engine::Area* gate);
     // The eliminating arrangement, or with `final_lap` the final one: the
     // finishes turn red (unless final) and the returns become finishes (lime
     // in the final, else red), so that every gate finishes.

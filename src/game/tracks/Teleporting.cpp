@@ -14,6 +14,11 @@ void Teleporting::to(engine::PhysicsBody* body, engine::Vec2 world_pos, bool zer
         body->request_teleport(world_pos);
 }
 
+void Teleporting::to_point(engine::PhysicsBody* body, const engine::Node2D* marker,
+                           bool zero_velocity) {
+    if (marker) to(body, marker->global_position(), zero_velocity);
+}
+
 void Teleporting::to_marker(engine::PhysicsBody* body, const engine::Node* markers,
                             const std::string& name, bool zero_velocity) {
     if (!markers) return;

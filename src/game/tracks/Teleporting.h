@@ -6,6 +6,7 @@
 
 namespace engine {
 class Node;
+class Node2D;
 class PhysicsBody;
 }  // namespace engine
 
@@ -21,6 +22,9 @@ public:
     // course's entry or routing points); nothing when either is missing.
     static void to_marker(engine::PhysicsBody* body, const engine::Node* markers,
                           const std::string& name, bool zero_velocity = true);
+    // To the position marker `marker`; nothing when it is missing.
+    static void to_point(engine::PhysicsBody* body, const engine::Node2D* marker,
+                         bool zero_velocity = true);
 };
 
 }  // namespace game

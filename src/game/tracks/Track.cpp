@@ -24,16 +24,16 @@ std::string Track::id_of_scene(const std::string& scene_path) {
     return scene_path.substr(prefix.size(), scene_path.size() - prefix.size() - suffix.size());
 }
 
-std::vector<engine::Area*> Track::areas_in(const std::string& container) const {
+std::vector<engine::Area*> Track::areas_in(const engine::Node* container) {
     std::vector<engine::Area*> areas;
-    if (const engine::Node* parent = find(container))
-        for (const auto& child : parent->children())
+    if (container)
+        for (const auto& child : container->children())
             if (auto* area = dynamic_cast<engine::Area*>(child.get())) areas.push_back(area);
     return areas;
 }
 
 std::vector<engine::Area*> Track::finishing_areas() const {
-    std::vector<engine::Area*> areas = areas_in("Teleports");
+    std::vector<engine::Area*> areas = areas_in(teleport_group());
     std::erase_if(areas, [](const engine::Area* a) { return !a->monitoring(); });
     return areas;
 }

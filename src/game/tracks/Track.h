@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Node2D.h"
+#include "game/CourseNodes.h"
 
 namespace engine {
 class Area;
@@ -22,8 +23,8 @@ struct RaceState;
 // enabled arrangement (the track as designed) and the eliminating or final
 // arrangement once a lap's spots are gone.
 //
-// A track declares the nodes of its scene that its behaviour needs
-// (declared_children()); the ones missing when it becomes ready are kept in
+// A track declares the nodes of its scene that its behaviour needs (as
+// engine::Child members); the ones missing when it becomes ready are kept in
 // missing_children(), so that a renamed node is caught by the content tests
 // instead of silently switching a feature off.
 class Track : public engine::Node2D {
@@ -32,7 +33,7 @@ public:
     static constexpr float kMarbleMass = 65535;
     static constexpr float kMarbleFriction = 1;
     static constexpr float kMarbleGravityScale = 1;
-    static constexpr std::uint32_t kMarbleBits = 7;
+    static constexpr std::uint32_t kMarbleBits = course::kMarbleBits;
 
     // How the track is laid out for the lap: as designed, for the marbles
     // that are out once a lap's spots are gone, or for the last finishers of
@@ -63,7 +64,10 @@ protected:
     int current_lap() const;
     Arrangement arrangement_ = Arrangement::Enabled;
     // The trigger areas among the children of `container`, in their order.
-    std::vector<engine::Area*> areas_in(const std::string& container) const;
+    static std::vector<engine::Area*> areas_in(const engine::Node* container);
+    // The group of teleports the default finishing_areas() reads (none here;
+    // a track with one declares it).
+    virtual const engine::Node* teleport_group() const { return nullptr; }
 
     // A marble reached a finish: the race books it and decides the
     // arrangement that follows (see RaceFlow::marble_finished); `every_time`

@@ -19,23 +19,10 @@ bool Track_1::is_good(std::size_t i, int lap) {
     }
 }
 
-engine::ChildDeclarations Track_1::declared_children() const {
-    return {child<engine::StaticBody>("SB_Track"),
-            child<engine::StaticBody>("SB_Track2"),
-            child<engine::StaticBody>("SB_Track3"),
-            child<engine::Node2D>("TP_Tunnels_Pos"),
-            child("Teleports"),
-            child<engine::Area>("A_TrackTP")};
-}
-
 void Track_1::ready() {
-    sections_ = {find_as<engine::StaticBody>("SB_Track"), find_as<engine::StaticBody>("SB_Track2"),
-                 find_as<engine::StaticBody>("SB_Track3")};
-    tp_tunnels_pos_ = find_as<engine::Node2D>("TP_Tunnels_Pos");
-    a_track_tp_ = find_as<engine::Area>("A_TrackTP");
     if (a_track_tp_)
         a_track_tp_->body_entered.connect([this](engine::PhysicsBody* b) { on_entry(b); });
-    gates_.take(areas_in("Teleports"),
+    gates_.take(areas_in(teleport_group_),
                 [this](std::size_t i, engine::PhysicsBody* b) { on_teleport(i, b); });
     set_physics_processing(true);
     arrange(Arrangement::Enabled);

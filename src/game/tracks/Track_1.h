@@ -3,13 +3,18 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/Child.h"
+#include "engine/core/Children.h"
+#include "engine/core/Node.h"
+#include "engine/core/Node2D.h"
+#include "engine/physics/Area.h"
+#include "engine/physics/StaticBody.h"
+#include "game/CourseNodes.h"
 #include "game/tracks/Gates.h"
 #include "game/tracks/Track.h"
 
 namespace engine {
-class Area;
 class PhysicsBody;
-class StaticBody;
 }  // namespace engine
 
 namespace game {
@@ -44,8 +49,6 @@ public:
     std::size_t teleport_count() const { return gates_.size(); }
     // Whether the teleport at position i is good in lap `lap` (enabled arrangement).
     static bool is_good(std::size_t i, int lap);
-
-    engine::ChildDeclarations declared_children() const override;
     void ready() override;
     void physics_process(double dt) override;
 
@@ -53,10 +56,14 @@ private:
     void on_teleport(std::size_t i, engine::PhysicsBody* body);
     void on_entry(engine::PhysicsBody* body);
 
-    std::array<engine::StaticBody*, 3> sections_{};
-    engine::Node2D* tp_tunnels_pos_ = nullptr;
-    engine::Area* a_track_tp_ = nullptr;
+    engine::Children<engine::StaticBody> sections_{
+        this, std::array{course::track_1::SB_Track, course::track_1::SB_Track2,
+                         course::track_1::SB_Track3}};
+    engine::Child<engine::Node2D> tp_tunnels_pos_{this, course::track_1::TP_Tunnels_Pos};
+    engine::Child<engine::Area> a_track_tp_{this, course::track_1::A_TrackTP};
     Gates gates_;
+    engine::Child<engine::Node> teleport_group_{this, course::track_1::Teleports};
+    const engine::Node* teleport_group() const override { return teleport_group_; }
 };
 
 }  // namespace game

@@ -10,59 +10,37 @@
 
 namespace game {
 
-engine::ChildDeclarations Track_10::declared_children() const {
-    engine::ChildDeclarations nodes = {child<engine::CollisionShape>("Teleports/1/Shape2"),
-                                       child<engine::Area>("Teleports/2"),
-                                       child<engine::Area>("A_Gravity_Right"),
-                                       child<engine::Area>("A_Gravity_Left"),
-                                       child<engine::Area>("A_Gravity_Up"),
-                                       child<engine::Area>("A_Gravity_Down"),
-                                       child<engine::Area>("A_Vel_Right"),
-                                       child<engine::Area>("A_Vel_Left"),
-                                       child<engine::Area>("A_Vel_Up"),
-                                       child<engine::Area>("A_Vel_Up2"),
-                                       child<engine::Area>("FixStuck"),
-                                       child<engine::Area>("FixStuck2"),
-                                       child<engine::Area>("A_TrackTP")};
-    for (int n = 1; n <= kObstacles; ++n)
-        nodes.push_back(child<engine::StaticBody>("Intermittent/" + std::to_string(n)));
-    return nodes;
-}
-
 engine::StaticBody* Track_10::obstacle(int n) const {
-    return find_as<engine::StaticBody>("Intermittent/" + std::to_string(n));
+    return n >= 1 && n <= kObstacles ? obstacles_[static_cast<std::size_t>(n - 1)] : nullptr;
 }
 
 void Track_10::ready() {
-    a_gravity_right_ = find_as<engine::Area>("A_Gravity_Right");
-    second_shape_ = find_as<engine::CollisionShape>("Teleports/1/Shape2");
-    teleport2_ = find_as<engine::Area>("Teleports/2");
-    auto on = [this](const char* name, auto handler) {
-        if (auto* a = find_as<engine::Area>(name)) a->body_entered.connect(handler);
+    auto on = [](engine::Area* a, auto handler) {
+        if (a) a->body_entered.connect(handler);
     };
-    on("A_Gravity_Right", [this](engine::PhysicsBody* b) { on_gravity(b, 0, 1); });
-    on("A_Gravity_Left", [this](engine::PhysicsBody* b) { on_gravity(b, 0, -1); });
-    on("A_Gravity_Down", [this](engine::PhysicsBody* b) { on_gravity(b, 1, 0); });
-    on("A_Gravity_Up", [this](engine::PhysicsBody* b) { on_gravity(b, -1, 0); });
-    on("A_Vel_Right", [this](engine::PhysicsBody* b) {
+    on(a_gravity_right_, [this](engine::PhysicsBody* b) { on_gravity(b, 0, 1); });
+    on(a_gravity_left_, [this](engine::PhysicsBody* b) { on_gravity(b, 0, -1); });
+    on(a_gravity_down_, [this](engine::PhysicsBody* b) { on_gravity(b, 1, 0); });
+    on(a_gravity_up_, [this](engine::PhysicsBody* b) { on_gravity(b, -1, 0); });
+    on(a_vel_right_, [this](engine::PhysicsBody* b) {
         b->set_linear_velocity({draw(kLaunch), b->linear_velocity().y});
     });
-    on("A_Vel_Left", [this](engine::PhysicsBody* b) {
+    on(a_vel_left_, [this](engine::PhysicsBody* b) {
         b->set_linear_velocity({-draw(kLaunch), b->linear_velocity().y});
     });
-    on("A_Vel_Up", [this](engine::PhysicsBody* b) {
+    on(a_vel_up_, [this](engine::PhysicsBody* b) {
         b->set_linear_velocity({b->linear_velocity().x, -draw(kLaunch)});
     });
-    on("A_Vel_Up2", [this](engine::PhysicsBody* b) {
+    on(a_vel_up2_, [this](engine::PhysicsBody* b) {
         const engine::Vec2 v = b->linear_velocity();
         b->set_linear_velocity({v.x, v.y - draw(kHop)});
     });
-    on("FixStuck", [this](engine::PhysicsBody* b) { Teleporting::to(b, start()); });
-    on("FixStuck2", [](engine::PhysicsBody* b) {
+    on(fix_stuck_, [this](engine::PhysicsBody* b) { Teleporting::to(b, start()); });
+    on(fix_stuck2_, [](engine::PhysicsBody* b) {
         Teleporting::to(b, b->global_position() + engine::Vec2{0, kDrop});
     });
-    on("A_TrackTP", [this](engine::PhysicsBody* b) { on_arrival(b); });
-    teleports_ = areas_in("Teleports");
+    on(a_track_tp_, [this](engine::PhysicsBody* b) { on_arrival(b); });
+    teleports_ = areas_in(teleport_group_);
     for (engine::Area* tp : teleports_)
         tp->body_entered.connect([this](engine::PhysicsBody* b) { finish(b); });
     set_physics_processing(true);

@@ -5,14 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Child.h"
+#include "engine/core/Children.h"
+#include "engine/core/Node.h"
 #include "engine/math/Vec2.h"
+#include "engine/physics/Area.h"
+#include "engine/physics/CollisionShape.h"
+#include "engine/physics/StaticBody.h"
+#include "game/CourseNodes.h"
 #include "game/tracks/Track.h"
 
 namespace engine {
-class Area;
-class CollisionShape;
 class PhysicsBody;
-class StaticBody;
 }  // namespace engine
 
 namespace game {
@@ -31,7 +35,7 @@ public:
     static constexpr int kObstacles = 15;
     // Steps between two moves of the gap (the cycle is 15 times that).
     static constexpr int kGapSteps = 26;
-    static constexpr std::uint32_t kObstacleBits = 1;
+    static constexpr std::uint32_t kObstacleBits = course::track_10::kObstacleBits;
     // Where teleport "1"'s second shape sits (px from the teleport) and its
     // scale: small while the track is enabled, a wide strip otherwise.
     static constexpr engine::Vec2 kSecondShapeAt{1812, 395};
@@ -57,8 +61,6 @@ public:
     int delta_time = 0;
 
     void arrange(Arrangement arrangement) override;
-
-    engine::ChildDeclarations declared_children() const override;
     void ready() override;
     void physics_process(double dt) override;
 
@@ -74,11 +76,25 @@ private:
     float draw(SpeedRange range) const;
     engine::Vec2 start() const;
 
-    engine::Area* a_gravity_right_ = nullptr;
-    engine::CollisionShape* second_shape_ = nullptr;
-    engine::Area* teleport2_ = nullptr;
+    engine::Child<engine::Area> a_gravity_right_{this, course::track_10::A_Gravity_Right};
+    engine::Child<engine::CollisionShape> second_shape_{this, course::track_10::Teleports_1_Shape2};
+    engine::Child<engine::Area> teleport2_{this, course::track_10::Teleports_2};
     std::vector<engine::Area*> teleports_;
     int next_spot_ = 0;
+    engine::Child<engine::Node> teleport_group_{this, course::track_10::Teleports};
+    const engine::Node* teleport_group() const override { return teleport_group_; }
+    engine::Child<engine::Area> a_gravity_left_{this, course::track_10::A_Gravity_Left};
+    engine::Child<engine::Area> a_gravity_down_{this, course::track_10::A_Gravity_Down};
+    engine::Child<engine::Area> a_gravity_up_{this, course::track_10::A_Gravity_Up};
+    engine::Child<engine::Area> a_vel_right_{this, course::track_10::A_Vel_Right};
+    engine::Child<engine::Area> a_vel_left_{this, course::track_10::A_Vel_Left};
+    engine::Child<engine::Area> a_vel_up_{this, course::track_10::A_Vel_Up};
+    engine::Child<engine::Area> a_vel_up2_{this, course::track_10::A_Vel_Up2};
+    engine::Child<engine::Area> fix_stuck_{this, course::track_10::FixStuck};
+    engine::Child<engine::Area> fix_stuck2_{this, course::track_10::FixStuck2};
+    engine::Child<engine::Area> a_track_tp_{this, course::track_10::A_TrackTP};
+    engine::Children<engine::StaticBody> obstacles_{this, course::track_10::Intermittent_n};
+    static_assert(course::track_10::Intermittent_n.size() == kObstacles);
 };
 
 }  // namespace game

@@ -9,27 +9,6 @@
 
 namespace game {
 
-namespace {
-
-std::string moving_zone_path(int n) {
-    return "GravityDownPaths/" + std::to_string(n) + "/Follower";
-}
-
-}  // namespace
-
-engine::ChildDeclarations Track_2::declared_children() const {
-    engine::ChildDeclarations nodes = {
-        child<engine::Node2D>("P_Start"),   child<engine::Area>("A_TrackTP"),
-        child<engine::Area>("A_EndTP"),     child<engine::Area>("A_EndTP2"),
-        child<engine::Area>("A_GravityUp"), child<engine::Area>("A_NoSelfCollision"),
-        child<engine::Area>("A_RandVel"),   child<engine::Tween>("T_GravityDown"),
-        child<engine::Tween>("T_Unstuck"),  child<engine::PathFollower>("Unstuck/1/Follower")};
-    for (const char* zone : kStaticGravityDownZones) nodes.push_back(child<engine::Area>(zone));
-    for (int n = 1; n <= kMovingZones; ++n)
-        nodes.push_back(child<engine::Area>(moving_zone_path(n) + "/A_GravityDown"));
-    return nodes;
-}
-
 engine::PathFollower* Track_2::moving_zone_follower(int n) const {
     return n >= 1 && n <= kMovingZones ? followers_[static_cast<std::size_t>(n - 1)] : nullptr;
 }
@@ -45,29 +24,24 @@ engine::Area* Track_2::moving_zone(int n) const {
     return n >= 1 && n <= kMovingZones ? moving_zones_[static_cast<std::size_t>(n - 1)] : nullptr;
 }
 
-void Track_2::connect(const char* area, void (Track_2::*handler)(engine::PhysicsBody*)) {
-    if (auto* a = find_as<engine::Area>(area))
+void Track_2::connect(engine::Area* a, void (Track_2::*handler)(engine::PhysicsBody*)) {
+    if (a)
         a->body_entered.connect([this, handler](engine::PhysicsBody* b) { (this->*handler)(b); });
 }
 
 void Track_2::ready() {
-    p_start_ = find_as<engine::Node2D>("P_Start");
-    end_tps_ = {find_as<engine::Area>("A_EndTP"), find_as<engine::Area>("A_EndTP2")};
-    for (int n = 1; n <= kMovingZones; ++n) {
-        const auto i = static_cast<std::size_t>(n - 1);
-        followers_[i] = find_as<engine::PathFollower>(moving_zone_path(n));
-        moving_zones_[i] = find_as<engine::Area>(moving_zone_path(n) + "/A_GravityDown");
+    for (std::size_t i = 0; i < moving_zones_.size(); ++i) {
         if (moving_zones_[i])
             moving_zones_[i]->body_entered.connect(
                 [this](engine::PhysicsBody* b) { on_gravity_down(b); });
     }
-    connect("A_TrackTP", &Track_2::on_entry);
-    connect("A_EndTP", &Track_2::on_end);
-    connect("A_EndTP2", &Track_2::on_end);
-    connect("A_GravityUp", &Track_2::on_updraft);
-    for (const char* zone : kStaticGravityDownZones) connect(zone, &Track_2::on_gravity_down);
-    connect("A_NoSelfCollision", &Track_2::on_no_self_collision);
-    connect("A_RandVel", &Track_2::on_random_nudge);
+    connect(a_track_tp_, &Track_2::on_entry);
+    connect(end_tps_[0], &Track_2::on_end);
+    connect(end_tps_[1], &Track_2::on_end);
+    connect(a_gravity_up_, &Track_2::on_updraft);
+    for (engine::Area* zone : static_gravity_down_zones_) connect(zone, &Track_2::on_gravity_down);
+    connect(a_no_self_collision_, &Track_2::on_no_self_collision);
+    connect(a_rand_vel_, &Track_2::on_random_nudge);
     start_animations();
     // The scene is drawn in its enabled arrangement; this makes it so whatever
     // the file says.
@@ -77,7 +51,7 @@ void Track_2::ready() {
 void Track_2::start_animations() {
     // Odd paths run forwards, even ones backwards, so that neighbours turn
     // against each other. Whether they go round again is the tween's setting.
-    if (auto* tween = find_as<engine::Tween>("T_GravityDown")) {
+    if (engine::Tween* tween = t_gravity_down_) {
         for (int n = 1; n <= kMovingZones; ++n) {
             engine::PathFollower* follower = moving_zone_follower(n);
             if (!follower) continue;
@@ -87,13 +61,9 @@ void Track_2::start_animations() {
         }
         tween->start();
     }
-    auto* tween = find_as<engine::Tween>("T_Unstuck");
-    const engine::Node* unstuck = find("Unstuck");
-    if (!tween || !unstuck) return;
-    for (const auto& path : unstuck->children())
-        for (const auto& child : path->children())
-            if (auto* follower = dynamic_cast<engine::PathFollower*>(child.get()))
-                tween->interpolate_unit_offset(follower, 1, 0, kSweeperStroke);
+    engine::Tween* tween = t_unstuck_;
+    if (!tween || !sweeper_) return;
+    tween->interpolate_unit_offset(sweeper_, 1, 0, kSweeperStroke);
     tween->start();
 }
 

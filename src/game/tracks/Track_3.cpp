@@ -1,5 +1,7 @@
 #include "game/tracks/Track_3.h"
 
+#include <cstdlib>
+
 #include "engine/core/SceneTree.h"
 #include "engine/physics/Area.h"
 #include "engine/physics/CollisionShape.h"
@@ -8,53 +10,24 @@
 
 namespace game {
 
-namespace {
-
-constexpr const char* kBanks[] = {"Ramps_Left", "Ramps_Right"};
-constexpr const char* kRampParts[] = {"Motor", "Stick1", "Stick2"};
-
-}  // namespace
-
 std::string Track_3::own_target(int n, float x, float vx) {
     if (n == 1) return x < kSideSplitX ? "1" : "8";
     if (n >= 2 && n <= 4) return std::to_string(vx > 0 ? n : 9 - n);
     return {};
 }
 
-engine::ChildDeclarations Track_3::declared_children() const {
-    engine::ChildDeclarations paths = {child("Ramps_Left"), child("Ramps_Right"),
-                                       child<engine::Node2D>("TP_Positions"), child("Teleports"),
-                                       child<engine::Area>("A_TrackTP")};
-    for (int p = 1; p <= 8; ++p)
-        paths.push_back(child<engine::Node2D>("TP_Positions/" + std::to_string(p)));
-    for (int n = 1; n <= kTeleports; ++n) {
-        paths.push_back(child<engine::Area>("Teleports/" + std::to_string(n)));
-        paths.push_back(
-            child<engine::CollisionShape>("Teleports/" + std::to_string(n) + "/ColShape"));
-    }
-    // Every ramp of both banks has its three bodies.
-    for (const char* bank : kBanks)
-        if (const engine::Node* ramps = find(bank))
-            for (const auto& ramp : ramps->children())
-                for (const char* part : kRampParts)
-                    paths.push_back(child<engine::RigidBody>(std::string(bank) + "/" +
-                                                             ramp->name() + "/" + part));
-    return paths;
-}
-
 void Track_3::ready() {
-    tp_positions_ = find_as<engine::Node2D>("TP_Positions");
     ramps_.clear();
-    add_ramps(kBanks[0], kLeftMotorSpeed);
-    add_ramps(kBanks[1], -kLeftMotorSpeed);
-    if (auto* entry = find_as<engine::Area>("A_TrackTP"))
+    add_ramps(left_bank_, kLeftMotorSpeed);
+    add_ramps(right_bank_, -kLeftMotorSpeed);
+    if (engine::Area* entry = a_track_tp_)
         entry->body_entered.connect([this](engine::PhysicsBody* b) { on_entry(b); });
     for (int n = 1; n <= kTeleports; ++n) {
         Teleport& tp = teleports_[index(n)];
         tp = {};
-        tp.area = find_as<engine::Area>("Teleports/" + std::to_string(n));
+        tp.area = teleport_areas_[index(n)];
         if (!tp.area) continue;
-        tp.col_shape = tp.area->find_as<engine::CollisionShape>("ColShape");
+        tp.col_shape = teleport_shapes_[index(n)];
         tp.area->body_entered.connect([this, n](engine::PhysicsBody* b) { on_teleport(n, b); });
     }
     set_physics_processing(true);
@@ -62,15 +35,13 @@ void Track_3::ready() {
     set_own_routes();
 }
 
-void Track_3::add_ramps(const std::string& bank, float speed) {
-    const engine::Node* ramps = find(bank);
-    if (!ramps) return;
-    for (const auto& ramp : ramps->children()) {
-        auto* motor = ramp->find_as<engine::RigidBody>("Motor");
+void Track_3::add_ramps(const Bank& bank, float speed) {
+    for (std::size_t r = 0; r < bank.motors.size(); ++r) {
+        engine::RigidBody* motor = bank.motors[r];
         if (!motor) continue;
         motor->set_inertia(kMotorInertia);
-        for (const char* part : kRampParts)
-            if (auto* body = ramp->find_as<engine::RigidBody>(part)) body->set_mass(kRampPartMass);
+        for (engine::RigidBody* body : {motor, bank.sticks1[r], bank.sticks2[r]})
+            if (body) body->set_mass(kRampPartMass);
         ramps_.push_back({motor, speed});
     }
 }
@@ -121,7 +92,9 @@ void Track_3::arrange(Arrangement arrangement) {
 }
 
 void Track_3::send_to(engine::PhysicsBody* body, const std::string& point) const {
-    Teleporting::to_marker(body, tp_positions_, point);
+    const int n = std::atoi(point.c_str());
+    if (n >= 1 && static_cast<std::size_t>(n) <= points_.size())
+        Teleporting::to_point(body, points_[static_cast<std::size_t>(n - 1)]);
 }
 
 void Track_3::on_entry(engine::PhysicsBody* body) {

@@ -4,14 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Child.h"
+#include "engine/core/Children.h"
+#include "engine/core/Node.h"
+#include "engine/core/Node2D.h"
+#include "engine/physics/Area.h"
+#include "engine/physics/CollisionShape.h"
+#include "engine/physics/RigidBody.h"
+#include "game/CourseNodes.h"
 #include "game/tracks/EntryQueue.h"
 #include "game/tracks/Track.h"
 
 namespace engine {
-class Area;
-class CollisionShape;
 class PhysicsBody;
-class RigidBody;
 }  // namespace engine
 
 namespace game {
@@ -59,7 +64,6 @@ public:
     // finishes, and gives "").
     static std::string own_target(int n, float x, float vx);
 
-    engine::ChildDeclarations declared_children() const override;
     void ready() override;
     void physics_process(double dt) override;
 
@@ -74,7 +78,19 @@ private:
         float speed = 0;  // rad/s
     };
     static std::size_t index(int n) { return static_cast<std::size_t>(n - 1); }
-    void add_ramps(const std::string& bank, float speed);
+    // A bank of paddle ramps: each ramp's motor and its two sticks.
+    struct Bank {
+        template <class Motors, class Sticks>
+        Bank(engine::Node* track, const Motors& motor_paths, const Sticks& stick1_paths,
+             const Sticks& stick2_paths)
+            : motors(track, motor_paths),
+              sticks1(track, stick1_paths),
+              sticks2(track, stick2_paths) {}
+        engine::Children<engine::RigidBody> motors;
+        engine::Children<engine::RigidBody> sticks1;
+        engine::Children<engine::RigidBody> sticks2;
+    };
+    void add_ramps(const Bank& bank, float speed);
     // The enabled arrangement: every teleport on its own route, in its first tint.
     void set_own_routes();
     void on_entry(engine::PhysicsBody* body);
@@ -84,7 +100,21 @@ private:
 
     std::vector<Ramp> ramps_;
     std::array<Teleport, kTeleports> teleports_{};
-    engine::Node2D* tp_positions_ = nullptr;
+    engine::Child<engine::Node> teleport_group_{this, course::track_3::Teleports};
+    const engine::Node* teleport_group() const override { return teleport_group_; }
+    Bank left_bank_{this, course::track_3::Ramps_Left_Ramp_n_Motor,
+                    course::track_3::Ramps_Left_Ramp_n_Stick1,
+                    course::track_3::Ramps_Left_Ramp_n_Stick2};
+    Bank right_bank_{this, course::track_3::Ramps_Right_Ramp_n_Motor,
+                     course::track_3::Ramps_Right_Ramp_n_Stick1,
+                     course::track_3::Ramps_Right_Ramp_n_Stick2};
+    engine::Child<engine::Area> a_track_tp_{this, course::track_3::A_TrackTP};
+    engine::Children<engine::Area> teleport_areas_{this, course::track_3::Teleports_n};
+    engine::Children<engine::CollisionShape> teleport_shapes_{
+        this, course::track_3::Teleports_n_ColShape};
+    static_assert(course::track_3::Teleports_n.size() == kTeleports);
+    // The arrival points "1" to "8".
+    engine::Children<engine::Node2D> points_{this, course::track_3::TP_Positions_n};
     EntryQueue entry_{kEntryStepsApart};
 };
 

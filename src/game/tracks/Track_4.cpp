@@ -10,46 +10,18 @@
 
 namespace game {
 
-namespace {
-
-std::string spinner_arm(std::size_t k) {
-    return "Spinners/Spinner" + std::to_string(k + 1) + "/Stick1";
-}
-
-}  // namespace
-
-engine::ChildDeclarations Track_4::declared_children() const {
-    engine::ChildDeclarations nodes{child("Spinners"), child<engine::Node2D>("TP_Positions"),
-                                    child("Teleports"), child<engine::Area>("A_TrackTP")};
-    for (std::size_t k = 0; k < kSpinners; ++k) {
-        const std::string n = std::to_string(k + 1);
-        nodes.push_back(child<engine::RigidBody>(spinner_arm(k)));
-        nodes.push_back(child<engine::Area>("FixStuck" + n));
-        nodes.push_back(child<engine::Area>("Teleports/" + n));
-        nodes.push_back(child<engine::Label2D>("L_ISO" + n));
-        nodes.push_back(child<engine::Timer>("Timer" + n));
-    }
-    // A pair of arrival points above each arm.
-    for (int p = 1; p <= 2 * kSpinners; ++p)
-        nodes.push_back(child<engine::Node2D>("TP_Positions/" + std::to_string(p)));
-    return nodes;
-}
-
 void Track_4::ready() {
-    positions_ = find_as<engine::Node2D>("TP_Positions");
-    if (auto* entry = find_as<engine::Area>("A_TrackTP"))
+    if (engine::Area* entry = a_track_tp_)
         entry->body_entered.connect([this](engine::PhysicsBody* b) { on_entry(b); });
     for (std::size_t k = 0; k < kSpinners; ++k) {
-        const std::string n = std::to_string(k + 1);
-        arms_[k] = find_as<engine::RigidBody>(spinner_arm(k));
         if (arms_[k]) arms_[k]->set_inertia(kArmInertia);
-        if (auto* stuck = find_as<engine::Area>("FixStuck" + n))
+        if (engine::Area* stuck = fix_stuck_[k])
             stuck->body_entered.connect([this, k](engine::PhysicsBody* b) { on_stuck(k, b); });
 
         Teleport& tp = teleports_[k];
-        tp.area = find_as<engine::Area>("Teleports/" + n);
-        tp.label = find_as<engine::Label2D>("L_ISO" + n);
-        tp.timer = find_as<engine::Timer>("Timer" + n);
+        tp.area = teleport_areas_[k];
+        tp.label = labels_[k];
+        tp.timer = timers_[k];
         if (tp.area)
             tp.area->body_entered.connect([this, k](engine::PhysicsBody* b) { on_teleport(k, b); });
         if (tp.timer && tp.label)
@@ -100,7 +72,7 @@ void Track_4::arrange(Arrangement arrangement) {
 void Track_4::send_to(engine::PhysicsBody* body, bool& alternate, int first, int second) {
     const int point = alternate ? first : second;
     alternate = !alternate;
-    Teleporting::to_marker(body, positions_, std::to_string(point));
+    Teleporting::to_point(body, points_[static_cast<std::size_t>(point - 1)]);
 }
 
 void Track_4::on_entry(engine::PhysicsBody* body) {

@@ -4,16 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Child.h"
+#include "engine/core/Children.h"
+#include "engine/core/Node.h"
+#include "engine/core/Node2D.h"
+#include "engine/physics/Area.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Label2D.h"
+#include "engine/time/Timer.h"
+#include "game/CourseNodes.h"
 #include "game/tracks/EntryQueue.h"
 #include "game/tracks/Track.h"
 
 namespace engine {
-class Area;
-class Label2D;
-class Node2D;
 class PhysicsBody;
-class RigidBody;
-class Timer;
 }  // namespace engine
 
 namespace game {
@@ -61,8 +65,6 @@ public:
     // Teleport i + 1 (i = 0, 1, 2).
     Route route(std::size_t i) const { return teleports_.at(i).route; }
     engine::Area* teleport(std::size_t i) const { return teleports_.at(i).area; }
-
-    engine::ChildDeclarations declared_children() const override;
     void ready() override;
     void physics_process(double dt) override;
 
@@ -87,10 +89,20 @@ private:
     void take_own_routes();
     static void set_tint(Teleport& tp, bool lime);
 
-    std::array<engine::RigidBody*, kSpinners> arms_{};
+    engine::Children<engine::RigidBody> arms_{this, course::track_4::Spinners_Spinner_n_Stick1};
+    engine::Children<engine::Area> fix_stuck_{this, course::track_4::FixStuck_n};
+    engine::Children<engine::Area> teleport_areas_{this, course::track_4::Teleports_n};
+    engine::Children<engine::Label2D> labels_{this, course::track_4::L_ISO_n};
+    engine::Children<engine::Timer> timers_{this, course::track_4::Timer_n};
+    // A pair of arrival points above each arm.
+    engine::Children<engine::Node2D> points_{this, course::track_4::TP_Positions_n};
+    static_assert(course::track_4::Spinners_Spinner_n_Stick1.size() == kSpinners);
+    static_assert(course::track_4::TP_Positions_n.size() == 2 * kSpinners);
     // Teleport k + 1 lies below arm k + 1.
     std::array<Teleport, kSpinners> teleports_{};
-    engine::Node2D* positions_ = nullptr;
+    engine::Child<engine::Area> a_track_tp_{this, course::track_4::A_TrackTP};
+    engine::Child<engine::Node> teleport_group_{this, course::track_4::Teleports};
+    const engine::Node* teleport_group() const override { return teleport_group_; }
     EntryQueue entry_{kEntryStepsApart};
 };
 

@@ -24,54 +24,31 @@ bool inverted(const engine::RigidBody* marble) {
 }
 // A jump pad shows whether it acts now: bright on layers 4 and 8, faint when inert.
 engine::Color pad_tint(std::uint32_t layer) {
-    const bool active = layer == 4 || layer == 8;
+    const bool active =
+        layer == course::track_5::kFirstPadBits || layer == course::track_5::kSecondPadBits;
     return active ? engine::colors::kWhite : engine::Color{1, 1, 1, 0.3f};
 }
 
 }  // namespace
 
-engine::ChildDeclarations Track_5::declared_children() const {
-    engine::ChildDeclarations nodes = {child("Spinners"),
-                                       child<engine::Node2D>("TP_Positions"),
-                                       child("Teleports"),
-                                       child("PathsUp"),
-                                       child("PathsDown"),
-                                       child("JumpAreas"),
-                                       child<engine::Area>("A_GravityChanger"),
-                                       child<engine::Area>("A_NoSelfCollision"),
-                                       child<engine::Area>("A_MassChanger"),
-                                       child<engine::Area>("FixStuck"),
-                                       child<engine::Tween>("T_Movers")};
-    for (int n = 1; n <= 4; ++n)
-        nodes.push_back(child<engine::Node2D>("TP_Positions/" + std::to_string(n)));
-    for (int n = 1; n <= 6; ++n)
-        nodes.push_back(
-            child<engine::CollisionShape>("Teleports/" + std::to_string(n) + "/ColShape"));
-    return nodes;
-}
-
 std::uint32_t Track_5::switched_layer(std::uint32_t layer) {
     switch (layer) {
-        case 4:
+        case course::track_5::kFirstPadBits:
             return 0;
         case 0:
-            return 4;
-        case 8:
+            return course::track_5::kFirstPadBits;
+        case course::track_5::kSecondPadBits:
             return 16;
         case 16:
-            return 8;
+            return course::track_5::kSecondPadBits;
         default:
             return layer;
     }
 }
 
 void Track_5::ready() {
-    tp_positions_ = find_as<engine::Node2D>("TP_Positions");
-    gravity_changer_ = find_as<engine::Area>("A_GravityChanger");
-    movers_tween_ = find_as<engine::Tween>("T_Movers");
-
     spinners_.clear();
-    if (const engine::Node* spinners = find("Spinners"))
+    if (const engine::Node* spinners = spinners_group_)
         for (const auto& child : spinners->children()) {
             auto* spinner = dynamic_cast<engine::Node2D*>(child.get());
             auto* stick = child->find_as<engine::RigidBody>("Stick1");
@@ -82,27 +59,30 @@ void Track_5::ready() {
         }
 
     teleports_.clear();
-    for (engine::Area* area : areas_in("Teleports")) {
+    for (engine::Area* area : areas_in(teleport_group_)) {
         const std::size_t i = teleports_.size();
-        const auto* shape = area->find_as<engine::CollisionShape>("ColShape");
-        teleports_.push_back({area, std::atoi(area->name().c_str()),
-                              shape ? shape->self_modulate() : engine::colors::kWhite,
-                              Route::None});
+        const int number = std::atoi(area->name().c_str());
+        const engine::CollisionShape* shape =
+            number >= 1 && static_cast<std::size_t>(number) <= teleport_shapes_.size()
+                ? teleport_shapes_[static_cast<std::size_t>(number - 1)]
+                : nullptr;
+        teleports_.push_back(
+            {area, number, shape ? shape->self_modulate() : engine::colors::kWhite, Route::None});
         area->body_entered.connect([this, i](engine::PhysicsBody* b) { on_teleport(i, b); });
     }
-    jump_areas_ = areas_in("JumpAreas");
+    jump_areas_ = areas_in(jump_areas_group_);
     for (engine::Area* pad : jump_areas_)
         pad->body_entered.connect([this](engine::PhysicsBody* b) { on_jump(b); });
 
-    const auto connect = [this](const char* name, void (Track_5::*handler)(engine::PhysicsBody*)) {
-        if (auto* a = find_as<engine::Area>(name))
+    const auto connect = [this](engine::Area* a, void (Track_5::*handler)(engine::PhysicsBody*)) {
+        if (a)
             a->body_entered.connect(
                 [this, handler](engine::PhysicsBody* b) { (this->*handler)(b); });
     };
-    connect("A_GravityChanger", &Track_5::on_entry);
-    connect("A_NoSelfCollision", &Track_5::on_no_self_collision);
-    connect("A_MassChanger", &Track_5::on_mass_changer);
-    connect("FixStuck", &Track_5::on_fix_stuck);
+    connect(gravity_changer_, &Track_5::on_entry);
+    connect(a_no_self_collision_, &Track_5::on_no_self_collision);
+    connect(a_mass_changer_, &Track_5::on_mass_changer);
+    connect(fix_stuck_, &Track_5::on_fix_stuck);
 
     set_physics_processing(true);
     arrange(Arrangement::Enabled);
@@ -112,8 +92,8 @@ void Track_5::ready() {
 void Track_5::start_movers() {
     if (!movers_tween_) return;
     movers_tween_->animation_completed.connect([this](engine::Tween::Id id) { on_mover_run(id); });
-    const auto each_follower = [this](const char* container, float from, float to) {
-        if (const engine::Node* paths = find(container))
+    const auto each_follower = [this](const engine::Node* paths, float from, float to) {
+        if (paths)
             for (const auto& path : paths->children())
                 for (const auto& child : path->children())
                     if (auto* follower = dynamic_cast<engine::PathFollower*>(child.get())) {
@@ -121,8 +101,8 @@ void Track_5::start_movers() {
                         break;  // one follower per path
                     }
     };
-    each_follower("PathsUp", 0, 1);
-    each_follower("PathsDown", 1, 0);
+    each_follower(paths_up_, 0, 1);
+    each_follower(paths_down_, 1, 0);
     movers_tween_->start();
 }
 
@@ -184,23 +164,23 @@ void Track_5::on_teleport(std::size_t i, engine::PhysicsBody* body) {
     if (tp.route == Route::Finish) finish_route(marble);
 }
 
-void Track_5::route_to(engine::RigidBody* marble, const char* point) {
-    Teleporting::to_marker(marble, tp_positions_, point, false);  // on at the speed it came
+void Track_5::route_to(engine::RigidBody* marble, std::size_t point) {
+    Teleporting::to_point(marble, points_[point - 1], false);  // on at the speed it came
 }
 
 void Track_5::own_route(const Teleport& tp, engine::RigidBody* marble) {
     switch (tp.number) {
         case 1:
-            if (upright(marble)) route_to(marble, "1");
+            if (upright(marble)) route_to(marble, 1);
             break;
         case 2:
-            if (inverted(marble)) route_to(marble, "4");
+            if (inverted(marble)) route_to(marble, 4);
             break;
         case 3:
-            if (upright(marble)) route_to(marble, "2");
+            if (upright(marble)) route_to(marble, 2);
             break;
         case 4:
-            if (inverted(marble)) route_to(marble, "3");
+            if (inverted(marble)) route_to(marble, 3);
             break;
         case kFlip:
             marble->set_gravity_scale(-1);

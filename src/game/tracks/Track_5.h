@@ -4,11 +4,17 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/Child.h"
+#include "engine/core/Children.h"
+#include "engine/core/Node.h"
+#include "engine/core/Node2D.h"
+#include "engine/physics/Area.h"
+#include "engine/physics/CollisionShape.h"
 #include "engine/time/Tween.h"
+#include "game/CourseNodes.h"
 #include "game/tracks/Track.h"
 
 namespace engine {
-class Area;
 class PathFollower;
 class PhysicsBody;
 class RigidBody;
@@ -55,8 +61,6 @@ public:
     std::size_t teleport_count() const { return teleports_.size(); }
     // The new layer (and mask) of a jump pad on `layer`: 4 and 0, 8 and 16 swap.
     static std::uint32_t switched_layer(std::uint32_t layer);
-
-    engine::ChildDeclarations declared_children() const override;
     void ready() override;
     void physics_process(double dt) override;
 
@@ -74,7 +78,7 @@ private:
     void on_teleport(std::size_t i, engine::PhysicsBody* body);
     void own_route(const Teleport& tp, engine::RigidBody* marble);
     void finish_route(engine::RigidBody* marble);
-    void route_to(engine::RigidBody* marble, const char* point);
+    void route_to(engine::RigidBody* marble, std::size_t point);
     void on_jump(engine::PhysicsBody* body);
     void on_entry(engine::PhysicsBody* body);
     void on_no_self_collision(engine::PhysicsBody* body);
@@ -84,13 +88,25 @@ private:
     void run_mover(engine::PathFollower* follower, float from, float to);
     void on_mover_run(engine::Tween::Id id);
 
-    engine::Node2D* tp_positions_ = nullptr;
-    engine::Area* gravity_changer_ = nullptr;
-    engine::Tween* movers_tween_ = nullptr;
+    engine::Child<engine::Area> gravity_changer_{this, course::track_5::A_GravityChanger};
+    engine::Child<engine::Tween> movers_tween_{this, course::track_5::T_Movers};
     std::vector<Spinner> spinners_;
     std::vector<Teleport> teleports_;
     std::vector<engine::Area*> jump_areas_;
     std::map<engine::Tween::Id, engine::PathFollower*> runs_;
+    engine::Child<engine::Node> teleport_group_{this, course::track_5::Teleports};
+    const engine::Node* teleport_group() const override { return teleport_group_; }
+    engine::Child<engine::Node> spinners_group_{this, course::track_5::Spinners};
+    engine::Children<engine::CollisionShape> teleport_shapes_{
+        this, course::track_5::Teleports_n_ColShape};
+    engine::Child<engine::Node> jump_areas_group_{this, course::track_5::JumpAreas};
+    engine::Child<engine::Area> a_no_self_collision_{this, course::track_5::A_NoSelfCollision};
+    engine::Child<engine::Area> a_mass_changer_{this, course::track_5::A_MassChanger};
+    engine::Child<engine::Area> fix_stuck_{this, course::track_5::FixStuck};
+    engine::Child<engine::Node> paths_up_{this, course::track_5::PathsUp};
+    engine::Child<engine::Node> paths_down_{this, course::track_5::PathsDown};
+    // The routing points, "1" to "4".
+    engine::Children<engine::Node2D> points_{this, course::track_5::TP_Positions_n};
 };
 
 }  // namespace game

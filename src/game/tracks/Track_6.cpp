@@ -6,16 +6,10 @@
 
 namespace game {
 
-engine::ChildDeclarations Track_6::declared_children() const {
-    return {child<engine::Node2D>("Positions"), child("Teleports"),
-            child<engine::Area>("Teleports/1"), child<engine::Area>("A_TrackTP")};
-}
-
 void Track_6::ready() {
-    positions_ = find_as<engine::Node2D>("Positions");
-    if (auto* entry = find_as<engine::Area>("A_TrackTP"))
+    if (engine::Area* entry = a_track_tp_)
         entry->body_entered.connect([this](engine::PhysicsBody* b) { on_entry(b); });
-    gates_.take(areas_in("Teleports"),
+    gates_.take(areas_in(teleport_group_),
                 [this](std::size_t i, engine::PhysicsBody* b) { on_teleport(i, b); });
     arrange(Arrangement::Enabled);
 }
@@ -25,7 +19,7 @@ void Track_6::arrange(Arrangement arrangement) {
     const bool final_lap = arrangement == Arrangement::Final;
     if (enable) {
         arrangement_ = Arrangement::Enabled;
-        gates_.finish_only("1");
+        gates_.finish_only(finish_gate_);
         return;
     }
     arrangement_ = final_lap ? Arrangement::Final : Arrangement::Eliminating;

@@ -2,11 +2,15 @@
 
 #include <vector>
 
+#include "engine/core/Child.h"
+#include "engine/core/Node.h"
+#include "engine/core/Node2D.h"
+#include "engine/physics/Area.h"
+#include "game/CourseNodes.h"
 #include "game/tracks/Gates.h"
 #include "game/tracks/Track.h"
 
 namespace engine {
-class Area;
 class PhysicsBody;
 }  // namespace engine
 
@@ -29,8 +33,6 @@ public:
     Route route(std::size_t i) const { return gates_.route(i); }
     engine::Area* teleport(std::size_t i) const { return gates_.area(i); }
     std::size_t teleport_count() const { return gates_.size(); }
-
-    engine::ChildDeclarations declared_children() const override;
     void ready() override;
 
 private:
@@ -39,8 +41,12 @@ private:
     // Sends the body with zero velocity to the next entry point and advances the count.
     void send_to_next_entry(engine::PhysicsBody* body);
 
-    engine::Node2D* positions_ = nullptr;
+    engine::Child<engine::Node2D> positions_{this, course::track_6::Positions};
     Gates gates_;
+    engine::Child<engine::Area> a_track_tp_{this, course::track_6::A_TrackTP};
+    engine::Child<engine::Area> finish_gate_{this, course::track_6::Teleports_1};
+    engine::Child<engine::Node> teleport_group_{this, course::track_6::Teleports};
+    const engine::Node* teleport_group() const override { return teleport_group_; }
 };
 
 }  // namespace game

@@ -9,31 +9,18 @@
 
 namespace game {
 
-engine::ChildDeclarations Track_7::declared_children() const {
-    return {child("Spinners"),
-            child<engine::Node2D>("Positions"),
-            child<engine::Node2D>("P_AboveFinish"),
-            child("Teleports"),
-            child<engine::Area>("Teleports/1"),
-            child<engine::Area>("A_SlowDown"),
-            child<engine::Area>("A_TrackTP")};
-}
-
 float Track_7::spin_of(std::size_t i, int s) {
     const bool odd_bank = (i / kBank) % 2 == 0;  // banks counted from 1
     return static_cast<float>(odd_bank ? s : -s);
 }
 
 void Track_7::ready() {
-    positions_ = find_as<engine::Node2D>("Positions");
-    p_above_finish_ = find_as<engine::Node2D>("P_AboveFinish");
-    slow_down_ = find_as<engine::Area>("A_SlowDown");
     if (slow_down_ && slow_down_->gravity().length() > 0)
         pull_direction_ = slow_down_->gravity().normalized();
-    if (auto* entry = find_as<engine::Area>("A_TrackTP"))
+    if (engine::Area* entry = a_track_tp_)
         entry->body_entered.connect([this](engine::PhysicsBody* b) { on_entry(b); });
     sticks_.clear();
-    if (const engine::Node* spinners = find("Spinners"))
+    if (const engine::Node* spinners = spinners_)
         for (const auto& spinner : spinners->children())
             if (auto* stick = spinner->find_as<engine::RigidBody>("Stick1")) {
                 stick->set_inertia(kStickInertia);
@@ -41,7 +28,7 @@ void Track_7::ready() {
                 stick->set_collision_layer(0);
                 sticks_.push_back(stick);
             }
-    gates_.take(areas_in("Teleports"),
+    gates_.take(areas_in(teleport_group_),
                 [this](std::size_t i, engine::PhysicsBody* b) { on_teleport(i, b); });
     set_physics_processing(true);
     arrange(Arrangement::Enabled);
@@ -64,7 +51,7 @@ void Track_7::arrange(Arrangement arrangement) {
     if (enable) {
         arrangement_ = Arrangement::Enabled;
         rounds_.clear();
-        gates_.finish_only("1");
+        gates_.finish_only(finish_gate_);
         set_pace(kFastSpinners, kGentlePull);
         return;
     }

@@ -4,12 +4,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Child.h"
+#include "engine/core/Node.h"
+#include "engine/core/Node2D.h"
 #include "engine/math/Vec2.h"
+#include "engine/physics/Area.h"
+#include "game/CourseNodes.h"
 #include "game/tracks/Gates.h"
 #include "game/tracks/Track.h"
 
 namespace engine {
-class Area;
 class PhysicsBody;
 class RigidBody;
 }  // namespace engine
@@ -56,8 +60,6 @@ public:
     // Angular velocity (rad/s, clockwise positive) of the spinner at position
     // i in Spinners, at speed s: + for banks 1, 3, ..., - for banks 2, 4, ...
     static float spin_of(std::size_t i, int s);
-
-    engine::ChildDeclarations declared_children() const override;
     void ready() override;
     void physics_process(double dt) override;
 
@@ -67,14 +69,19 @@ private:
     void send_to_next_entry(engine::PhysicsBody* body);
     void set_pace(int spinner_speed, float pull);
 
-    engine::Node2D* positions_ = nullptr;
-    engine::Node2D* p_above_finish_ = nullptr;
+    engine::Child<engine::Node2D> positions_{this, course::track_7::Positions};
+    engine::Child<engine::Node2D> p_above_finish_{this, course::track_7::P_AboveFinish};
     // Rounds this lap, per marble code.
     std::unordered_map<std::string, int> rounds_;
-    engine::Area* slow_down_ = nullptr;
+    engine::Child<engine::Area> slow_down_{this, course::track_7::A_SlowDown};
     engine::Vec2 pull_direction_{0, 1};  // of the slow-down zone, as the scene gives it
     std::vector<engine::RigidBody*> sticks_;
     Gates gates_;
+    engine::Child<engine::Area> a_track_tp_{this, course::track_7::A_TrackTP};
+    engine::Child<engine::Area> finish_gate_{this, course::track_7::Teleports_1};
+    engine::Child<engine::Node> spinners_{this, course::track_7::Spinners};
+    engine::Child<engine::Node> teleport_group_{this, course::track_7::Teleports};
+    const engine::Node* teleport_group() const override { return teleport_group_; }
 };
 
 }  // namespace game

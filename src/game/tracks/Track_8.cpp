@@ -13,8 +13,6 @@ namespace game {
 
 namespace {
 
-constexpr int kPaths = 12;
-
 // The first path follower below `path`, if any.
 engine::PathFollower* follower_of(const engine::Node* path) {
     for (const auto& child : path->children())
@@ -30,31 +28,9 @@ Track_8::Run Track_8::elevator_run(int n) {
     return odd ? Run{1.25f, 0.25f} : Run{1.75f, 0.75f};
 }
 
-engine::ChildDeclarations Track_8::declared_children() const {
-    engine::ChildDeclarations nodes = {child("Spinners"),
-                                       child<engine::Area>("JumpAreas/A_Jump_Right"),
-                                       child<engine::Area>("JumpAreas/A_Jump_Left"),
-                                       child<engine::Area>("JumpAreas/A_Jump_High"),
-                                       child("GoRightAreas"),
-                                       child("GoLeftAreas"),
-                                       child<engine::StaticBody>("SB_Jump"),
-                                       child("Teleports"),
-                                       child<engine::Area>("A_GravityChanger"),
-                                       child<engine::Area>("A_MassChanger"),
-                                       child<engine::Area>("A_SelfCollision"),
-                                       child<engine::Area>("FixStuck"),
-                                       child<engine::Tween>("T_Elevators"),
-                                       child<engine::Area>("A_TrackTP")};
-    for (int n = 1; n <= kPaths; ++n) nodes.push_back(child("PathElevators/" + std::to_string(n)));
-    return nodes;
-}
-
 void Track_8::ready() {
-    a_gravity_changer_ = find_as<engine::Area>("A_GravityChanger");
-    sb_jump_ = find_as<engine::StaticBody>("SB_Jump");
-
     spinners_.clear();
-    if (engine::Node* spinners = find("Spinners"))
+    if (engine::Node* spinners = spinners_group_)
         for (const auto& spinner : spinners->children()) {
             for (const char* part : {"Stick1", "RB_Elevator1", "RB_Elevator2"})
                 if (auto* body = spinner->find_as<engine::RigidBody>(part))
@@ -63,9 +39,9 @@ void Track_8::ready() {
                 spinners_.push_back({stick, spinner->name().find("Right") != std::string::npos});
         }
 
-    if (auto* tween = find_as<engine::Tween>("T_Elevators")) {
+    if (engine::Tween* tween = t_elevators_) {
         for (int n = 1; n <= kPaths; ++n)
-            if (const engine::Node* path = find("PathElevators/" + std::to_string(n)))
+            if (const engine::Node* path = path_elevators_[static_cast<std::size_t>(n - 1)])
                 if (engine::PathFollower* f = follower_of(path)) {
                     const Run run = elevator_run(n);
                     tween->interpolate_unit_offset(f, run.from, run.to, kElevatorSeconds);
@@ -75,27 +51,27 @@ void Track_8::ready() {
 
     pulsed_.clear();
     jump_areas_.clear();
-    for (engine::Area* a : areas_in("JumpAreas")) {
+    for (engine::Area* a : areas_in(jump_areas_group_)) {
         const std::size_t i = jump_areas_.size();
         jump_areas_.push_back({a, Route::None});
         a->body_entered.connect([this, i](engine::PhysicsBody* b) { on_jump_area(i, b); });
         pulsed_.push_back(a);
     }
-    for (engine::Area* a : areas_in("GoRightAreas")) {
-        const SpeedRange speed = a->name() == "A_GoRight2" ? kGoRightFloor : kGoRight;
+    for (engine::Area* a : areas_in(go_right_areas_)) {
+        const SpeedRange speed = a == go_right_floor_ ? kGoRightFloor : kGoRight;
         a->body_entered.connect([this, speed](engine::PhysicsBody* b) {
             b->set_linear_velocity({draw(speed), b->linear_velocity().y});
         });
         pulsed_.push_back(a);
     }
-    for (engine::Area* a : areas_in("GoLeftAreas")) {
+    for (engine::Area* a : areas_in(go_left_areas_)) {
         a->body_entered.connect([this](engine::PhysicsBody* b) {
             b->set_linear_velocity({-draw(kGoLeft), b->linear_velocity().y});
         });
         pulsed_.push_back(a);
     }
 
-    if (auto* entry = find_as<engine::Area>("A_TrackTP"))
+    if (engine::Area* entry = a_track_tp_)
         entry->body_entered.connect([this](engine::PhysicsBody* b) {
             if (a_gravity_changer_) Teleporting::to(b, a_gravity_changer_->global_position());
         });
@@ -104,19 +80,19 @@ void Track_8::ready() {
             if (auto* rb = dynamic_cast<engine::RigidBody*>(b)) rb->set_gravity_scale(1);
             b->set_linear_velocity({kEntrySpeed, b->linear_velocity().y});
         });
-    if (auto* a = find_as<engine::Area>("A_MassChanger"))
+    if (engine::Area* a = a_mass_changer_)
         a->body_entered.connect([](engine::PhysicsBody* b) {
             if (auto* rb = dynamic_cast<engine::RigidBody*>(b)) rb->set_mass(kRidingMass);
             b->set_collision_layer(0);
         });
-    if (auto* a = find_as<engine::Area>("A_SelfCollision"))
+    if (engine::Area* a = a_self_collision_)
         a->body_entered.connect(
             [](engine::PhysicsBody* b) { b->set_collision_layer(kMarbleBits); });
-    if (auto* a = find_as<engine::Area>("FixStuck"))
+    if (engine::Area* a = fix_stuck_)
         a->body_entered.connect([this](engine::PhysicsBody* b) {
             if (a_gravity_changer_) Teleporting::to(b, a_gravity_changer_->global_position());
         });
-    teleports_ = areas_in("Teleports");
+    teleports_ = areas_in(teleport_group_);
     for (engine::Area* tp : teleports_)
         tp->body_entered.connect([this](engine::PhysicsBody* b) { finish_route(b); });
 
@@ -155,9 +131,8 @@ void Track_8::arrange(Arrangement arrangement) {
         arrangement_ = Arrangement::Enabled;
         floor_jumps_.clear();
         for (JumpArea& j : jump_areas_) {
-            const std::string& name = j.area->name();
             const bool jumps =
-                name == "A_Jump_Right" || name == "A_Jump_Left" || name == "A_Jump_High";
+                j.area == jump_right_ || j.area == jump_left_ || j.area == jump_high_;
             j.route = jumps ? Route::Jump : Route::None;
         }
         for (engine::Area* tp : teleports_) tp->set_modulate(engine::colors::kLime);
@@ -175,7 +150,7 @@ void Track_8::on_jump_area(std::size_t i, engine::PhysicsBody* body) {
     if (i >= jump_areas_.size()) return;
     switch (jump_areas_[i].route) {
         case Route::Jump:
-            jump(jump_areas_[i].area->name(), body);
+            jump(jump_areas_[i].area, body);
             break;
         case Route::Finish:
             finish_route(body);
@@ -185,19 +160,19 @@ void Track_8::on_jump_area(std::size_t i, engine::PhysicsBody* body) {
     }
 }
 
-void Track_8::jump(const std::string& name, engine::PhysicsBody* body) {
+void Track_8::jump(const engine::Area* area, engine::PhysicsBody* body) {
     const engine::Vec2 v = body->linear_velocity();
-    const bool floor_jump = name == "A_Jump_Left" || name == "A_Jump_High";
+    const bool floor_jump = area == jump_left_ || area == jump_high_;
     if (floor_jump &&
         ++floor_jumps_[race_rules::marble_code(body->scene_path())] > kFloorJumpsPerLap) {
         body->set_linear_velocity({draw(kGoRightFloor), v.y});
         return;
     }
-    if (name == "A_Jump_Right")
+    if (area == jump_right_)
         body->set_linear_velocity({draw(kJumpAcross), -draw(kJumpUp)});
-    else if (name == "A_Jump_Left")
+    else if (area == jump_left_)
         body->set_linear_velocity({-draw(kJumpBack), -draw(kJumpUp)});
-    else if (name == "A_Jump_High")
+    else if (area == jump_high_)
         body->set_linear_velocity({v.x, -kJumpHigh});
 }
 

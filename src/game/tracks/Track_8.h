@@ -6,15 +6,19 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Child.h"
+#include "engine/core/Children.h"
+#include "engine/core/Node.h"
+#include "engine/physics/Area.h"
+#include "engine/physics/StaticBody.h"
+#include "engine/time/Tween.h"
+#include "game/CourseNodes.h"
 #include "game/tracks/Track.h"
 
 namespace engine {
-class Area;
 class PathFollower;
 class PhysicsBody;
 class RigidBody;
-class StaticBody;
-class Tween;
 }  // namespace engine
 
 namespace game {
@@ -32,7 +36,7 @@ public:
     static constexpr float kSpinnerSpeed = 3;
     // The pulsing areas switch when delta_time passes this (every 6th step).
     static constexpr int kPulseSteps = 5;
-    static constexpr std::uint32_t kPulseBits = 4;
+    static constexpr std::uint32_t kPulseBits = course::track_8::kPulseBits;
     // One run of an elevator: a whole turn of its path, from and to as
     // fractions of the path's length, in seconds.
     struct Run {
@@ -74,8 +78,6 @@ public:
     int delta_time = 0;
 
     void arrange(Arrangement arrangement) override;
-
-    engine::ChildDeclarations declared_children() const override;
     void ready() override;
     void physics_process(double dt) override;
 
@@ -92,19 +94,36 @@ private:
         bool clockwise = false;
     };
     void on_jump_area(std::size_t i, engine::PhysicsBody* body);
-    void jump(const std::string& name, engine::PhysicsBody* body);
+    void jump(const engine::Area* area, engine::PhysicsBody* body);
     void finish_route(engine::PhysicsBody* body);
     void pulse();
     float draw(SpeedRange range) const;
 
-    engine::Area* a_gravity_changer_ = nullptr;
-    engine::StaticBody* sb_jump_ = nullptr;
+    engine::Child<engine::Area> a_gravity_changer_{this, course::track_8::A_GravityChanger};
+    engine::Child<engine::StaticBody> sb_jump_{this, course::track_8::SB_Jump};
     std::vector<Spinner> spinners_;
     std::vector<JumpArea> jump_areas_;
     std::vector<engine::Area*> pulsed_;
     std::vector<engine::Area*> teleports_;
     // Floor jumps this lap, per marble code.
     std::unordered_map<std::string, int> floor_jumps_;
+    engine::Child<engine::Node> teleport_group_{this, course::track_8::Teleports};
+    const engine::Node* teleport_group() const override { return teleport_group_; }
+    engine::Child<engine::Node> spinners_group_{this, course::track_8::Spinners};
+    engine::Child<engine::Node> jump_areas_group_{this, course::track_8::JumpAreas};
+    engine::Child<engine::Area> jump_right_{this, course::track_8::JumpAreas_A_Jump_Right};
+    engine::Child<engine::Area> jump_left_{this, course::track_8::JumpAreas_A_Jump_Left};
+    engine::Child<engine::Area> jump_high_{this, course::track_8::JumpAreas_A_Jump_High};
+    engine::Child<engine::Node> go_right_areas_{this, course::track_8::GoRightAreas};
+    engine::Child<engine::Area> go_right_floor_{this, course::track_8::GoRightAreas_A_GoRight2};
+    engine::Child<engine::Node> go_left_areas_{this, course::track_8::GoLeftAreas};
+    engine::Child<engine::Area> a_mass_changer_{this, course::track_8::A_MassChanger};
+    engine::Child<engine::Area> a_self_collision_{this, course::track_8::A_SelfCollision};
+    engine::Child<engine::Area> fix_stuck_{this, course::track_8::FixStuck};
+    engine::Child<engine::Tween> t_elevators_{this, course::track_8::T_Elevators};
+    engine::Child<engine::Area> a_track_tp_{this, course::track_8::A_TrackTP};
+    static constexpr int kPaths = static_cast<int>(course::track_8::PathElevators_n.size());
+    engine::Children<engine::Node> path_elevators_{this, course::track_8::PathElevators_n};
 };
 
 }  // namespace game

@@ -14,37 +14,27 @@ const Track_9::Turn& Track_9::turn_of(std::string_view ring) {
     return kOtherTurn;
 }
 
-engine::ChildDeclarations Track_9::declared_children() const {
-    return {child<engine::KinematicBody>("RotAnim/1"),
-            child<engine::KinematicBody>("RotAnim/3"),
-            child<engine::Tween>("T_RotAnim"),
-            child("Teleports"),
-            child<engine::Area>("A_TrackTP"),
-            child<engine::Area>("A_GravityChanger"),
-            child<engine::Area>("FixStuck")};
-}
-
 engine::KinematicBody* Track_9::ring(std::string_view name) const {
-    return find_as<engine::KinematicBody>("RotAnim/" + std::string(name));
+    for (engine::KinematicBody* r : rings_)
+        if (r && r->name() == name) return r;
+    return nullptr;
 }
 
 void Track_9::ready() {
-    a_gravity_changer_ = find_as<engine::Area>("A_GravityChanger");
-    t_rot_anim_ = find_as<engine::Tween>("T_RotAnim");
-    if (auto* entry = find_as<engine::Area>("A_TrackTP"))
+    if (engine::Area* entry = a_track_tp_)
         entry->body_entered.connect([this](engine::PhysicsBody* b) { on_arrival(b); });
     if (a_gravity_changer_)
         a_gravity_changer_->body_entered.connect([this](engine::PhysicsBody* b) { on_entry(b); });
-    if (auto* stuck = find_as<engine::Area>("FixStuck"))
+    if (engine::Area* stuck = fix_stuck_)
         stuck->body_entered.connect([this](engine::PhysicsBody* b) { back_to_hub(b); });
-    teleports_ = areas_in("Teleports");
+    teleports_ = areas_in(teleport_group_);
     for (engine::Area* tp : teleports_)
         tp->body_entered.connect([this](engine::PhysicsBody* b) { finish(b); });
 
     // Every ring turns once per run of its animation; whether the runs repeat
     // is the tween's setting in the scene.
     if (t_rot_anim_) {
-        if (engine::Node* rings = find("RotAnim"))
+        if (engine::Node* rings = rot_anim_)
             for (const auto& child : rings->children())
                 if (auto* r = dynamic_cast<engine::Node2D*>(child.get())) {
                     const Turn& t = turn_of(r->name());

@@ -4,13 +4,17 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Child.h"
+#include "engine/core/Children.h"
+#include "engine/core/Node.h"
+#include "engine/physics/Area.h"
+#include "engine/physics/KinematicBody.h"
+#include "engine/time/Tween.h"
+#include "game/CourseNodes.h"
 #include "game/tracks/Track.h"
 
 namespace engine {
-class Area;
-class KinematicBody;
 class PhysicsBody;
-class Tween;
 }  // namespace engine
 
 namespace game {
@@ -47,8 +51,6 @@ public:
     static constexpr int kEntrySpots = 5;
 
     void arrange(Arrangement arrangement) override;
-
-    engine::ChildDeclarations declared_children() const override;
     void ready() override;
 
     const std::vector<engine::Area*>& teleports() const { return teleports_; }
@@ -60,10 +62,16 @@ private:
     void back_to_hub(engine::PhysicsBody* body);
     void set_opened(bool opened);
 
-    engine::Area* a_gravity_changer_ = nullptr;
-    engine::Tween* t_rot_anim_ = nullptr;
+    engine::Child<engine::Area> a_gravity_changer_{this, course::track_9::A_GravityChanger};
+    engine::Child<engine::Tween> t_rot_anim_{this, course::track_9::T_RotAnim};
     std::vector<engine::Area*> teleports_;
     int next_spot_ = 0;
+    engine::Child<engine::Node> teleport_group_{this, course::track_9::Teleports};
+    const engine::Node* teleport_group() const override { return teleport_group_; }
+    engine::Child<engine::Area> a_track_tp_{this, course::track_9::A_TrackTP};
+    engine::Child<engine::Area> fix_stuck_{this, course::track_9::FixStuck};
+    engine::Child<engine::Node> rot_anim_{this, course::track_9::RotAnim};
+    engine::Children<engine::KinematicBody> rings_{this, course::track_9::RotAnim_n};
 };
 
 }  // namespace game

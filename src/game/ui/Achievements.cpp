@@ -44,13 +44,8 @@ std::string Achievements::title_key(std::string_view name) {
     return key;
 }
 
-engine::ChildDeclarations Achievements::declared_children() const {
-    return {child<engine::Control>("SC_List/VB_List"), child<engine::BaseButton>("B_Close")};
-}
-
 void Achievements::ready() {
-    list_ = find_as<engine::Control>("SC_List/VB_List");
-    if (auto* b = find_as<engine::BaseButton>("B_Close")) b->pressed.connect([this] { close(); });
+    if (engine::BaseButton* b = b_close_) b->pressed.connect([this] { close(); });
     if (visible()) fill_list();
 }
 

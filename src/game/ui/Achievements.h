@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/core/Child.h"
+#include "engine/ui/BaseButton.h"
+#include "engine/ui/Control.h"
 #include "game/TakesGameContext.h"
 #include "game/ui/Screen.h"
 
@@ -36,11 +39,11 @@ public:
     }
 
     void set_visible(bool on) override;
-    engine::ChildDeclarations declared_children() const override;
     void ready() override;
 
 private:
-    engine::Control* list_ = nullptr;
+    engine::Child<engine::Control> list_{this, "SC_List/VB_List"};
+    engine::Child<engine::BaseButton> b_close_{this, "B_Close"};
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/ui/CameraToggle.h"
+#include "game/ui/UiLayer.h"
 
 #include "game/GameRoot.h"
 #include "game/RaceCamera.h"
@@ -8,7 +9,7 @@ namespace game {
 CameraToggle::CameraToggle(std::string name) : engine::Button(std::move(name)) {}
 
 RaceCamera* CameraToggle::race_camera() const {
-    return game() ? RaceCamera::of(game()->root.world()) : nullptr;
+    return game() ? game()->root.race_camera() : nullptr;
 }
 
 void CameraToggle::ready() {
@@ -24,7 +25,8 @@ void CameraToggle::toggle() {
 }
 
 void CameraToggle::refresh() {
-    const engine::Node* pause = parent() ? parent()->find("B_Pause") : nullptr;
+    const auto* layer = dynamic_cast<const UiLayer*>(parent());
+    const engine::Node* pause = layer ? layer->pause_button() : nullptr;
     const bool show = pause && pause->visible();
     if (visible() != show) set_visible(show);
     const RaceCamera* cam = race_camera();

@@ -48,14 +48,9 @@ std::vector<std::pair<std::string, std::string>> pairs(const engine::ConfigFile&
 
 Credits::Credits(std::string name) : Screen(std::move(name)) {}
 
-engine::ChildDeclarations Credits::declared_children() const {
-    return {child<engine::RichTextLabel>("Info/RTL_Credits"), child<engine::BaseButton>("B_Close")};
-}
-
 void Credits::ready() {
-    text_ = find_as<engine::RichTextLabel>("Info/RTL_Credits");
     if (text_) text_->meta_clicked.connect([this](const std::string& target) { call(target); });
-    if (auto* b = find_as<engine::BaseButton>("B_Close")) b->pressed.connect([this] { close(); });
+    if (engine::BaseButton* b = b_close_) b->pressed.connect([this] { close(); });
     load_config();
     if (visible()) fill_text();
 }

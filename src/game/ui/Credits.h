@@ -4,12 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Child.h"
+#include "engine/ui/BaseButton.h"
+#include "engine/ui/RichTextLabel.h"
 #include "game/TakesGameContext.h"
 #include "game/ui/Screen.h"
-
-namespace engine {
-class RichTextLabel;
-}  // namespace engine
 
 namespace game {
 
@@ -49,13 +48,13 @@ public:
     }
 
     void set_visible(bool visible) override;
-    engine::ChildDeclarations declared_children() const override;
     void ready() override;
 
 private:
     void load_config();
     void fill_text();
-    engine::RichTextLabel* text_ = nullptr;
+    engine::Child<engine::RichTextLabel> text_{this, "Info/RTL_Credits"};
+    engine::Child<engine::BaseButton> b_close_{this, "B_Close"};
 };
 
 }  // namespace game

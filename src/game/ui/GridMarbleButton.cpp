@@ -39,13 +39,9 @@ GridMarbleButton::GridMarbleButton(std::string name) : engine::TextureButton(std
     image_size = {marker_side, marker_side};
 }
 
-engine::ChildDeclarations GridMarbleButton::declared_children() const {
-    return {child<engine::Label>("L_Name")};
-}
-
 void GridMarbleButton::set_caption(const std::string& name) {
     caption_ = name;
-    auto* label = find_as<engine::Label>("L_Name");
+    engine::Label* label = l_name_;
     if (!label) return;
     const engine::TextMetrics& metrics = label->text_metrics();
     const engine::Vec2 box = label->size();

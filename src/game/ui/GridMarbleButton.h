@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "engine/core/Child.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/TextureButton.h"
 
 namespace engine {
-class Label;
 class TextureRect;
 }  // namespace engine
 
@@ -55,12 +56,11 @@ public:
     void set_caption(const std::string& name);
     // The name as given to set_caption (L_Name may show it shortened).
     const std::string& caption() const { return caption_; }
-
-    engine::ChildDeclarations declared_children() const override;
     void apply_properties(const nlohmann::json& props) override;
 
 private:
     std::string caption_;
+    engine::Child<engine::Label> l_name_{this, "L_Name"};
 };
 
 }  // namespace game

@@ -18,27 +18,14 @@ namespace game {
 
 LockedTrackInfo::LockedTrackInfo(std::string name) : Screen(std::move(name)) {}
 
-engine::ChildDeclarations LockedTrackInfo::declared_children() const {
-    return {
-        descendant<engine::TextureRect>("TR_Track"),
-        child<engine::Tween>("T_Unlock"),
-        descendant<engine::BaseButton>("B_Unlock"),
-        child<engine::Label>("L_Hearts"),
-    };
-}
-
 void LockedTrackInfo::ready() {
-    tr_track = find_descendant<engine::TextureRect>("TR_Track");
-    t_unlock = find_as<engine::Tween>("T_Unlock");
-    l_hearts = find_as<engine::Label>("L_Hearts");
     set_processing(true);
-    if (auto* b = find_descendant<engine::BaseButton>("B_Unlock"))
-        b->pressed.connect([this] { unlock(); });
+    if (engine::BaseButton* b = b_unlock_) b->pressed.connect([this] { unlock(); });
 }
 
 SelectTrack* LockedTrackInfo::select_track() const {
     const UiLayer* layer = UiLayer::of(this);
-    return layer ? layer->screen_as<SelectTrack>("SelectTrack") : nullptr;
+    return layer ? layer->select_track() : nullptr;
 }
 
 bool LockedTrackInfo::back() {
@@ -81,7 +68,7 @@ void LockedTrackInfo::unlock() {
         !game()->root.unlock_with_hearts("unlocked_tracks", track_to_unlock, kCost)) {
         // The dialog stays open under the shop, which hides it and the grid.
         if (UiLayer* layer = UiLayer::of(this))
-            if (auto* shop = layer->screen_as<Shop>("Shop")) {
+            if (Shop* shop = layer->shop()) {
                 shop->show_counter_only();
                 return;
             }

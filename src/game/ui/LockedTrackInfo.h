@@ -2,15 +2,14 @@
 
 #include <string>
 
+#include "engine/core/Child.h"
 #include "engine/time/Task.h"
+#include "engine/time/Tween.h"
+#include "engine/ui/BaseButton.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextureRect.h"
 #include "game/TakesGameContext.h"
 #include "game/ui/Screen.h"
-
-namespace engine {
-class Label;
-class TextureRect;
-class Tween;
-}  // namespace engine
 
 namespace game {
 
@@ -40,9 +39,9 @@ public:
     // True while the padlock animation runs; track presses wait for it.
     bool unlocking = false;
 
-    engine::TextureRect* tr_track = nullptr;  // TR_Track
-    engine::Tween* t_unlock = nullptr;        // T_Unlock
-    engine::Label* l_hearts = nullptr;        // L_Hearts
+    engine::Descendant<engine::TextureRect> tr_track{this, "TR_Track"};  // TR_Track
+    engine::Child<engine::Tween> t_unlock{this, "T_Unlock"};             // T_Unlock
+    engine::Child<engine::Label> l_hearts{this, "L_Hearts"};             // L_Hearts
 
     // Offers the track `id`: its icon in TR_Track.
     void update_track_to_unlock(const std::string& id);
@@ -51,8 +50,6 @@ public:
     void unlock();
     // A step back closes the dialog and brings back the start button.
     bool back() override;
-
-    engine::ChildDeclarations declared_children() const override;
 
     void ready() override;
     // The hearts shown follow the held count (earned in the shop above, too).
@@ -63,6 +60,7 @@ private:
     SelectTrack* select_track() const;
     // Closes the dialog over the track grid, whose start button comes back.
     void close_to_grid();
+    engine::Descendant<engine::BaseButton> b_unlock_{this, "B_Unlock"};
 };
 
 }  // namespace game

@@ -3,6 +3,13 @@
 #include "engine/ui/BaseButton.h"
 #include "game/GameRoot.h"
 #include "game/GameServices.h"
+#include "game/ui/Achievements.h"
+#include "game/ui/Credits.h"
+#include "game/ui/ModeSettings.h"
+#include "game/ui/Options.h"
+#include "game/ui/PlayOptions.h"
+#include "game/ui/Shop.h"
+#include "game/ui/Statistics.h"
 #include "game/ui/UiLayer.h"
 
 namespace game {
@@ -11,53 +18,48 @@ MainMenu::MainMenu(std::string name) : engine::Control(std::move(name)) {
     set_mouse_filter(engine::MouseFilter::Ignore);
 }
 
-engine::ChildDeclarations MainMenu::declared_children() const {
-    engine::ChildDeclarations children;
-    for (const char* name :
-         {"B_Play", "B_Shop", "B_Options", "B_Credits", "B_Achievements", "B_Statistics"})
-        children.push_back(descendant<engine::BaseButton>(name));
-    return children;
-}
-
 void MainMenu::ready() {
-    const std::pair<const char*, void (MainMenu::*)()> buttons[] = {
-        {"B_Play", &MainMenu::play},
-        {"B_Shop", &MainMenu::shop},
-        {"B_Options", &MainMenu::options},
-        {"B_Credits", &MainMenu::credits},
-        {"B_Achievements", &MainMenu::achievements},
-        {"B_Statistics", &MainMenu::statistics},
+    const std::pair<engine::BaseButton*, void (MainMenu::*)()> buttons[] = {
+        {b_play_, &MainMenu::play},
+        {b_shop_, &MainMenu::shop},
+        {b_options_, &MainMenu::options},
+        {b_credits_, &MainMenu::credits},
+        {b_achievements_, &MainMenu::achievements},
+        {b_statistics_, &MainMenu::statistics},
     };
-    for (const auto& [name, handler] : buttons)
-        if (auto* b = find_descendant<engine::BaseButton>(name))
-            b->pressed.connect([this, handler = handler] { (this->*handler)(); });
+    for (const auto& [b, handler] : buttons)
+        if (b) b->pressed.connect([this, handler = handler] { (this->*handler)(); });
 }
 
-bool MainMenu::open(std::string_view screen, bool over) {
+template <class Pick>
+bool MainMenu::open(Pick screen_of_layer, bool over) {
     UiLayer* layer = UiLayer::of(this);
-    return layer && layer->open(screen, over ? UiLayer::Cover::Over : UiLayer::Cover::Whole);
+    engine::Control* screen = layer ? (layer->*screen_of_layer)() : nullptr;
+    if (!screen) return false;
+    layer->open(*screen, over ? UiLayer::Cover::Over : UiLayer::Cover::Whole);
+    return true;
 }
 
 void MainMenu::play() {
     // The play options pass on to the mode settings by themselves; a layer
     // without them starts the setup at the mode settings.
-    if (!open("PlayOptions")) open("ModeSettings");
+    if (!open(&UiLayer::play_options)) open(&UiLayer::mode_settings);
 }
 
 void MainMenu::shop() {
-    open("Shop");
+    open(&UiLayer::shop);
 }
 
 void MainMenu::options() {
-    open("Options", true);
+    open(&UiLayer::options, true);
 }
 
 void MainMenu::credits() {
-    open("Credits", true);
+    open(&UiLayer::credits, true);
 }
 
 void MainMenu::statistics() {
-    open("Statistics", true);
+    open(&UiLayer::statistics, true);
 }
 
 void MainMenu::achievements() {
@@ -67,7 +69,7 @@ void MainMenu::achievements() {
         return;
     }
     // No games service: the game's own list, over the menu.
-    open("Achievements", true);
+    open(&UiLayer::achievements, true);
 }
 
 }  // namespace game

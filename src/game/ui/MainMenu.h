@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/core/Child.h"
+#include "engine/ui/BaseButton.h"
 #include "engine/ui/Control.h"
 #include "game/TakesGameContext.h"
 
@@ -23,14 +25,20 @@ public:
     void achievements();
     void statistics();
 
-    engine::ChildDeclarations declared_children() const override;
-
     void ready() override;
 
 private:
-    // Opens the layer's `screen` over the menu (`over`) or in its place;
-    // false when the layer has no such screen.
-    bool open(std::string_view screen, bool over = false);
+    // Opens the layer's screen that `screen_of_layer` (a UiLayer accessor)
+    // gives, over the menu (`over`) or in its place; false when the layer
+    // has no such screen.
+    template <class Pick>
+    bool open(Pick screen_of_layer, bool over = false);
+    engine::Descendant<engine::BaseButton> b_play_{this, "B_Play"};
+    engine::Descendant<engine::BaseButton> b_shop_{this, "B_Shop"};
+    engine::Descendant<engine::BaseButton> b_options_{this, "B_Options"};
+    engine::Descendant<engine::BaseButton> b_credits_{this, "B_Credits"};
+    engine::Descendant<engine::BaseButton> b_achievements_{this, "B_Achievements"};
+    engine::Descendant<engine::BaseButton> b_statistics_{this, "B_Statistics"};
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/ui/ModeSettings.h"
+#include "game/ui/SelectCountry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,27 +19,11 @@ ModeSettings::ModeSettings(std::string name) : engine::Control(std::move(name)) 
     set_mouse_filter(engine::MouseFilter::Ignore);
 }
 
-engine::ChildDeclarations ModeSettings::declared_children() const {
-    return {
-        child<engine::Label>("ScrollContainer/Settings/Eliminations/L_Eliminations"),
-        child<engine::Slider>("ScrollContainer/Settings/Eliminations/HS_Eliminations"),
-        child<engine::BaseButton>("ScrollContainer/Settings/RandomTracks/TB_RandomTracks"),
-        child<engine::BaseButton>("B_Continue"),
-    };
-}
-
 void ModeSettings::ready() {
-    l_eliminations_ =
-        find_as<engine::Label>("ScrollContainer/Settings/Eliminations/L_Eliminations");
-    hs_eliminations_ =
-        find_as<engine::Slider>("ScrollContainer/Settings/Eliminations/HS_Eliminations");
-    tb_random_tracks_ =
-        find_as<engine::BaseButton>("ScrollContainer/Settings/RandomTracks/TB_RandomTracks");
     if (hs_eliminations_)
         hs_eliminations_->value_changed.connect([this](double v) { eliminations_changed(v); });
     if (tb_random_tracks_) tb_random_tracks_->pressed.connect([this] { random_tracks_toggled(); });
-    if (auto* b = find_as<engine::BaseButton>("B_Continue"))
-        b->pressed.connect([this] { continue_setup(); });
+    if (engine::BaseButton* b = b_continue_) b->pressed.connect([this] { continue_setup(); });
 }
 
 void ModeSettings::eliminations_changed(double v) {
@@ -70,7 +55,7 @@ void ModeSettings::random_tracks_toggled() {
 void ModeSettings::continue_setup() {
     if (game()) game()->root.save_settings({"elim_per_lap", "random_tracks"});
     UiLayer* layer = UiLayer::of(this);
-    engine::Control* select_country = layer ? layer->screen("SelectCountry") : nullptr;
+    engine::Control* select_country = layer ? layer->select_country() : nullptr;
     if (!select_country) {
         set_visible(false);
         return;

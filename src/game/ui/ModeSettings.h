@@ -2,14 +2,15 @@
 
 #include <string>
 
+#include "engine/core/Child.h"
+#include "engine/ui/BaseButton.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "game/TakesGameContext.h"
-
-namespace engine {
-class BaseButton;
-class Label;
 class Slider;
-}  // namespace engine
+class Label;
+class BaseButton;
 
 namespace game {
 
@@ -42,14 +43,16 @@ public:
     // stored, and the marble selection opens with its continue button checked.
     void continue_setup();
 
-    engine::ChildDeclarations declared_children() const override;
-
     void ready() override;
 
 private:
-    engine::Label* l_eliminations_ = nullptr;
-    engine::Slider* hs_eliminations_ = nullptr;
-    engine::BaseButton* tb_random_tracks_ = nullptr;
+    engine::Child<engine::Label> l_eliminations_{
+        this, "ScrollContainer/Settings/Eliminations/L_Eliminations"};
+    engine::Child<engine::Slider> hs_eliminations_{
+        this, "ScrollContainer/Settings/Eliminations/HS_Eliminations"};
+    engine::Child<engine::BaseButton> tb_random_tracks_{
+        this, "ScrollContainer/Settings/RandomTracks/TB_RandomTracks"};
+    engine::Child<engine::BaseButton> b_continue_{this, "B_Continue"};
 };
 
 }  // namespace game

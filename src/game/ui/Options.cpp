@@ -1,5 +1,6 @@
 #include "game/ui/Options.h"
 #include "engine/core/SceneTree.h"
+#include "game/ui/SelectCountry.h"
 #include "game/ui/UiLayer.h"
 
 #include <algorithm>
@@ -25,48 +26,18 @@ namespace {
 constexpr double kDefaultMusic = 0.5;
 constexpr double kDefaultSfx = 1.0;
 
-template <class T>
-T* part(const engine::Node& screen, const char* name) {
-    return screen.find_descendant<T>(name);
-}
-
 }  // namespace
 
 Options::Options(std::string name) : Screen(std::move(name)) {}
 
-engine::ChildDeclarations Options::declared_children() const {
-    return {
-        descendant<engine::Button>("OB_Language"),
-        descendant<engine::ItemList>("IL_Language"),
-        child("P_LanguageList"),
-        descendant<engine::BaseButton>("TB_Highlight"),
-        descendant<engine::Slider>("HS_MusicVolume"),
-        descendant<engine::Slider>("HS_SFXVolume"),
-        descendant<engine::Label>("L_MusicVolume"),
-        descendant<engine::Label>("L_SFXVolume"),
-        descendant<engine::BaseButton>("B_Reset"),
-        descendant<engine::BaseButton>("B_Save"),
-    };
-}
-
 void Options::ready() {
-    ob_language_ = part<engine::Button>(*this, "OB_Language");
-    il_language_ = part<engine::ItemList>(*this, "IL_Language");
-    p_language_list_ = find("P_LanguageList");
-    tb_highlight_ = part<engine::BaseButton>(*this, "TB_Highlight");
-    hs_music_ = part<engine::Slider>(*this, "HS_MusicVolume");
-    hs_sfx_ = part<engine::Slider>(*this, "HS_SFXVolume");
-    l_music_ = part<engine::Label>(*this, "L_MusicVolume");
-    l_sfx_ = part<engine::Label>(*this, "L_SFXVolume");
-
     if (ob_language_) ob_language_->pressed.connect([this] { open_language_list(); });
     if (il_language_) il_language_->item_selected.connect([this](int i) { select_language(i); });
     if (tb_highlight_) tb_highlight_->pressed.connect([this] { highlight_toggled(); });
     if (hs_music_) hs_music_->value_changed.connect([this](double v) { music_volume_changed(v); });
     if (hs_sfx_) hs_sfx_->value_changed.connect([this](double v) { sfx_volume_changed(v); });
-    if (auto* b = part<engine::BaseButton>(*this, "B_Reset"))
-        b->pressed.connect([this] { reset(); });
-    if (auto* b = part<engine::BaseButton>(*this, "B_Save")) b->pressed.connect([this] { save(); });
+    if (b_reset_) b_reset_->pressed.connect([this] { reset(); });
+    if (b_save_) b_save_->pressed.connect([this] { save(); });
 
     build_language_list();
 }
@@ -133,12 +104,12 @@ void Options::select_language(int index) {
     game()->root.translate_country_names();
     UiLayer* layer = UiLayer::of(this);
     if (layer)
-        if (auto* selection = layer->screen_as<ParticipantSelection>("SelectCountry"))
+        if (ParticipantSelection* selection = layer->select_country())
             selection->update_option_button_texts();
     music_volume_changed(game()->settings.music_volume / 100.0);
     sfx_volume_changed(game()->settings.sfx_volume / 100.0);
     if (layer) {
-        if (auto* mode = layer->screen_as<ModeSettings>("ModeSettings"))
+        if (ModeSettings* mode = layer->mode_settings())
             mode->eliminations_changed(game()->settings.elim_per_lap);
         // Every layout text follows the language (OB_Language has none).
         Texts::apply_layout_texts(*layer, game()->localisation);

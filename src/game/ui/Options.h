@@ -3,16 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Child.h"
+#include "engine/core/Node.h"
+#include "engine/ui/BaseButton.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ItemList.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "game/TakesGameContext.h"
 #include "game/ui/Screen.h"
-
-namespace engine {
-class BaseButton;
-class Button;
-class ItemList;
-class Label;
-class Slider;
-}  // namespace engine
 
 namespace game {
 
@@ -80,19 +79,20 @@ public:
     // v (0 to 1) as the percentage a label shows: 0.5 -> "50", 0.125 -> "12.5".
     static std::string percent_text(double v);
 
-    engine::ChildDeclarations declared_children() const override;
-
     void ready() override;
 
 private:
-    engine::Button* ob_language_ = nullptr;
-    engine::ItemList* il_language_ = nullptr;
-    engine::Node* p_language_list_ = nullptr;  // backdrop shown with the open list
-    engine::BaseButton* tb_highlight_ = nullptr;
-    engine::Slider* hs_music_ = nullptr;
-    engine::Slider* hs_sfx_ = nullptr;
-    engine::Label* l_music_ = nullptr;
-    engine::Label* l_sfx_ = nullptr;
+    engine::Descendant<engine::Button> ob_language_{this, "OB_Language"};
+    engine::Descendant<engine::ItemList> il_language_{this, "IL_Language"};
+    // The backdrop shown with the open list.
+    engine::Child<engine::Node> p_language_list_{this, "P_LanguageList"};
+    engine::Descendant<engine::BaseButton> tb_highlight_{this, "TB_Highlight"};
+    engine::Descendant<engine::Slider> hs_music_{this, "HS_MusicVolume"};
+    engine::Descendant<engine::Slider> hs_sfx_{this, "HS_SFXVolume"};
+    engine::Descendant<engine::Label> l_music_{this, "L_MusicVolume"};
+    engine::Descendant<engine::Label> l_sfx_{this, "L_SFXVolume"};
+    engine::Descendant<engine::BaseButton> b_reset_{this, "B_Reset"};
+    engine::Descendant<engine::BaseButton> b_save_{this, "B_Save"};
     // As the screen was opened, for a cancel.
     struct Shown {
         std::string locale;

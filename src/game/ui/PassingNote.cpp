@@ -1,6 +1,5 @@
 #include "game/ui/PassingNote.h"
 
-#include "engine/ui/Label.h"
 #include "game/WatchClock.h"
 
 namespace game {
@@ -11,13 +10,8 @@ PassingNote::PassingNote(std::string name) : engine::Panel(std::move(name)) {
     set_mouse_filter(engine::MouseFilter::Ignore);
 }
 
-engine::ChildDeclarations PassingNote::declared_children() const {
-    return {child<engine::Label>("L_Note")};
-}
-
 void PassingNote::ready() {
     engine::Panel::ready();
-    l_note_ = find_as<engine::Label>("L_Note");
     set_visible(false);
 }
 

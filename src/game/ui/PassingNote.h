@@ -3,12 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Child.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "game/TakesGameContext.h"
-
-namespace engine {
-class Label;
-}  // namespace engine
 
 namespace game {
 
@@ -28,7 +26,6 @@ public:
     explicit PassingNote(std::string name = "P_Note");
     std::string_view type_name() const override { return "PassingNote"; }
 
-    engine::ChildDeclarations declared_children() const override;
     void ready() override;
     void process(double dt) override;
 
@@ -41,7 +38,7 @@ public:
     const std::string& shown_key() const { return shown_key_; }
 
 private:
-    engine::Label* l_note_ = nullptr;
+    engine::Child<engine::Label> l_note_{this, "L_Note"};
     std::string shown_key_;
     const WatchClock* clock_ = nullptr;
     double left_ = 0;  // real time, s

@@ -11,21 +11,15 @@ PauseMenu::PauseMenu(std::string name) : Screen(std::move(name)) {
     set_pause_mode(engine::PauseMode::Always);
 }
 
-engine::ChildDeclarations PauseMenu::declared_children() const {
-    return {descendant<engine::BaseButton>("B_Resume"), descendant<engine::Button>("B_Menu")};
-}
-
 void PauseMenu::ready() {
-    if (auto* b = find_descendant<engine::BaseButton>("B_Resume"))
-        b->pressed.connect([this] { resume(); });
-    if (auto* b = find_descendant<engine::BaseButton>("B_Menu"))
-        b->pressed.connect([this] { menu(); });
+    if (engine::BaseButton* b = b_resume_) b->pressed.connect([this] { resume(); });
+    if (auto* b = b_menu_.get()) b->pressed.connect([this] { menu(); });
 }
 
 void PauseMenu::set_visible(bool on) {
     engine::Control::set_visible(on);
     if (!on) return;
-    if (auto* b = find_descendant<engine::Button>("B_Menu")) b->set_text(tr("BUTTON_M"));
+    if (engine::Button* b = b_menu_) b->set_text(tr("BUTTON_M"));
 }
 
 bool PauseMenu::back() {

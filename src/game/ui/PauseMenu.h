@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Child.h"
+#include "engine/ui/BaseButton.h"
+#include "engine/ui/Button.h"
 #include "game/TakesGameContext.h"
 #include "game/ui/Screen.h"
 
@@ -23,8 +26,9 @@ public:
 
     // Showing the screen labels its menu button in the current locale.
     void set_visible(bool visible) override;
-    engine::ChildDeclarations declared_children() const override;
     void ready() override;
+    engine::Descendant<engine::BaseButton> b_resume_{this, "B_Resume"};
+    engine::Descendant<engine::Button> b_menu_{this, "B_Menu"};
 };
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include "game/App.h"
 #include "game/RaceFlow.h"
 #include "game/RaceState.h"
+#include "game/ui/ModeSettings.h"
+#include "game/ui/Texts.h"
 #include "game/ui/UiLayer.h"
 
 namespace game {
@@ -13,20 +15,9 @@ PlayOptions::PlayOptions(std::string name) : engine::Control(std::move(name)) {
     set_mouse_filter(engine::MouseFilter::Ignore);
 }
 
-engine::ChildDeclarations PlayOptions::declared_children() const {
-    return {
-        descendant<engine::Label>("L_LastRaceInfo"),
-        descendant<engine::BaseButton>("B_ContinueRace"),
-        descendant<engine::BaseButton>("B_NewRace"),
-    };
-}
-
 void PlayOptions::ready() {
-    last_race_info_ = find_descendant<engine::Label>("L_LastRaceInfo");
-    if (auto* b = find_descendant<engine::BaseButton>("B_ContinueRace"))
-        b->pressed.connect([this] { continue_race(); });
-    if (auto* b = find_descendant<engine::BaseButton>("B_NewRace"))
-        b->pressed.connect([this] { new_race(); });
+    if (engine::BaseButton* b = b_continue_race_) b->pressed.connect([this] { continue_race(); });
+    if (engine::BaseButton* b = b_new_race_) b->pressed.connect([this] { new_race(); });
 }
 
 void PlayOptions::set_visible(bool on) {
@@ -57,7 +48,7 @@ void PlayOptions::shown_again() {
 
 void PlayOptions::pass_to_mode_settings() {
     UiLayer* layer = UiLayer::of(this);
-    engine::Control* mode_settings = layer ? layer->screen("ModeSettings") : nullptr;
+    engine::Control* mode_settings = layer ? layer->mode_settings() : nullptr;
     if (mode_settings)
         layer->replace(*this, *mode_settings);
     else if (visible())

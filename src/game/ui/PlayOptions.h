@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Child.h"
+#include "engine/ui/BaseButton.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
 #include "game/TakesGameContext.h"
-
-namespace engine {
 class Label;
-}  // namespace engine
 
 namespace game {
 
@@ -36,7 +36,6 @@ public:
     // Showing the screen (once it is ready) runs the rule above: refresh the
     // info lines, or pass on to the mode settings.
     void set_visible(bool visible) override;
-    engine::ChildDeclarations declared_children() const override;
     void ready() override;
 
 private:
@@ -45,7 +44,9 @@ private:
     // Opens the mode settings in this screen's place, as with no saved race:
     // a step back from them leads to the main menu.
     void pass_to_mode_settings();
-    engine::Label* last_race_info_ = nullptr;
+    engine::Descendant<engine::Label> last_race_info_{this, "L_LastRaceInfo"};
+    engine::Descendant<engine::BaseButton> b_continue_race_{this, "B_ContinueRace"};
+    engine::Descendant<engine::BaseButton> b_new_race_{this, "B_NewRace"};
 };
 
 }  // namespace game

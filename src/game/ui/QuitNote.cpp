@@ -13,10 +13,6 @@ QuitNote::QuitNote(std::string name) : engine::Panel(std::move(name)) {
     set_mouse_filter(engine::MouseFilter::Ignore);
 }
 
-engine::ChildDeclarations QuitNote::declared_children() const {
-    return {child<engine::Label>("L_Note")};
-}
-
 void QuitNote::ready() {
     engine::Panel::ready();
     set_visible(false);

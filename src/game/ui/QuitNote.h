@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Child.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 
 namespace game {
@@ -15,13 +17,12 @@ public:
     explicit QuitNote(std::string name = "P_QuitNote");
     std::string_view type_name() const override { return "QuitNote"; }
 
-    engine::ChildDeclarations declared_children() const override;
-
     void ready() override;
     void process(double dt) override;
 
     // Whether the loader waits for a second press.
     bool quit_pending() const;
+    engine::Child<engine::Label> l_note_{this, "L_Note"};
 };
 
 }  // namespace game

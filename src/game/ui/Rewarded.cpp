@@ -10,19 +10,9 @@ namespace game {
 
 Rewarded::Rewarded(std::string name) : Screen(std::move(name)) {}
 
-engine::ChildDeclarations Rewarded::declared_children() const {
-    return {
-        child<engine::BaseButton>("Buttons/B_WatchAd"),
-        child<engine::BaseButton>("B_Close"),
-        child("Info"),
-        child("Reward"),
-    };
-}
-
 void Rewarded::ready() {
-    if (auto* b = find_as<engine::BaseButton>("Buttons/B_WatchAd"))
-        b->pressed.connect([this] { watch_ad(); });
-    if (auto* b = find_as<engine::BaseButton>("B_Close")) b->pressed.connect([this] { close(); });
+    if (engine::BaseButton* b = b_watch_ad_) b->pressed.connect([this] { watch_ad(); });
+    if (engine::BaseButton* b = b_close_) b->pressed.connect([this] { close(); });
 }
 
 void Rewarded::watch_ad() {
@@ -34,9 +24,9 @@ void Rewarded::close() {
 }
 
 void Rewarded::show_reward_view() {
-    if (engine::Node* n = find("Info")) n->set_visible(false);
-    if (engine::Node* n = find("Buttons/B_WatchAd")) n->set_visible(false);
-    if (engine::Node* n = find("Reward")) n->set_visible(true);
+    if (engine::Node* n = info_.get()) n->set_visible(false);
+    if (engine::Node* n = b_watch_ad_.get()) n->set_visible(false);
+    if (engine::Node* n = reward_.get()) n->set_visible(true);
 }
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Child.h"
+#include "engine/core/Node.h"
+#include "engine/ui/BaseButton.h"
 #include "game/ui/Screen.h"
 
 namespace game {
@@ -25,9 +28,11 @@ public:
     // Info and B_WatchAd hidden, Reward shown.
     void show_reward_view();
 
-    engine::ChildDeclarations declared_children() const override;
-
     void ready() override;
+    engine::Child<engine::BaseButton> b_watch_ad_{this, "Buttons/B_WatchAd"};
+    engine::Child<engine::BaseButton> b_close_{this, "B_Close"};
+    engine::Child<engine::Node> info_{this, "Info"};
+    engine::Child<engine::Node> reward_{this, "Reward"};
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/RaceFlow.h"
 #include "game/RaceRules.h"
 #include "game/ui/GridMarbleButton.h"
+#include "game/ui/SelectTrack.h"
 #include "game/ui/Shop.h"
 #include "game/ui/UiLayer.h"
 
@@ -32,35 +33,11 @@ SelectCountry::SelectCountry(std::string name) : Screen(std::move(name)) {
     set_mouse_filter(engine::MouseFilter::Ignore);
 }
 
-engine::ChildDeclarations SelectCountry::declared_children() const {
-    engine::ChildDeclarations children = {
-        child<engine::ScrollContainer>("SC_Countries"),
-        child<engine::GridContainer>("SC_Countries/GC_Countries"),
-        child<engine::ScrollContainer>("SC_States"),
-        child<engine::GridContainer>("SC_States/GC_States"),
-        child<engine::BaseButton>("OptionButtons/TB_CheckAll"),
-        child<engine::BaseButton>("Buttons/B_Continue"),
-        child<engine::BaseButton>("Buttons/B_Continue2"),
-        child<engine::BaseButton>("B_Shop"),
-        child<engine::LineEdit>("LE_Search"),
-    };
-    for (auto list : {SelectionChoosers::declared_children(), SelectionLabels::declared_children()})
-        children.insert(children.end(), list.begin(), list.end());
-    return children;
-}
-
 void SelectCountry::ready() {
     presets_ = ParticipantPresets::load(tree()->resources());
-    sc_countries_ = find_as<engine::ScrollContainer>("SC_Countries");
-    countries_ = MarbleGrid(find_as<engine::GridContainer>("SC_Countries/GC_Countries"));
-    sc_states_ = find_as<engine::ScrollContainer>("SC_States");
-    states_ = MarbleGrid(find_as<engine::GridContainer>("SC_States/GC_States"));
-    choosers_.bind(*this, game());
-    tb_check_all_ = find_as<engine::BaseButton>("OptionButtons/TB_CheckAll");
-    b_continue_ = find_as<engine::BaseButton>("Buttons/B_Continue");
-    b_continue2_ = find_as<engine::BaseButton>("Buttons/B_Continue2");
-    b_shop_ = find_as<engine::BaseButton>("B_Shop");
-    le_search_ = find_as<engine::LineEdit>("LE_Search");
+    countries_ = MarbleGrid(gc_countries_.get());
+    states_ = MarbleGrid(gc_states_.get());
+    choosers_.bind(game());
 
     if (choosers_.presets)
         choosers_.presets->item_selected.connect([this](int i) { apply_preset(i); });
@@ -78,7 +55,7 @@ void SelectCountry::ready() {
 
     // The grids come from the catalogue, which the scene's root builds in
     // its own start-up (after its children are ready).
-    labels_.bind(*this, game(), country_isos);
+    labels_.bind(game(), country_isos);
     if (game()) game()->root.when_started_up([this] { start_up(); });
 }
 
@@ -159,7 +136,7 @@ void SelectCountry::apply_search() {
         for (auto* b : states_.buttons()) b->set_visible(shown(b->name()));
     }
     // The scroll may now lie past the end of a shorter grid.
-    for (engine::ScrollContainer* sc : {sc_countries_, sc_states_})
+    for (engine::ScrollContainer* sc : {sc_countries_.get(), sc_states_.get()})
         if (sc) sc->set_scroll_vertical(0);
 }
 
@@ -184,8 +161,10 @@ void SelectCountry::scroll_to(const GridMarbleButton& button) {
 
 void SelectCountry::open_shop() {
     UiLayer* layer = UiLayer::of(this);
-    if (!layer || !layer->open("Shop")) return;
-    if (auto* shop = layer->screen_as<Shop>("Shop")) shop->open_states(states_country);
+    Shop* shop = layer ? layer->shop() : nullptr;
+    if (!shop) return;
+    layer->open(*shop);
+    shop->open_states(states_country);
 }
 
 void SelectCountry::mark_country_participants() {
@@ -418,7 +397,10 @@ void SelectCountry::continue_to_track() {
     save_selected_countries();
     game()->flow.set_participants(static_cast<int>(selected_isos.size()));
     UiLayer* layer = UiLayer::of(this);
-    if (!layer || !layer->open("SelectTrack")) set_visible(false);
+    if (SelectTrack* next = layer ? layer->select_track() : nullptr)
+        layer->open(*next);
+    else
+        set_visible(false);
 }
 
 bool SelectCountry::back() {

@@ -3,6 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Child.h"
+#include "engine/ui/BaseButton.h"
+#include "engine/ui/GridContainer.h"
+#include "engine/ui/LineEdit.h"
+#include "engine/ui/ScrollContainer.h"
 #include "game/ParticipantPresets.h"
 #include "game/TakesGameContext.h"
 #include "game/ui/MarbleGrid.h"
@@ -13,12 +18,8 @@
 #include "game/ui/SelectionLabels.h"
 
 namespace engine {
-class BaseButton;
-class GridContainer;
 class Label;
-class LineEdit;
 class OptionButton;
-class ScrollContainer;
 }  // namespace engine
 
 namespace game {
@@ -94,7 +95,6 @@ public:
     bool started_up() const { return started_up_; }
 
     void set_visible(bool visible) override;
-    engine::ChildDeclarations declared_children() const override;
     void ready() override;
 
 private:
@@ -119,23 +119,25 @@ private:
     // The followed marble's button, if it is in a grid.
     GridMarbleButton* followed_button() const;
 
-    SelectionLabels labels_;
+    SelectionLabels labels_{this};
     ParticipantPresets presets_;  // read from the packaged lists in ready()
     std::string current_category_ = "countries";
     bool started_up_ = false;
     MarbleNames names_;  // in the current language
     std::string query_;  // folded to lower case
 
-    engine::ScrollContainer* sc_countries_ = nullptr;
+    engine::Child<engine::ScrollContainer> sc_countries_{this, "SC_Countries"};
+    engine::Child<engine::GridContainer> gc_countries_{this, "SC_Countries/GC_Countries"};
     MarbleGrid countries_;
-    engine::ScrollContainer* sc_states_ = nullptr;
+    engine::Child<engine::ScrollContainer> sc_states_{this, "SC_States"};
+    engine::Child<engine::GridContainer> gc_states_{this, "SC_States/GC_States"};
     MarbleGrid states_;
-    SelectionChoosers choosers_;
-    engine::BaseButton* tb_check_all_ = nullptr;
-    engine::BaseButton* b_continue_ = nullptr;
-    engine::BaseButton* b_continue2_ = nullptr;
-    engine::BaseButton* b_shop_ = nullptr;
-    engine::LineEdit* le_search_ = nullptr;
+    SelectionChoosers choosers_{this};
+    engine::Child<engine::BaseButton> tb_check_all_{this, "OptionButtons/TB_CheckAll"};
+    engine::Child<engine::BaseButton> b_continue_{this, "Buttons/B_Continue"};
+    engine::Child<engine::BaseButton> b_continue2_{this, "Buttons/B_Continue2"};
+    engine::Child<engine::BaseButton> b_shop_{this, "B_Shop"};
+    engine::Child<engine::LineEdit> le_search_{this, "LE_Search"};
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/ui/SelectTrack.h"
+#include "game/ui/SelectCountry.h"
 
 #include <algorithm>
 
@@ -19,6 +20,9 @@
 
 namespace game {
 namespace {
+
+// The price tag a locked track's button gets.
+constexpr char kPriceTag[] = "P_Price";
 
 std::unique_ptr<engine::TextureRect> marker_image(const char* name, const char* texture,
                                                   engine::Vec2 position, float side) {
@@ -47,7 +51,7 @@ std::unique_ptr<engine::Label> name_label(const std::string& key, std::string te
 // image's bottom right, where the padlock leaves room.
 std::unique_ptr<engine::Panel> price_tag(int hearts) {
     constexpr engine::Vec2 kTag{128, 64};
-    auto tag = std::make_unique<engine::Panel>("P_Price");
+    auto tag = std::make_unique<engine::Panel>(kPriceTag);
     tag->set_rect(
         {{SelectTrack::kButtonSize - kTag.x - 8, SelectTrack::kButtonSize - kTag.y - 8}, kTag});
     tag->set_bg_color(engine::Color::rgb8(0x16, 0x1a, 0x33).with_alpha(0.85f));
@@ -87,16 +91,7 @@ void remove_marker(engine::Node* button, const char* name) {
 
 SelectTrack::SelectTrack(std::string name) : engine::Control(std::move(name)) {}
 
-engine::ChildDeclarations SelectTrack::declared_children() const {
-    return {
-        child<engine::GridContainer>("ScrollContainer/GC_Tracks"),
-        child<engine::BaseButton>("Buttons/B_StartRace"),
-    };
-}
-
 void SelectTrack::ready() {
-    gc_tracks = find_as<engine::GridContainer>("ScrollContainer/GC_Tracks");
-    b_startrace = find_as<engine::BaseButton>("Buttons/B_StartRace");
     if (b_startrace) b_startrace->pressed.connect([this] { start_race(); });
     if (game()) game()->root.when_started_up([this] { start_up(); });
 }
@@ -142,7 +137,7 @@ void SelectTrack::start_up() {
 
 LockedTrackInfo* SelectTrack::dialog() const {
     const UiLayer* layer = UiLayer::of(this);
-    return layer ? layer->screen_as<LockedTrackInfo>("LockedTrackInfo") : nullptr;
+    return layer ? layer->locked_track_info() : nullptr;
 }
 
 engine::TextureButton* SelectTrack::track_button(const std::string& id) const {
@@ -159,7 +154,7 @@ std::string SelectTrack::name_key(const std::string& id) {
 }
 
 void SelectTrack::remove_price(engine::Node* button) {
-    if (engine::Node* tag = button ? button->find_live_child("P_Price") : nullptr) {
+    if (engine::Node* tag = button ? button->find_live_child(kPriceTag) : nullptr) {
         tag->set_name("-");
         tag->queue_free();
     }
@@ -213,7 +208,7 @@ void SelectTrack::save_selected_track() const {
 void SelectTrack::start_race() {
     const UiLayer* layer = UiLayer::of(this);
     if (!game() || !layer) return;
-    auto* participants = layer->screen_as<ParticipantSelection>("SelectCountry");
+    ParticipantSelection* participants = layer->select_country();
     if (!participants) return;  // nobody to race
     game()->flow.launch(participants->selected_isos);
 }

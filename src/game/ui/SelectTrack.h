@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "engine/core/Child.h"
+#include "engine/ui/BaseButton.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/GridContainer.h"
 #include "game/TakesGameContext.h"
 
 namespace engine {
-class BaseButton;
-class GridContainer;
 class TextureButton;
 }  // namespace engine
 
@@ -37,8 +38,10 @@ public:
     explicit SelectTrack(std::string name = "SelectTrack");
     std::string_view type_name() const override { return "SelectTrack"; }
 
-    engine::GridContainer* gc_tracks = nullptr;  // ScrollContainer/GC_Tracks
-    engine::BaseButton* b_startrace = nullptr;   // Buttons/B_StartRace
+    engine::Child<engine::GridContainer> gc_tracks{
+        this, "ScrollContainer/GC_Tracks"};  // ScrollContainer/GC_Tracks
+    engine::Child<engine::BaseButton> b_startrace{this,
+                                                  "Buttons/B_StartRace"};  // Buttons/B_StartRace
 
     // With select (a tap on a track button): a locked track
     // opens the unlock dialog, a track already marked changes nothing, any
@@ -64,8 +67,6 @@ public:
     static engine::Control* marker(const engine::Node* button, const char* name);
     // B_StartRace released.
     void start_race();
-
-    engine::ChildDeclarations declared_children() const override;
 
     void ready() override;
 

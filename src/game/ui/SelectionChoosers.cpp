@@ -25,20 +25,13 @@ int SelectionChoosers::folder_index(const std::string& folder) {
     return -1;
 }
 
-engine::ChildDeclarations SelectionChoosers::declared_children() {
-    using engine::Node;
-    return {
-        Node::child<engine::OptionButton>("OptionButtons/OB_Type"),
-        Node::child<engine::OptionButton>("OptionButtons/OB_Presets"),
-        Node::child<engine::OptionButton>("OptionButtons/OB_StatesCountries"),
-    };
-}
+SelectionChoosers::SelectionChoosers(engine::Node* screen)
+    : type(screen, "OptionButtons/OB_Type"),
+      presets(screen, "OptionButtons/OB_Presets"),
+      states_countries(screen, "OptionButtons/OB_StatesCountries") {}
 
-void SelectionChoosers::bind(const engine::Control& screen, const GameContext* game) {
+void SelectionChoosers::bind(const GameContext* game) {
     game_ = game;
-    type = screen.find_as<engine::OptionButton>("OptionButtons/OB_Type");
-    presets = screen.find_as<engine::OptionButton>("OptionButtons/OB_Presets");
-    states_countries = screen.find_as<engine::OptionButton>("OptionButtons/OB_StatesCountries");
 }
 
 std::string SelectionChoosers::tr(const char* key) const {
@@ -71,7 +64,7 @@ void SelectionChoosers::align_to_language() {
     const engine::HAlign align = game_ && Texts::right_to_left(game_->localisation)
                                      ? engine::HAlign::Right
                                      : engine::HAlign::Left;
-    for (engine::OptionButton* b : {type, presets, states_countries})
+    for (engine::OptionButton* b : {type.get(), presets.get(), states_countries.get()})
         if (b) b->set_align(align);
 }
 

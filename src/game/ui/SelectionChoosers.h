@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "engine/core/Node.h"
+#include "engine/core/Child.h"
+#include "engine/ui/OptionButton.h"
 
 namespace engine {
 class Control;
-class OptionButton;
 }  // namespace engine
 
 namespace game {
@@ -26,11 +26,10 @@ public:
     // A folder's item index, or -1.
     static int folder_index(const std::string& folder);
 
-    // Finds the choosers under `screen`; their texts come from `game`'s
-    // tables (none: the message keys).
-    void bind(const engine::Control& screen, const GameContext* game);
-    // The screen's children that bind() looks up, for the screen to declare.
-    static engine::ChildDeclarations declared_children();
+    // Declares the three menus as children of `screen`, bound when it is ready.
+    explicit SelectionChoosers(engine::Node* screen);
+    // Their texts come from `game`'s tables (none: the message keys).
+    void bind(const GameContext* game);
     // Fills the three menus in the current language: the countries chosen,
     // `folder` the subdivision country.
     void build(const std::string& folder);
@@ -42,9 +41,9 @@ public:
     // The choosers' texts aligned for the current language's direction.
     void align_to_language();
 
-    engine::OptionButton* type = nullptr;
-    engine::OptionButton* presets = nullptr;
-    engine::OptionButton* states_countries = nullptr;
+    engine::Child<engine::OptionButton> type;
+    engine::Child<engine::OptionButton> presets;
+    engine::Child<engine::OptionButton> states_countries;
 
 private:
     std::string tr(const char* key) const;

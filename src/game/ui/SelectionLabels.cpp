@@ -10,24 +10,15 @@
 
 namespace game {
 
-engine::ChildDeclarations SelectionLabels::declared_children() {
-    using engine::Node;
-    return {
-        Node::child<engine::Label>("L_Countries"),
-        Node::child<engine::Label>("L_CountryNameISO"),
-        Node::child<engine::Label>("Buttons/L_MinHint"),
-        Node::child<engine::Label>("L_StatesHint"),
-    };
-}
+SelectionLabels::SelectionLabels(engine::Node* screen)
+    : l_countries_(screen, "L_Countries"),
+      l_country_name_iso_(screen, "L_CountryNameISO"),
+      l_min_hint_(screen, "Buttons/L_MinHint"),
+      l_states_hint_(screen, "L_StatesHint") {}
 
-void SelectionLabels::bind(const engine::Control& screen, const GameContext* game,
-                           const std::vector<std::string>& country_isos) {
+void SelectionLabels::bind(const GameContext* game, const std::vector<std::string>& country_isos) {
     game_ = game;
     country_isos_ = &country_isos;
-    l_countries_ = screen.find_as<engine::Label>("L_Countries");
-    l_country_name_iso_ = screen.find_as<engine::Label>("L_CountryNameISO");
-    l_min_hint_ = screen.find_as<engine::Label>("Buttons/L_MinHint");
-    l_states_hint_ = screen.find_as<engine::Label>("L_StatesHint");
 }
 
 std::string SelectionLabels::tr(const char* key) const {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Node.h"
+#include "engine/core/Child.h"
+#include "engine/ui/Label.h"
 
 namespace engine {
 class Control;
-class Label;
 }  // namespace engine
 
 namespace game {
@@ -22,14 +22,14 @@ struct GameContext;
 // hints where the screen would otherwise end in silence.
 class SelectionLabels {
 public:
-    // Finds L_Countries, L_CountryNameISO, Buttons/L_MinHint and L_StatesHint
-    // under `screen`. Texts and country names come from `game` (none: the
-    // message keys and no names), country codes from `country_isos`
-    // (indexed by a country button's id).
-    void bind(const engine::Control& screen, const GameContext* game,
+    // Declares L_Countries, L_CountryNameISO, Buttons/L_MinHint and
+    // L_StatesHint as children of `screen`, bound when it is ready.
+    explicit SelectionLabels(engine::Node* screen);
+    // Texts and country names come from `game` (none: the message keys and
+    // no names), country codes from `country_isos` (indexed by a country
+    // button's id).
+    void bind(const GameContext* game,
               const std::vector<std::string>& country_isos);
-    // The screen's children that bind() looks up, for the screen to declare.
-    static engine::ChildDeclarations declared_children();
 
     void show_count(std::size_t participants);
     void show_followed_prompt();
@@ -58,10 +58,10 @@ private:
 
     const GameContext* game_ = nullptr;
     const std::vector<std::string>* country_isos_ = nullptr;
-    engine::Label* l_countries_ = nullptr;
-    engine::Label* l_country_name_iso_ = nullptr;
-    engine::Label* l_min_hint_ = nullptr;
-    engine::Label* l_states_hint_ = nullptr;
+    engine::Child<engine::Label> l_countries_;
+    engine::Child<engine::Label> l_country_name_iso_;
+    engine::Child<engine::Label> l_min_hint_;
+    engine::Child<engine::Label> l_states_hint_;
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/ui/Shop.h"
+#include "game/ui/SelectCountry.h"
 
 #include <algorithm>
 #include <charconv>
@@ -34,40 +35,12 @@ void discard(engine::Node* n) {
 
 Shop::Shop(std::string name) : Screen(std::move(name)) {}
 
-engine::ChildDeclarations Shop::declared_children() const {
-    return {
-        child<engine::Label>("Top/Hearts/L_Amount"),
-        child<engine::Label>("Top/L_MoreHearts"),
-        child("Categories"),
-        child("StatesCountries"),
-        child("States"),
-        child<engine::GridContainer>("States/SC_States/GC_States"),
-        child<engine::BaseButton>("States/B_Unlock"),
-        child<engine::Label>("States/B_Unlock/Labels/L_CountryNameISO"),
-        descendant<engine::BaseButton>("B_States"),
-        descendant<engine::BaseButton>("TB_USA"),
-        descendant<engine::BaseButton>("TB_CAN"),
-        descendant<engine::BaseButton>("TB_ENG"),
-    };
-}
-
 void Shop::ready() {
-    l_amount_ = find_as<engine::Label>("Top/Hearts/L_Amount");
-    l_more_hearts_ = find_as<engine::Label>("Top/L_MoreHearts");
-    categories_ = find("Categories");
-    states_countries_ = find("StatesCountries");
-    states_ = find("States");
-    gc_states_ = find_as<engine::GridContainer>("States/SC_States/GC_States");
-    b_unlock_ = find_as<engine::BaseButton>("States/B_Unlock");
-    l_country_name_ = find_as<engine::Label>("States/B_Unlock/Labels/L_CountryNameISO");
-
-    if (auto* b = find_descendant<engine::BaseButton>("B_States"))
-        b->pressed.connect([this] { open_states_countries(); });
-    const std::pair<const char*, const char*> countries[] = {
-        {"TB_USA", "usa"}, {"TB_CAN", "can"}, {"TB_ENG", "eng"}};
-    for (const auto& [button, folder] : countries)
-        if (auto* b = find_descendant<engine::BaseButton>(button))
-            b->pressed.connect([this, f = std::string(folder)] { open_states(f); });
+    if (engine::BaseButton* b = b_states_) b->pressed.connect([this] { open_states_countries(); });
+    const std::pair<engine::BaseButton*, const char*> countries[] = {
+        {tb_usa_, "usa"}, {tb_can_, "can"}, {tb_eng_, "eng"}};
+    for (const auto& [b, folder] : countries)
+        if (b) b->pressed.connect([this, f = std::string(folder)] { open_states(f); });
     if (b_unlock_) b_unlock_->pressed.connect([this] { unlock(); });
     set_processing(true);
 
@@ -87,7 +60,7 @@ void Shop::start_up() {
 
 ParticipantSelection* Shop::participants() const {
     const UiLayer* layer = UiLayer::of(this);
-    return layer ? layer->screen_as<ParticipantSelection>("SelectCountry") : nullptr;
+    return layer ? layer->select_country() : nullptr;
 }
 
 const ParticipantSelection::FolderLists& Shop::state_names() const {
@@ -115,7 +88,7 @@ void Shop::process(double /*dt*/) {
     l_more_hearts_->set_visible(counter_only);
     if (!counter_only) return;
     const UiLayer* layer = UiLayer::of(this);
-    const bool chest = layer && shown(layer->find("TB_Chest"));
+    const bool chest = layer && shown(layer->chest_button());
     const char* key = chest ? "SHOP_MORE_HEARTS" : "SHOP_EARN_HEARTS";
     l_more_hearts_->set_text_key(key);  // a change of language keeps the right one
     l_more_hearts_->set_text(tr(key));

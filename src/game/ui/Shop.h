@@ -3,15 +3,17 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Child.h"
+#include "engine/core/Node.h"
+#include "engine/ui/BaseButton.h"
+#include "engine/ui/GridContainer.h"
+#include "engine/ui/Label.h"
 #include "game/HeartsCounter.h"
 #include "game/TakesGameContext.h"
 #include "game/ui/ParticipantSelection.h"
 #include "game/ui/Screen.h"
 
 namespace engine {
-class BaseButton;
-class GridContainer;
-class Label;
 class TextureButton;
 }  // namespace engine
 
@@ -70,7 +72,6 @@ public:
     const ParticipantSelection::FolderLists& state_isos() const;
 
     void set_visible(bool visible) override;
-    engine::ChildDeclarations declared_children() const override;
     void ready() override;
     void process(double dt) override;
 
@@ -82,18 +83,22 @@ private:
     engine::TextureButton* grid_button(int id) const;
     void select_first_next_frame();
 
-    engine::Label* l_amount_ = nullptr;
-    engine::Label* l_more_hearts_ = nullptr;
-    engine::Node* categories_ = nullptr;
-    engine::Node* states_countries_ = nullptr;
-    engine::Node* states_ = nullptr;
-    engine::GridContainer* gc_states_ = nullptr;
-    engine::BaseButton* b_unlock_ = nullptr;
-    engine::Label* l_country_name_ = nullptr;
+    engine::Child<engine::Label> l_amount_{this, "Top/Hearts/L_Amount"};
+    engine::Child<engine::Label> l_more_hearts_{this, "Top/L_MoreHearts"};
+    engine::Child<engine::GridContainer> gc_states_{this, "States/SC_States/GC_States"};
+    engine::Child<engine::BaseButton> b_unlock_{this, "States/B_Unlock"};
+    engine::Child<engine::Label> l_country_name_{this, "States/B_Unlock/Labels/L_CountryNameISO"};
     ParticipantSelection::FolderLists own_names_;
     ParticipantSelection::FolderLists own_isos_;
     // Counts grid rebuilds, so a selection due from an older grid is dropped.
     int grid_generation_ = 0;
+    engine::Child<engine::Node> categories_{this, "Categories"};
+    engine::Child<engine::Node> states_countries_{this, "StatesCountries"};
+    engine::Child<engine::Node> states_{this, "States"};
+    engine::Descendant<engine::BaseButton> b_states_{this, "B_States"};
+    engine::Descendant<engine::BaseButton> tb_usa_{this, "TB_USA"};
+    engine::Descendant<engine::BaseButton> tb_can_{this, "TB_CAN"};
+    engine::Descendant<engine::BaseButton> tb_eng_{this, "TB_ENG"};
 };
 
 }  // namespace game

@@ -30,11 +30,6 @@ constexpr ColumnBox kNumberBoxes[] = {
     {800, 180}, {980, 180}, {1160, 200}, {1360, 160}, {1520, 220}};
 constexpr engine::Rect2 kFlagBox{{150, 13}, {60, 40}};
 
-// The Header button of each column, in Column order.
-constexpr const char* kSortButtons[] = {"Header/B_SortName", "Header/B_SortRaces",
-                                        "Header/B_SortWins", "Header/B_SortPodiums",
-                                        "Header/B_SortBest", "Header/B_SortMean"};
-
 std::string flag_path(const std::string& code) {
     return "textures/flags/rect/" + code + ".png";
 }
@@ -61,37 +56,11 @@ engine::Label* add_cell(engine::Control& row, const char* name, ColumnBox box, e
 
 Statistics::Statistics(std::string name) : Screen(std::move(name)) {}
 
-engine::ChildDeclarations Statistics::declared_children() const {
-    engine::ChildDeclarations children = {
-        child<engine::Chart>("CH_Followed"),        child<engine::Chart>("CH_Winners"),
-        child<engine::Label>("L_FollowedEmpty"),    child<engine::Label>("L_WinnersEmpty"),
-        child<engine::Control>("SC_Table/VB_Rows"), child<engine::LineEdit>("LE_Search"),
-        child<engine::BaseButton>("B_Close"),       child<engine::Label>("Header/L_SortArrow"),
-    };
-    for (const char* column : {"Name", "Races", "Wins", "Podiums", "Best", "Mean"})
-        children.push_back(child<engine::BaseButton>(std::string("Header/B_Sort") + column));
-    for (const char* total : {"Races", "Laps", "Eliminated", "Hearts"})
-        children.push_back(child<engine::Label>(std::string("Totals/L_") + total));
-    return children;
-}
-
 void Statistics::ready() {
-    followed_ = find_as<engine::Chart>("CH_Followed");
-    winners_ = find_as<engine::Chart>("CH_Winners");
-    followed_empty_ = find_as<engine::Label>("L_FollowedEmpty");
-    winners_empty_ = find_as<engine::Label>("L_WinnersEmpty");
-    rows_ = find_as<engine::Control>("SC_Table/VB_Rows");
-    search_ = find_as<engine::LineEdit>("LE_Search");
-    sort_arrow_ = find_as<engine::Label>("Header/L_SortArrow");
-    if (auto* b = find_as<engine::BaseButton>("B_Close")) b->pressed.connect([this] { close(); });
-    const std::pair<const char*, Column> sorts[] = {
-        {"Header/B_SortName", Column::Name}, {"Header/B_SortRaces", Column::Races},
-        {"Header/B_SortWins", Column::Wins}, {"Header/B_SortPodiums", Column::Podiums},
-        {"Header/B_SortBest", Column::Best}, {"Header/B_SortMean", Column::Mean},
-    };
-    for (const auto& [path, column] : sorts)
-        if (auto* b = find_as<engine::BaseButton>(path))
-            b->pressed.connect([this, column = column] { sort_by(column); });
+    if (b_close_) b_close_->pressed.connect([this] { close(); });
+    for (std::size_t i = 0; i < sort_buttons_.size(); ++i)
+        if (engine::BaseButton* b = sort_buttons_[i])
+            b->pressed.connect([this, column = static_cast<Column>(i)] { sort_by(column); });
     if (search_)
         search_->text_changed.connect([this](const std::string& text) { filter_by_name(text); });
     if (visible()) reload();
@@ -158,15 +127,16 @@ void Statistics::fill_charts() {
 
 void Statistics::fill_totals() {
     const RaceHistory::Totals& t = history_.totals();
-    const std::pair<const char*, std::pair<const char*, std::int64_t>> totals[] = {
-        {"Totals/L_Races", {"STATS_T_RACES", t.races}},
-        {"Totals/L_Laps", {"STATS_T_LAPS", t.laps}},
-        {"Totals/L_Eliminated", {"STATS_T_ELIMINATED", t.eliminated}},
-        {"Totals/L_Hearts", {"STATS_T_HEARTS", t.long_races}},
+    // In the order of totals_.
+    const std::pair<const char*, std::int64_t> totals[] = {
+        {"STATS_T_RACES", t.races},
+        {"STATS_T_LAPS", t.laps},
+        {"STATS_T_ELIMINATED", t.eliminated},
+        {"STATS_T_HEARTS", t.long_races},
     };
-    for (const auto& [path, entry] : totals)
-        if (auto* l = find_as<engine::Label>(path))
-            l->set_text(tr(entry.first) + ": " + std::to_string(entry.second));
+    for (std::size_t i = 0; i < totals_.size(); ++i)
+        if (engine::Label* l = totals_[i])
+            l->set_text(tr(totals[i].first) + ": " + std::to_string(totals[i].second));
 }
 
 void Statistics::sort_by(Column column) {
@@ -189,7 +159,7 @@ bool Statistics::ascending() const {
 
 void Statistics::place_sort_arrow() {
     if (!sort_arrow_) return;
-    const auto* button = find_as<engine::Control>(kSortButtons[static_cast<int>(column_)]);
+    const engine::BaseButton* button = sort_buttons_[static_cast<std::size_t>(column_)];
     if (!button) return;
     const engine::Rect2 b = button->rect();
     const engine::Vec2 size = sort_arrow_->size();

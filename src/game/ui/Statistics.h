@@ -1,18 +1,20 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "engine/core/Child.h"
+#include "engine/core/Children.h"
+#include "engine/ui/BaseButton.h"
+#include "engine/ui/Chart.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LineEdit.h"
 #include "game/RaceHistory.h"
 #include "game/TakesGameContext.h"
 #include "game/ui/MarbleNames.h"
 #include "game/ui/Screen.h"
-
-namespace engine {
-class Chart;
-class Label;
-class LineEdit;
-}  // namespace engine
 
 namespace game {
 
@@ -61,7 +63,6 @@ public:
     }
 
     void set_visible(bool on) override;
-    engine::ChildDeclarations declared_children() const override;
     void ready() override;
 
 private:
@@ -78,13 +79,21 @@ private:
     Column column_ = Column::Wins;
     bool reversed_ = false;
 
-    engine::Chart* followed_ = nullptr;
-    engine::Chart* winners_ = nullptr;
-    engine::Label* followed_empty_ = nullptr;
-    engine::Label* winners_empty_ = nullptr;
-    engine::Control* rows_ = nullptr;
-    engine::LineEdit* search_ = nullptr;
-    engine::Label* sort_arrow_ = nullptr;
+    engine::Child<engine::Chart> followed_{this, "CH_Followed"};
+    engine::Child<engine::Chart> winners_{this, "CH_Winners"};
+    engine::Child<engine::Label> followed_empty_{this, "L_FollowedEmpty"};
+    engine::Child<engine::Label> winners_empty_{this, "L_WinnersEmpty"};
+    engine::Child<engine::Control> rows_{this, "SC_Table/VB_Rows"};
+    engine::Child<engine::LineEdit> search_{this, "LE_Search"};
+    engine::Child<engine::Label> sort_arrow_{this, "Header/L_SortArrow"};
+    engine::Child<engine::BaseButton> b_close_{this, "B_Close"};
+    // The Header button of each column, in Column order.
+    engine::Children<engine::BaseButton> sort_buttons_{
+        this, std::array{"Header/B_SortName", "Header/B_SortRaces", "Header/B_SortWins",
+                         "Header/B_SortPodiums", "Header/B_SortBest", "Header/B_SortMean"}};
+    engine::Children<engine::Label> totals_{
+        this,
+        std::array{"Totals/L_Races", "Totals/L_Laps", "Totals/L_Eliminated", "Totals/L_Hearts"}};
 };
 
 }  // namespace game

@@ -34,41 +34,96 @@ constexpr float kChestLeft = 24, kChestRight = 184, kChestBottom = 184;
 
 }  // namespace
 
-UiLayer::UiLayer(std::string name) : engine::Control(std::move(name)) {
+UiLayer::UiLayer(std::string name)
+    : engine::Control(std::move(name)),
+      b_back_(this, "B_Back"),
+      b_pause_(this, "B_Pause"),
+      tb_chest_(this, "TB_Chest"),
+      quit_note_(this, "P_QuitNote"),
+      passing_note_(this, "P_Note"),
+      main_menu_(this, "MainMenu"),
+      play_options_(this, "PlayOptions"),
+      mode_settings_(this, "ModeSettings"),
+      select_country_(this, "SelectCountry"),
+      select_track_(this, "SelectTrack"),
+      locked_track_info_(this, "LockedTrackInfo"),
+      shop_(this, "Shop"),
+      options_(this, "Options"),
+      credits_(this, "Credits"),
+      achievements_(this, "Achievements"),
+      statistics_(this, "Statistics"),
+      lap_ended_(this, "LapEnded"),
+      pause_menu_(this, "PauseMenu"),
+      rewarded_(this, "Rewarded") {
     set_mouse_filter(engine::MouseFilter::Ignore);
 }
 
-engine::ChildDeclarations UiLayer::declared_children() const {
-    // The screens are declared here, with their classes, because every other
-    // screen reaches them through this layer.
-    return {
-        child<engine::BaseButton>("B_Back"),
-        child<engine::BaseButton>("B_Pause"),
-        child<engine::BaseButton>("TB_Chest"),
-        child<QuitNote>("P_QuitNote"),
-        child<PassingNote>("P_Note"),
-        child<MainMenu>("MainMenu"),
-        child<PlayOptions>("PlayOptions"),
-        child<ModeSettings>("ModeSettings"),
-        child<SelectCountry>("SelectCountry"),
-        child<SelectTrack>("SelectTrack"),
-        child<LockedTrackInfo>("LockedTrackInfo"),
-        child<Shop>("Shop"),
-        child<Options>("Options"),
-        child<Credits>("Credits"),
-        child<Achievements>("Achievements"),
-        child<Statistics>("Statistics"),
-        child<LapEnded>("LapEnded"),
-        child<PauseMenu>("PauseMenu"),
-        child<Rewarded>("Rewarded"),
-    };
+template <class T>
+T* UiLayer::live(const engine::Child<T>& slot) const {
+    return dynamic_cast<T*>(find_live_child(slot.path()));
+}
+
+MainMenu* UiLayer::main_menu() const {
+    return live(main_menu_);
+}
+
+PlayOptions* UiLayer::play_options() const {
+    return live(play_options_);
+}
+
+ModeSettings* UiLayer::mode_settings() const {
+    return live(mode_settings_);
+}
+
+SelectCountry* UiLayer::select_country() const {
+    return live(select_country_);
+}
+
+SelectTrack* UiLayer::select_track() const {
+    return live(select_track_);
+}
+
+LockedTrackInfo* UiLayer::locked_track_info() const {
+    return live(locked_track_info_);
+}
+
+Shop* UiLayer::shop() const {
+    return live(shop_);
+}
+
+Options* UiLayer::options() const {
+    return live(options_);
+}
+
+Credits* UiLayer::credits() const {
+    return live(credits_);
+}
+
+Achievements* UiLayer::achievements() const {
+    return live(achievements_);
+}
+
+Statistics* UiLayer::statistics() const {
+    return live(statistics_);
+}
+
+LapEnded* UiLayer::lap_ended() const {
+    return live(lap_ended_);
+}
+
+PauseMenu* UiLayer::pause_menu() const {
+    return live(pause_menu_);
+}
+
+Rewarded* UiLayer::rewarded() const {
+    return live(rewarded_);
 }
 
 void UiLayer::ready() {
-    if (auto* b = find_as<engine::BaseButton>("B_Back")) b->pressed.connect([this] { back(); });
-    if (auto* b = find_as<engine::BaseButton>("B_Pause")) b->pressed.connect([this] { pause(); });
-    if (auto* b = find_as<engine::BaseButton>("TB_Chest")) b->pressed.connect([this] { chest(); });
-    if (engine::Control* menu = screen("MainMenu")) stack_.push_back({menu, Cover::Whole});
+    if (b_back_) b_back_->pressed.connect([this] { back(); });
+    if (b_pause_) b_pause_->pressed.connect([this] { pause(); });
+    if (tb_chest_) tb_chest_->pressed.connect([this] { chest(); });
+    if (engine::Control* menu = main_menu()) stack_.push_back({menu, Cover::Whole});
 }
 
 UiLayer* UiLayer::of(const engine::Node* node) {
@@ -191,7 +246,7 @@ void UiLayer::show_stack() {
         }
     for (std::size_t i = 0; i < first_shown; ++i) show(stack_[i].screen, false);
     const bool covered = first_shown > 0 && stack_[first_shown].cover == Cover::Whole;
-    show(find("B_Back"), covered);
+    show(b_back_, covered);
     for (std::size_t i = first_shown; i < stack_.size(); ++i) {
         if (!stack_[i].screen->visible()) stack_[i].screen->set_visible(true);
         if (changes_ != pass) return;  // that screen moved on by itself
@@ -216,7 +271,7 @@ bool UiLayer::escape() {
     // would; then the on-screen back button, wherever it is shown.
     if (auto* screen = dynamic_cast<Screen*>(stack_.back().screen); screen && screen->cancel())
         return true;
-    if (const engine::Node* b = find("B_Back"); b && b->visible()) {
+    if (const engine::Node* b = b_back_; b && b->visible()) {
         back();
         return true;
     }
@@ -225,29 +280,29 @@ bool UiLayer::escape() {
 
 void UiLayer::pause() {
     // Without a pause screen there would be no way to resume.
-    engine::Control* menu = screen("PauseMenu");
+    engine::Control* menu = pause_menu();
     if (!menu) return;
     open(*menu, Cover::Over);
-    show(find("B_Pause"), false);
+    show(b_pause_, false);
     if (engine::SceneTree* t = tree()) t->set_paused(true);
 }
 
 void UiLayer::resume() {
     if (engine::SceneTree* t = tree()) t->set_paused(false);
-    if (engine::Control* menu = screen("PauseMenu")) close(*menu);
-    show(find("B_Pause"), true);
+    if (engine::Control* menu = pause_menu()) close(*menu);
+    show(b_pause_, true);
 }
 
 void UiLayer::chest() {
-    open("Rewarded", Cover::Over);
+    if (engine::Control* dialog = rewarded()) open(*dialog, Cover::Over);
 }
 
 void UiLayer::show_note(std::string_view message_key, const WatchClock* clock) {
-    if (auto* note = find_as<PassingNote>("P_Note")) note->show(message_key, clock);
+    if (PassingNote* note = passing_note_) note->show(message_key, clock);
 }
 
 void UiLayer::follow_reading_direction(bool right_to_left) {
-    if (auto* back = find_as<engine::Button>("B_Back")) {
+    if (auto* back = dynamic_cast<engine::Button*>(b_back_.get())) {
         back->set_anchors_preset(right_to_left ? engine::AnchorPreset::TopRight
                                                : engine::AnchorPreset::TopLeft);
         if (right_to_left)
@@ -256,7 +311,7 @@ void UiLayer::follow_reading_direction(bool right_to_left) {
             back->set_offsets(kBackLeft, kCornerTop, kBackRight, kBackBottom);
         back->set_icon_mirrored(right_to_left);
     }
-    if (auto* chest = find_as<engine::Control>("TB_Chest")) {
+    if (engine::Control* chest = tb_chest_) {
         chest->set_anchors_preset(right_to_left ? engine::AnchorPreset::TopLeft
                                                 : engine::AnchorPreset::TopRight);
         if (right_to_left)

@@ -3,11 +3,32 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Child.h"
 #include "engine/ui/Control.h"
+
+namespace engine {
+class BaseButton;
+}  // namespace engine
 
 namespace game {
 
 class WatchClock;
+class QuitNote;
+class PassingNote;
+class MainMenu;
+class PlayOptions;
+class ModeSettings;
+class SelectCountry;
+class SelectTrack;
+class LockedTrackInfo;
+class Shop;
+class Options;
+class Credits;
+class Achievements;
+class Statistics;
+class LapEnded;
+class PauseMenu;
+class Rewarded;
 
 // The screen layer `UI` (a child of App, 1920 x 1080 view px): holds every
 // screen, the floating buttons B_Back, B_Pause and TB_Chest and the quit
@@ -33,6 +54,27 @@ public:
     static void raise(engine::Control& screen, Cover cover = Cover::Whole);
     // Closes `screen` through its layer, or just hides it outside one.
     static void dismiss(engine::Control& screen);
+
+    // The corner buttons while the layer holds them.
+    engine::BaseButton* back_button() const { return b_back_; }
+    engine::BaseButton* pause_button() const { return b_pause_; }
+    engine::BaseButton* chest_button() const { return tb_chest_; }
+    // Each screen of the layer, or nullptr; found live, as a screen may be
+    // replaced while the layer runs.
+    MainMenu* main_menu() const;
+    PlayOptions* play_options() const;
+    ModeSettings* mode_settings() const;
+    SelectCountry* select_country() const;
+    SelectTrack* select_track() const;
+    LockedTrackInfo* locked_track_info() const;
+    Shop* shop() const;
+    Options* options() const;
+    Credits* credits() const;
+    Achievements* achievements() const;
+    Statistics* statistics() const;
+    LapEnded* lap_ended() const;
+    PauseMenu* pause_menu() const;
+    Rewarded* rewarded() const;
 
     // The screen called `name` among the layer's children, or nullptr.
     engine::Control* screen(std::string_view name) const;
@@ -85,8 +127,6 @@ public:
     // `clock` runs the race (see PassingNote::show).
     void show_note(std::string_view message_key, const WatchClock* clock = nullptr);
 
-    engine::ChildDeclarations declared_children() const override;
-
     void ready() override;
 
 private:
@@ -104,6 +144,33 @@ private:
     // Shows the top screen and the ones it is drawn over, hides the rest,
     // and shows B_Back while a whole screen covers the bottom one.
     void show_stack();
+
+    // A screen's slot found live (see the screen accessors).
+    template <class T>
+    T* live(const engine::Child<T>& slot) const;
+
+    // Declared once, in the constructor: the corner buttons, the quit note and
+    // the screens, with their classes, because every other screen reaches
+    // them through this layer.
+    engine::Child<engine::BaseButton> b_back_;
+    engine::Child<engine::BaseButton> b_pause_;
+    engine::Child<engine::BaseButton> tb_chest_;
+    engine::Child<QuitNote> quit_note_;
+    engine::Child<PassingNote> passing_note_;
+    engine::Child<MainMenu> main_menu_;
+    engine::Child<PlayOptions> play_options_;
+    engine::Child<ModeSettings> mode_settings_;
+    engine::Child<SelectCountry> select_country_;
+    engine::Child<SelectTrack> select_track_;
+    engine::Child<LockedTrackInfo> locked_track_info_;
+    engine::Child<Shop> shop_;
+    engine::Child<Options> options_;
+    engine::Child<Credits> credits_;
+    engine::Child<Achievements> achievements_;
+    engine::Child<Statistics> statistics_;
+    engine::Child<LapEnded> lap_ended_;
+    engine::Child<PauseMenu> pause_menu_;
+    engine::Child<Rewarded> rewarded_;
 
     std::vector<Entry> stack_;
     // Counts stack changes, so that a screen that opens another while being

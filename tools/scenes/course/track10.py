@@ -21,6 +21,7 @@ MIDDLE = (225, 700)                # the row's band, y
 BOTTOM_BAND = (720, FLOOR)         # sideways right, y (the entry)
 ROW_Y = (520, 540)                 # the fifteen obstacles, top and bottom
 ROW_COUNT = 15
+OBSTACLE_BITS = 1                  # the row's layer and mask while an obstacle is there
 FINISH_X = (840, 920)              # teleport "1"'s main shape, the middle band's low point
 FINISH_Y = 668
 # Teleport "1"'s second shape sits (1812, 395) from the teleport, scale 2 (a
@@ -94,7 +95,7 @@ def obstacles():
         x0 = LEFT + width * k
         outline = rect_pts(x0 + 1, ROW_Y[0], x0 + width - 1, ROW_Y[1])
         blocks.append(node("StaticBody", str(k + 1), {
-            "layer": 1, "mask": 1, "bounce": 0.2, "friction": 0.5}, [
+            "layer": OBSTACLE_BITS, "mask": OBSTACLE_BITS, "bounce": 0.2, "friction": 0.5}, [
             polygon_shape("Shape", outline),
             drawing("Draw", outline, OBSTACLE_COLOUR)]))
     return blocks

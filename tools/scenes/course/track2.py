@@ -38,6 +38,7 @@ UPDRAFT_TOP = 720                  # the gravity-up zone: from here down to the 
 # Nine gravity-down zones sweep to and fro in a 3 x 3 grid over the column.
 ZONE_ROWS = (370, 505, 640)
 ZONE_RADIUS = 16
+MOVING_ZONE_BITS = 2               # the moving zones' layer and mask while they act
 
 # Finish shaft: a gap that only marbles passing through each other can use,
 # then the split onto the two end teleports.
@@ -122,7 +123,7 @@ def gravity_down_paths():
             x0 = COLUMN_LEFT + cell * c + ZONE_RADIUS
             x1 = COLUMN_LEFT + cell * (c + 1) - ZONE_RADIUS
             zone = area("A_GravityDown", [circle_shape("Shape", 0, 0, ZONE_RADIUS)],
-                        {"layer": 2, "mask": 2}, [
+                        {"layer": MOVING_ZONE_BITS, "mask": MOVING_ZONE_BITS}, [
                             drawing("Zone", disc(0, 0, ZONE_RADIUS), MOVING_ZONE_COLOUR),
                             node("Line2D", "Rim", {"points": pts(disc(0, 0, ZONE_RADIUS)),
                                                    "closed": True, "width": 2,

@@ -137,17 +137,21 @@ def fix_stuck_shapes():
     return shapes
 
 
+FIRST_PAD_BITS = 4   # the jump pads of the first kind (left column)
+SECOND_PAD_BITS = 8  # and of the second kind (under the right column's ramps)
+
+
 def jump_pads():
     """(name, layer, points): on the left column's floor, pads of the first
     kind; under the right column's ramps, pads of the second kind."""
     def on_floor(a, b):
         return [(a, floor_y(a) - 6), (b, floor_y(b) - 6), (b, floor_y(b) + 6), (a, floor_y(a) + 6)]
     return [
-        ("Pad1", 4, on_floor(440, 500)),
-        ("Pad2", 4, on_floor(600, 660)),
-        ("Pad3", 4, on_floor(760, 830)),
-        ("Pad4", 8, bar(1060, 215, 110, 14, -14)),
-        ("Pad5", 8, bar(1300, 265, 110, 14, 16)),
+        ("Pad1", FIRST_PAD_BITS, on_floor(440, 500)),
+        ("Pad2", FIRST_PAD_BITS, on_floor(600, 660)),
+        ("Pad3", FIRST_PAD_BITS, on_floor(760, 830)),
+        ("Pad4", SECOND_PAD_BITS, bar(1060, 215, 110, 14, -14)),
+        ("Pad5", SECOND_PAD_BITS, bar(1300, 265, 110, 14, 16)),
     ]
 
 

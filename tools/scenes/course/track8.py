@@ -133,9 +133,12 @@ def jump_ramp():
     return ramp
 
 
+PULSE_BITS = 4  # the pulsing areas' layer and mask while they act
+
+
 def pad(name, x0, y0, x1, y1, colour):
     """A pulsing area, drawn as a strip on the surface it sits on."""
-    return area(name, [rect_shape("Shape", x0, y0, x1, y1)], {"layer": 4, "mask": 4},
+    return area(name, [rect_shape("Shape", x0, y0, x1, y1)], {"layer": PULSE_BITS, "mask": PULSE_BITS},
                 [drawing("Draw", rect_pts(x0, y1 - 6, x1, y1), colour)])
 
 

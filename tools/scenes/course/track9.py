@@ -26,6 +26,7 @@ RINGS = [
     ("5", 395, 3, 300, "c77dff"),
 ]
 TELEPORT_TOP = 868                 # below the outer ring's lowest point (853)
+SOLID_MASK = 2                     # a ring's mask while marbles meet it
 TELEPORT_XS = [LEFT, 753, 1087, RIGHT]
 ENTRY = (200, -40, 380, 60)        # the top of the left channel (map px)
 
@@ -58,7 +59,7 @@ def ring(name, radius, gaps, first_gap, colour):
     shapes = [polygon_shape(f"Shape{i}", p) for i, p in enumerate(pieces)]
     draws = [drawing(f"Draw{i}", p, "ffffff") for i, p in enumerate(pieces)]
     return node("KinematicBody", name, {
-        "position": list(HUB), "layer": 0, "mask": 2, "animated": True,
+        "position": list(HUB), "layer": 0, "mask": SOLID_MASK, "animated": True,
         "modulate": colour, "bounce": 0.3, "friction": 0.5}, shapes + draws)
 
 
