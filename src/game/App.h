@@ -23,9 +23,9 @@
 #include "game/AudioPlayer.h"
 #include "game/Catalogue.h"
 #include "game/ConnectivityProbe.h"
-#include "game/GameServices.h"
 #include "game/GameContext.h"
 #include "game/GameRoot.h"
+#include "game/GameServices.h"
 #include "game/GameSettings.h"
 #include "game/HttpRequest.h"
 #include "game/Leaderboard.h"
@@ -72,7 +72,6 @@ public:
     App();
     ~App() override;
     std::string_view type_name() const override { return "App"; }
-
 
     // ---- Named children, found at ready() (nullptr when missing).
     engine::Control* ui() const override { return ui_; }                  // UI

@@ -28,8 +28,7 @@ public:
     // Texts and country names come from `game` (none: the message keys and
     // no names), country codes from `country_isos` (indexed by a country
     // button's id).
-    void bind(const GameContext* game,
-              const std::vector<std::string>& country_isos);
+    void bind(const GameContext* game, const std::vector<std::string>& country_isos);
 
     void show_count(std::size_t participants);
     void show_followed_prompt();
