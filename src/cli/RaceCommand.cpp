@@ -78,6 +78,7 @@ void print_ranking_and_summary(const game::GameOptions& options,
 const char* const kRaceUsage =
     "usage: quandrel race [--track ID] [--preset 0-7 | --marbles CODE,CODE,...]\n"
     "                     [--follow CODE] [--elim N] [--seed N] [--replays N] [--data-dir DIR]\n"
+    "                     [--drum-seconds S]\n"
     "                     [--json] [--window [--pause S] [--frames N] [--screenshot PNG] [--script "
     "FILE]]\n"
     "One whole race, headless (or in a window at real speed), printed lap by lap\n"
@@ -85,7 +86,9 @@ const char* const kRaceUsage =
     "--data-dir the finished race is added to that folder's race history.\n"
     "--random-tracks draws each lap's track from --unlocked (or the settings file's\n"
     "unlocked tracks); --track must then be one of them. With --data-dir each replay\n"
-    "costs one of the folder's hearts and replays never add to them.\n"
+    "costs one of the folder's hearts and replays never add to them. --drum-seconds\n"
+    "turns the drum that long before the race starts, as a player's time in the menus\n"
+    "does (0 by default: the drum has not mixed the marbles).\n"
     "Exit codes: 0 the final ranking was reached (or the race was left for the menu),\n"
     "1 the window closed first, 2 bad arguments or an unusable --data-dir, 3 the race\n"
     "stalled or no window could be opened, 4 a script step failed, 5 the finished race\n"
@@ -107,6 +110,7 @@ int run_race(std::vector<std::string> words) {
     const auto elim = args.take_int("--elim", 1, 10000);
     const auto seed = args.take_u64("--seed");
     const auto replays = args.take_int("--replays", 0, 1000);
+    const auto drum_seconds = args.take_int("--drum-seconds", 0, 600);
     const auto data_dir = args.take("--data-dir");
     const bool json = args.take_flag("--json");
     const bool window = args.take_flag("--window");
@@ -164,6 +168,7 @@ int run_race(std::vector<std::string> words) {
     }
     options.elim_per_lap = static_cast<int>(elim.value_or(20));
     options.replays = static_cast<int>(replays.value_or(0));
+    options.drum_seconds = static_cast<int>(drum_seconds.value_or(0));
     // The game books the race it finishes into the folder given, and only there.
     options.record_history = data_dir.has_value();
     options.seed = seed ? *seed : std::random_device{}();

@@ -30,6 +30,9 @@ struct GameOptions {
     // The last resort's wait (simulated seconds without a finish) before it
     // sends resting or lost marbles back onto the course; 0: never.
     double rescue_seconds = LapRescue::kDefaultWaitSeconds;
+    // Simulated seconds the drum turns before the race is launched, as it
+    // does while a player goes through the menus; 0: launched at once.
+    int drum_seconds = 0;
 };
 
 }  // namespace game

@@ -103,6 +103,8 @@ bool RaceRunner::launch() {
     // every one of them hidden; the runner goes the same way without them.
     if (auto* layer = dynamic_cast<UiLayer*>(a->ui()))
         if (engine::Node* menu = layer->main_menu()) menu->set_visible(false);
+    for (int k = 0; k < options_.drum_seconds * engine::SceneTree::kStepsPerSecond; ++k)
+        tree_->step();
     a->race_flow().set_participants(static_cast<int>(options_.participants.size()));
     if (!a->race_flow().launch(options_.participants)) {
         error_ = "track " + options_.track + " cannot be built: no race without a track";

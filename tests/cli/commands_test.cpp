@@ -88,6 +88,32 @@ TEST(CommandArgs, HelpPrintsTheUsageAndARepeatedFlagIsRefused) {
     EXPECT_EQ(r.err, "quandrel play: --frames is repeated\n");
 }
 
+// The drum's turning before the launch is part of the seeded race: the same
+// command gives the same race, and the marbles it mixed finish in another
+// order than the unmixed drum's.
+TEST(CommandRace, DrumSecondsArePartOfTheSeededRace) {
+    const Words field = {"--marbles", "FRA,DEU,ITA,ESP,PRT,BEL,NLD,AUT,POL,CZE",
+                         "--elim",    "3",
+                         "--track",   "1",
+                         "--seed",    "7"};
+    const auto ranking = [](const Outcome& r) {
+        const auto from = r.out.find("\n1 ");
+        return r.out.substr(from, r.out.find("summary:") - from);
+    };
+    const Outcome at_once = race(field);
+    Words mixed_words = field;
+    mixed_words.insert(mixed_words.end(), {"--drum-seconds", "5"});
+    const Outcome mixed = race(mixed_words);
+    const Outcome again = race(mixed_words);
+    ASSERT_EQ(at_once.rc, 0) << at_once.err;
+    ASSERT_EQ(mixed.rc, 0) << mixed.err;
+    EXPECT_EQ(ranking(mixed), ranking(again));
+    EXPECT_NE(ranking(mixed), ranking(at_once));
+    const Outcome refused = race({"--drum-seconds", "601"});
+    EXPECT_EQ(refused.rc, 2);
+    EXPECT_NE(refused.err.find("--drum-seconds"), std::string::npos) << refused.err;
+}
+
 // Files that used to crash or hang a race: each race now ends cleanly.
 TEST(CommandRace, DamagedSettingsFilesStillRaceToTheEnd) {
     struct Case {
