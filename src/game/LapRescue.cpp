@@ -8,7 +8,6 @@
 #include "engine/physics/Area.h"
 #include "game/CountryMarble.h"
 #include "game/MapTemplate.h"
-#include "game/RaceRules.h"
 #include "game/tracks/Teleporting.h"
 #include "game/tracks/Track.h"
 
@@ -50,16 +49,13 @@ void LapRescue::lap_opened(std::uint64_t step) {
 }
 
 std::vector<CountryMarble*> LapRescue::unbooked_marbles(engine::Node& scene) const {
+    std::vector<engine::PhysicsBody*> bodies;
+    CountryMarble::collect(scene, bodies);
     std::vector<CountryMarble*> marbles;
-    each_node(scene, [&](engine::Node& node) {
-        auto* marble = dynamic_cast<CountryMarble*>(&node);
-        if (!marble || marble->is_queued_for_deletion() ||
-            !race_rules::is_marble_scene_path(marble->scene_path()))
-            return;
-        const bool booked = marble->booked_step != CountryMarble::kNeverBooked &&
-                            marble->booked_step >= lap_open_step_;
-        if (!booked) marbles.push_back(marble);
-    });
+    for (engine::PhysicsBody* body : bodies) {
+        auto* marble = static_cast<CountryMarble*>(body);
+        if (marble->in_race() && !marble->booked_since(lap_open_step_)) marbles.push_back(marble);
+    }
     return marbles;
 }
 

@@ -165,8 +165,7 @@ void MapTemplate::on_push(engine::PhysicsBody* body, float direction) {
 
 bool MapTemplate::finished_this_lap(const engine::PhysicsBody* body) const {
     const auto* marble = dynamic_cast<const CountryMarble*>(body);
-    return marble && marble->booked_step != CountryMarble::kNeverBooked &&
-           marble->booked_step >= lap_open_step_;
+    return marble && marble->booked_since(lap_open_step_);
 }
 
 void MapTemplate::on_pocket(engine::PhysicsBody* body) {

@@ -24,6 +24,10 @@ public:
     // World step of its last booking, so that one finish is booked once even
     // when two finish areas report the marble in the same step.
     std::uint64_t booked_step = kNeverBooked;
+    // Whether it was booked at `step` or later (in a lap that began then).
+    bool booked_since(std::uint64_t step) const {
+        return booked_step != kNeverBooked && booked_step >= step;
+    }
 
     // Whether it runs in the race at all (a body of another kind that
     // carries the behaviour is never booked).

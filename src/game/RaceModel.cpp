@@ -44,7 +44,7 @@ void RaceModel::start_race() {
 
 void RaceModel::lap_set_up() {
     RaceState& r = race_;
-    booked_this_lap_.clear();
+    lap_set_up_step_ = world_.step();
     if (r.final_lap) r.spots_left = r.countries_left;
     lap_prepared.emit();
 }
@@ -54,8 +54,7 @@ void RaceModel::marble_ended(RaceEntrant* marble) {
     // One place a lap, however often a marble is reported: by a second
     // finish in the step that booked it, or as a qualifier that found its
     // way back onto the course.
-    std::string code = marble->code();
-    if (!booked_this_lap_.insert(code).second) return;
+    if (marble->booked_since(lap_set_up_step_)) return;
     marble->booked_step = world_.step();
     RaceState& r = race_;
     r.spots_left -= 1;
@@ -64,7 +63,7 @@ void RaceModel::marble_ended(RaceEntrant* marble) {
     Finish f;
     f.position = r.finished;
     f.flag = marble->flag_texture();
-    f.code = std::move(code);
+    f.code = marble->code();
     const auto& followed = settings_.sel_country_iso;
     f.followed = followed && *followed == f.code;
     marble->result = f.position;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Signal.h"
@@ -150,9 +150,9 @@ private:
     LapRescue rescue_;
     // The marbles of the running lap that stay in the race, in finishing order.
     std::vector<std::string> qualifiers_;
-    // Every marble booked in the running lap: a marble that somehow reaches
-    // a finish again in the same lap must not take a second place.
-    std::unordered_set<std::string> booked_this_lap_;
+    // The world step the running lap was set up at: a marble booked since
+    // then has its place in the lap, however often it reaches a finish again.
+    std::uint64_t lap_set_up_step_ = 0;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
