@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <utility>
 
 #include "engine/core/NodeHandle.h"
 
@@ -23,19 +24,21 @@ public:
     // What letting a marble in does: the track's own entry.
     using LetIn = std::function<void(engine::PhysicsBody&)>;
 
-    explicit EntryQueue(int steps_apart) : steps_apart_(steps_apart), since_(steps_apart) {}
+    EntryQueue(int steps_apart, LetIn let_in)
+        : steps_apart_(steps_apart), since_(steps_apart), let_in_(std::move(let_in)) {}
 
     // A marble reached the entry: let in at once when due, else it waits.
-    void arrive(engine::PhysicsBody* body, const LetIn& let_in);
+    void arrive(engine::PhysicsBody* body);
     // Once every physics step: lets the next waiting marble in when due.
-    void step(const LetIn& let_in);
+    void step();
     std::size_t waiting() const { return waiting_.size(); }
 
 private:
-    void let_in_next(const LetIn& let_in);
+    void let_in_next();
 
     int steps_apart_;
     int since_;  // steps since a marble was last let in
+    LetIn let_in_;
     std::deque<engine::NodeHandle<engine::PhysicsBody>> waiting_;
 };
 

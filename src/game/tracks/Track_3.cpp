@@ -48,7 +48,7 @@ void Track_3::add_ramps(const Bank& bank, float speed) {
 
 void Track_3::physics_process(double /*dt*/) {
     for (const Ramp& ramp : ramps_) ramp.motor->set_angular_velocity(ramp.speed);
-    entry_.step([this](engine::PhysicsBody& b) { let_in(b); });
+    entry_.step();
 }
 
 void Track_3::let_in(engine::PhysicsBody& body) {
@@ -98,7 +98,7 @@ void Track_3::send_to(engine::PhysicsBody* body, const std::string& point) const
 }
 
 void Track_3::on_entry(engine::PhysicsBody* body) {
-    entry_.arrive(body, [this](engine::PhysicsBody& b) { let_in(b); });
+    entry_.arrive(body);
 }
 
 void Track_3::on_teleport(int n, engine::PhysicsBody* body) {

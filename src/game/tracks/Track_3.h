@@ -115,7 +115,7 @@ private:
     static_assert(course::track_3::Teleports_n.size() == kTeleports);
     // The arrival points "1" to "8".
     engine::Children<engine::Node2D> points_{this, course::track_3::TP_Positions_n};
-    EntryQueue entry_{kEntryStepsApart};
+    EntryQueue entry_{kEntryStepsApart, [this](engine::PhysicsBody& b) { let_in(b); }};
 };
 
 }  // namespace game

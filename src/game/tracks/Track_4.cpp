@@ -35,7 +35,7 @@ void Track_4::ready() {
 void Track_4::physics_process(double /*dt*/) {
     for (engine::RigidBody* arm : arms_)
         if (arm) arm->set_angular_velocity(kArmSpeed);
-    entry_.step([this](engine::PhysicsBody& b) { let_in(b); });
+    entry_.step();
 }
 
 void Track_4::set_tint(Teleport& tp, bool lime) {
@@ -76,7 +76,7 @@ void Track_4::send_to(engine::PhysicsBody* body, bool& alternate, int first, int
 }
 
 void Track_4::on_entry(engine::PhysicsBody* body) {
-    entry_.arrive(body, [this](engine::PhysicsBody& b) { let_in(b); });
+    entry_.arrive(body);
 }
 
 void Track_4::let_in(engine::PhysicsBody& body) {

@@ -103,7 +103,7 @@ private:
     engine::Child<engine::Area> a_track_tp_{this, course::track_4::A_TrackTP};
     engine::Child<engine::Node> teleport_group_{this, course::track_4::Teleports};
     const engine::Node* teleport_group() const override { return teleport_group_; }
-    EntryQueue entry_{kEntryStepsApart};
+    EntryQueue entry_{kEntryStepsApart, [this](engine::PhysicsBody& b) { let_in(b); }};
 };
 
 }  // namespace game
