@@ -126,18 +126,19 @@ void MapTemplate::close_barrier() {
 }
 
 engine::Task MapTemplate::start_lap(double delay) {
+    // The tunnel's counter asks for lap 1 again for every marble that falls
+    // through it in the delay; a second start would count the outflow from
+    // zero half-way through it, and the barrier would stay open into lap 2.
+    if (lap_start_waiting_) co_return;
+    lap_start_waiting_ = true;
     if (model_) model_->note_lap_start();
     co_await engine::wait(this, delay);
-    // Only a closed barrier opening starts the lap: a second start_lap of
-    // the same lap finds it open.
-    const bool was_closed = sb_startbarrier && sb_startbarrier->visible();
+    lap_start_waiting_ = false;
     open_barrier();
-    if (model_) {
-        // The last resort waits from every opening, even one that found the
-        // barrier open because a lost marble never passed the exit counter.
-        if (tree()) model_->rescue().lap_opened(tree()->steps());
-        if (was_closed) model_->lap_opened();
-    }
+    // Every start that gets here is a lap's or a replay's, also one that finds
+    // the barrier open because a lost marble never passed the exit counter:
+    // it is timed, booked in the history and waited for by the last resort.
+    if (model_) model_->lap_opened();
     check_stuck_marbles = true;
     constant_vel = false;
     a_monitor_rate = kRateRacing;

@@ -100,7 +100,8 @@ public:
 
     // Has the race model note the lap's starting numbers at once, then after
     // `delay` seconds opens the barrier (the lap starts), switches to racing
-    // mode and plays "go".
+    // mode and plays "go". A call while an earlier one still waits is the
+    // same start asked again and does nothing.
     engine::Task start_lap(double delay = 1.0);
 
     // The first shape of A_IncreaseVelX (the one whose half-width switches).
@@ -123,6 +124,8 @@ private:
     void on_counter(engine::PhysicsBody* body);
     void on_out_counter(engine::PhysicsBody* body);
 
+    // A start_lap is waiting out its delay.
+    bool lap_start_waiting_ = false;
     RaceModel* model_ = nullptr;
     engine::Random* rng_ = nullptr;
     SoundEffects* sounds_ = nullptr;

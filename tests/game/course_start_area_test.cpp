@@ -339,3 +339,43 @@ TEST(CourseMap, EntryCounterStartsTheFirstLapOnly) {
 }
 
 }  // namespace
+
+TEST(CourseMap, TheFirstLapStartsOnceHoweverOftenTheCounterAsks) {
+    Course c;
+    game::MapTemplate* map = c.map();
+    engine::Area* counter = c.map_area("A_MarbleCounter");
+    engine::Area* out = c.map_area("A_MarbleOutCounter");
+    game::RaceState& race = c.app->race();
+    race.num_countries = race.countries_left = 3;
+    race.current_lap = 1;
+    race.spots_left = 2;
+    int starts = 0;
+    c.app->race_model().lap_started.connect([&starts](int) { ++starts; });
+    const std::size_t go = c.sounds("go");
+
+    for (int i = 0; i < 3; ++i) counter->body_entered.emit(c.marble(i));
+    c.run_seconds(2);
+    // A marble falling through the counter again while the start waits asks
+    // for the same start: it must not start the lap a second time 2 s later,
+    // counting the outflow from zero again half-way through it.
+    counter->body_entered.emit(c.marble(0));
+    c.run_seconds(3.2);
+    ASSERT_FALSE(map->sb_startbarrier->visible());
+    out->body_entered.emit(c.marble(0));
+    c.run_seconds(2.5);
+    out->body_entered.emit(c.marble(1));
+    out->body_entered.emit(c.marble(2));
+    EXPECT_TRUE(map->sb_startbarrier->visible()) << "the whole outflow closes the barrier";
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(c.sounds("go"), go + 1);
+
+    // A lap whose barrier a lost marble left open is started all the same.
+    map->start_lap(0.0);
+    c.tree.step();
+    out->body_entered.emit(c.marble(0));
+    race.current_lap = 2;
+    map->start_lap(0.0);
+    c.tree.step();
+    EXPECT_EQ(starts, 3);
+    EXPECT_EQ(map->marble_out_tunnel, 0);
+}
