@@ -857,6 +857,7 @@ inline constexpr char A_Gravity_Up[] = "A_Gravity_Up";
 inline constexpr char A_Gravity_Up_Shape0[] = "A_Gravity_Up/Shape0";
 inline constexpr char A_Gravity_Left[] = "A_Gravity_Left";
 inline constexpr char A_Gravity_Left_Shape0[] = "A_Gravity_Left/Shape0";
+inline constexpr char A_Gravity_Left_Shape1[] = "A_Gravity_Left/Shape1";
 inline constexpr char A_Gravity_Down[] = "A_Gravity_Down";
 inline constexpr char A_Gravity_Down_Shape0[] = "A_Gravity_Down/Shape0";
 inline constexpr char A_Vel_Up[] = "A_Vel_Up";
@@ -877,7 +878,7 @@ inline constexpr char A_TrackTP[] = "A_TrackTP";
 inline constexpr char A_TrackTP_Shape[] = "A_TrackTP/Shape";
 
 // Every node path above, in scene order.
-inline constexpr std::array<std::string_view, 48> kNodes{"SB_Frame", "SB_Pegs", "Intermittent", "Intermittent/1", "Intermittent/2", "Intermittent/3", "Intermittent/4", "Intermittent/5", "Intermittent/6", "Intermittent/7", "Intermittent/8", "Intermittent/9", "Intermittent/10", "Intermittent/11", "Intermittent/12", "Intermittent/13", "Intermittent/14", "Intermittent/15", "Teleports", "Teleports/1", "Teleports/1/Shape", "Teleports/1/Shape2", "Teleports/2", "Teleports/2/Shape", "A_Gravity_Right", "A_Gravity_Right/Shape0", "A_Gravity_Up", "A_Gravity_Up/Shape0", "A_Gravity_Left", "A_Gravity_Left/Shape0", "A_Gravity_Down", "A_Gravity_Down/Shape0", "A_Vel_Up", "A_Vel_Up/Shape0", "A_Vel_Up/Shape1", "A_Vel_Up2", "A_Vel_Up2/Shape0", "A_Vel_Up2/Shape1", "A_Vel_Left", "A_Vel_Left/Shape0", "A_Vel_Right", "A_Vel_Right/Shape0", "FixStuck2", "FixStuck2/Shape", "FixStuck", "FixStuck/Shape", "A_TrackTP", "A_TrackTP/Shape"};
+inline constexpr std::array<std::string_view, 49> kNodes{"SB_Frame", "SB_Pegs", "Intermittent", "Intermittent/1", "Intermittent/2", "Intermittent/3", "Intermittent/4", "Intermittent/5", "Intermittent/6", "Intermittent/7", "Intermittent/8", "Intermittent/9", "Intermittent/10", "Intermittent/11", "Intermittent/12", "Intermittent/13", "Intermittent/14", "Intermittent/15", "Teleports", "Teleports/1", "Teleports/1/Shape", "Teleports/1/Shape2", "Teleports/2", "Teleports/2/Shape", "A_Gravity_Right", "A_Gravity_Right/Shape0", "A_Gravity_Up", "A_Gravity_Up/Shape0", "A_Gravity_Left", "A_Gravity_Left/Shape0", "A_Gravity_Left/Shape1", "A_Gravity_Down", "A_Gravity_Down/Shape0", "A_Vel_Up", "A_Vel_Up/Shape0", "A_Vel_Up/Shape1", "A_Vel_Up2", "A_Vel_Up2/Shape0", "A_Vel_Up2/Shape1", "A_Vel_Left", "A_Vel_Left/Shape0", "A_Vel_Right", "A_Vel_Right/Shape0", "FixStuck2", "FixStuck2/Shape", "FixStuck", "FixStuck/Shape", "A_TrackTP", "A_TrackTP/Shape"};
 
 inline constexpr std::array<std::string_view, 15> Intermittent_n{"Intermittent/1", "Intermittent/2", "Intermittent/3", "Intermittent/4", "Intermittent/5", "Intermittent/6", "Intermittent/7", "Intermittent/8", "Intermittent/9", "Intermittent/10", "Intermittent/11", "Intermittent/12", "Intermittent/13", "Intermittent/14", "Intermittent/15"};
 inline constexpr std::array<std::string_view, 2> Teleports_n{"Teleports/1", "Teleports/2"};

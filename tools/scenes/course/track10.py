@@ -17,6 +17,8 @@ INNER_RIGHT = 1300                 # the middle band's right wall (x 1300..1320)
 DROP = (440, 540)                  # the left shaft through the top band's floor, x
 LEDGE_Y = 496                      # where the wall left of the shaft ends, above the row
 TOP_BAND = (TOP, 200)              # sideways left, y
+TOP_BAND_LEFT = 600                # where the down zone ends, x
+ZONE_GAP = 40                      # between the down zone and the top band's left zone, px
 MIDDLE = (225, 700)                # the row's band, y
 BOTTOM_BAND = (720, FLOOR)         # sideways right, y (the entry)
 ROW_Y = (520, 540)                 # the fifteen obstacles, top and bottom
@@ -39,10 +41,12 @@ PAD_COLOUR = "ff5a5f"
 
 
 def pegs(y0, y1, xs):
-    """One peg per column at a quarter, half and three quarters of the band
-    in turn: a marble falling sideways through them is knocked about, and
-    beside every peg the way is more than five marbles wide."""
-    levels = [0.25, 0.5, 0.75]
+    """One peg per column at 0.4, 0.5 and 0.6 of the band in turn: a marble
+    falling sideways through them is knocked about. Nothing pulls a marble
+    across a band, so a slot between a peg and the band's wall that two
+    marbles can bridge holds them for good (at a quarter of the band the slot
+    was 29 px): every slot here is near three marbles wide."""
+    levels = [0.4, 0.5, 0.6]
     return [("circle", x, y0 + (y1 - y0) * levels[k % 3], 11) for k, x in enumerate(xs)]
 
 
@@ -70,9 +74,13 @@ def frame():
         # The bottom band's ceiling, rising to the right shaft: a marble that
         # falls upward back out of the up zone rolls along it into the shaft.
         ("poly", [(LEFT, 700), (SHAFT_X, 700), (SHAFT_X, 712), (LEFT, 745)]),
-        # Under the row: a floor falling from both walls to the finish.
-        ("poly", thick_segment((LEFT, 600), (FINISH_X[0], FINISH_Y + 12), 20, side=-1)),
-        ("poly", thick_segment((FINISH_X[1], FINISH_Y + 12), (INNER_RIGHT, 600), 20, side=-1)),
+        # Under the row: a floor falling from both walls to the finish, solid
+        # down to the bottom band's ceiling. A 20 px floor left a closed
+        # hollow under it, and the pile of every marble on the slope pressed
+        # marbles through into it, where they lay for good.
+        ("poly", [(LEFT, 600), (FINISH_X[0], FINISH_Y + 12), (FINISH_X[0], 700), (LEFT, 700)]),
+        ("poly", [(FINISH_X[1], FINISH_Y + 12), (INNER_RIGHT, 600), (INNER_RIGHT, 700),
+                  (FINISH_X[1], 700)]),
         ("poly", rect_pts(FINISH_X[0], FINISH_Y + 12, FINISH_X[1], 700)),
         # The right shaft's top corner turns rising marbles to the left.
         ("poly", [(SHAFT_X, TOP), (RIGHT, TOP), (RIGHT, TOP + 100)]),
@@ -134,8 +142,16 @@ def scene():
         zone("A_Gravity_Right", "right", [(-60, -92, 60, 92)],
              {"position": [480, 812]}),
         zone("A_Gravity_Up", "up", [(SHAFT_X, BOTTOM_BAND[0], RIGHT, FLOOR)]),
-        zone("A_Gravity_Left", "left", [(SHAFT_X, TOP, RIGHT, 200)]),
-        zone("A_Gravity_Down", "down", [(LEFT, TOP, 600, 258)]),
+        # Left over the whole top band, not only at the shaft's top: a marble
+        # that bounces back out of the down zone is sent left again, where it
+        # would otherwise fall onto the band's floor and be hopped for ever by
+        # the pads on it. A zone acts when a marble enters it, so the two
+        # zones stay more than a marble apart: one overlapping both could
+        # come back into the down zone without entering it, and float left
+        # with no gravity into the shaft's wall.
+        zone("A_Gravity_Left", "left", [(SHAFT_X, TOP, RIGHT, 200),
+                                        (TOP_BAND_LEFT + ZONE_GAP, TOP, SHAFT_X, 224)]),
+        zone("A_Gravity_Down", "down", [(LEFT, TOP, TOP_BAND_LEFT, 258)]),
         # Velocity areas: pads that hop marbles in the bands, boosts along them.
         zone("A_Vel_Up", "pad", [(790, 880, 850, FLOOR), (1010, 880, 1070, FLOOR)]),
         zone("A_Vel_Up2", "pad", [(760, 176, 820, 200), (1000, 176, 1060, 200)]),
