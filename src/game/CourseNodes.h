@@ -30,10 +30,12 @@ inline constexpr char A_MarblesTP_Shape[] = "A_MarblesTP/Shape";
 inline constexpr char A_FixMarblesPos[] = "A_FixMarblesPos";
 inline constexpr char A_FixMarblesPos_Left[] = "A_FixMarblesPos/Left";
 inline constexpr char A_FixMarblesPos_Right[] = "A_FixMarblesPos/Right";
+inline constexpr char A_FixMarblesPos_Above[] = "A_FixMarblesPos/Above";
+inline constexpr char A_FixMarblesPos_PastChute[] = "A_FixMarblesPos/PastChute";
 inline constexpr char A_FixMarblesPos_Below[] = "A_FixMarblesPos/Below";
 
 // Every node path above, in scene order.
-inline constexpr std::array<std::string_view, 14> kNodes{"RB_MixerCircle", "SB_Chute", "A_IncreaseVelY", "A_IncreaseVelY/Shape", "A_IncreaseVelX", "A_IncreaseVelX/Shape", "A_IncreaseVelX2", "A_IncreaseVelX2/Shape", "A_MarblesTP", "A_MarblesTP/Shape", "A_FixMarblesPos", "A_FixMarblesPos/Left", "A_FixMarblesPos/Right", "A_FixMarblesPos/Below"};
+inline constexpr std::array<std::string_view, 16> kNodes{"RB_MixerCircle", "SB_Chute", "A_IncreaseVelY", "A_IncreaseVelY/Shape", "A_IncreaseVelX", "A_IncreaseVelX/Shape", "A_IncreaseVelX2", "A_IncreaseVelX2/Shape", "A_MarblesTP", "A_MarblesTP/Shape", "A_FixMarblesPos", "A_FixMarblesPos/Left", "A_FixMarblesPos/Right", "A_FixMarblesPos/Above", "A_FixMarblesPos/PastChute", "A_FixMarblesPos/Below"};
 
 }  // namespace mixer
 

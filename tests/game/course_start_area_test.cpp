@@ -2,6 +2,8 @@
 // map's lap start, counters, push areas and stuck-marble area.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "course_fixture.h"
 #include "engine/physics/PhysicsTuning.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -102,6 +104,31 @@ TEST(CourseMixer, AreasThrowCountAndSendMarbles) {
     c.mixer_area("A_FixMarblesPos")->body_entered.emit(m);
     EXPECT_EQ(m->teleport_pos, c.mixer()->global_position());
     EXPECT_EQ(m->linear_velocity(), (Vec2{0, 0}));
+}
+
+TEST(CourseMixer, MarblesFlungOutWhenTheDrumGoesComeBack) {
+    // Where marbles tumbling fast at the release were seen to fly: above the
+    // start area and down past its right side; and, untouched, one in the chute.
+    struct Case {
+        Vec2 at;
+        bool sent_back;
+    };
+    for (const Case k : {Case{{960, -300}, true}, Case{{1902, -83}, true}, Case{{2100, 1000}, true},
+                         Case{{-100, 500}, true}, Case{{1500, 960}, false}}) {
+        SCOPED_TRACE(::testing::Message() << "at " << k.at.x << ", " << k.at.y);
+        Course c;
+        c.mixer()->release_marbles();
+        game::CountryMarble* m = c.marble(0);
+        m->teleport = true;
+        m->teleport_pos = k.at;
+        c.tree.step();  // placed
+        m->set_linear_velocity({0, 0});
+        c.run_seconds(0.1);
+        const Vec2 centre = c.mixer()->global_position();
+        const Vec2 p = m->global_position();
+        EXPECT_EQ(std::hypot(p.x - centre.x, p.y - centre.y) < 120, k.sent_back)
+            << "now at " << p.x << ", " << p.y;
+    }
 }
 
 TEST(CourseMap, StartLapOpensTheBarrierAfterItsDelay) {

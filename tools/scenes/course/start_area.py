@@ -8,6 +8,8 @@ MIXER_POS = (960, 440)      # world; the drum's centre and the reseeding point
 DRUM_RADIUS = 380
 FIN_COUNT = 6
 FIN_SIZE = (70, 16)         # along the radius x across
+STRAY_ABOVE = 900           # how far above the start area strays are caught (the map ends 1020 px up)
+STRAY_MARGIN = 600          # and how far past its sides and below
 
 
 def chute_floor_y(x):
@@ -66,10 +68,17 @@ def mixer_scene():
         area("A_IncreaseVelX", [rect_shape("Shape", 720, 825, 1160, 935, o)]),
         area("A_IncreaseVelX2", [rect_shape("Shape", 1400, 800, 1440, 1000, o)]),
         area("A_MarblesTP", [rect_shape("Shape", 1760, 800, 1928, 1030, o)]),
+        # Strays go back to the drum's centre. A marble tumbling fast when the
+        # drum is taken away flies up to 600 px above it and comes down beside
+        # the start area, so the area reaches well past the sides and above:
+        # a marble lost there never reached the tunnel, and lap 1 waited for
+        # it for ever.
         area("A_FixMarblesPos", [
-            rect_shape("Left", 0, 0, 465, 1080, o),
-            rect_shape("Right", 1455, 0, 1960, 780, o),
-            rect_shape("Below", 0, 1056, 1960, 1080, o),
+            rect_shape("Left", -STRAY_MARGIN, -STRAY_ABOVE, 465, 1080 + STRAY_MARGIN, o),
+            rect_shape("Right", 1455, -STRAY_ABOVE, 1960 + STRAY_MARGIN, 780, o),
+            rect_shape("Above", 465, -STRAY_ABOVE, 1455, -20, o),
+            rect_shape("PastChute", 1960, 780, 1960 + STRAY_MARGIN, 1080 + STRAY_MARGIN, o),
+            rect_shape("Below", 465, 1056, 1960, 1080 + STRAY_MARGIN, o),
         ]),
     ]
     return {"root": node("Node2D", "Mixer", {"position": list(MIXER_POS)}, children,
