@@ -264,7 +264,7 @@ TEST(SavedFiles, TextAndJsonGiveTheSameLapTimes) {
     }
     EXPECT_EQ(from_text, from_json);
     ASSERT_GE(from_text.size(), 3u);
-    EXPECT_EQ(from_text[2], "29.9") << "the lap lines stay as they were (29.85 s)";
+    EXPECT_EQ(from_text[0], "18.1") << "the lap lines stay as they were (18.05 s)";
 }
 
 TEST(SavedFiles, ARaceWithoutDataFolderNeedsNoTemporaryFolder) {

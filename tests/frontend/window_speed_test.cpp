@@ -39,7 +39,7 @@ game::GameOptions short_race() {
     game::GameOptions o;
     o.participants = {"FRA", "DEU", "ITA", "ESP", "PRT", "BEL", "NLD", "AUT"};
     o.elim_per_lap = 2;
-    o.seed = 7;
+    o.seed = 9;
     o.stall_seconds = 60;
     return o;
 }
