@@ -45,7 +45,11 @@ void write_bilinear(Uint8* q, const Uint8* const p[4], float tx, float ty) {
 }  // namespace
 
 ScaledTextures::ScaledTextures(SDL_Renderer* renderer, engine::Resources& resources)
-    : renderer_(renderer), resources_(resources) {}
+    : renderer_(renderer), resources_(resources) {
+    SDL_RendererInfo info{};
+    keep_pixels_ = !renderer || (SDL_GetRendererInfo(renderer, &info) == 0 &&
+                                 (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+}
 
 ScaledTextures::~ScaledTextures() {
     for (auto& [key, e] : entries_) drop(e);
@@ -171,6 +175,10 @@ ScaledTextures::Copy* ScaledTextures::find_or_make(const std::shared_ptr<engine:
     if (!decode(e, *texture)) return nullptr;
     const bool smaller = w <= e.pixels->w && h <= e.pixels->h;
     SDL_Surface* small = smaller ? shrink(e.pixels, w, h) : enlarge(e.pixels, w, h);
+    if (!keep_pixels_) {
+        SDL_FreeSurface(e.pixels);
+        e.pixels = nullptr;
+    }
     if (!small) return nullptr;
     if (static_cast<int>(e.copies.size()) >= kSizesPerImage) {
         auto oldest =
@@ -192,6 +200,10 @@ SDL_Texture* ScaledTextures::texture_of(Copy& c) {
     if (!c.texture && c.pixels) {
         c.texture = SDL_CreateTextureFromSurface(renderer_, c.pixels);
         if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        if (c.texture && !keep_pixels_) {
+            SDL_FreeSurface(c.pixels);
+            c.pixels = nullptr;
+        }
     }
     return c.texture;
 }
@@ -204,7 +216,7 @@ SDL_Texture* ScaledTextures::get(const std::shared_ptr<engine::Texture>& texture
 const PixelRuns* ScaledTextures::shrunk_pixels(const std::shared_ptr<engine::Texture>& texture,
                                                int w, int h) {
     Copy* c = find_or_make(texture, w, h);
-    if (!c) return nullptr;
+    if (!c || (c->runs.empty() && !c->pixels)) return nullptr;
     if (c->runs.empty()) c->runs = PixelRuns(c->pixels);
     return &c->runs;
 }
@@ -244,7 +256,7 @@ const PixelRuns* ScaledTextures::pixels_at(const std::shared_ptr<engine::Texture
         return &e.runs;
     }
     Copy* c = find_or_make(texture, w, h, true);
-    if (!c) return nullptr;
+    if (!c || (c->runs.empty() && !c->pixels)) return nullptr;
     if (c->runs.empty()) c->runs = PixelRuns(c->pixels);
     return &c->runs;
 }

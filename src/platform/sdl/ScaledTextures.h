@@ -26,7 +26,10 @@ namespace platform {
 // also be had turned, in kTurns steps of a full turn, made when first asked
 // for: an unturned blit is far cheaper there than a rotated copy. Each image
 // keeps a few sizes, the least recently used giving way; copies go with
-// their image.
+// their image. With a GPU renderer only the copies' textures stay: the
+// decoded image goes once its copy is made (and is decoded again for the
+// next size), since keeping every flag's full-size pixels beside the
+// driver's own copies would cost a window tens of megabytes.
 class ScaledTextures {
 public:
     // Sizes kept per image.
@@ -142,6 +145,9 @@ private:
 
     SDL_Renderer* renderer_;
     engine::Resources& resources_;
+    // The software renderer blends from pixels: it keeps the decoded images
+    // and the copies' pixels; a GPU renderer keeps only textures.
+    bool keep_pixels_ = false;
     std::unordered_map<const engine::Texture*, Entry> entries_;
     unsigned long long clock_ = 0;
 };

@@ -410,6 +410,16 @@ void UiRenderer::blit(const std::shared_ptr<engine::Texture>& tex, Rect2 dst, Re
     const int h = static_cast<int>(std::lround(dst.size.y));
     if (whole && canvas_.has_target())
         if (canvas_.blit_pixels(canvas_.scaled().pixels_at(tex, w, h), dst.position, m)) return;
+    // A GPU renderer draws a whole image shown smaller than its file (the
+    // flags on the board's rows) from a copy shrunk to that size: averaged,
+    // it is sharper than the driver's single sample, and no full-size
+    // texture is held for it.
+    if (whole && !canvas_.software())
+        if (SDL_Texture* small = canvas_.scaled().get(tex, w, h)) {
+            const Vec2 size{static_cast<float>(w), static_cast<float>(h)};
+            canvas_.image(small, {dst.position + (dst.size - size) * 0.5f, size}, uv, m);
+            return;
+        }
     SDL_Texture* t = canvas_.upload(tex);
     if (!t) return;
     if (!canvas_.software() || !whole) {
