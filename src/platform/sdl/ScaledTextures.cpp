@@ -47,7 +47,7 @@ void write_bilinear(Uint8* q, const Uint8* const p[4], float tx, float ty) {
 ScaledTextures::ScaledTextures(SDL_Renderer* renderer, engine::Resources& resources)
     : renderer_(renderer), resources_(resources) {
     SDL_RendererInfo info{};
-    keep_pixels_ = !renderer || (SDL_GetRendererInfo(renderer, &info) == 0 &&
+    keep_copy_pixels_ = !renderer || (SDL_GetRendererInfo(renderer, &info) == 0 &&
                                  (info.flags & SDL_RENDERER_SOFTWARE) != 0);
 }
 
@@ -55,12 +55,36 @@ ScaledTextures::~ScaledTextures() {
     for (auto& [key, e] : entries_) drop(e);
 }
 
+void ScaledTextures::free_turned(Copy& c) {
+    for (Turned& t : c.turned) {
+        if (t.texture) SDL_DestroyTexture(t.texture);
+        turned_bytes_ -= t.bytes;
+    }
+    c.turned.clear();
+    c.turned.shrink_to_fit();
+}
+
 void ScaledTextures::free_copy(Copy& c) {
     if (c.texture) SDL_DestroyTexture(c.texture);
-    for (Turned& t : c.turned)
-        if (t.texture) SDL_DestroyTexture(t.texture);
+    free_turned(c);
     if (c.pixels) SDL_FreeSurface(c.pixels);
     c = {};
+}
+
+void ScaledTextures::trim_turned(std::size_t budget_bytes) {
+    if (turned_bytes_ > budget_bytes) {
+        // Oldest first; never a copy drawn since the last trim.
+        std::vector<Copy*> old;
+        for (auto& [key, e] : entries_)
+            for (Copy& c : e.copies)
+                if (!c.turned.empty() && c.used <= trimmed_at_) old.push_back(&c);
+        std::sort(old.begin(), old.end(), [](const Copy* a, const Copy* b) { return a->used < b->used; });
+        for (Copy* c : old) {
+            if (turned_bytes_ <= budget_bytes) break;
+            free_turned(*c);
+        }
+    }
+    trimmed_at_ = clock_;
 }
 
 void ScaledTextures::drop(Entry& e) {
@@ -175,10 +199,7 @@ ScaledTextures::Copy* ScaledTextures::find_or_make(const std::shared_ptr<engine:
     if (!decode(e, *texture)) return nullptr;
     const bool smaller = w <= e.pixels->w && h <= e.pixels->h;
     SDL_Surface* small = smaller ? shrink(e.pixels, w, h) : enlarge(e.pixels, w, h);
-    if (!keep_pixels_) {
-        SDL_FreeSurface(e.pixels);
-        e.pixels = nullptr;
-    }
+    release_source(e);
     if (!small) return nullptr;
     if (static_cast<int>(e.copies.size()) >= kSizesPerImage) {
         auto oldest =
@@ -200,7 +221,7 @@ SDL_Texture* ScaledTextures::texture_of(Copy& c) {
     if (!c.texture && c.pixels) {
         c.texture = SDL_CreateTextureFromSurface(renderer_, c.pixels);
         if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-        if (c.texture && !keep_pixels_) {
+        if (c.texture && !keep_copy_pixels_) {
             SDL_FreeSurface(c.pixels);
             c.pixels = nullptr;
         }
@@ -232,6 +253,11 @@ ScaledTextures::Entry& ScaledTextures::entry(const std::shared_ptr<engine::Textu
     return e;
 }
 
+void ScaledTextures::release_source(Entry& e) {
+    if (e.pixels) SDL_FreeSurface(e.pixels);
+    e.pixels = nullptr;
+}
+
 bool ScaledTextures::decode(Entry& e, const engine::Texture& texture) {
     if (e.pixels) return true;
     if (e.failed) return false;
@@ -251,8 +277,11 @@ const PixelRuns* ScaledTextures::pixels_at(const std::shared_ptr<engine::Texture
     if (!texture) return nullptr;
     if (w == texture->width() && h == texture->height()) {
         Entry& e = entry(texture);
-        if (!decode(e, *texture)) return nullptr;
-        if (e.runs.empty()) e.runs = PixelRuns(e.pixels);
+        if (e.runs.empty()) {
+            if (!decode(e, *texture)) return nullptr;
+            e.runs = PixelRuns(e.pixels);
+            release_source(e);
+        }
         return &e.runs;
     }
     Copy* c = find_or_make(texture, w, h, true);
@@ -298,8 +327,10 @@ SDL_Texture* ScaledTextures::get_turned(const std::shared_ptr<engine::Texture>& 
         SDL_Surface* s = turn(c->pixels, step_angle(angle), *side);
         if (!s) return nullptr;
         t->texture = SDL_CreateTextureFromSurface(renderer_, s);
+        t->bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
         SDL_FreeSurface(s);
         if (!t->texture) return nullptr;
+        turned_bytes_ += t->bytes;
         SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
     }
     return t->texture;
@@ -315,6 +346,8 @@ const PixelRuns* ScaledTextures::turned_pixels(const std::shared_ptr<engine::Tex
         if (!s) return nullptr;
         t->runs = PixelRuns(s);
         SDL_FreeSurface(s);
+        t->bytes = t->runs.bytes();
+        turned_bytes_ += t->bytes;
     }
     return &t->runs;
 }
@@ -457,6 +490,7 @@ const PixelRuns* ScaledTextures::nine_slice_pixels(const std::shared_ptr<engine:
         }
     if (!decode(e, *texture)) return nullptr;
     SDL_Surface* laid = nine_slice(e.pixels, w, h, m, corner_scale);
+    release_source(e);
     if (!laid) return nullptr;
     if (static_cast<int>(e.layouts.size()) >= kLayoutsPerImage)
         e.layouts.erase(

@@ -259,9 +259,10 @@ void UiRenderer::draw_rich(engine::RichTextLabel& l, const Affine& xf, Color m) 
 }
 
 void UiRenderer::draw_texture_rect(engine::TextureRect& tr, const Affine& xf, Color m) {
+    // Uploaded only where the image itself is drawn (blit() draws most from
+    // copies at their drawn size).
     auto tex = canvas_.texture(tr.texture);
-    SDL_Texture* t = canvas_.upload(tex);
-    if (!t) return;
+    if (!tex) return;
     const Rect2 g = tr.global_rect();
     const Vec2 ts{static_cast<float>(tex->width()), static_cast<float>(tex->height())};
     Rect2 uv{{0, 0}, {1, 1}};
@@ -299,6 +300,8 @@ void UiRenderer::draw_texture_rect(engine::TextureRect& tr, const Affine& xf, Co
             break;
         }
         case SM::Tile: {
+            SDL_Texture* t = canvas_.upload(tex);
+            if (!t) return;
             canvas_.push_clip(xf.apply(g));
             for (float y = g.position.y; y < g.end().y; y += ts.y)
                 for (float x = g.position.x; x < g.end().x; x += ts.x)
