@@ -95,7 +95,8 @@ TEST(CommandArgs, HelpPrintsTheUsageAndARepeatedFlagIsRefused) {
     EXPECT_EQ(r.err, "quandrel play: --frames is repeated\n");
     const Outcome tall = play({"--height", "5000"});
     EXPECT_EQ(tall.rc, 2);
-    EXPECT_EQ(tall.err, "quandrel play: --height takes a whole number from 180 to 4320, not '5000'\n");
+    EXPECT_EQ(tall.err,
+              "quandrel play: --height takes a whole number from 180 to 4320, not '5000'\n");
 }
 
 // The drum's turning before the launch is part of the seeded race: the same

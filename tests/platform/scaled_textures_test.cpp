@@ -188,3 +188,99 @@ TEST(ScaledTextures, NineSliceKeepsCornersAndStretchesTheRest) {
     }
     SDL_FreeSurface(src);
 }
+
+#include <filesystem>
+
+#include <SDL_image.h>
+
+#include "engine/resources/Resources.h"
+#include "engine/resources_fixture.h"
+
+namespace {
+
+// A software renderer over a small surface, and two flag images (64 x 64)
+// in a content root of their own.
+struct CacheFixture {
+    testing_support::TempDir dir;
+    engine::Resources resources;
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+
+    CacheFixture() {
+        std::filesystem::create_directories(dir.path() / "textures");
+        for (const char* name : {"a", "b"}) {
+            SDL_Surface* s = halves(64, 64);
+            IMG_SavePNG(s, (dir.path() / "textures" / (std::string(name) + ".png")).c_str());
+            SDL_FreeSurface(s);
+        }
+        resources.set_roots({dir.path().string()});
+    }
+    ~CacheFixture() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+    }
+    std::shared_ptr<engine::Texture> texture(const char* name) {
+        return resources.textures().load(std::string("textures/") + name + ".png");
+    }
+};
+
+// The decoded image is let go once a copy is made: each later size, the
+// image at its own size and its nine-slice layouts still come out right.
+TEST(ScaledTexturesCache, EverySizeIsMadeAfterTheImageWasLetGo) {
+    CacheFixture f;
+    ScaledTextures copies(f.renderer, f.resources);
+    const auto a = f.texture("a");
+    ASSERT_TRUE(a);
+    for (const int side : {16, 8, 32, 16, 12}) {
+        SCOPED_TRACE(side);
+        const platform::PixelRuns* runs = copies.shrunk_pixels(a, side, side);
+        ASSERT_NE(runs, nullptr);
+        EXPECT_EQ(runs->width(), side);
+        EXPECT_NE(copies.get(a, side, side), nullptr);
+    }
+    const platform::PixelRuns* own = copies.pixels_at(a, 64, 64);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->width(), 64);
+    EXPECT_NE(copies.nine_slice_pixels(a, 100, 40, {8, 8, 8, 8}, 1.0f), nullptr);
+}
+
+// Turned copies past the budget give way oldest first, but never those
+// drawn since the last trim, whatever they hold; bytes freed are counted
+// out again.
+TEST(ScaledTexturesCache, TurnedCopiesPastTheBudgetGiveWayExceptThoseInUse) {
+    CacheFixture f;
+    ScaledTextures copies(f.renderer, f.resources);
+    const auto a = f.texture("a"), b = f.texture("b");
+    int side = 0;
+    const auto turn_all = [&](const std::shared_ptr<engine::Texture>& t, int px) {
+        for (int step = 0; step < ScaledTextures::kTurns; ++step)
+            ASSERT_NE(
+                copies.turned_pixels(t, px, px, 6.2831853f * step / ScaledTextures::kTurns, &side),
+                nullptr);
+    };
+    turn_all(a, 20);
+    turn_all(b, 20);
+    const std::size_t both = copies.turned_bytes();
+    ASSERT_GT(both, 0u);
+    // Both drawn in this frame: spared at any budget.
+    copies.trim_turned(0);
+    EXPECT_EQ(copies.turned_bytes(), both);
+    // Next frame only `b` is drawn: `a`, the older, gives way.
+    turn_all(b, 20);
+    copies.trim_turned(0);
+    const std::size_t only_b = copies.turned_bytes();
+    EXPECT_LT(only_b, both);
+    EXPECT_GT(only_b, 0u);
+    // Within the budget nothing goes; `a` turns again when it comes back.
+    copies.trim_turned(1u << 30);
+    copies.trim_turned(1u << 30);
+    EXPECT_EQ(copies.turned_bytes(), only_b);
+    turn_all(a, 20);
+    EXPECT_EQ(copies.turned_bytes(), both);
+    // A copy that goes (here, its image's other sizes push it out) takes its
+    // turned copies' bytes with it.
+    for (const int px : {21, 22, 23, 24}) copies.get(a, px, px);
+    EXPECT_EQ(copies.turned_bytes(), only_b);
+}
+
+}  // namespace

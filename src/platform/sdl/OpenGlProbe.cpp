@@ -31,7 +31,8 @@ std::string lower(std::string_view s) {
 [[noreturn]] void answer_in_child(int fd) {
     std::string name;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
-        if (SDL_Window* w = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN))
+        if (SDL_Window* w =
+                SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN))
             if (SDL_GL_CreateContext(w)) {
                 using GetString = const unsigned char* (*)(unsigned int);
                 constexpr unsigned int kGlRenderer = 0x1F01;
@@ -55,9 +56,9 @@ std::string lower(std::string_view s) {
 
 bool OpenGlProbe::is_software_rasteriser(std::string_view name) {
     const std::string n = lower(name);
-    constexpr std::array<std::string_view, 6> kCpu{"llvmpipe",          "softpipe",
-                                                   "swrast",            "software rasterizer",
-                                                   "software renderer", "basic render driver"};
+    constexpr std::array<std::string_view, 6> kCpu{
+        "llvmpipe",          "softpipe",           "swrast", "software rasterizer",
+        "software renderer", "basic render driver"};
     return std::any_of(kCpu.begin(), kCpu.end(),
                        [&n](std::string_view k) { return n.find(k) != std::string::npos; });
 }

@@ -48,7 +48,7 @@ ScaledTextures::ScaledTextures(SDL_Renderer* renderer, engine::Resources& resour
     : renderer_(renderer), resources_(resources) {
     SDL_RendererInfo info{};
     keep_copy_pixels_ = !renderer || (SDL_GetRendererInfo(renderer, &info) == 0 &&
-                                 (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+                                      (info.flags & SDL_RENDERER_SOFTWARE) != 0);
 }
 
 ScaledTextures::~ScaledTextures() {
@@ -78,7 +78,8 @@ void ScaledTextures::trim_turned(std::size_t budget_bytes) {
         for (auto& [key, e] : entries_)
             for (Copy& c : e.copies)
                 if (!c.turned.empty() && c.used <= trimmed_at_) old.push_back(&c);
-        std::sort(old.begin(), old.end(), [](const Copy* a, const Copy* b) { return a->used < b->used; });
+        std::sort(old.begin(), old.end(),
+                  [](const Copy* a, const Copy* b) { return a->used < b->used; });
         for (Copy* c : old) {
             if (turned_bytes_ <= budget_bytes) break;
             free_turned(*c);
