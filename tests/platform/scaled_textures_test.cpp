@@ -198,7 +198,7 @@ TEST(ScaledTextures, NineSliceKeepsCornersAndStretchesTheRest) {
 
 namespace {
 
-// A software renderer over a small surface, and two flag images (64 x 64)
+// A software renderer over a small surface, and two images of `side` px
 // in a content root of their own.
 struct CacheFixture {
     testing_support::TempDir dir;
@@ -206,10 +206,10 @@ struct CacheFixture {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
 
-    CacheFixture() {
+    explicit CacheFixture(int side = 64) {
         std::filesystem::create_directories(dir.path() / "textures");
         for (const char* name : {"a", "b"}) {
-            SDL_Surface* s = halves(64, 64);
+            SDL_Surface* s = halves(side, side);
             IMG_SavePNG(s, (dir.path() / "textures" / (std::string(name) + ".png")).c_str());
             SDL_FreeSurface(s);
         }
@@ -224,24 +224,38 @@ struct CacheFixture {
     }
 };
 
-// The decoded image is let go once a copy is made: each later size, the
-// image at its own size and its nine-slice layouts still come out right.
-TEST(ScaledTexturesCache, EverySizeIsMadeAfterTheImageWasLetGo) {
-    CacheFixture f;
+// Decoded images past their budget are let go, the least recently used
+// first: every later size of either image, the image at its own size and
+// its nine-slice layouts still come out right (red above, blue below).
+TEST(ScaledTexturesCache, ImagesLetGoPastTheBudgetAreDecodedAgain) {
+    const int side = 1024;  // one decoded image fills the budget
+    ASSERT_EQ(static_cast<std::size_t>(side) * side * 4, ScaledTextures::kSourceBudgetBytes);
+    CacheFixture f(side);
     ScaledTextures copies(f.renderer, f.resources);
-    const auto a = f.texture("a");
-    ASSERT_TRUE(a);
-    for (const int side : {16, 8, 32, 16, 12}) {
-        SCOPED_TRACE(side);
-        const platform::PixelRuns* runs = copies.shrunk_pixels(a, side, side);
+    const auto a = f.texture("a"), b = f.texture("b");
+    ASSERT_TRUE(a && b);
+    struct Case {
+        const std::shared_ptr<engine::Texture>* image;
+        int px;
+    };
+    const Case cases[] = {{&a, 16}, {&b, 16}, {&a, 8}, {&b, 32}, {&a, 12}, {&a, 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.image == &a ? "a " : "b ") + std::to_string(c.px));
+        const platform::PixelRuns* runs = copies.shrunk_pixels(*c.image, c.px, c.px);
         ASSERT_NE(runs, nullptr);
-        EXPECT_EQ(runs->width(), side);
-        EXPECT_NE(copies.get(a, side, side), nullptr);
+        ASSERT_EQ(runs->width(), c.px);
+        SDL_Surface* s = runs->to_surface();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(at(s, c.px / 2, 0).r, 255);
+        EXPECT_EQ(at(s, c.px / 2, c.px - 1).b, 255);
+        SDL_FreeSurface(s);
+        EXPECT_LE(copies.source_bytes(), ScaledTextures::kSourceBudgetBytes);
     }
-    const platform::PixelRuns* own = copies.pixels_at(a, 64, 64);
+    EXPECT_NE(copies.nine_slice_pixels(b, 100, 40, {8, 8, 8, 8}, 1.0f), nullptr);
+    const platform::PixelRuns* own = copies.pixels_at(a, side, side);
     ASSERT_NE(own, nullptr);
-    EXPECT_EQ(own->width(), 64);
-    EXPECT_NE(copies.nine_slice_pixels(a, 100, 40, {8, 8, 8, 8}, 1.0f), nullptr);
+    EXPECT_EQ(own->width(), side);
+    EXPECT_LE(copies.source_bytes(), ScaledTextures::kSourceBudgetBytes);
 }
 
 // Turned copies past the budget give way oldest first, but never those

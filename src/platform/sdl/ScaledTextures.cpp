@@ -91,8 +91,7 @@ void ScaledTextures::trim_turned(std::size_t budget_bytes) {
 void ScaledTextures::drop(Entry& e) {
     for (Copy& c : e.copies) free_copy(c);
     e.copies.clear();
-    if (e.pixels) SDL_FreeSurface(e.pixels);
-    e.pixels = nullptr;
+    release_source(e);
     e.runs = {};
     e.layouts.clear();
 }
@@ -200,7 +199,6 @@ ScaledTextures::Copy* ScaledTextures::find_or_make(const std::shared_ptr<engine:
     if (!decode(e, *texture)) return nullptr;
     const bool smaller = w <= e.pixels->w && h <= e.pixels->h;
     SDL_Surface* small = smaller ? shrink(e.pixels, w, h) : enlarge(e.pixels, w, h);
-    release_source(e);
     if (!small) return nullptr;
     if (static_cast<int>(e.copies.size()) >= kSizesPerImage) {
         auto oldest =
@@ -255,11 +253,14 @@ ScaledTextures::Entry& ScaledTextures::entry(const std::shared_ptr<engine::Textu
 }
 
 void ScaledTextures::release_source(Entry& e) {
-    if (e.pixels) SDL_FreeSurface(e.pixels);
+    if (!e.pixels) return;
+    source_bytes_ -= static_cast<std::size_t>(e.pixels->pitch) * e.pixels->h;
+    SDL_FreeSurface(e.pixels);
     e.pixels = nullptr;
 }
 
 bool ScaledTextures::decode(Entry& e, const engine::Texture& texture) {
+    e.source_used = ++clock_;
     if (e.pixels) return true;
     if (e.failed) return false;
     if (auto bytes = resources_.read_bytes(texture.path())) {
@@ -270,7 +271,20 @@ bool ScaledTextures::decode(Entry& e, const engine::Texture& texture) {
         }
     }
     e.failed = !e.pixels;
-    return !e.failed;
+    if (e.failed) return false;
+    source_bytes_ += static_cast<std::size_t>(e.pixels->pitch) * e.pixels->h;
+    // Past the budget the least recently used decoded images go, this one
+    // kept.
+    while (source_bytes_ > kSourceBudgetBytes) {
+        Entry* oldest = nullptr;
+        for (auto& [key, other] : entries_)
+            if (other.pixels && &other != &e &&
+                (!oldest || other.source_used < oldest->source_used))
+                oldest = &other;
+        if (!oldest) break;
+        release_source(*oldest);
+    }
+    return true;
 }
 
 const PixelRuns* ScaledTextures::pixels_at(const std::shared_ptr<engine::Texture>& texture, int w,
@@ -281,7 +295,6 @@ const PixelRuns* ScaledTextures::pixels_at(const std::shared_ptr<engine::Texture
         if (e.runs.empty()) {
             if (!decode(e, *texture)) return nullptr;
             e.runs = PixelRuns(e.pixels);
-            release_source(e);
         }
         return &e.runs;
     }
@@ -491,7 +504,6 @@ const PixelRuns* ScaledTextures::nine_slice_pixels(const std::shared_ptr<engine:
         }
     if (!decode(e, *texture)) return nullptr;
     SDL_Surface* laid = nine_slice(e.pixels, w, h, m, corner_scale);
-    release_source(e);
     if (!laid) return nullptr;
     if (static_cast<int>(e.layouts.size()) >= kLayoutsPerImage)
         e.layouts.erase(

@@ -26,11 +26,11 @@ namespace platform {
 // also be had turned, in kTurns steps of a full turn, made when first asked
 // for: an unturned blit is far cheaper there than a rotated copy. Each image
 // keeps a few sizes, the least recently used giving way; copies go with
-// their image. The decoded image itself goes once its copy is made (it is
-// decoded again for the next size): a race's flags at full size would cost
-// a window tens of megabytes. With a GPU renderer only the copies' textures
-// stay; the turned copies give way, least recently drawn first, past a
-// budget (trim_turned).
+// their image. Decoded images are kept only up to a budget, least recently
+// used first out (and decoded again for their next size): a race's flags at
+// full size would cost a window tens of megabytes. With a GPU renderer only
+// the copies' textures stay; the turned copies give way, least recently
+// drawn first, past a budget of their own (trim_turned).
 class ScaledTextures {
 public:
     // Sizes kept per image.
@@ -103,6 +103,12 @@ public:
     static constexpr std::size_t kTurnedBudgetBytes = 8u << 20;
     // Bytes the turned copies hold now.
     std::size_t turned_bytes() const { return turned_bytes_; }
+    // What decoded images may hold (64 flags of 128 x 128 px): enough for
+    // the marbles and board rows in view while a close-up's zoom makes new
+    // sizes every frame.
+    static constexpr std::size_t kSourceBudgetBytes = 4u << 20;
+    // Bytes the decoded images hold now.
+    std::size_t source_bytes() const { return source_bytes_; }
 
     // The area average of `src` (32-bit RGBA) at w x h, alpha-weighted;
     // a new RGBA32 surface, nullptr on failure.
@@ -142,8 +148,9 @@ private:
     struct Entry {
         std::weak_ptr<engine::Texture> image;
         std::vector<Layout> layouts;
-        SDL_Surface* pixels = nullptr;  // decoded, RGBA32, while a copy is made
-        PixelRuns runs;                 // of pixels, made on demand
+        SDL_Surface* pixels = nullptr;       // decoded, RGBA32, within the budget
+        unsigned long long source_used = 0;  // clock_ when last decoded or asked for
+        PixelRuns runs;                      // of pixels, made on demand
         bool failed = false;
         std::vector<Copy> copies;
     };
@@ -165,6 +172,7 @@ private:
     // GPU renderer keeps only their textures.
     bool keep_copy_pixels_ = false;
     std::size_t turned_bytes_ = 0;
+    std::size_t source_bytes_ = 0;
     unsigned long long trimmed_at_ = 0;  // clock_ at the last trim_turned()
     std::unordered_map<const engine::Texture*, Entry> entries_;
     unsigned long long clock_ = 0;
