@@ -14,7 +14,7 @@ namespace cli {
 
 const char* const kPlayUsage =
     "usage: quandrel play [--script FILE] [--seed N] [--data-dir DIR] [--frames N]\n"
-    "                     [--screenshot PNG]\n"
+    "                     [--screenshot PNG] [--width PX --height PX]\n"
     "The game in a window. A script's steps, one a line: wait N, wait-shown PATH [N],\n"
     "wait-hidden PATH [N], click PATH, click-at X Y, drag X1 Y1 X2 Y2 [N], back,\n"
     "shot FILE, expect-shown PATH, expect-hidden PATH, quit (paths under the game\n"
@@ -68,6 +68,8 @@ int run_play(std::vector<std::string> words) {
     const auto frames = args.take_int("--frames", 1, 100000000);
     const auto screenshot = args.take("--screenshot");
     const auto seed = args.take_u64("--seed");
+    const auto width = args.take_int("--width", 320, 7680);
+    const auto height = args.take_int("--height", 180, 4320);
     if (const auto error = args.error(); !error.empty()) {
         std::fprintf(stderr, "quandrel play: %s\n", error.c_str());
         return 2;
@@ -95,6 +97,8 @@ int run_play(std::vector<std::string> words) {
     options.frames = static_cast<int>(frames.value_or(0));
     options.screenshot = screenshot.value_or("");
     options.seed = seed;
+    options.width = static_cast<int>(width.value_or(options.width));
+    options.height = static_cast<int>(height.value_or(options.height));
     options.network = true;
     frontend::WindowedGame game(options);
     if (!game.open()) return game.result().rc;

@@ -80,7 +80,8 @@ const char* const kRaceUsage =
     "                     [--follow CODE] [--elim N] [--seed N] [--replays N] [--data-dir DIR]\n"
     "                     [--drum-seconds S]\n"
     "                     [--json] [--window [--pause S] [--frames N] [--screenshot PNG] [--script "
-    "FILE]]\n"
+    "FILE]\n"
+    "                     [--width PX --height PX]]\n"
     "One whole race, headless (or in a window at real speed), printed lap by lap\n"
     "(--json: the laps, the ranking and the summary as one JSON document). With\n"
     "--data-dir the finished race is added to that folder's race history.\n"
@@ -118,10 +119,13 @@ int run_race(std::vector<std::string> words) {
     const auto screenshot = args.take("--screenshot");
     const auto pause = args.take("--pause");
     const auto script_path = args.take("--script");
+    const auto width = args.take_int("--width", 320, 7680);
+    const auto height = args.take_int("--height", 180, 4320);
     if (const auto error = args.error(); !error.empty()) return bad_arguments(error);
     if (preset && marbles) return bad_arguments("give either --preset or --marbles, not both");
-    if (!window && (frames || screenshot || pause || script_path))
-        return bad_arguments("--frames, --screenshot, --pause and --script need --window");
+    if (!window && (frames || screenshot || pause || script_path || width || height))
+        return bad_arguments(
+            "--frames, --screenshot, --pause, --script, --width and --height need --window");
     double lap_pause = 2.5;
     if (pause) {
         char* end = nullptr;
@@ -224,6 +228,8 @@ int run_race(std::vector<std::string> words) {
         wo.roots = res.roots();
         wo.data_dir = res.user_dir();
         wo.lap_pause = lap_pause;
+        wo.width = static_cast<int>(width.value_or(wo.width));
+        wo.height = static_cast<int>(height.value_or(wo.height));
         wo.frames = static_cast<int>(frames.value_or(0));
         wo.screenshot = screenshot.value_or("");
         wo.on_lap = print_lap;

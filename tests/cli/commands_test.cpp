@@ -77,6 +77,13 @@ TEST(CommandArgs, HelpPrintsTheUsageAndARepeatedFlagIsRefused) {
     const Case cases[] = {
         {{"--seed", "1", "--seed", "2"}, "quandrel race: --seed is repeated\n"},
         {{"--window", "--elim", "2", "--window"}, "quandrel race: --window is repeated\n"},
+        // The window's size is the window's: refused for a headless race,
+        // and bounded as SDL's window sizes are.
+        {{"--height", "1080"},
+         "quandrel race: --frames, --screenshot, --pause, --script, --width and --height need "
+         "--window\n"},
+        {{"--window", "--width", "100"},
+         "quandrel race: --width takes a whole number from 320 to 7680, not '100'\n"},
     };
     for (const auto& c : cases) {
         const Outcome r = race(c.words);
@@ -86,6 +93,10 @@ TEST(CommandArgs, HelpPrintsTheUsageAndARepeatedFlagIsRefused) {
     const Outcome r = play({"--frames", "5", "--frames", "6"});
     EXPECT_EQ(r.rc, 2);
     EXPECT_EQ(r.err, "quandrel play: --frames is repeated\n");
+    const Outcome tall = play({"--height", "5000"});
+    EXPECT_EQ(tall.rc, 2);
+    EXPECT_EQ(tall.err,
+              "quandrel play: --height takes a whole number from 180 to 4320, not '5000'\n");
 }
 
 // The drum's turning before the launch is part of the seeded race: the same

@@ -188,3 +188,113 @@ TEST(ScaledTextures, NineSliceKeepsCornersAndStretchesTheRest) {
     }
     SDL_FreeSurface(src);
 }
+
+#include <filesystem>
+
+#include <SDL_image.h>
+
+#include "engine/resources/Resources.h"
+#include "engine/resources_fixture.h"
+
+namespace {
+
+// A software renderer over a small surface, and two images of `side` px
+// in a content root of their own.
+struct CacheFixture {
+    testing_support::TempDir dir;
+    engine::Resources resources;
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+
+    explicit CacheFixture(int side = 64) {
+        std::filesystem::create_directories(dir.path() / "textures");
+        for (const char* name : {"a", "b"}) {
+            SDL_Surface* s = halves(side, side);
+            IMG_SavePNG(s, (dir.path() / "textures" / (std::string(name) + ".png")).c_str());
+            SDL_FreeSurface(s);
+        }
+        resources.set_roots({dir.path().string()});
+    }
+    ~CacheFixture() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+    }
+    std::shared_ptr<engine::Texture> texture(const char* name) {
+        return resources.textures().load(std::string("textures/") + name + ".png");
+    }
+};
+
+// Decoded images past their budget are let go, the least recently used
+// first: every later size of either image, the image at its own size and
+// its nine-slice layouts still come out right (red above, blue below).
+TEST(ScaledTexturesCache, ImagesLetGoPastTheBudgetAreDecodedAgain) {
+    const int side = 1024;  // one decoded image fills the budget
+    ASSERT_EQ(static_cast<std::size_t>(side) * side * 4, ScaledTextures::kSourceBudgetBytes);
+    CacheFixture f(side);
+    ScaledTextures copies(f.renderer, f.resources);
+    const auto a = f.texture("a"), b = f.texture("b");
+    ASSERT_TRUE(a && b);
+    struct Case {
+        const std::shared_ptr<engine::Texture>* image;
+        int px;
+    };
+    const Case cases[] = {{&a, 16}, {&b, 16}, {&a, 8}, {&b, 32}, {&a, 12}, {&a, 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.image == &a ? "a " : "b ") + std::to_string(c.px));
+        const platform::PixelRuns* runs = copies.shrunk_pixels(*c.image, c.px, c.px);
+        ASSERT_NE(runs, nullptr);
+        ASSERT_EQ(runs->width(), c.px);
+        SDL_Surface* s = runs->to_surface();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(at(s, c.px / 2, 0).r, 255);
+        EXPECT_EQ(at(s, c.px / 2, c.px - 1).b, 255);
+        SDL_FreeSurface(s);
+        EXPECT_LE(copies.source_bytes(), ScaledTextures::kSourceBudgetBytes);
+    }
+    EXPECT_NE(copies.nine_slice_pixels(b, 100, 40, {8, 8, 8, 8}, 1.0f), nullptr);
+    const platform::PixelRuns* own = copies.pixels_at(a, side, side);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->width(), side);
+    EXPECT_LE(copies.source_bytes(), ScaledTextures::kSourceBudgetBytes);
+}
+
+// Turned copies past the budget give way oldest first, but never those
+// drawn since the last trim, whatever they hold; bytes freed are counted
+// out again.
+TEST(ScaledTexturesCache, TurnedCopiesPastTheBudgetGiveWayExceptThoseInUse) {
+    CacheFixture f;
+    ScaledTextures copies(f.renderer, f.resources);
+    const auto a = f.texture("a"), b = f.texture("b");
+    int side = 0;
+    const auto turn_all = [&](const std::shared_ptr<engine::Texture>& t, int px) {
+        for (int step = 0; step < ScaledTextures::kTurns; ++step)
+            ASSERT_NE(
+                copies.turned_pixels(t, px, px, 6.2831853f * step / ScaledTextures::kTurns, &side),
+                nullptr);
+    };
+    turn_all(a, 20);
+    turn_all(b, 20);
+    const std::size_t both = copies.turned_bytes();
+    ASSERT_GT(both, 0u);
+    // Both drawn in this frame: spared at any budget.
+    copies.trim_turned(0);
+    EXPECT_EQ(copies.turned_bytes(), both);
+    // Next frame only `b` is drawn: `a`, the older, gives way.
+    turn_all(b, 20);
+    copies.trim_turned(0);
+    const std::size_t only_b = copies.turned_bytes();
+    EXPECT_LT(only_b, both);
+    EXPECT_GT(only_b, 0u);
+    // Within the budget nothing goes; `a` turns again when it comes back.
+    copies.trim_turned(1u << 30);
+    copies.trim_turned(1u << 30);
+    EXPECT_EQ(copies.turned_bytes(), only_b);
+    turn_all(a, 20);
+    EXPECT_EQ(copies.turned_bytes(), both);
+    // A copy that goes (here, its image's other sizes push it out) takes its
+    // turned copies' bytes with it.
+    for (const int px : {21, 22, 23, 24}) copies.get(a, px, px);
+    EXPECT_EQ(copies.turned_bytes(), only_b);
+}
+
+}  // namespace

@@ -95,6 +95,7 @@ void Canvas::end_frame() {
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.end_frame();
+    scaled_.trim_turned();
     if (++frames_ % 600 == 0) scaled_.sweep();
 }
 

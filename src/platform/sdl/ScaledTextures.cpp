@@ -45,25 +45,53 @@ void write_bilinear(Uint8* q, const Uint8* const p[4], float tx, float ty) {
 }  // namespace
 
 ScaledTextures::ScaledTextures(SDL_Renderer* renderer, engine::Resources& resources)
-    : renderer_(renderer), resources_(resources) {}
+    : renderer_(renderer), resources_(resources) {
+    SDL_RendererInfo info{};
+    keep_copy_pixels_ = !renderer || (SDL_GetRendererInfo(renderer, &info) == 0 &&
+                                      (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+}
 
 ScaledTextures::~ScaledTextures() {
     for (auto& [key, e] : entries_) drop(e);
 }
 
+void ScaledTextures::free_turned(Copy& c) {
+    for (Turned& t : c.turned) {
+        if (t.texture) SDL_DestroyTexture(t.texture);
+        turned_bytes_ -= t.bytes;
+    }
+    c.turned.clear();
+    c.turned.shrink_to_fit();
+}
+
 void ScaledTextures::free_copy(Copy& c) {
     if (c.texture) SDL_DestroyTexture(c.texture);
-    for (Turned& t : c.turned)
-        if (t.texture) SDL_DestroyTexture(t.texture);
+    free_turned(c);
     if (c.pixels) SDL_FreeSurface(c.pixels);
     c = {};
+}
+
+void ScaledTextures::trim_turned(std::size_t budget_bytes) {
+    if (turned_bytes_ > budget_bytes) {
+        // Oldest first; never a copy drawn since the last trim.
+        std::vector<Copy*> old;
+        for (auto& [key, e] : entries_)
+            for (Copy& c : e.copies)
+                if (!c.turned.empty() && c.used <= trimmed_at_) old.push_back(&c);
+        std::sort(old.begin(), old.end(),
+                  [](const Copy* a, const Copy* b) { return a->used < b->used; });
+        for (Copy* c : old) {
+            if (turned_bytes_ <= budget_bytes) break;
+            free_turned(*c);
+        }
+    }
+    trimmed_at_ = clock_;
 }
 
 void ScaledTextures::drop(Entry& e) {
     for (Copy& c : e.copies) free_copy(c);
     e.copies.clear();
-    if (e.pixels) SDL_FreeSurface(e.pixels);
-    e.pixels = nullptr;
+    release_source(e);
     e.runs = {};
     e.layouts.clear();
 }
@@ -192,6 +220,10 @@ SDL_Texture* ScaledTextures::texture_of(Copy& c) {
     if (!c.texture && c.pixels) {
         c.texture = SDL_CreateTextureFromSurface(renderer_, c.pixels);
         if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        if (c.texture && !keep_copy_pixels_) {
+            SDL_FreeSurface(c.pixels);
+            c.pixels = nullptr;
+        }
     }
     return c.texture;
 }
@@ -204,7 +236,7 @@ SDL_Texture* ScaledTextures::get(const std::shared_ptr<engine::Texture>& texture
 const PixelRuns* ScaledTextures::shrunk_pixels(const std::shared_ptr<engine::Texture>& texture,
                                                int w, int h) {
     Copy* c = find_or_make(texture, w, h);
-    if (!c) return nullptr;
+    if (!c || (c->runs.empty() && !c->pixels)) return nullptr;
     if (c->runs.empty()) c->runs = PixelRuns(c->pixels);
     return &c->runs;
 }
@@ -220,7 +252,15 @@ ScaledTextures::Entry& ScaledTextures::entry(const std::shared_ptr<engine::Textu
     return e;
 }
 
+void ScaledTextures::release_source(Entry& e) {
+    if (!e.pixels) return;
+    source_bytes_ -= static_cast<std::size_t>(e.pixels->pitch) * e.pixels->h;
+    SDL_FreeSurface(e.pixels);
+    e.pixels = nullptr;
+}
+
 bool ScaledTextures::decode(Entry& e, const engine::Texture& texture) {
+    e.source_used = ++clock_;
     if (e.pixels) return true;
     if (e.failed) return false;
     if (auto bytes = resources_.read_bytes(texture.path())) {
@@ -231,7 +271,20 @@ bool ScaledTextures::decode(Entry& e, const engine::Texture& texture) {
         }
     }
     e.failed = !e.pixels;
-    return !e.failed;
+    if (e.failed) return false;
+    source_bytes_ += static_cast<std::size_t>(e.pixels->pitch) * e.pixels->h;
+    // Past the budget the least recently used decoded images go, this one
+    // kept.
+    while (source_bytes_ > kSourceBudgetBytes) {
+        Entry* oldest = nullptr;
+        for (auto& [key, other] : entries_)
+            if (other.pixels && &other != &e &&
+                (!oldest || other.source_used < oldest->source_used))
+                oldest = &other;
+        if (!oldest) break;
+        release_source(*oldest);
+    }
+    return true;
 }
 
 const PixelRuns* ScaledTextures::pixels_at(const std::shared_ptr<engine::Texture>& texture, int w,
@@ -239,12 +292,14 @@ const PixelRuns* ScaledTextures::pixels_at(const std::shared_ptr<engine::Texture
     if (!texture) return nullptr;
     if (w == texture->width() && h == texture->height()) {
         Entry& e = entry(texture);
-        if (!decode(e, *texture)) return nullptr;
-        if (e.runs.empty()) e.runs = PixelRuns(e.pixels);
+        if (e.runs.empty()) {
+            if (!decode(e, *texture)) return nullptr;
+            e.runs = PixelRuns(e.pixels);
+        }
         return &e.runs;
     }
     Copy* c = find_or_make(texture, w, h, true);
-    if (!c) return nullptr;
+    if (!c || (c->runs.empty() && !c->pixels)) return nullptr;
     if (c->runs.empty()) c->runs = PixelRuns(c->pixels);
     return &c->runs;
 }
@@ -286,8 +341,10 @@ SDL_Texture* ScaledTextures::get_turned(const std::shared_ptr<engine::Texture>& 
         SDL_Surface* s = turn(c->pixels, step_angle(angle), *side);
         if (!s) return nullptr;
         t->texture = SDL_CreateTextureFromSurface(renderer_, s);
+        t->bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
         SDL_FreeSurface(s);
         if (!t->texture) return nullptr;
+        turned_bytes_ += t->bytes;
         SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
     }
     return t->texture;
@@ -303,6 +360,8 @@ const PixelRuns* ScaledTextures::turned_pixels(const std::shared_ptr<engine::Tex
         if (!s) return nullptr;
         t->runs = PixelRuns(s);
         SDL_FreeSurface(s);
+        t->bytes = t->runs.bytes();
+        turned_bytes_ += t->bytes;
     }
     return &t->runs;
 }

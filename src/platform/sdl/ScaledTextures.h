@@ -26,7 +26,11 @@ namespace platform {
 // also be had turned, in kTurns steps of a full turn, made when first asked
 // for: an unturned blit is far cheaper there than a rotated copy. Each image
 // keeps a few sizes, the least recently used giving way; copies go with
-// their image.
+// their image. Decoded images are kept only up to a budget, least recently
+// used first out (and decoded again for their next size): a race's flags at
+// full size would cost a window tens of megabytes. With a GPU renderer only
+// the copies' textures stay; the turned copies give way, least recently
+// drawn first, past a budget of their own (trim_turned).
 class ScaledTextures {
 public:
     // Sizes kept per image.
@@ -88,6 +92,23 @@ public:
 
     // Forgets the copies of images that are gone.
     void sweep();
+    // Frees the turned copies of the least recently drawn copies while they
+    // hold more than `budget_bytes`, sparing every copy drawn since the last
+    // call (the frame being drawn). Called once a frame.
+    void trim_turned(std::size_t budget_bytes = kTurnedBudgetBytes);
+    // What the turned copies may hold before trim_turned() frees some. The
+    // copies being drawn are spared whatever they hold, so this bounds only
+    // those left from other zooms and marbles out of view, which are turned
+    // again, step by step, when they come back.
+    static constexpr std::size_t kTurnedBudgetBytes = 8u << 20;
+    // Bytes the turned copies hold now.
+    std::size_t turned_bytes() const { return turned_bytes_; }
+    // What decoded images may hold (64 flags of 128 x 128 px): enough for
+    // the marbles and board rows in view while a close-up's zoom makes new
+    // sizes every frame.
+    static constexpr std::size_t kSourceBudgetBytes = 4u << 20;
+    // Bytes the decoded images hold now.
+    std::size_t source_bytes() const { return source_bytes_; }
 
     // The area average of `src` (32-bit RGBA) at w x h, alpha-weighted;
     // a new RGBA32 surface, nullptr on failure.
@@ -101,6 +122,7 @@ private:
     struct Turned {
         SDL_Texture* texture = nullptr;
         PixelRuns runs;
+        std::size_t bytes = 0;  // what it holds, counted in turned_bytes_
     };
     struct Copy {
         int w = 0, h = 0;
@@ -114,6 +136,7 @@ private:
     Copy* find_or_make(const std::shared_ptr<engine::Texture>& texture, int w, int h,
                        bool any_size = false);
     void free_copy(Copy& c);
+    void free_turned(Copy& c);
     // One nine-slice layout of an image.
     struct Layout {
         int w = 0, h = 0;
@@ -125,12 +148,15 @@ private:
     struct Entry {
         std::weak_ptr<engine::Texture> image;
         std::vector<Layout> layouts;
-        SDL_Surface* pixels = nullptr;  // decoded once, RGBA32
-        PixelRuns runs;                 // of pixels, made on demand
+        SDL_Surface* pixels = nullptr;       // decoded, RGBA32, within the budget
+        unsigned long long source_used = 0;  // clock_ when last decoded or asked for
+        PixelRuns runs;                      // of pixels, made on demand
         bool failed = false;
         std::vector<Copy> copies;
     };
     void drop(Entry& e);
+    // Frees the decoded image (decode() makes it again when asked).
+    void release_source(Entry& e);
     // The entry of an image, reset when the image is new.
     Entry& entry(const std::shared_ptr<engine::Texture>& texture);
     // Decodes the entry's image once; false when it cannot be.
@@ -142,6 +168,12 @@ private:
 
     SDL_Renderer* renderer_;
     engine::Resources& resources_;
+    // The software renderer turns and blends copies from their pixels; a
+    // GPU renderer keeps only their textures.
+    bool keep_copy_pixels_ = false;
+    std::size_t turned_bytes_ = 0;
+    std::size_t source_bytes_ = 0;
+    unsigned long long trimmed_at_ = 0;  // clock_ at the last trim_turned()
     std::unordered_map<const engine::Texture*, Entry> entries_;
     unsigned long long clock_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/ui/UiInput.h"
+#include "platform/sdl/OpenGlProbe.h"
 
 namespace platform {
 
@@ -14,6 +15,13 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::open(const Options& o) {
+    // Asked before SDL's video starts: the probe's child must not share it.
+    // A renderer named in SDL_RENDER_DRIVER is the user's choice.
+    software_ = o.software;
+    if (!software_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+        gl_renderer_ = OpenGlProbe::renderer_name();
+        software_ = OpenGlProbe::is_software_rasteriser(gl_renderer_);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error_ = SDL_GetError();
         return false;
@@ -31,10 +39,16 @@ bool SdlWindow::open(const Options& o) {
     }
     fullscreen_ = o.fullscreen;
     SDL_SetWindowMinimumSize(window_, 320, 180);
-    Uint32 rflags = o.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-    if (o.vsync && !o.software) rflags |= SDL_RENDERER_PRESENTVSYNC;
-    renderer_ = SDL_CreateRenderer(window_, -1, rflags);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    Uint32 rflags = software_ ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    if (o.vsync && !software_) rflags |= SDL_RENDERER_PRESENTVSYNC;
+    renderer_ = software_ ? nullptr : SDL_CreateRenderer(window_, -1, rflags);
+    if (!renderer_) {
+        // The software renderer draws into the window's own pixels; asked for
+        // them, SDL would otherwise load OpenGL into this process to see
+        // whether a texture could stand in for them.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) {
         error_ = SDL_GetError();
         return false;
@@ -42,9 +56,10 @@ bool SdlWindow::open(const Options& o) {
     SDL_RendererInfo info;
     // SDL's software renderer reports vsync without waiting for the display:
     // trusted, the frame loop would draw hundreds of frames a second.
-    if (SDL_GetRendererInfo(renderer_, &info) == 0)
-        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
-                 (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !software_;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     update_letterbox();
     return true;

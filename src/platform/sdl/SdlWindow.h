@@ -28,7 +28,9 @@ public:
         int height = 720;  // px
         bool fullscreen = false;
         bool vsync = true;
-        bool software = false;  // SDL's software renderer instead of the GPU
+        // SDL's software renderer instead of the GPU (taken anyway when the
+        // display's OpenGL is a rasteriser on the CPU, see OpenGlProbe)
+        bool software = false;
     };
 
     SdlWindow() = default;
@@ -43,6 +45,11 @@ public:
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
     bool vsync() const { return vsync_; }
+    // Whether the window draws with SDL's software renderer.
+    bool software() const { return software_; }
+    // The display's OpenGL renderer as the probe named it before the window
+    // opened; empty when it was not asked or gave no answer.
+    const std::string& gl_renderer() const { return gl_renderer_; }
 
     // Reads every pending event. Pointer events go to `input` (when given);
     // the back button to on_back, else input->request_back(); Escape to
@@ -75,6 +82,8 @@ private:
     InputMapper mapper_;
     std::string error_;
     bool vsync_ = false;
+    bool software_ = false;
+    std::string gl_renderer_;
     bool fullscreen_ = false;
     bool quit_ = false;
     bool video_ = false;

@@ -259,9 +259,10 @@ void UiRenderer::draw_rich(engine::RichTextLabel& l, const Affine& xf, Color m) 
 }
 
 void UiRenderer::draw_texture_rect(engine::TextureRect& tr, const Affine& xf, Color m) {
+    // Uploaded only where the image itself is drawn (blit() draws most from
+    // copies at their drawn size).
     auto tex = canvas_.texture(tr.texture);
-    SDL_Texture* t = canvas_.upload(tex);
-    if (!t) return;
+    if (!tex) return;
     const Rect2 g = tr.global_rect();
     const Vec2 ts{static_cast<float>(tex->width()), static_cast<float>(tex->height())};
     Rect2 uv{{0, 0}, {1, 1}};
@@ -299,6 +300,8 @@ void UiRenderer::draw_texture_rect(engine::TextureRect& tr, const Affine& xf, Co
             break;
         }
         case SM::Tile: {
+            SDL_Texture* t = canvas_.upload(tex);
+            if (!t) return;
             canvas_.push_clip(xf.apply(g));
             for (float y = g.position.y; y < g.end().y; y += ts.y)
                 for (float x = g.position.x; x < g.end().x; x += ts.x)
@@ -410,6 +413,16 @@ void UiRenderer::blit(const std::shared_ptr<engine::Texture>& tex, Rect2 dst, Re
     const int h = static_cast<int>(std::lround(dst.size.y));
     if (whole && canvas_.has_target())
         if (canvas_.blit_pixels(canvas_.scaled().pixels_at(tex, w, h), dst.position, m)) return;
+    // A GPU renderer draws a whole image shown smaller than its file (the
+    // flags on the board's rows) from a copy shrunk to that size: averaged,
+    // it is sharper than the driver's single sample, and no full-size
+    // texture is held for it.
+    if (whole && !canvas_.software())
+        if (SDL_Texture* small = canvas_.scaled().get(tex, w, h)) {
+            const Vec2 size{static_cast<float>(w), static_cast<float>(h)};
+            canvas_.image(small, {dst.position + (dst.size - size) * 0.5f, size}, uv, m);
+            return;
+        }
     SDL_Texture* t = canvas_.upload(tex);
     if (!t) return;
     if (!canvas_.software() || !whole) {
