@@ -183,7 +183,7 @@ TEST(Championship, CheckNamesWhatASetupCannotRun) {
     const auto good = [] {
         Championship::Setup s;
         s.field = words("W X Y Z");
-        s.followed = "X";
+        s.followed = s.field[1];
         s.tracks = words("1 2 3");
         s.elim_per_lap = 1;
         return s;
