@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
@@ -11,11 +12,15 @@
 #include "cli/RaceReport.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
+#include "engine/settings/FolderLock.h"
 #include "game/Catalogue.h"
 #include "game/Championship.h"
+#include "game/ChampionshipFile.h"
 #include "game/GameTypes.h"
 #include "game/ParticipantPresets.h"
+#include "game/RaceHistory.h"
 #include "game/RaceRunner.h"
+#include "platform/DataDir.h"
 
 namespace cli {
 namespace {
@@ -56,8 +61,11 @@ std::string joined(const std::vector<int>& values) {
 }
 
 void print_standings(const game::Championship& season) {
-    std::printf("final standings:\n%4s %-8s %6s %4s %7s  places\n", "pos", "marble", "points",
-                "wins", "seconds");
+    if (season.finished())
+        std::printf("final standings:\n");
+    else
+        std::printf("standings after race %d of %d:\n", season.races_run(), season.race_count());
+    std::printf("%4s %-8s %6s %4s %7s  places\n", "pos", "marble", "points", "wins", "seconds");
     for (const auto& s : season.standings()) {
         std::printf("%4d %-8s %6d %4d %7d ", s.position, s.code.c_str(), s.points, s.wins,
                     s.seconds);
@@ -117,15 +125,20 @@ std::string season_json(const game::Championship& season,
 const char* const kChampionshipUsage =
     "usage: quandrel championship --races N [--tracks ID,ID,...]\n"
     "                     [--preset 0-7 | --marbles CODE,CODE,...] [--follow CODE]\n"
-    "                     [--elim N] [--points P,P,...] [--lap-one-point] [--seed S] [--json]\n"
+    "                     [--elim N] [--points P,P,...] [--lap-one-point] [--seed S]\n"
+    "                     [--data-dir DIR [--races-now K]] [--json]\n"
     "A season of N races (3 to 16), headless: each race's top ten with the points it\n"
     "earned, then the final standings (--json: one JSON document). --tracks names the\n"
     "track of each race; without it they are drawn from every track, none again before\n"
     "each has run. --points is the points table for places 1, 2, ... (25,18,15,12,10,\n"
     "8,6,4,2,1 by default); --lap-one-point gives one point more to the first marble\n"
-    "home in lap 1. The same seed runs the same season.\n"
+    "home in lap 1. The same seed runs the same season. With --data-dir the season\n"
+    "is saved in that folder's championship.json after each race and its races are\n"
+    "booked in its history; --races-now K runs only the first K races, leaving the rest\n"
+    "to the game.\n"
     "Exit codes: 0 the season was run, 1 the packaged presets cannot be read, 2 bad\n"
-    "arguments, 3 a race stalled.\n";
+    "arguments or an unusable --data-dir, 3 a race stalled, 5 the season or a race\n"
+    "could not be saved in --data-dir.\n";
 
 int run_championship(std::vector<std::string> words) {
     Args args(std::move(words));
@@ -143,10 +156,15 @@ int run_championship(std::vector<std::string> words) {
     const auto points = args.take("--points");
     const bool lap_one_point = args.take_flag("--lap-one-point");
     const auto seed = args.take_u64("--seed");
+    const auto data_dir = args.take("--data-dir");
+    const auto races_now = args.take_int("--races-now", 1, game::Championship::kMaxRaces);
     const bool json = args.take_flag("--json");
     if (const auto error = args.error(); !error.empty()) return bad_arguments(error);
     if (!races) return bad_arguments("--races N is needed (3 to 16)");
     if (preset && marbles) return bad_arguments("give either --preset or --marbles, not both");
+    if (races_now && !data_dir) return bad_arguments("--races-now needs --data-dir");
+    if (races_now && *races_now > *races)
+        return bad_arguments("--races-now cannot run more than the season's --races");
 
     engine::Services services;
     services.set_console_sink([](const std::string& line) {
@@ -203,7 +221,42 @@ int run_championship(std::vector<std::string> words) {
     if (const std::string problem = game::Championship::check(setup); !problem.empty())
         return bad_arguments(problem);
 
+    // The data folder, checked before anything is raced.
+    std::string season_path;
+    if (data_dir) {
+        if (const std::string problem = platform::prepare_data_dir(*data_dir); !problem.empty())
+            return bad_arguments(problem);
+        if (!engine::FolderLock((std::filesystem::path(*data_dir) / "settings.cfg").string())
+                 .locked())
+            return bad_arguments("--data-dir '" + *data_dir + "' stays locked by another process");
+        res.set_user_dir(*data_dir);
+        season_path = game::ChampionshipFile::default_path(res);
+        const auto reading =
+            game::ChampionshipFile::read(season_path, game::RaceHistory::packaged_marbles(res),
+                                         game::ChampionshipFile::packaged_tracks(res));
+        if (reading.state == game::ChampionshipFile::Reading::State::SetAside)
+            std::fprintf(stderr,
+                         "quandrel championship: %s was not a season (%s): kept aside as .bad\n",
+                         season_path.c_str(), reading.problem.c_str());
+        if (reading.saved && !reading.saved->season.finished())
+            return bad_arguments("a season is still running in '" + *data_dir +
+                                 "': finish or end it in the game first");
+    }
+
     game::Championship season(setup);
+    game::ChampionshipFile::Saved saved;
+    saved.started_utc = game::RaceHistory::now_utc();
+    // Written after each race: the game shows its standings and runs the rest.
+    const auto save_season = [&]() -> bool {
+        if (season_path.empty()) return true;
+        saved.season = season;
+        const auto written = game::ChampionshipFile::write(season_path, saved);
+        if (!written)
+            std::fprintf(stderr, "quandrel championship: the season could not be saved: %s\n",
+                         written.reason().c_str());
+        return written.ok();
+    };
+    if (!save_season()) return 5;
     if (!json) {
         std::printf(
             "championship: %d races, %zu marbles, follow %s, elim %d, points %s%s, seed %llu\n",
@@ -213,13 +266,15 @@ int run_championship(std::vector<std::string> words) {
         std::fflush(stdout);
     }
     std::vector<game::RaceRunner::Outcome> outcomes;
-    for (int i = 0; i < count; ++i) {
+    const int run_now = static_cast<int>(races_now.value_or(count));
+    for (int i = 0; i < run_now; ++i) {
         game::GameOptions options;
         options.participants = setup.field;
         options.follow = setup.followed;
         options.track = season.next_track();
         options.elim_per_lap = setup.elim_per_lap;
         options.seed = game::Championship::race_seed(setup.seed, i);
+        options.record_history = data_dir.has_value();
         game::RaceRunner runner(options, services);
         if (!runner.launch()) return bad_arguments(runner.error());
         auto outcome = runner.run();
@@ -249,12 +304,15 @@ int run_championship(std::vector<std::string> words) {
             std::fflush(stdout);
         }
         outcomes.push_back(std::move(outcome));
+        if (!save_season()) return 5;
     }
     if (json)
         std::fputs(season_json(season, outcomes).c_str(), stdout);
     else
         print_standings(season);
-    return 0;
+    bool booked = true;
+    for (const auto& outcome : outcomes) booked = booked && !outcome.booking_failed;
+    return booked ? 0 : 5;
 }
 
 }  // namespace cli
