@@ -312,6 +312,17 @@ int run_championship(std::vector<std::string> words) {
         print_standings(season);
     bool booked = true;
     for (const auto& outcome : outcomes) booked = booked && !outcome.booking_failed;
+    if (data_dir && season.finished()) {
+        const auto written = game::RaceHistory::record_season(
+            game::RaceHistory::default_path(res), game::RaceHistory::season_from(season),
+            game::RaceHistory::packaged_marbles(res));
+        if (!written)
+            std::fprintf(stderr,
+                         "quandrel championship: the season could not be booked in the "
+                         "history: %s\n",
+                         written.reason().c_str());
+        booked = booked && written.ok();
+    }
     return booked ? 0 : 5;
 }
 

@@ -105,7 +105,6 @@ const std::set<std::string> kGameKeys = {
     "CHAMP_PTS",
     "CHAMP_SET_ASIDE",
     "SAVE_FAILED_CHAMPIONSHIP",
-    "STATS_TITLES",
 };
 
 std::string read_file(const fs::path& path) {

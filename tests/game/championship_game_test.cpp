@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/NodeHandle.h"
 #include "engine/services/DeviceServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -17,6 +18,7 @@
 #include "game/ui/ChampionshipSetup.h"
 #include "game/ui/ChampionshipStandings.h"
 #include "game/ui/MarbleNames.h"
+#include "game/ui/UiLayer.h"
 #include "race_fixture.h"
 
 namespace {
@@ -56,10 +58,13 @@ bool offered(const GameScene& scene, const std::string& path) {
 // buttons, until the lap `stop_after_lap` ended (0: the whole race, its
 // finale and the way back to the menu). False on a stall.
 bool play_race(GameScene& scene, int stop_after_lap = 0) {
-    for (int step = 0; step < 60 * 60 * 20; ++step) {
+    // A handle: the menu's new scene may take the old one's address.
+    const engine::NodeHandle<game::App> race_scene = scene.app;
+    // A race of this field ends in a few minutes of race time.
+    for (int step = 0; step < 60 * 60 * 10; ++step) {
         scene.tree.step();
         if (auto* current = dynamic_cast<game::App*>(scene.tree.current_scene());
-            current != scene.app) {
+            !race_scene.get() || current != race_scene.get()) {
             // The menu's new game scene, started up.
             scene.app = current;
             scene.tree.run_steps(2);
@@ -78,6 +83,9 @@ bool play_race(GameScene& scene, int stop_after_lap = 0) {
             scene.press("LapEnded/LapOptions/B_NextLap");
         }
     }
+    ADD_FAILURE() << "no end: lap " << scene.app->race().current_lap << ", stage "
+                  << static_cast<int>(scene.app->race_flow().stage()) << ", finished "
+                  << scene.app->race().finished << " of " << scene.app->race().countries_left;
     return false;
 }
 
@@ -159,6 +167,27 @@ TEST(ChampionshipGame, ASeasonRunsThroughTheStandingsAndEndsInItsFinale) {
     EXPECT_EQ(copied,
               final_season.standings_tsv([&](const std::string& code) { return names.of(code); }));
     EXPECT_NE(copied.find("\t" + champion + "\t" + names.of(champion) + "\t"), std::string::npos);
+
+    // The history keeps the season with its races, and the statistics show the title.
+    const auto history =
+        game::RaceHistory::read(game::RaceHistory::default_path(scene.resources()));
+    EXPECT_EQ(history.totals().races, 3);
+    ASSERT_EQ(history.seasons().size(), 1u);
+    const auto& entry = history.seasons().front();
+    EXPECT_EQ(entry.tracks.size(), 3u);
+    ASSERT_EQ(entry.race_podiums.size(), 3u);
+    EXPECT_EQ(entry.race_podiums[2].front(), final_season.results()[2].ranking.front());
+    ASSERT_EQ(entry.podium.size(), 3u);
+    EXPECT_EQ(entry.podium.front(), champion);
+    ASSERT_NE(history.season_marble(champion), nullptr);
+    EXPECT_EQ(history.season_marble(champion)->titles, 1);
+    scene.press("ChampionshipStandings/B_New");
+    ASSERT_TRUE(scene.shown("ChampionshipSetup"));
+    scene.app->find_as<game::UiLayer>("UI")->back();
+    ASSERT_TRUE(scene.press("MainMenu/P_Buttons/B_Statistics"));
+    EXPECT_EQ(text_of(scene, "Statistics/SC_Table/VB_Rows/P_" + champion + "/L_Titles"), "1 (1)");
+    EXPECT_EQ(text_of(scene, "Statistics/SC_Table/VB_Rows/P_" + entry.podium[1] + "/L_Titles"),
+              "0 (1)");
 }
 
 TEST(ChampionshipGame, ARaceLeftWhenTheGameClosedIsContinuedAndBooked) {

@@ -459,6 +459,13 @@ void ChampionshipStandings::on_race_end() {
     saved->race_running = false;
     saved->running_lap_one_first.clear();
     write(*saved);
+    if (saved->season.finished() && tree()) {
+        const engine::Resources& res = tree()->resources();
+        game()->root.check_write(SaveProblems::File::History,
+                                 RaceHistory::record_season(RaceHistory::default_path(res),
+                                                            RaceHistory::season_from(saved->season),
+                                                            RaceHistory::packaged_marbles(res)));
+    }
 }
 
 }  // namespace game
