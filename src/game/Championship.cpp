@@ -1,6 +1,8 @@
 #include "game/Championship.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -17,6 +19,14 @@ std::uint64_t mix(std::uint64_t z) {
     return z ^ (z >> 31);
 }
 
+// The words joined: one string built by appending, which GCC 12's bounds
+// checks do not misread as the temporaries of a chain of operator+.
+std::string words(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (std::string_view p : parts) text.append(p);
+    return text;
+}
+
 bool has_duplicate(std::vector<std::string> codes) {
     std::sort(codes.begin(), codes.end());
     return std::adjacent_find(codes.begin(), codes.end()) != codes.end();
@@ -31,26 +41,27 @@ std::vector<int> Championship::default_points() {
 std::string Championship::check(const Setup& s) {
     const int races = static_cast<int>(s.tracks.size());
     if (races < kMinRaces || races > kMaxRaces)
-        return "a season has " + std::to_string(kMinRaces) + " to " + std::to_string(kMaxRaces) +
-               " races, not " + std::to_string(races);
+        return words({"a season has ", std::to_string(kMinRaces), " to ", std::to_string(kMaxRaces),
+                      " races, not ", std::to_string(races)});
     for (const auto& t : s.tracks)
         if (t.empty()) return "a race has no track";
     if (s.elim_per_lap < 1) return "at least one marble must be eliminated per lap";
     const int field = static_cast<int>(s.field.size());
     if (field < std::max(2, s.elim_per_lap))
-        return std::to_string(field) + " marbles cannot race with " +
-               std::to_string(s.elim_per_lap) +
-               " eliminated per lap: take at least that many, and at least 2";
+        return words({std::to_string(field), " marbles cannot race with ",
+                      std::to_string(s.elim_per_lap),
+                      " eliminated per lap: take at least that many, and at least 2"});
     if (has_duplicate(s.field)) return "a marble is listed twice in the field";
     if (!s.followed.empty() &&
         std::find(s.field.begin(), s.field.end(), s.followed) == s.field.end())
-        return "the followed marble '" + s.followed + "' is not in the field";
+        return words({"the followed marble '", s.followed, "' is not in the field"});
     if (s.points.size() > kMaxScoredPlaces)
-        return "the points table scores at most " + std::to_string(kMaxScoredPlaces) + " places";
+        return words(
+            {"the points table scores at most ", std::to_string(kMaxScoredPlaces), " places"});
     for (int p : s.points)
         if (p < 0 || p > kMaxPlacePoints)
-            return "a place scores 0 to " + std::to_string(kMaxPlacePoints) + " points, not " +
-                   std::to_string(p);
+            return words({"a place scores 0 to ", std::to_string(kMaxPlacePoints), " points, not ",
+                          std::to_string(p)});
     return {};
 }
 
@@ -169,13 +180,13 @@ std::string Championship::standings_tsv(
     const std::function<std::string(const std::string&)>& name) const {
     std::string text = "position\tcode\tname\tpoints\twins";
     for (int i = 0; i < races_run(); ++i)
-        text += "\trace " + std::to_string(i + 1) + " (track " +
-                results_[static_cast<std::size_t>(i)].track + ")";
+        text += words({"\trace ", std::to_string(i + 1), " (track ",
+                       results_[static_cast<std::size_t>(i)].track, ")"});
     text += '\n';
     for (const Standing& s : standings()) {
-        text += std::to_string(s.position) + '\t' + s.code + '\t' + (name ? name(s.code) : s.code) +
-                '\t' + std::to_string(s.points) + '\t' + std::to_string(s.wins);
-        for (int place : s.places) text += '\t' + (place ? std::to_string(place) : "-");
+        text += words({std::to_string(s.position), "\t", s.code, "\t", name ? name(s.code) : s.code,
+                       "\t", std::to_string(s.points), "\t", std::to_string(s.wins)});
+        for (int place : s.places) text += words({"\t", place ? std::to_string(place) : "-"});
         text += '\n';
     }
     return text;
