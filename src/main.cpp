@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/ChampionshipCommand.h"
 #include "cli/DemoCommand.h"
 #include "cli/PlayCommand.h"
 #include "cli/RaceCommand.h"
@@ -30,7 +31,9 @@ constexpr const char* kUsage =
     "              drag X1 Y1 X2 Y2 [N], back, shot FILE, expect-shown PATH,\n"
     "              expect-hidden PATH, quit (paths under the game scene, points in\n"
     "              the 1920 x 1080 view)\n"
-    "  stats       the race history's statistics: [--data-dir DIR] [--json]\n";
+    "  stats       the race history's statistics: [--data-dir DIR] [--json]\n"
+    "  championship  a season of races, headless: --races N [--tracks ID,...]\n"
+    "              [--preset 0-7 | --marbles CODE,...] [--seed S] [--json] (see --help)\n";
 
 bool display_available() {
     const char* x11 = std::getenv("DISPLAY");
@@ -53,6 +56,7 @@ int main(int argc, char** argv) {
     if (mode == "race") return cli::run_race(std::move(words));
     if (mode == "play") return cli::run_play(std::move(words));
     if (mode == "stats") return cli::run_stats(std::move(words));
+    if (mode == "championship") return cli::run_championship(std::move(words));
     if (mode.empty()) {
         if (!display_available()) {
             std::puts("No display found: running the headless demo.");

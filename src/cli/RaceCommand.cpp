@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "cli/Args.h"
+#include "cli/MarbleList.h"
 #include "cli/PlayCommand.h"
 #include "cli/RaceReport.h"
 #include "engine/resources/Resources.h"
@@ -23,34 +24,6 @@
 
 namespace cli {
 namespace {
-
-// The codes of a --marbles list. Besides marble codes (countries, and
-// subdivisions such as US-CA), a word may name a whole group: "all" for every
-// country of the full list, or a subdivision folder ("usa", "can", "eng") for
-// all of its marbles in listing order.
-std::vector<std::string> split_codes(const engine::Resources& res, const std::string& text,
-                                     const game::ParticipantPresets& presets) {
-    std::vector<std::string> codes;
-    std::stringstream in(text);
-    std::string code;
-    while (std::getline(in, code, ',')) {
-        if (code.empty()) continue;
-        if (code == "all") {
-            codes.insert(codes.end(), presets.all_isos().begin(), presets.all_isos().end());
-            continue;
-        }
-        const std::string folder = "scenes/states/" + code;
-        if (res.is_dir(folder)) {
-            std::vector<std::string> files = res.list_dir(folder);
-            std::sort(files.begin(), files.end());
-            for (const auto& f : files)
-                if (f.ends_with(".scene")) codes.push_back(f.substr(0, f.size() - 6));
-            continue;
-        }
-        codes.push_back(code);
-    }
-    return codes;
-}
 
 int bad_arguments(const std::string& reason) {
     std::fprintf(stderr, "quandrel race: %s\n", reason.c_str());
@@ -177,7 +150,7 @@ int run_race(std::vector<std::string> words) {
     options.record_history = data_dir.has_value();
     options.seed = seed ? *seed : std::random_device{}();
     if (marbles) {
-        options.participants = split_codes(res, *marbles, presets);
+        options.participants = marble_list(res, *marbles, presets);
         if (options.participants.empty()) return bad_arguments("--marbles lists no code");
     } else {
         options.participants = presets.preset_codes(static_cast<int>(preset.value_or(0)));

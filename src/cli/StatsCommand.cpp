@@ -31,6 +31,19 @@ std::vector<const game::RaceHistory::Marble*> ranked_rows(const game::RaceHistor
     return rows;
 }
 
+// Most titles first, then podiums, then code.
+std::vector<const game::RaceHistory::SeasonMarble*> ranked_seasons(
+    const game::RaceHistory& history) {
+    std::vector<const game::RaceHistory::SeasonMarble*> rows;
+    for (const auto& m : history.season_marbles()) rows.push_back(&m);
+    std::sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
+        if (a->titles != b->titles) return a->titles > b->titles;
+        if (a->podiums != b->podiums) return a->podiums > b->podiums;
+        return a->code < b->code;
+    });
+    return rows;
+}
+
 double hundredths(double v) {
     return std::round(v * 100) / 100;
 }
@@ -50,6 +63,12 @@ void print_text(const game::RaceHistory& history) {
     for (const auto* m : ranked_rows(history))
         std::printf("%-8s %6d %5d %7d %4d %7.2f\n", m->code.c_str(), m->races, m->wins, m->podiums,
                     m->best, m->mean_place());
+    // Only with championships: a history without them prints as it always did.
+    if (history.seasons().empty()) return;
+    std::printf("championships: %zu\n%-8s %6s %7s\n", history.seasons().size(), "marble", "titles",
+                "podiums");
+    for (const auto* m : ranked_seasons(history))
+        std::printf("%-8s %6d %7d\n", m->code.c_str(), m->titles, m->podiums);
 }
 
 void print_json(const game::RaceHistory& history) {
@@ -90,6 +109,21 @@ void print_json(const game::RaceHistory& history) {
         races.push_back(std::move(race));
     }
     doc["races"] = std::move(races);
+    ordered_json titles = ordered_json::array();
+    for (const auto* m : ranked_seasons(history))
+        titles.push_back({{"code", m->code}, {"titles", m->titles}, {"podiums", m->podiums}});
+    doc["championship_marbles"] = std::move(titles);
+    ordered_json seasons = ordered_json::array();
+    for (const auto& s : history.seasons())
+        seasons.push_back({{"ended", s.ended_utc},
+                           {"tracks", s.tracks},
+                           {"race_podiums", s.race_podiums},
+                           {"field", s.field},
+                           {"seed", s.seed ? ordered_json(*s.seed) : ordered_json()},
+                           {"followed", s.followed},
+                           {"followed_position", s.followed_position},
+                           {"podium", s.podium}});
+    doc["championships"] = std::move(seasons);
     std::fputs((doc.dump(2) + "\n").c_str(), stdout);
 }
 

@@ -27,6 +27,8 @@
 #include "game/tracks/Track_9.h"
 #include "game/ui/Achievements.h"
 #include "game/ui/CameraToggle.h"
+#include "game/ui/ChampionshipSetup.h"
+#include "game/ui/ChampionshipStandings.h"
 #include "game/ui/Credits.h"
 #include "game/ui/GridMarbleButton.h"
 #include "game/ui/LockedTrackInfo.h"
@@ -59,6 +61,8 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<Credits>("Credits");
     registry.add<Achievements>("Achievements");
     registry.add<Statistics>("Statistics");
+    registry.add<ChampionshipSetup>("ChampionshipSetup");
+    registry.add<ChampionshipStandings>("ChampionshipStandings");
     registry.add<SpeedButton>("SpeedButton");
     registry.add<GameServices>("GameServices");
     registry.add<GridMarbleButton>("GridMarbleButton");

@@ -16,6 +16,7 @@
 #include "engine/settings/AtomicFile.h"
 #include "engine/settings/ConfigFile.h"
 #include "engine/settings/FolderLock.h"
+#include "game/Championship.h"
 #include "game/ParticipantPresets.h"
 #include "game/RaceFlow.h"
 
@@ -113,6 +114,67 @@ json write_race(const RaceHistory::Race& r) {
     j["laps"] = r.laps;
     j["eliminated"] = r.eliminated;
     j["sim_s"] = std::round(r.sim_seconds * 10) / 10;
+    return j;
+}
+
+// A championship entry of the file, or nullopt when any of it makes no sense.
+std::optional<RaceHistory::Season> read_season(const json& j, const RaceHistory::KnownCode& known) {
+    if (!j.is_object()) return std::nullopt;
+    RaceHistory::Season s;
+    const auto field = count(j, "field", RaceHistory::kMaxMarbles);
+    const auto position = count(j, "followed_position", RaceHistory::kMaxMarbles);
+    if (!field || *field < 2 || !position || *position > *field) return std::nullopt;
+    s.field = static_cast<int>(*field);
+    s.followed_position = static_cast<int>(*position);
+    const auto ended = j.find("ended");
+    if (ended == j.end() || !ended->is_string() || ended->get_ref<const std::string&>().size() > 32)
+        return std::nullopt;
+    s.ended_utc = ended->get<std::string>();
+    if (const auto seed = j.find("seed"); seed != j.end()) {
+        if (!seed->is_number_unsigned()) return std::nullopt;
+        s.seed = seed->get<std::uint64_t>();
+    }
+    const auto is_code = [&known](const json& c) {
+        return c.is_string() && (!known || known(c.get_ref<const std::string&>()));
+    };
+    const auto codes = [&](const json& list, std::vector<std::string>& out) {
+        if (!list.is_array() || list.size() > 3) return false;
+        for (const auto& c : list) {
+            if (!is_code(c)) return false;
+            out.push_back(c.get<std::string>());
+        }
+        return true;
+    };
+    const auto tracks = j.find("tracks");
+    const auto race_podiums = j.find("race_podiums");
+    const auto podium = j.find("podium");
+    if (tracks == j.end() || !tracks->is_array() || tracks->size() > 64 ||
+        race_podiums == j.end() || !race_podiums->is_array() ||
+        race_podiums->size() != tracks->size() || podium == j.end() || !codes(*podium, s.podium))
+        return std::nullopt;
+    for (const auto& t : *tracks) {
+        if (!is_track_id(t)) return std::nullopt;
+        s.tracks.push_back(t.get<std::string>());
+    }
+    for (const auto& p : *race_podiums)
+        if (!codes(p, s.race_podiums.emplace_back())) return std::nullopt;
+    if (const auto f = j.find("followed"); f != j.end()) {
+        if (!is_code(*f)) return std::nullopt;
+        s.followed = f->get<std::string>();
+    }
+    return s;
+}
+
+json write_season(const RaceHistory::Season& s) {
+    json j = json::object();
+    j["ended"] = s.ended_utc;
+    j["tracks"] = s.tracks;
+    j["race_podiums"] = s.race_podiums;
+    j["field"] = s.field;
+    if (s.seed) j["seed"] = *s.seed;
+    if (!s.followed.empty()) j["followed"] = s.followed;
+    j["followed_position"] = s.followed_position;
+    j["podium"] = s.podium;
     return j;
 }
 
@@ -219,6 +281,52 @@ void RaceHistory::add(const Finished& finished) {
     totals_.long_races += finished.race.laps >= RaceFlow::long_race_laps;
 }
 
+const RaceHistory::SeasonMarble* RaceHistory::season_marble(std::string_view code) const {
+    for (const SeasonMarble& m : season_marbles_)
+        if (m.code == code) return &m;
+    return nullptr;
+}
+
+RaceHistory::Season RaceHistory::season_from(const Championship& championship) {
+    Season s;
+    s.ended_utc = now_utc();
+    const auto& setup = championship.setup();
+    s.field = static_cast<int>(setup.field.size());
+    s.seed = setup.seed;
+    s.followed = setup.followed;
+    const auto standings = championship.standings();
+    for (const auto& row : standings) {
+        if (s.podium.size() < 3) s.podium.push_back(row.code);
+        if (row.code == setup.followed) s.followed_position = row.position;
+    }
+    for (const auto& race : championship.results()) {
+        s.tracks.push_back(race.track);
+        auto& podium = s.race_podiums.emplace_back();
+        for (std::size_t i = 0; i < race.ranking.size() && i < 3; ++i)
+            podium.push_back(race.ranking[i]);
+    }
+    return s;
+}
+
+void RaceHistory::add_season(const Season& season) {
+    seasons_.push_back(season);
+    if (seasons_.size() > kMaxSeasons)
+        seasons_.erase(seasons_.begin(), seasons_.end() - static_cast<std::ptrdiff_t>(kMaxSeasons));
+    for (std::size_t i = 0; i < season.podium.size() && i < 3; ++i) {
+        const std::string& code = season.podium[i];
+        SeasonMarble* m = nullptr;
+        for (SeasonMarble& row : season_marbles_)
+            if (row.code == code) m = &row;
+        if (!m) {
+            if (season_marbles_.size() >= kMaxMarbles) continue;
+            m = &season_marbles_.emplace_back();
+            m->code = code;
+        }
+        m->titles += i == 0;
+        m->podiums += 1;
+    }
+}
+
 std::vector<const RaceHistory::Marble*> RaceHistory::top_winners(std::size_t n) const {
     std::vector<const Marble*> winners;
     for (const Marble& m : marbles_)
@@ -263,7 +371,20 @@ std::string RaceHistory::to_text() const {
     text += "],\n\"races\":[";
     for (std::size_t i = 0; i < j["races"].size(); ++i)
         text += (i ? ",\n" : "\n") + j["races"][i].dump();
-    text += "]}\n";
+    text += "]";
+    // Championships only once there are some: files without them stay as they were.
+    if (!seasons_.empty()) {
+        text += ",\n\"season_marbles\":[";
+        for (std::size_t i = 0; i < season_marbles_.size(); ++i) {
+            const SeasonMarble& m = season_marbles_[i];
+            text += (i ? ",\n" : "\n") + json::array({m.code, m.titles, m.podiums}).dump();
+        }
+        text += "],\n\"seasons\":[";
+        for (std::size_t i = 0; i < seasons_.size(); ++i)
+            text += (i ? ",\n" : "\n") + write_season(seasons_[i]).dump();
+        text += "]";
+    }
+    text += "}\n";
     return text;
 }
 
@@ -319,6 +440,34 @@ bool RaceHistory::parse(std::string_view text, const KnownCode& known, Reading* 
                 ++r.dropped;
         }
     }
+    if (const auto seasons = j.find("seasons"); seasons != j.end() && seasons->is_array()) {
+        const std::size_t skip = seasons->size() > kMaxSeasons ? seasons->size() - kMaxSeasons : 0;
+        for (std::size_t i = skip; i < seasons->size(); ++i) {
+            if (auto season = read_season((*seasons)[i], known))
+                seasons_.push_back(std::move(*season));
+            else
+                ++r.dropped;
+        }
+    }
+    if (const auto rows = j.find("season_marbles"); rows != j.end() && rows->is_array()) {
+        for (const auto& m : *rows) {
+            if (season_marbles_.size() >= kMaxMarbles) break;
+            const bool ok = m.is_array() && m.size() == 3 && m[0].is_string() &&
+                            (!known || known(m[0].get_ref<const std::string&>())) &&
+                            m[1].is_number_integer() && m[2].is_number_integer() &&
+                            m[1].get<std::int64_t>() >= 0 &&
+                            m[1].get<std::int64_t>() <= m[2].get<std::int64_t>() &&
+                            m[2].get<std::int64_t>() <= kMaxCount &&
+                            !season_marble(m[0].get_ref<const std::string&>());
+            if (!ok) {
+                ++r.dropped;
+                continue;
+            }
+            season_marbles_.push_back({m[0].get<std::string>(),
+                                       static_cast<int>(m[1].get<std::int64_t>()),
+                                       static_cast<int>(m[2].get<std::int64_t>())});
+        }
+    }
     if (const auto t = j.find("totals"); t != j.end() && t->is_object()) {
         totals_.races = count(*t, "races").value_or(0);
         totals_.laps = count(*t, "laps").value_or(0);
@@ -372,8 +521,8 @@ engine::WriteResult RaceHistory::save(const std::string& path) const {
     return engine::AtomicFile::write(path, to_text());
 }
 
-engine::WriteResult RaceHistory::record(const std::string& path, const Finished& finished,
-                                        const KnownCode& known) {
+engine::WriteResult RaceHistory::update(const std::string& path, const KnownCode& known,
+                                        const std::function<void(RaceHistory&)>& change) {
     if (path.empty()) return engine::WriteResult::failed("no file named to write");
     const engine::FolderLock lock(path);
     if (!lock.locked()) return engine::WriteResult::failed(lock.problem());
@@ -386,8 +535,18 @@ engine::WriteResult RaceHistory::record(const std::string& path, const Finished&
     if (reading.dropped > 0 && !engine::ConfigFile::set_aside_copy(path))
         return engine::WriteResult::failed("cannot keep a copy of '" + path +
                                            "', whose damaged entries would be dropped");
-    history.add(finished);
+    change(history);
     return history.save(path);
+}
+
+engine::WriteResult RaceHistory::record(const std::string& path, const Finished& finished,
+                                        const KnownCode& known) {
+    return update(path, known, [&finished](RaceHistory& h) { h.add(finished); });
+}
+
+engine::WriteResult RaceHistory::record_season(const std::string& path, const Season& season,
+                                               const KnownCode& known) {
+    return update(path, known, [&season](RaceHistory& h) { h.add_season(season); });
 }
 
 std::string RaceHistory::default_path(const engine::Resources& resources) {

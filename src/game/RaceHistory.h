@@ -16,6 +16,8 @@ class Resources;
 
 namespace game {
 
+class Championship;
+
 // The races this device finished and what each marble made of them, kept in
 // `history.json` in the data folder beside settings.cfg. The race list keeps
 // the latest kMaxRaces; the per-marble table and the totals run over every
@@ -78,6 +80,25 @@ public:
         std::vector<std::string> ranking;
     };
 
+    // One finished championship, with its races' tracks and podiums.
+    struct Season {
+        std::string ended_utc;
+        std::vector<std::string> tracks;                     // each race's, in order
+        std::vector<std::vector<std::string>> race_podiums;  // each race's top three
+        int field = 0;
+        std::string followed;             // its code, empty when none was followed
+        int followed_position = 0;        // in the final standings; 0 when none
+        std::vector<std::string> podium;  // the champion first, up to three codes
+        std::optional<std::uint64_t> seed;
+    };
+    // One marble's championships: titles won and final podiums.
+    struct SeasonMarble {
+        std::string code;
+        int titles = 0;
+        int podiums = 0;
+    };
+    static constexpr std::size_t kMaxSeasons = 200;
+
     // Whether a code names a marble; codes that do not are dropped on reading.
     using KnownCode = std::function<bool(std::string_view)>;
 
@@ -97,11 +118,22 @@ public:
     const std::vector<Marble>& marbles() const { return marbles_; }
     const Marble* marble(std::string_view code) const;
     const Totals& totals() const { return totals_; }
+    // The latest kMaxSeasons championships, oldest first, and every marble's
+    // titles and podiums over all of them.
+    const std::vector<Season>& seasons() const { return seasons_; }
+    const std::vector<SeasonMarble>& season_marbles() const { return season_marbles_; }
+    const SeasonMarble* season_marble(std::string_view code) const;
     bool empty() const { return totals_.races == 0; }
 
     // Books a finished race: its record into the list (dropping the oldest
     // past kMaxRaces), every ranked marble's place into its row, the totals.
     void add(const Finished& finished);
+
+    // The entry of a finished championship, ended now.
+    static Season season_from(const Championship& championship);
+    // Books a finished championship: its entry (dropping the oldest past
+    // kMaxSeasons) and its podium's titles and podiums.
+    void add_season(const Season& season);
 
     // The marbles with the most wins (then podiums, then fewer races, then
     // code), at most `n`, winners only.
@@ -132,6 +164,11 @@ public:
                                                     const Finished& finished,
                                                     const KnownCode& known = {});
 
+    // record() for a finished championship.
+    [[nodiscard]] static engine::WriteResult record_season(const std::string& path,
+                                                           const Season& season,
+                                                           const KnownCode& known = {});
+
     // The file in the store's data folder (empty when none is set).
     static std::string default_path(const engine::Resources& resources);
     // Tells the codes of a store's packaged marbles (countries and subdivisions).
@@ -141,8 +178,13 @@ public:
 
 private:
     Marble& row(std::string_view code);
+    // Under the folder's lock: reads the file, lets `change` add to it, writes it back.
+    static engine::WriteResult update(const std::string& path, const KnownCode& known,
+                                      const std::function<void(RaceHistory&)>& change);
 
     std::vector<Race> races_;
+    std::vector<Season> seasons_;
+    std::vector<SeasonMarble> season_marbles_;
     std::vector<Marble> marbles_;
     Totals totals_;
 };

@@ -155,7 +155,10 @@ void RaceRunner::begin() {
             p_.longest_wait = 0;
             p_.rescued = 0;
         });
-        model_links_.add(model, model.finish_booked, [this](const RaceModel::Finish&) {
+        model_links_.add(model, model.finish_booked, [this](const RaceModel::Finish& finish) {
+            // A replayed lap 1 books its first finisher again.
+            if (race_app_->race().current_lap == 1 && finish.position == 1)
+                out_.lap_one_first = finish.code;
             p_.last_progress = race_steps() + 1;
             p_.longest_wait = std::max(p_.longest_wait,
                                        p_.last_progress - std::min(p_.wait_from, p_.last_progress));

@@ -44,6 +44,8 @@ public:
     struct Outcome {
         std::vector<Lap> laps;
         std::vector<std::string> ranking;  // winner first
+        // The marble that finished first in lap 1 (of its last run, when replayed).
+        std::string lap_one_first;
         double sim_seconds = 0;
         double wall_seconds = 0;
         bool stalled = false;

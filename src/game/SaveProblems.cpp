@@ -17,6 +17,8 @@ std::string_view what_failed(SaveProblems::File file) {
             return "the race could not be saved to continue later";
         case SaveProblems::File::History:
             return "the race could not be booked in the race history";
+        case SaveProblems::File::Championship:
+            return "the championship could not be saved";
     }
     return "a file could not be saved";
 }
@@ -51,6 +53,8 @@ std::string_view SaveProblems::note_key(File file) {
             return "SAVE_FAILED_RACE";
         case File::History:
             return "SAVE_FAILED_HISTORY";
+        case File::Championship:
+            return "SAVE_FAILED_CHAMPIONSHIP";
     }
     return "SAVE_FAILED_SETTINGS";
 }

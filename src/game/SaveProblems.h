@@ -24,8 +24,8 @@ namespace game {
 class SaveProblems : public engine::Node {
 public:
     // The files the game writes.
-    enum class File { Settings, Autosave, History };
-    static constexpr std::size_t kFiles = 3;
+    enum class File { Settings, Autosave, History, Championship };
+    static constexpr std::size_t kFiles = 4;
 
     explicit SaveProblems(std::string name = "SaveProblems");
     std::string_view type_name() const override { return "SaveProblems"; }

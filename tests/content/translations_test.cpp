@@ -90,6 +90,21 @@ const std::set<std::string> kGameKeys = {
     "SAVE_FAILED_RACE",
     "SAVE_FAILED_HISTORY",
     "TRACK_FAILED",
+    // The championship's texts set by code.
+    "CHAMP_FIELD",
+    "CHAMP_LAP_POINT_ON",
+    "CHAMP_LAP_POINT_OFF",
+    "CHAMP_BAD_POINTS",
+    "CHAMP_AFTER",
+    "CHAMP_BEFORE",
+    "CHAMP_NEXT",
+    "CHAMP_START_RACE",
+    "CHAMP_CONTINUE_RACE",
+    "CHAMP_COPIED",
+    "CHAMP_CHAMPION",
+    "CHAMP_PTS",
+    "CHAMP_SET_ASIDE",
+    "SAVE_FAILED_CHAMPIONSHIP",
 };
 
 std::string read_file(const fs::path& path) {

@@ -153,6 +153,31 @@ TEST_F(ChartLayout, ADownwardLineDrawsBetterPlacesHigher) {
                                                 "45", "50"}));
 }
 
+TEST_F(ChartLayout, MoreLinesShareTheAxisThatHoldsThemAll) {
+    chart.set_kind(Chart::Kind::Line);
+    chart.set_whole_steps(true);
+    chart.set_from_zero(true);
+    chart.set_values({25, 43, 50});
+    chart.set_more_series(
+        {{{18, 36, 80}, engine::colors::kWhite}, {{0, 4}, engine::colors::kWhite}});
+    const Rect2 plot = chart.plot_rect();
+    // The highest of any line sets the top: the main series alone would stop at 50.
+    EXPECT_GE(chart.value_axis().max, 80);
+    const auto top = chart.series_points(0);
+    ASSERT_EQ(top.size(), 3u);
+    EXPECT_FLOAT_EQ(top[2].y, chart.value_y(80));
+    EXPECT_LT(top[2].y, chart.line_points()[2].y) << "80 drawn above 50";
+    // Each point stands in its race's slot, as the main series' do.
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(top[i].x, chart.line_points()[i].x);
+    // A shorter line stops early; a series that is not there has no points.
+    EXPECT_EQ(chart.series_points(1).size(), 2u);
+    EXPECT_FLOAT_EQ(chart.series_points(1)[0].y, plot.end().y) << "0 on the x axis";
+    EXPECT_TRUE(chart.series_points(2).empty());
+    // Without the extra lines the axis is the main series' again.
+    chart.set_more_series({});
+    EXPECT_LT(chart.value_axis().max, 80);
+}
+
 TEST_F(ChartLayout, AChartTooSmallForItsMarginsHasAnEmptyPlot) {
     chart.set_rect({{0, 0}, {40, 30}});
     chart.set_values({1, 2});

@@ -75,7 +75,7 @@ TEST(PointerScript, AClickOffTheControlMissesIt) {
     const auto centre = PointerScript::window_point(game, "UI/MainMenu/P_Buttons/B_Credits");
     ASSERT_TRUE(centre);
     EXPECT_NEAR(centre->x, (660 + 60 + 240) / 2.0, 1) << "view centre halved into the window";
-    EXPECT_NEAR(centre->y, (300 + 408 + 48) / 2.0, 1);
+    EXPECT_NEAR(centre->y, (300 + 466 + 42) / 2.0, 1);
 
     PointerScript miss;
     miss.click_at(*centre).expect_hidden("UI/Credits");  // a window point used as a view point

@@ -275,3 +275,98 @@ TEST(RaceHistory, AMissingFileIsAnEmptyHistoryAndNothingIsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+RaceHistory::Season season(std::vector<std::string> podium, std::string followed = "ITA",
+                           int position = 3) {
+    RaceHistory::Season s;
+    s.ended_utc = "2027-01-04T23:00:00Z";
+    s.tracks = {"2", "7", "2"};
+    s.race_podiums = {{"FRA", "DEU", "ITA"}, {"DEU", "ESP", "FRA"}, {"ITA", "FRA", "DEU"}};
+    s.field = 5;
+    s.followed = std::move(followed);
+    s.followed_position = position;
+    s.podium = std::move(podium);
+    s.seed = 18446744073709551615ull;
+    return s;
+}
+
+TEST(RaceHistory, ChampionshipsAddTitlesAndPodiumsAndReadBackWithTheirRaces) {
+    TempDir dir;
+    const std::string path = dir.file(RaceHistory::kFileName);
+    ASSERT_TRUE(RaceHistory::record(path, race({"FRA", "DEU", "ITA", "ESP"}), known).ok());
+    ASSERT_TRUE(RaceHistory::record_season(path, season({"DEU", "FRA", "ITA"}), known).ok());
+    ASSERT_TRUE(RaceHistory::record_season(path, season({"DEU", "ITA", "ESP"}), known).ok());
+    RaceHistory::Reading reading;
+    const RaceHistory h = RaceHistory::read(path, known, &reading);
+    EXPECT_EQ(reading.dropped, 0u);
+    EXPECT_EQ(h.totals().races, 1) << "a championship is not a race of its own";
+    ASSERT_EQ(h.seasons().size(), 2u);
+    EXPECT_EQ(h.seasons()[0].race_podiums, season({}).race_podiums);
+    EXPECT_EQ(h.seasons()[0].tracks, season({}).tracks);
+    EXPECT_EQ(h.seasons()[1].seed, 18446744073709551615ull);
+    EXPECT_EQ(h.seasons()[1].followed_position, 3);
+    struct Row {
+        const char* code;
+        int titles, podiums;
+    };
+    for (const Row& r : {Row{"DEU", 2, 2}, Row{"FRA", 0, 1}, Row{"ITA", 0, 2}, Row{"ESP", 0, 1}}) {
+        SCOPED_TRACE(r.code);
+        const auto* m = h.season_marble(r.code);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->titles, r.titles);
+        EXPECT_EQ(m->podiums, r.podiums);
+    }
+    EXPECT_EQ(h.to_text(), RaceHistory::read(path, known).to_text());
+}
+
+TEST(RaceHistory, AHistoryWithoutChampionshipsIsWrittenAsBefore) {
+    RaceHistory h;
+    h.add(race({"FRA", "DEU"}));
+    EXPECT_EQ(h.to_text().find("season"), std::string::npos);
+}
+
+TEST(RaceHistory, ADamagedChampionshipIsDroppedAloneAndTheFileKept) {
+    struct Case {
+        const char* name;
+        RaceHistory::Season entry;
+        std::size_t dropped;  // entries left out: the season, and its marble rows that fail too
+    };
+    const auto spoiled = [](void (*spoil)(RaceHistory::Season&)) {
+        RaceHistory::Season s = season({"DEU", "FRA", "ITA"});
+        spoil(s);
+        return s;
+    };
+    const Case cases[] = {
+        {"an unknown marble on the podium",
+         spoiled([](RaceHistory::Season& s) { s.podium[1] = "XXX"; }), 2},
+        {"a race podium of four",
+         spoiled([](RaceHistory::Season& s) { s.race_podiums[0].push_back("ESP"); }), 1},
+        {"races without their podiums",
+         spoiled([](RaceHistory::Season& s) { s.race_podiums.pop_back(); }), 1},
+        {"a followed marble placed past the field",
+         spoiled([](RaceHistory::Season& s) { s.followed_position = 6; }), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file(RaceHistory::kFileName);
+        RaceHistory h;
+        h.add_season(season({"ESP", "FRA", "ITA"}));
+        h.add_season(c.entry);
+        ASSERT_TRUE(h.save(path).ok());
+        RaceHistory::Reading reading;
+        const RaceHistory back = RaceHistory::read(path, known, &reading);
+        EXPECT_EQ(reading.state, RaceHistory::Reading::State::Read);
+        EXPECT_EQ(reading.dropped, c.dropped);
+        ASSERT_EQ(back.seasons().size(), 1u);
+        EXPECT_EQ(back.seasons()[0].podium.front(), "ESP");
+        // The next booking keeps a copy of what it drops.
+        ASSERT_TRUE(RaceHistory::record_season(path, season({"ITA", "FRA", "DEU"}), known).ok());
+        EXPECT_TRUE(fs::exists(path + ".bad"));
+        EXPECT_EQ(RaceHistory::read(path, known).seasons().size(), 2u);
+    }
+}
+
+}  // namespace

@@ -68,10 +68,16 @@ Chart::Axis Chart::nice_axis(double lo, double hi, int max_ticks, bool whole_ste
 
 Chart::Axis Chart::value_axis() const {
     double lo = 0, hi = 0;
-    if (!values_.empty()) {
-        lo = *std::min_element(values_.begin(), values_.end());
-        hi = *std::max_element(values_.begin(), values_.end());
-    }
+    bool any = false;
+    const auto hold = [&](const std::vector<double>& values) {
+        if (values.empty()) return;
+        const auto [mn, mx] = std::minmax_element(values.begin(), values.end());
+        lo = any ? std::min(lo, *mn) : *mn;
+        hi = any ? std::max(hi, *mx) : *mx;
+        any = true;
+    };
+    hold(values_);
+    for (const Series& s : more_series_) hold(s.values);
     if (from_zero_) {
         lo = std::min(lo, 0.0);
         hi = std::max(hi, 0.0);
@@ -151,6 +157,15 @@ std::vector<Vec2> Chart::line_points() const {
     points.reserve(values_.size());
     for (std::size_t i = 0; i < values_.size(); ++i)
         points.push_back({slot_x(i), value_y(values_[i])});
+    return points;
+}
+
+std::vector<Vec2> Chart::series_points(std::size_t i) const {
+    std::vector<Vec2> points;
+    if (i >= more_series_.size()) return points;
+    const auto& values = more_series_[i].values;
+    for (std::size_t k = 0; k < values.size() && k < values_.size(); ++k)
+        points.push_back({slot_x(k), value_y(values[k])});
     return points;
 }
 

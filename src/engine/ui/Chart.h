@@ -51,6 +51,15 @@ public:
     void set_kind(Kind k) { kind_ = k; }
     const std::vector<double>& values() const { return values_; }
     void set_values(std::vector<double> values) { values_ = std::move(values); }
+    // Further lines over the same axes (a Line chart): each in its colour,
+    // drawn before the main series, which stays on top. The value axis holds
+    // them all; the category axis follows values().
+    struct Series {
+        std::vector<double> values;
+        Color color;
+    };
+    const std::vector<Series>& more_series() const { return more_series_; }
+    void set_more_series(std::vector<Series> series) { more_series_ = std::move(series); }
     // Under each bar or point: a text (may be empty) and an image path (may
     // be empty), drawn in the category band.
     const std::vector<std::string>& category_labels() const { return category_labels_; }
@@ -104,6 +113,8 @@ public:
     float value_y(double value) const;
     // The line's points, one per value, in order.
     std::vector<Vec2> line_points() const;
+    // The points of more_series()[i] (a value past values()' slots is left out).
+    std::vector<Vec2> series_points(std::size_t i) const;
     // The bars, one per value, standing on the axis minimum.
     std::vector<Rect2> bar_rects() const;
     // The width of one value's slot along the category axis, px.
@@ -125,6 +136,7 @@ private:
 
     Kind kind_ = Kind::Line;
     std::vector<double> values_;
+    std::vector<Series> more_series_;
     std::vector<std::string> category_labels_;
     std::vector<std::string> category_icons_;
     bool downward_ = false;

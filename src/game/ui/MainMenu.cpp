@@ -4,6 +4,7 @@
 #include "game/GameRoot.h"
 #include "game/GameServices.h"
 #include "game/ui/Achievements.h"
+#include "game/ui/ChampionshipStandings.h"
 #include "game/ui/Credits.h"
 #include "game/ui/ModeSettings.h"
 #include "game/ui/Options.h"
@@ -26,6 +27,7 @@ void MainMenu::ready() {
         {b_credits_, &MainMenu::credits},
         {b_achievements_, &MainMenu::achievements},
         {b_statistics_, &MainMenu::statistics},
+        {b_championship_, &MainMenu::championship},
     };
     for (const auto& [b, handler] : buttons)
         if (b) b->pressed.connect([this, handler = handler] { (this->*handler)(); });
@@ -60,6 +62,13 @@ void MainMenu::credits() {
 
 void MainMenu::statistics() {
     open(&UiLayer::statistics, true);
+}
+
+void MainMenu::championship() {
+    UiLayer* layer = UiLayer::of(this);
+    if (auto* standings =
+            layer ? layer->screen_as<ChampionshipStandings>("ChampionshipStandings") : nullptr)
+        standings->open_from_menu();
 }
 
 void MainMenu::achievements() {

@@ -10,8 +10,8 @@
 namespace game {
 
 // The main menu (a child of UI), visible when the game scene starts, over the
-// tumbling mixer: play, shop, options, credits, achievements and statistics. A button
-// whose screen is not in the layer does nothing.
+// tumbling mixer: play, championship, shop, options, credits, achievements and
+// statistics. A button whose screen is not in the layer does nothing.
 class MainMenu : public engine::Control, public TakesGameContext {
 public:
     explicit MainMenu(std::string name = "MainMenu");
@@ -24,6 +24,7 @@ public:
     void credits();
     void achievements();
     void statistics();
+    void championship();
 
     void ready() override;
 
@@ -39,6 +40,7 @@ private:
     engine::Descendant<engine::BaseButton> b_credits_{this, "B_Credits"};
     engine::Descendant<engine::BaseButton> b_achievements_{this, "B_Achievements"};
     engine::Descendant<engine::BaseButton> b_statistics_{this, "B_Statistics"};
+    engine::Descendant<engine::BaseButton> b_championship_{this, "B_Championship"};
 };
 
 }  // namespace game

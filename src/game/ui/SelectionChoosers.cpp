@@ -7,12 +7,11 @@
 #include "game/ui/Texts.h"
 
 namespace game {
+
+static_assert(SelectionChoosers::kPresetKeys.size() == ParticipantPresets::kPresetCount);
+
 namespace {
 
-// The preset menu's message keys, one per preset list.
-constexpr std::array<const char*, ParticipantPresets::kPresetCount> kPresetKeys = {
-    "MARBLES_D",  "MARBLES_E",  "MARBLES_AF", "MARBLES_AS",
-    "MARBLES_EU", "MARBLES_NA", "MARBLES_SA", "MARBLES_O"};
 // The category menu's message keys: countries, subdivisions.
 constexpr std::array<const char*, 2> kCategoryKeys = {"MARBLES_C", "MARBLES_S"};
 constexpr std::array<const char*, 3> kFolderItems = {"CAN", "ENG", "USA"};

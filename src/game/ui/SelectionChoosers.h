@@ -25,6 +25,10 @@ public:
     static constexpr std::array<const char*, 3> folders = {"can", "eng", "usa"};
     // A folder's item index, or -1.
     static int folder_index(const std::string& folder);
+    // The message keys of the preset lists' names, in preset order.
+    static constexpr std::array<const char*, 8> kPresetKeys = {
+        "MARBLES_D",  "MARBLES_E",  "MARBLES_AF", "MARBLES_AS",
+        "MARBLES_EU", "MARBLES_NA", "MARBLES_SA", "MARBLES_O"};
 
     // Declares the three menus as children of `screen`, bound when it is ready.
     explicit SelectionChoosers(engine::Node* screen);

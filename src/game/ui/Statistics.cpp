@@ -25,9 +25,9 @@ constexpr engine::Color kTextColour = engine::colors::kWhite;
 struct ColumnBox {
     float x, width;
 };
-constexpr ColumnBox kNameBox{240, 560};
-constexpr ColumnBox kNumberBoxes[] = {
-    {800, 180}, {980, 180}, {1160, 200}, {1360, 160}, {1520, 220}};
+constexpr ColumnBox kNameBox{240, 440};
+constexpr ColumnBox kNumberBoxes[] = {{680, 160},  {840, 160},  {1000, 200},
+                                      {1200, 150}, {1350, 170}, {1520, 220}};
 constexpr engine::Rect2 kFlagBox{{150, 13}, {60, 40}};
 
 std::string flag_path(const std::string& code) {
@@ -190,6 +190,13 @@ void Statistics::fill_table() {
                 return a->best < b->best;
             case Column::Mean:
                 return a->mean_place() < b->mean_place();
+            case Column::Titles: {
+                const auto key = [this](const RaceHistory::Marble* m) {
+                    const auto* s = history_.season_marble(m->code);
+                    return s ? std::pair{s->titles, s->podiums} : std::pair{0, 0};
+                };
+                return key(a) > key(b);
+            }
         }
         return false;
     };
@@ -223,11 +230,17 @@ void Statistics::fill_table() {
         flag->set_rect(kFlagBox);
         row->add(std::move(flag));
         add_cell(*row, "L_Name", kNameBox, engine::HAlign::Left, name);
-        const std::string numbers[] = {std::to_string(m->races), std::to_string(m->wins),
-                                       std::to_string(m->podiums), std::to_string(m->best),
-                                       mean_text(m->mean_place())};
-        const char* cells[] = {"L_Races", "L_Wins", "L_Podiums", "L_Best", "L_Mean"};
-        for (std::size_t i = 0; i < 5; ++i)
+        const auto* seasons = history_.season_marble(m->code);
+        const std::string numbers[] = {std::to_string(m->races),
+                                       std::to_string(m->wins),
+                                       std::to_string(m->podiums),
+                                       std::to_string(m->best),
+                                       mean_text(m->mean_place()),
+                                       seasons ? std::to_string(seasons->titles) + " (" +
+                                                     std::to_string(seasons->podiums) + ")"
+                                               : "-"};
+        const char* cells[] = {"L_Races", "L_Wins", "L_Podiums", "L_Best", "L_Mean", "L_Titles"};
+        for (std::size_t i = 0; i < std::size(cells); ++i)
             add_cell(*row, cells[i], kNumberBoxes[i], engine::HAlign::Right, numbers[i]);
         rows_->add(std::move(row));
     }

@@ -24,7 +24,8 @@ namespace game {
 // higher), CH_Winners the kTopWinners marbles with the most wins with their
 // flags, the totals labels count races, laps, eliminations and hearts earned
 // by long races, and SC_Table/VB_Rows lists every marble that raced (flag,
-// name, races, wins, podiums, best and mean place). The Header buttons sort
+// name, races, wins, podiums, best and mean place, and its championships:
+// titles with the final podiums in brackets). The Header buttons sort
 // the table by their column (again: the other way round), and
 // Header/L_SortArrow stands at the sorted column's button, pointing up for
 // the smallest (or A) first, down for the largest first; typing in
@@ -36,7 +37,7 @@ public:
     // A table row's size, px: the list's width less its scroll bar.
     static constexpr engine::Vec2 kRowSize{1740, 66};
 
-    enum class Column { Name, Races, Wins, Podiums, Best, Mean };
+    enum class Column { Name, Races, Wins, Podiums, Best, Mean, Titles };
 
     explicit Statistics(std::string name = "Statistics");
     std::string_view type_name() const override { return "Statistics"; }
@@ -90,7 +91,8 @@ private:
     // The Header button of each column, in Column order.
     engine::Children<engine::BaseButton> sort_buttons_{
         this, std::array{"Header/B_SortName", "Header/B_SortRaces", "Header/B_SortWins",
-                         "Header/B_SortPodiums", "Header/B_SortBest", "Header/B_SortMean"}};
+                         "Header/B_SortPodiums", "Header/B_SortBest", "Header/B_SortMean",
+                         "Header/B_SortTitles"}};
     engine::Children<engine::Label> totals_{
         this,
         std::array{"Totals/L_Races", "Totals/L_Laps", "Totals/L_Eliminated", "Totals/L_Hearts"}};

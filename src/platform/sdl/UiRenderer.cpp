@@ -333,6 +333,13 @@ void UiRenderer::draw_chart(engine::Chart& c, const Affine& xf, Color m) {
         for (const Rect2& bar : c.bar_rects())
             canvas_.fill_rect(xf.apply(bar), mul(c.bar_color(), m));
     } else {
+        for (std::size_t i = 0; i < c.more_series().size(); ++i) {
+            std::vector<Vec2> points = c.series_points(i);
+            for (Vec2& p : points) p = xf.apply(p);
+            const Color ink = mul(c.more_series()[i].color, m);
+            if (points.size() > 1) canvas_.polyline(points, false, 2 * xf.k, ink);
+            for (const Vec2& p : points) canvas_.fill_circle(p, 4 * xf.k, ink);
+        }
         std::vector<Vec2> points = c.line_points();
         for (Vec2& p : points) p = xf.apply(p);
         if (points.size() > 1) canvas_.polyline(points, false, 3 * xf.k, mul(c.line_color(), m));
