@@ -51,6 +51,7 @@ bool BrowserGame::open() {
     wo.race = options_.race;
     wo.seed = options_.seed;
     wo.network = true;
+    wo.back_quits = false;
     wo.width = quandrel_page_width();
     wo.height = quandrel_page_height();
     game_ = std::make_unique<WindowedGame>(std::move(wo));
@@ -75,11 +76,23 @@ void BrowserGame::frame() {
         last_ms_ = emscripten_get_now();
     }
     const double start = emscripten_get_now();
+    // What the last frame saved is stored before the game goes on (the lap
+    // just started survives the tab closed now); the world waits meanwhile,
+    // never longer than kMaxStoreWaitMs.
+    if (data_->storing()) {
+        if (store_wait_since_ms_ < 0) store_wait_since_ms_ = start;
+        if (start - store_wait_since_ms_ < kMaxStoreWaitMs) {
+            last_ms_ = start;
+            return;
+        }
+    } else {
+        store_wait_since_ms_ = -1;
+    }
     const double elapsed = (start - last_ms_) / 1000.0;
     last_ms_ = start;
     if (!game_->frame(elapsed)) {
-        // The game is over (a race ended, or back twice); the page stays on
-        // its last frame and says so.
+        // The seeded race is over (back never ends the page's game); the
+        // page stays on its last frame and says so.
         over_ = true;
         quandrel_ended();
         emscripten_cancel_main_loop();
