@@ -229,7 +229,10 @@ bool WindowedGame::escape() {
 }
 
 void WindowedGame::back_without_quitting() {
-    if (escape()) return;
+    if (!escape()) pause_race();
+}
+
+void WindowedGame::pause_race() {
     game::App* a = app();
     auto* layer = a ? dynamic_cast<game::UiLayer*>(a->ui()) : nullptr;
     engine::BaseButton* pause = layer ? layer->pause_button() : nullptr;

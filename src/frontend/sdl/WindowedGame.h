@@ -133,6 +133,9 @@ public:
     // The clock that paces the frames: the game scene's, or an idle one at
     // 1x while there is no App.
     game::WatchClock& watch_clock();
+    // Opens the pause screen while the race's pause button is shown (as
+    // pressing it does); nothing elsewhere.
+    void pause_race();
     // Writes the last rendered frame to a PNG file.
     bool save_screenshot(const std::string& path) const;
     // Saves the next rendered frame to a PNG file, before it is presented.

@@ -76,6 +76,10 @@ void BrowserGame::frame() {
         last_ms_ = emscripten_get_now();
     }
     const double start = emscripten_get_now();
+    if (held_) {
+        last_ms_ = start;
+        return;
+    }
     // What the last frame saved is stored before the game goes on (the lap
     // just started survives the tab closed now); the world waits meanwhile,
     // never longer than kMaxStoreWaitMs.
@@ -103,6 +107,11 @@ void BrowserGame::frame() {
     slowest_ms_ = std::max(slowest_ms_, busy);
 }
 
+void BrowserGame::set_held(bool held) {
+    if (held && !held_ && game_) game_->pause_race();
+    held_ = held;
+}
+
 }  // namespace frontend
 
 namespace {
@@ -122,6 +131,11 @@ EMSCRIPTEN_KEEPALIVE void quandrel_frame_stats(const frontend::BrowserGame* page
     out[0] = static_cast<double>(page->frames());
     out[1] = page->busy_ms();
     out[2] = page->slowest_ms();
+}
+
+// Holds the game (on != 0) or lets it run again; see BrowserGame::set_held.
+EMSCRIPTEN_KEEPALIVE void quandrel_hold(frontend::BrowserGame* page, int on) {
+    page->set_held(on != 0);
 }
 
 // 1 when the node at `path` under the game scene is shown.

@@ -49,6 +49,11 @@ public:
     // One browser frame.
     void frame();
 
+    // Held, the game runs no frame (the page covers it, asking to turn the
+    // phone); a race is paused first, so that it comes back on its pause screen.
+    void set_held(bool held);
+    bool held() const { return held_; }
+
     // Null until the game is open.
     WindowedGame* game() const { return game_.get(); }
 
@@ -69,6 +74,7 @@ private:
     double last_ms_ = 0;               // the last frame's start, ms on the page's clock
     double store_wait_since_ms_ = -1;  // when frames began to wait for a store
     bool over_ = false;
+    bool held_ = false;
     std::uint64_t frames_ = 0;
     double busy_ms_ = 0;
     double slowest_ms_ = 0;

@@ -10,6 +10,16 @@ mergeInto(LibraryManager.library, {
 
   // ---- The page (BrowserGame).
 
+  // The pixel density SDL sizes the canvas by: the screen's, but at most the
+  // ratio the page's resolution keeper chose (Module.quandrelResolution, at
+  // most 2, lowered while frames run long). Filling pixels is where a phone's
+  // frame time goes; above 2x a phone's screen shows no more detail.
+  emscripten_get_device_pixel_ratio: function() {
+    const screen = (typeof devicePixelRatio == 'number' && devicePixelRatio) || 1.0;
+    const chosen = Module.quandrelResolution ? Module.quandrelResolution.ratio : 2;
+    return Math.min(screen, chosen);
+  },
+
   quandrel_page_width: function() {
     return Math.max(1, window.innerWidth | 0);
   },
