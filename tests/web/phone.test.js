@@ -2,8 +2,10 @@
 // served from the offline copy (bytes counted at the server), the game
 // starting with no server at all, a failed download that offers Retry and
 // recovers, Escape that pauses and never ends the game, the autosave of a lap
-// surviving a tab closed at once after Next lap, and sound that starts with
-// the first tap on a page that really holds audio back until a gesture.
+// surviving a tab closed at once after Next lap, sound that starts with the
+// first tap on a page that really holds audio back until a gesture, and the
+// controls a thumb needs (pause, speed, camera, Next lap, back, the flags)
+// at least 44 CSS px on a phone held sideways.
 "use strict";
 const assert = require("node:assert/strict");
 const fs = require("fs");
@@ -27,6 +29,18 @@ async function withPhone(options, body) {
   } finally {
     await browser.close();
     await server.close();
+  }
+}
+
+// Each control a thumb needs is shown, at least 44 CSS px each way and whole
+// on the screen.
+async function assertThumbSized(game, paths) {
+  for (const p of paths) {
+    const r = await game.rect(p);
+    assert.ok(r, `${p} is shown`);
+    assert.ok(r.width >= 44 && r.height >= 44, `${p} is ${r.width.toFixed(1)} x ${r.height.toFixed(1)} CSS px`);
+    assert.ok(r.x >= 0 && r.y >= 0 && r.x + r.width <= PHONE.width && r.y + r.height <= PHONE.height,
+      `${p} is on the screen (${JSON.stringify(r)})`);
   }
 }
 
@@ -94,6 +108,17 @@ test("Escape steps back and pauses, and never ends the game", async () => {
     // On the menu, where the window's back would quit: the game runs on.
     await game.open(server.url + "?seed=2");
     await game.waitShown("UI/MainMenu");
+    // First the setup's back button and the flags of the grid, sized for a thumb.
+    await game.tap("UI/MainMenu/P_Buttons/B_Play");
+    await game.waitShown("UI/ModeSettings");
+    await game.tap("UI/ModeSettings/B_Continue");
+    await game.waitShown("UI/SelectCountry");
+    const grid = "UI/SelectCountry/SC_Countries/GC_Countries";
+    await assertThumbSized(game, ["UI/B_Back", `${grid}/${await game.text(grid, 0)}`]);
+    await page.keyboard.press("Escape");
+    await game.waitHidden("UI/SelectCountry");
+    await page.keyboard.press("Escape");
+    await game.waitShown("UI/MainMenu");
     await game.tap("UI/MainMenu/P_Buttons/B_Credits");
     await game.waitShown("UI/Credits");
     await page.keyboard.press("Escape");
@@ -139,8 +164,12 @@ test("the autosave of the lap just started survives the tab closed at once after
     // Twelve marbles, four out a lap; the race runs at 8x to its first lap's end.
     await game.open(server.url + "?race=5&preset=6&elim=4");
     await game.waitShown("UI/B_Pause", 30000);
+    await game.waitShown("UI/B_Speed");
+    await game.waitShown("UI/B_Camera");
+    await assertThumbSized(game, ["UI/B_Pause", "UI/B_Speed", "UI/B_Camera"]);
     await page.keyboard.press("4");
     await game.waitShown("UI/LapEnded", 120000);
+    await assertThumbSized(game, ["UI/LapEnded/LapOptions/B_NextLap"]);
     assert.equal(await savedLap(page), 1);
     // The runner presses Next lap, which writes the autosave; the tab goes
     // as soon as the game has run a frame of the new lap.
