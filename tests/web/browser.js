@@ -95,14 +95,16 @@ class Game {
     nodePath, { timeout, polling: 50 });
   }
 
-  // The control's rect in page pixels ({x, y, width, height}), null when not shown.
+  // The control's rect in page pixels ({x, y, width, height}), null when not
+  // shown (the game gives it from the canvas's corner, which a safe area moves).
   rect(nodePath) {
     return this.page.evaluate((p) => {
       const box = Module._malloc(16);
       const ok = Module.ccall("quandrel_rect", "number", ["number", "string", "number"],
         [Module.quandrelGame, p, box]);
       const f = Module.HEAPF32.subarray(box >> 2, (box >> 2) + 4);
-      const r = ok ? { x: f[0], y: f[1], width: f[2], height: f[3] } : null;
+      const corner = Module.canvas.getBoundingClientRect();
+      const r = ok ? { x: corner.left + f[0], y: corner.top + f[1], width: f[2], height: f[3] } : null;
       Module._free(box);
       return r;
     }, nodePath);

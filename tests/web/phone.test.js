@@ -5,7 +5,7 @@
 // surviving a tab closed at once after Next lap, sound that starts with the
 // first tap on a page that really holds audio back until a gesture, and the
 // controls a thumb needs (pause, speed, camera, Next lap, back, the flags)
-// at least 44 CSS px on a phone held sideways.
+// at least 44 CSS px on a phone held sideways, all inside the safe area.
 "use strict";
 const assert = require("node:assert/strict");
 const fs = require("fs");
@@ -76,6 +76,34 @@ test("a repeat visit comes from the offline copy, and the game starts without a 
     await game.open(server.url);
     await game.waitShown("UI/MainMenu");
     assert.equal(await page.locator("#loading").isHidden(), true, "no message over the game");
+  });
+});
+
+test("the game keeps inside the safe area a notch and the home bar leave", async () => {
+  await withPhone({}, async ({ server, browser, game }) => {
+    const { page } = browser;
+    const insets = { top: 0, left: 47, right: 47, bottom: 21 };
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets });
+    await game.open(server.url + "?seed=4");
+    await game.waitShown("UI/MainMenu");
+    const safe = { x: insets.left, y: insets.top, right: PHONE.width - insets.right,
+      bottom: PHONE.height - insets.bottom };
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById("canvas").getBoundingClientRect();
+      return { x: c.left, y: c.top, right: c.right, bottom: c.bottom };
+    });
+    assert.deepEqual(canvas, safe, "the canvas is the safe area");
+    const inside = async (p) => {
+      const r = await game.rect(p);
+      assert.ok(r && r.x >= safe.x && r.y >= safe.y && r.x + r.width <= safe.right &&
+        r.y + r.height <= safe.bottom, `${p} is inside the safe area (${JSON.stringify(r)})`);
+    };
+    for (const b of ["B_Play", "B_Options", "B_Shop"]) await inside(`UI/MainMenu/P_Buttons/${b}`);
+    // A tap aimed by the rect reaches its control.
+    await game.tap("UI/MainMenu/P_Buttons/B_Shop");
+    await game.waitShown("UI/Shop");
+    await inside("UI/B_Back");
   });
 });
 

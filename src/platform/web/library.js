@@ -20,11 +20,12 @@ mergeInto(LibraryManager.library, {
     return Math.min(screen, chosen);
   },
 
+  // The canvas's box (the page inside its safe area), CSS px.
   quandrel_page_width: function() {
-    return Math.max(1, window.innerWidth | 0);
+    return Math.max(1, Module.canvas.getBoundingClientRect().width | 0);
   },
   quandrel_page_height: function() {
-    return Math.max(1, window.innerHeight | 0);
+    return Math.max(1, Module.canvas.getBoundingClientRect().height | 0);
   },
   // Tells the page the game is open, and where (for the exported functions).
   quandrel_announce: function(game) {
