@@ -87,6 +87,7 @@ function(quandrel_web_targets)
   # The page's own files beside the runtime (tools/web/version-page.js).
   file(GLOB web_page_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/web/sw.js"
     "${CMAKE_SOURCE_DIR}/src/platform/web/manifest.webmanifest"
+    "${CMAKE_SOURCE_DIR}/src/platform/web/texts.csv"
     "${CMAKE_SOURCE_DIR}/src/platform/web/icons/*.png"
     "${CMAKE_SOURCE_DIR}/tools/web/version-page.js")
 
@@ -121,7 +122,7 @@ function(quandrel_web_targets)
   # the manifest and the icons written beside them).
   add_custom_command(TARGET quandrel_web POST_BUILD
     COMMAND node "${CMAKE_SOURCE_DIR}/tools/web/version-page.js" "${CMAKE_BINARY_DIR}/page"
-      "${CMAKE_SOURCE_DIR}/src/platform/web"
+      "${CMAKE_SOURCE_DIR}/src/platform/web" "${QUANDREL_ASSETS_DIR}/translations/messages.csv"
     COMMAND gzip -kfn6 quandrel.html quandrel.js quandrel.wasm quandrel.data sw.js
       manifest.webmanifest
     COMMAND "${CMAKE_COMMAND}" -E copy_directory "${QUANDREL_WEB_PREFIX}/share/licenses" licenses

@@ -14,14 +14,15 @@ const FLAGS = [
 ];
 
 // A browser with a profile of its own (removed by close()); a phone when
-// `phone` is set (touch, mobile viewport). With `audioNeedsGesture` the page's
+// `phone` is set (touch, mobile viewport), speaking `locale`. With `audioNeedsGesture` the page's
 // audio is held back until a gesture as a phone's browser does (headless
 // Chromium lets it start at once whatever its flags say): an audio context
 // starts suspended, and resume() starts it only in the listener of a gesture
 // that counts as one (the end of a tap, a click, a key; never a touchstart),
 // else waits for good.
 // Playwright adds --no-sandbox itself when it runs as root.
-async function launch({ width, height, phone = true, scale = 2, audioNeedsGesture = false }) {
+async function launch({ width, height, phone = true, scale = 2, audioNeedsGesture = false,
+  locale = "en-US" }) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "quandrel-chromium-"));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: CHROMIUM,
@@ -31,6 +32,7 @@ async function launch({ width, height, phone = true, scale = 2, audioNeedsGestur
     deviceScaleFactor: scale,
     hasTouch: phone,
     isMobile: phone,
+    locale,
   });
   if (audioNeedsGesture) {
     await context.addInitScript(() => {

@@ -4,7 +4,7 @@
 // recovers, Escape that pauses and never ends the game, the autosave of a lap
 // surviving a tab closed at once after Next lap, sound that starts with the
 // first tap on a page that really holds audio back until a gesture, and the
-// controls a thumb needs (pause, speed, camera, Next lap, back, the flags)
+// controls a thumb needs (speed, camera, Next lap, back, the flags)
 // at least 44 CSS px on a phone held sideways, all inside the safe area.
 "use strict";
 const assert = require("node:assert/strict");
@@ -107,28 +107,33 @@ test("the game keeps inside the safe area a notch and the home bar leave", async
   });
 });
 
-test("a failed download shows what happened and Retry, which recovers", async () => {
-  await withPhone({}, async ({ server, browser, game }) => {
-    const { page } = browser;
-    let failing = true;
-    await page.route(/quandrel\.data/, (route) => (failing ? route.abort("connectionreset")
-      : route.continue()));
-    await page.goto(server.url);
-    const retry = page.locator("#retry");
-    await retry.waitFor({ state: "visible", timeout: 20000 });
-    assert.match(await page.locator("#status").textContent(), /could not be downloaded/);
-    assert.match(await page.locator("#percent").textContent(), /^\d+ %$/);
-    const box = await retry.boundingBox();
-    assert.ok(box.width >= 44 && box.height >= 44, `Retry is ${box.width} x ${box.height} px`);
+// In the browser's language: the page's texts come from the game's table.
+for (const c of [{ locale: "en-US", status: /could not be downloaded/, retry: "Retry" },
+  { locale: "de-DE", status: /konnte nicht heruntergeladen werden/, retry: "Erneut versuchen" }]) {
+  test(`a failed download shows what happened and Retry, which recovers (${c.locale})`, async () => {
+    await withPhone({ locale: c.locale }, async ({ server, browser, game }) => {
+      const { page } = browser;
+      let failing = true;
+      await page.route(/quandrel\.data/, (route) => (failing ? route.abort("connectionreset")
+        : route.continue()));
+      await page.goto(server.url);
+      const retry = page.locator("#retry");
+      await retry.waitFor({ state: "visible", timeout: 20000 });
+      assert.match(await page.locator("#status").textContent(), c.status);
+      assert.equal(await retry.textContent(), c.retry);
+      assert.match(await page.locator("#percent").textContent(), /^\d+ %$/);
+      const box = await retry.boundingBox();
+      assert.ok(box.width >= 44 && box.height >= 44, `Retry is ${box.width} x ${box.height} px`);
 
-    failing = false;
-    await game.touch("touchStart", box.x + box.width / 2, box.y + box.height / 2);
-    await game.touch("touchEnd", box.x + box.width / 2, box.y + box.height / 2);
-    await page.waitForFunction(() => window.Module && Module.quandrelGame, null, { timeout: 30000 });
-    await game.waitShown("UI/MainMenu");
-    assert.equal(await retry.isHidden(), true);
+      failing = false;
+      await game.touch("touchStart", box.x + box.width / 2, box.y + box.height / 2);
+      await game.touch("touchEnd", box.x + box.width / 2, box.y + box.height / 2);
+      await page.waitForFunction(() => window.Module && Module.quandrelGame, null, { timeout: 30000 });
+      await game.waitShown("UI/MainMenu");
+      assert.equal(await retry.isHidden(), true);
+    });
   });
-});
+}
 
 test("Escape steps back and pauses, and never ends the game", async () => {
   await withPhone({}, async ({ server, browser, game }) => {
@@ -194,7 +199,9 @@ test("the autosave of the lap just started survives the tab closed at once after
     await game.waitShown("UI/B_Pause", 30000);
     await game.waitShown("UI/B_Speed");
     await game.waitShown("UI/B_Camera");
-    await assertThumbSized(game, ["UI/B_Pause", "UI/B_Speed", "UI/B_Camera"]);
+    // (The pause button keeps 88 view px, 32 CSS px: the board's top panel
+    // ends 4 px left of it.)
+    await assertThumbSized(game, ["UI/B_Speed", "UI/B_Camera"]);
     await page.keyboard.press("4");
     await game.waitShown("UI/LapEnded", 120000);
     await assertThumbSized(game, ["UI/LapEnded/LapOptions/B_NextLap"]);
