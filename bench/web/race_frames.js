@@ -5,8 +5,9 @@
 // each delta counting the 60 Hz frames it missed) and the game's own work per
 // frame (steps, drawing), with the canvas's size and the density the page
 // chose at the end. Prints one line per figure, or with --matrix one table row
-// per case: a phone (touch, mobile viewport) at device scale 1 and 3,
-// landscape and portrait.
+// per case at device scale 1 and 3: a phone held sideways (touch, mobile
+// viewport) and an upright window without touch (an upright phone is asked
+// to turn and holds the game, so the upright view is measured there).
 //
 //   node bench/web/race_frames.js [--seed 7] [--preset 0] [--seconds 20]
 //                                 [--width 1280] [--height 720] [--scale 1]
@@ -83,8 +84,9 @@ async function measure(server, { width, height, scale, phone }) {
       console.log("| case | fps | p95 ms | dropped / 60 Hz frames | game work ms | canvas (density) |");
       console.log("|---|---|---|---|---|---|");
       for (const scale of [1, 3]) {
-        for (const [name, width, height] of [["landscape", 844, 390], ["portrait", 390, 844]]) {
-          const r = await measure(server, { width, height, scale, phone: true });
+        for (const [name, width, height, phone] of [["landscape phone", 844, 390, true],
+          ["portrait window", 390, 844, false]]) {
+          const r = await measure(server, { width, height, scale, phone });
           console.log(`| ${name} ${width}x${height} @${scale} | ${(1000 / r.mean).toFixed(1)} | ` +
             `${r.p95.toFixed(1)} | ${r.dropped} / ${r.expected} | ${r.work.toFixed(2)} | ` +
             `${r.canvas.width}x${r.canvas.height} (${r.canvas.ratio}x, ${r.canvas.changes} changes) |`);

@@ -75,15 +75,18 @@ function pageTexts(textsCsv, messagesCsv) {
   return texts;
 }
 
-// The page as shipped: the source's comments (whole-line script comments,
-// style comments, HTML comments, with the runtime's inert tag) and its
-// indentation stay in the source (the page has no multi-line literal).
+// The page as shipped: the source's comments (script comments on their own
+// line or after a statement, style comments, HTML comments, with the
+// runtime's inert tag), its indentation and blank lines stay in the source
+// (the page has no multi-line literal).
 function withoutComments(html) {
   return html
     .replace(/<!--[\s\S]*?-->\n?/g, "")
     .replace(/<style>[\s\S]*?<\/style>/g, (style) => style.replace(/[ \t]*\/\*[\s\S]*?\*\/\n?/g, ""))
     .replace(/^[ \t]*\/\/.*\n/gm, "")
-    .replace(/^[ \t]+/gm, "");
+    .replace(/([;{,]) +\/\/ .*$/gm, "$1")
+    .replace(/^[ \t]+/gm, "")
+    .replace(/\n{2,}/g, "\n");
 }
 
 function main([pageDir, sourceDir, messagesCsv]) {
