@@ -1,7 +1,8 @@
 // What a phone's player meets beyond the game's own screens: a repeat visit
 // served from the offline copy (bytes counted at the server), the game
 // starting with no server at all, a failed download that offers Retry and
-// recovers, Escape that pauses and never ends the game, the autosave of a lap
+// recovers, Escape that pauses and never ends the game, the full-screen button
+// and full screen left before a message, the autosave of a lap
 // surviving a tab closed at once after Next lap, sound that starts with the
 // first tap on a page that really holds audio back until a gesture, and the
 // controls a thumb needs (speed, camera, Next lap, back, the flags)
@@ -175,6 +176,26 @@ test("Escape steps back and pauses, and never ends the game", async () => {
     await page.keyboard.press("Escape");
     await game.waitHidden("UI/PauseMenu");
     await game.waitShown("UI/B_Pause");
+  });
+});
+
+test("the full-screen button goes full screen, and full screen is left before a message", async () => {
+  await withPhone({}, async ({ server, browser, game }) => {
+    const { page } = browser;
+    await game.open(server.url + "?seed=3");
+    await game.waitShown("UI/MainMenu");
+    const button = page.locator("#fullscreen");
+    await button.waitFor({ state: "visible" });
+    const box = await button.boundingBox();
+    assert.ok(box.width >= 44 && box.height >= 44, `the button is ${box.width} x ${box.height} px`);
+    await game.touch("touchStart", box.x + box.width / 2, box.y + box.height / 2);
+    await game.touch("touchEnd", box.x + box.width / 2, box.y + box.height / 2);
+    await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
+    // The runtime's end (a seeded race over) brings a message: full screen goes first.
+    await page.evaluate(() => Module.onGameEnd());
+    await page.waitForFunction(() => document.fullscreenElement === null, null, { timeout: 5000 });
+    await page.locator("#loading").waitFor({ state: "visible", timeout: 5000 });
+    assert.match(await page.locator("#status").textContent(), /Reload the page/);
   });
 });
 
