@@ -3,7 +3,8 @@
 # whole test suite; then builds it again with AddressSanitizer and UBSan and runs
 # it once more; then, where clang is installed, fuzzes the settings reader and
 # the race history reader for 30 s each from their seed corpora; then builds the browser build and runs its tests
-# (the page played in Chromium, the node build's race against the native one).
+# (the page played in Chromium, what a phone meets around it, the node build's race
+# against the native one).
 # The exit code is the first failure's.
 set -eu
 cd "$(dirname "$0")"
@@ -52,6 +53,6 @@ fi
 # The libraries are built once and cached outside the tree (tools/web/build-deps.sh).
 web_start=$(date +%s)
 QUANDREL_JOBS="$jobs" tools/web/build.sh
-node --test tests/web/page.test.js tests/web/race.test.js
+node --test tests/web/page.test.js tests/web/phone.test.js tests/web/race.test.js
 echo "web build and tests: $(($(date +%s) - web_start)) s"
 if command -v ccache >/dev/null 2>&1; then ccache --show-stats | grep -Ei '^ *(hits|misses)' || true; fi

@@ -84,6 +84,13 @@ function(quandrel_web_targets)
   endforeach()
   set(fonts_stamp "${CMAKE_BINARY_DIR}/web-fonts.stamp")
 
+  # The page's own files beside the runtime (tools/web/version-page.js).
+  file(GLOB web_page_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/web/sw.js"
+    "${CMAKE_SOURCE_DIR}/src/platform/web/manifest.webmanifest"
+    "${CMAKE_SOURCE_DIR}/src/platform/web/texts.csv"
+    "${CMAKE_SOURCE_DIR}/src/platform/web/icons/*.png"
+    "${CMAKE_SOURCE_DIR}/tools/web/version-page.js")
+
   # The page.
   add_executable(quandrel_web src/main_web.cpp src/cli/Args.cpp)
   target_link_libraries(quandrel_web PRIVATE quandrel_frontend)
@@ -108,11 +115,16 @@ function(quandrel_web_targets)
   set_target_properties(quandrel_web PROPERTIES
     OUTPUT_NAME quandrel SUFFIX ".html"
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/page"
-    LINK_DEPENDS "${shell};${CMAKE_SOURCE_DIR}/src/platform/web/library.js;${fonts_stamp};${music_files};${asset_files}")
+    LINK_DEPENDS "${shell};${CMAKE_SOURCE_DIR}/src/platform/web/library.js;${web_page_files};${fonts_stamp};${music_files};${asset_files}")
   # Beside each file a gzip copy, which the page's server sends to browsers that
   # take it; the libraries' copyright files beside the page.
+  # First the files are versioned for long caching (and the service worker,
+  # the manifest and the icons written beside them).
   add_custom_command(TARGET quandrel_web POST_BUILD
-    COMMAND gzip -kfn6 quandrel.html quandrel.js quandrel.wasm quandrel.data
+    COMMAND node "${CMAKE_SOURCE_DIR}/tools/web/version-page.js" "${CMAKE_BINARY_DIR}/page"
+      "${CMAKE_SOURCE_DIR}/src/platform/web" "${QUANDREL_ASSETS_DIR}/translations/messages.csv"
+    COMMAND gzip -kfn6 quandrel.html quandrel.js quandrel.wasm quandrel.data sw.js
+      manifest.webmanifest
     COMMAND "${CMAKE_COMMAND}" -E copy_directory "${QUANDREL_WEB_PREFIX}/share/licenses" licenses
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/page"
     COMMENT "Compressing the page for transfer")

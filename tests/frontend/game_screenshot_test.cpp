@@ -143,8 +143,8 @@ TEST_F(GameScreenshot, TheBackArrowSitsTopRightAndPointsRightInArabic) {
     frontend::GameView view(tree, *renderer_);
     shoot(view, "back_ar.png");
 
-    // Arabic reads from the right: B_Back is 1736..1896 x 24..120 (its face
-    // 88 px high), and the arrow points right, where a line starts. Its ink:
+    // Arabic reads from the right: B_Back is 1736..1896 x 24..152 (its face
+    // 128 px high), and the arrow points right, where a line starts. Its ink:
     // the tip, on the middle row, lies right of its arms, above and below.
     const auto ink = [](Rgb p) { return p.r < 60 && p.g < 60 && p.b < 90; };
     const auto rightmost = [&](int y) {
@@ -152,7 +152,7 @@ TEST_F(GameScreenshot, TheBackArrowSitsTopRightAndPointsRightInArabic) {
             if (ink(at(x, y))) return x;
         return -1000;
     };
-    const int mid = 24 + 44;
+    const int mid = 24 + 58;  // the tip: a little above the middle, the face's lower rim is shade
     EXPECT_GT(rightmost(mid), -1000) << "no arrow drawn";
     EXPECT_GT(rightmost(mid), rightmost(mid - 18) + 10);
     EXPECT_GT(rightmost(mid), rightmost(mid + 18) + 10);

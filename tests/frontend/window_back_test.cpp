@@ -218,4 +218,64 @@ TEST(WindowBack, EscapeInARaceResumesThePauseScreenElseIsTheDeviceBack) {
     fs::remove_all(dir, ec);
 }
 
+// A page in a browser has nothing to quit to: there the device back button
+// and Escape never end the game. Each case presses one of them again and
+// again where the window would have quit, then checks that the game still
+// runs and what it shows.
+TEST(WindowBack, WhereBackNeverQuitsItPausesARaceAndStepsBackElsewhere) {
+    struct Case {
+        const char* name;
+        bool race;
+        bool device_back;  // else Escape
+    };
+    for (const Case& c :
+         {Case{"menu, Escape", false, false}, Case{"menu, device back", false, true},
+          Case{"race, Escape", true, false}, Case{"race, device back", true, true}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = test_dir(std::string("never-quits-") + (c.race ? "race" : "menu"));
+        auto options = window_test::quiet_window(dir);
+        options.back_quits = false;
+        options.seed = 3;
+        options.locale = "en";
+        if (c.race) {
+            game::GameOptions race;
+            race.participants = {"FRA", "DEU", "ITA", "ESP"};
+            race.elim_per_lap = 1;
+            race.seed = 4;
+            race.stall_seconds = 60;
+            options.race = race;
+        }
+        WindowedGame game(options);
+        if (!game.open()) GTEST_SKIP() << "no window can be opened here";
+        const auto press = [&c](PointerScript& s) -> PointerScript& {
+            return c.device_back ? s.back() : s.escape();
+        };
+        PointerScript s;
+        if (c.race) {
+            s.wait_shown("UI/B_Pause", 2000).wait(30);
+            // Back pauses the race; over the pause screen Escape resumes it as
+            // its resume button does, while the device back steps back the same way.
+            press(s).wait(3).expect_shown("UI/PauseMenu").expect_hidden("UI/B_Pause");
+            press(s).wait(3).expect_hidden("UI/PauseMenu").expect_shown("UI/B_Pause");
+            press(s).wait(3).expect_shown("UI/PauseMenu");
+        } else {
+            // From the shop back steps to the menu, and on the menu it does nothing.
+            s.wait_shown("UI/MainMenu").click(std::string(kMenu) + "B_Shop");
+            s.expect_shown("UI/B_Back");
+            press(s).wait(3).expect_hidden("UI/Shop").expect_shown("UI/MainMenu");
+            for (int i = 0; i < 3; ++i) press(s).wait(5);
+            s.expect_shown("UI/MainMenu");
+        }
+        s.expect_hidden("UI/P_QuitNote").wait(10);
+        ASSERT_TRUE(play(game, s));
+        EXPECT_TRUE(game.frame(1.0 / 60)) << "the game ended";
+        if (c.race) {
+            EXPECT_TRUE(game.tree().paused());
+            EXPECT_TRUE(game.racing());
+        }
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+}
+
 }  // namespace

@@ -156,7 +156,10 @@ TEST(ShellPause, ThePauseButtonCoversNothingOfTheBoard) {
             const engine::Vec2 b = g.app->cam()->world_to_view(w.end());
             const bool apart = b.x <= button.position.x || a.x >= button.end().x ||
                                b.y <= button.position.y || a.y >= button.end().y;
-            EXPECT_TRUE(apart) << n.name() << " is under the pause button";
+            EXPECT_TRUE(apart) << n.name() << " (" << a.x << ", " << a.y << ") - (" << b.x << ", "
+                               << b.y << ") is under the pause button (" << button.position.x
+                               << ", " << button.position.y << ") - (" << button.end().x << ", "
+                               << button.end().y << ")";
             ++parts;
         }
         for (const auto& child : n.children()) check(*child);

@@ -14,9 +14,15 @@ const FLAGS = [
 ];
 
 // A browser with a profile of its own (removed by close()); a phone when
-// `phone` is set (touch, mobile viewport). Playwright adds --no-sandbox itself
-// when it runs as root.
-async function launch({ width, height, phone = true, scale = 2 }) {
+// `phone` is set (touch, mobile viewport), speaking `locale`. With `audioNeedsGesture` the page's
+// audio is held back until a gesture as a phone's browser does (headless
+// Chromium lets it start at once whatever its flags say): an audio context
+// starts suspended, and resume() starts it only in the listener of a gesture
+// that counts as one (the end of a tap, a click, a key; never a touchstart),
+// else waits for good.
+// Playwright adds --no-sandbox itself when it runs as root.
+async function launch({ width, height, phone = true, scale = 2, audioNeedsGesture = false,
+  locale = "en-US" }) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "quandrel-chromium-"));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: CHROMIUM,
@@ -26,7 +32,30 @@ async function launch({ width, height, phone = true, scale = 2 }) {
     deviceScaleFactor: scale,
     hasTouch: phone,
     isMobile: phone,
+    locale,
   });
+  if (audioNeedsGesture) {
+    await context.addInitScript(() => {
+      const Real = window.AudioContext || window.webkitAudioContext;
+      class HeldBack extends Real {
+        constructor(...options) {
+          super(...options);
+          Real.prototype.suspend.call(this);
+        }
+        resume() {
+          // What starts sound on a phone; headless Chromium also counts a
+          // touchstart, a phone's browser does not.
+          const event = window.event;
+          const gesture = event && event.isTrusted &&
+            ["touchend", "pointerup", "click", "keydown", "mousedown"].includes(event.type);
+          if (!gesture || !navigator.userActivation.isActive) return new Promise(() => {});
+          return Real.prototype.resume.call(this);
+        }
+      }
+      window.AudioContext = HeldBack;
+      window.webkitAudioContext = HeldBack;
+    });
+  }
   const page = context.pages()[0] || (await context.newPage());
   const problems = [];
   page.on("pageerror", (error) => problems.push(error.message));
@@ -68,14 +97,16 @@ class Game {
     nodePath, { timeout, polling: 50 });
   }
 
-  // The control's rect in page pixels ({x, y, width, height}), null when not shown.
+  // The control's rect in page pixels ({x, y, width, height}), null when not
+  // shown (the game gives it from the canvas's corner, which a safe area moves).
   rect(nodePath) {
     return this.page.evaluate((p) => {
       const box = Module._malloc(16);
       const ok = Module.ccall("quandrel_rect", "number", ["number", "string", "number"],
         [Module.quandrelGame, p, box]);
       const f = Module.HEAPF32.subarray(box >> 2, (box >> 2) + 4);
-      const r = ok ? { x: f[0], y: f[1], width: f[2], height: f[3] } : null;
+      const corner = Module.canvas.getBoundingClientRect();
+      const r = ok ? { x: corner.left + f[0], y: corner.top + f[1], width: f[2], height: f[3] } : null;
       Module._free(box);
       return r;
     }, nodePath);

@@ -139,17 +139,29 @@ test("a phone plays the page: options kept over a reload, then the setup to a ra
   }
 
   // The phone turned upright during the race: the canvas follows the page at
-  // the screen's pixel density, and the letterbox keeps the whole view on it.
+  // the pixel density the page chose (the screen's 2x, lower while frames run
+  // long); no screen has an upright layout yet, so the page asks to turn the
+  // phone and holds the game. Turned back, the race waits on its pause screen.
   await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
   await page.waitForFunction(([w, h]) => {
     const c = document.getElementById("canvas");
-    return c.width === w && c.height === h;
-  }, [PHONE.height * 2, PHONE.width * 2], { timeout: 5000 });
-  await page.waitForTimeout(300);
+    const ratio = Math.min(devicePixelRatio, Module.quandrelResolution.ratio);
+    return ratio >= 1 && Math.abs(c.width - w * ratio) <= 1 && Math.abs(c.height - h * ratio) <= 1;
+  }, [PHONE.height, PHONE.width], { timeout: 5000 });
+  await page.locator("#turn").waitFor({ state: "visible", timeout: 5000 });
   await shot(page, "7-race-upright.png");
+  const held = (await game.frameStats()).frames;
+  await page.waitForTimeout(300);
+  assert.equal((await game.frameStats()).frames, held, "the game is held while upright");
+  await page.setViewportSize(PHONE);
+  await page.locator("#turn").waitFor({ state: "hidden", timeout: 5000 });
+  await game.waitShown("UI/PauseMenu");
+  assert.ok(await game.shown("UI/PauseMenu"), "the race waits on its pause screen");
+  await game.tap("UI/PauseMenu/P_Background/B_Resume");
+  await game.waitShown("UI/B_Pause");
   const pause = await game.rect("UI/B_Pause");
-  assert.ok(pause && pause.x >= 0 && pause.x + pause.width <= PHONE.height,
-    "the pause button stays on the upright screen");
+  assert.ok(pause && pause.x >= 0 && pause.x + pause.width <= PHONE.width,
+    "the pause button is on the screen");
 
   assert.ok(probes.includes("GET"), "the connectivity probe asked the browser");
   assert.deepEqual(problems, [], "no script error on the page");

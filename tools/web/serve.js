@@ -1,12 +1,15 @@
 // Serves the built page (build-web/page/) on 127.0.0.1 only. Files with a .gz
 // sibling go out gzip-encoded to a browser that accepts it, which is what a
-// phone downloads. As a program it prints the page's address and serves until
-// stopped:
+// phone downloads. A versioned URL (?v=HASH, see version-page.js) never
+// changes, so the browser keeps it for a year without asking; the rest (the
+// page, its worker, the manifest) is asked for each time and answered 304
+// while its validator still holds. As a program it prints the page's address
+// and serves until stopped:
 //
 //   node tools/web/serve.js [--port N] [--dir DIR]
 //
 // As a module: start({dir, port}) resolves to {url, close, sent} where sent()
-// is the body bytes sent so far.
+// is the body bytes sent so far and close() also drops open connections.
 "use strict";
 const fs = require("fs");
 const http = require("http");
@@ -18,7 +21,10 @@ const TYPES = {
   ".wasm": "application/wasm",
   ".data": "application/octet-stream",
   ".png": "image/png",
+  ".webmanifest": "application/manifest+json",
+  ".svg": "image/svg+xml",
 };
+const YEAR = 365 * 24 * 3600;
 
 function start({ dir, port = 0 }) {
   const root = path.resolve(dir);
@@ -33,18 +39,27 @@ function start({ dir, port = 0 }) {
       res.end("not found\n");
       return;
     }
-    const headers = {
-      "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
-      "Cache-Control": "no-cache",
-    };
     let body = file;
     const gz = file + ".gz";
-    if (/\bgzip\b/.test(req.headers["accept-encoding"] || "") && fs.existsSync(gz) &&
-        fs.statSync(gz).mtimeMs >= fs.statSync(file).mtimeMs) {
-      body = gz;
-      headers["Content-Encoding"] = "gzip";
+    const encoded = /\bgzip\b/.test(req.headers["accept-encoding"] || "") && fs.existsSync(gz) &&
+      fs.statSync(gz).mtimeMs >= fs.statSync(file).mtimeMs;
+    if (encoded) body = gz;
+    const stat = fs.statSync(body);
+    const etag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}${encoded ? "-gz" : ""}"`;
+    const headers = {
+      "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
+      "Cache-Control": url.searchParams.has("v") ? `public, max-age=${YEAR}, immutable` : "no-cache",
+      "ETag": etag,
+      "Last-Modified": new Date(stat.mtimeMs).toUTCString(),
+      "Vary": "Accept-Encoding",
+    };
+    if (encoded) headers["Content-Encoding"] = "gzip";
+    if ((req.headers["if-none-match"] || "").split(/\s*,\s*/).includes(etag)) {
+      res.writeHead(304, headers);
+      res.end();
+      return;
     }
-    headers["Content-Length"] = fs.statSync(body).size;
+    headers["Content-Length"] = stat.size;
     res.writeHead(200, headers);
     if (req.method === "HEAD") {
       res.end();
@@ -60,7 +75,10 @@ function start({ dir, port = 0 }) {
       const address = server.address();
       resolve({
         url: `http://127.0.0.1:${address.port}/`,
-        close: () => new Promise((done) => server.close(done)),
+        close: () => new Promise((done) => {
+          server.close(done);
+          server.closeAllConnections();  // kept-alive ones too: the page meets no server
+        }),
         sent: () => sent,
       });
     });

@@ -9,6 +9,7 @@
 #include "engine/core/SceneTree.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/BaseButton.h"
 #include "frontend/sdl/GameView.h"
 #include "game/App.h"
 #include "game/BackgroundLoad.h"
@@ -159,7 +160,9 @@ bool WindowedGame::open() {
     // a second back press within its window quits (the device back button
     // never acts as the on-screen one).
     window_->on_back = [this] {
-        if (loader_)
+        if (!options_.back_quits)
+            back_without_quitting();
+        else if (loader_)
             loader_->back_request();
         else
             window_->request_quit();
@@ -171,6 +174,7 @@ bool WindowedGame::open() {
         window_->on_back();
     };
     window_->on_quit = [this] {
+        if (!options_.back_quits) return;
         if (loader_)
             loader_->quit_request();
         else
@@ -222,6 +226,17 @@ bool WindowedGame::escape() {
     game::App* a = app();
     auto* layer = a ? dynamic_cast<game::UiLayer*>(a->ui()) : nullptr;
     return layer && layer->escape();
+}
+
+void WindowedGame::back_without_quitting() {
+    if (!escape()) pause_race();
+}
+
+void WindowedGame::pause_race() {
+    game::App* a = app();
+    auto* layer = a ? dynamic_cast<game::UiLayer*>(a->ui()) : nullptr;
+    engine::BaseButton* pause = layer ? layer->pause_button() : nullptr;
+    if (pause && pause->visible() && !tree_->paused()) pause->press();
 }
 
 void WindowedGame::step() {

@@ -65,6 +65,10 @@ struct WindowedGameOptions {
     // Off: presenting never waits for the display (tests that run frames
     // faster than real time).
     bool vsync = true;
+    // Off (a browser page, which has nothing to quit to): neither the device
+    // back button nor a close request ends the game; back pauses a race and
+    // elsewhere takes Escape's step.
+    bool back_quits = true;
     // Without a race: the seed of the game's random sources (the clock when
     // unset) and the device locale (the system's when empty).
     std::optional<std::uint64_t> seed;
@@ -129,6 +133,9 @@ public:
     // The clock that paces the frames: the game scene's, or an idle one at
     // 1x while there is no App.
     game::WatchClock& watch_clock();
+    // Opens the pause screen while the race's pause button is shown (as
+    // pressing it does); nothing elsewhere.
+    void pause_race();
     // Writes the last rendered frame to a PNG file.
     bool save_screenshot(const std::string& path) const;
     // Saves the next rendered frame to a PNG file, before it is presented.
@@ -143,6 +150,9 @@ private:
     // Escape as the game's screens take it; false when they leave it to the
     // device back button.
     bool escape();
+    // The device back button where it never quits: Escape's step, else the
+    // race paused while its pause button is shown.
+    void back_without_quitting();
     // Whether the race scene's finale is still on its way to its end state.
     bool finale_running() const;
     // Whether a pointer event from the window may reach the UI (see above).

@@ -51,6 +51,7 @@ bool BrowserGame::open() {
     wo.race = options_.race;
     wo.seed = options_.seed;
     wo.network = true;
+    wo.back_quits = false;
     wo.width = quandrel_page_width();
     wo.height = quandrel_page_height();
     game_ = std::make_unique<WindowedGame>(std::move(wo));
@@ -75,11 +76,27 @@ void BrowserGame::frame() {
         last_ms_ = emscripten_get_now();
     }
     const double start = emscripten_get_now();
+    if (held_) {
+        last_ms_ = start;
+        return;
+    }
+    // What the last frame saved is stored before the game goes on (the lap
+    // just started survives the tab closed now); the world waits meanwhile,
+    // never longer than kMaxStoreWaitMs.
+    if (data_->storing()) {
+        if (store_wait_since_ms_ < 0) store_wait_since_ms_ = start;
+        if (start - store_wait_since_ms_ < kMaxStoreWaitMs) {
+            last_ms_ = start;
+            return;
+        }
+    } else {
+        store_wait_since_ms_ = -1;
+    }
     const double elapsed = (start - last_ms_) / 1000.0;
     last_ms_ = start;
     if (!game_->frame(elapsed)) {
-        // The game is over (a race ended, or back twice); the page stays on
-        // its last frame and says so.
+        // The seeded race is over (back never ends the page's game); the
+        // page stays on its last frame and says so.
         over_ = true;
         quandrel_ended();
         emscripten_cancel_main_loop();
@@ -88,6 +105,11 @@ void BrowserGame::frame() {
     ++frames_;
     busy_ms_ += busy;
     slowest_ms_ = std::max(slowest_ms_, busy);
+}
+
+void BrowserGame::set_held(bool held) {
+    if (held && !held_ && game_) game_->pause_race();
+    held_ = held;
 }
 
 }  // namespace frontend
@@ -109,6 +131,11 @@ EMSCRIPTEN_KEEPALIVE void quandrel_frame_stats(const frontend::BrowserGame* page
     out[0] = static_cast<double>(page->frames());
     out[1] = page->busy_ms();
     out[2] = page->slowest_ms();
+}
+
+// Holds the game (on != 0) or lets it run again; see BrowserGame::set_held.
+EMSCRIPTEN_KEEPALIVE void quandrel_hold(frontend::BrowserGame* page, int on) {
+    page->set_held(on != 0);
 }
 
 // 1 when the node at `path` under the game scene is shown.

@@ -31,6 +31,8 @@ struct BrowserGameOptions {
 // frame() to emscripten's main loop (one call per animation frame) and
 // returns to the browser. The first frames wait for the stored data folder;
 // then the game opens at the page's size, its window following the page's.
+// A frame after one that changed the data folder waits until the change is
+// stored (the browser's storage is asynchronous).
 // The page reads the frame times and aims at controls through the functions
 // exported beside it (quandrel_frame_stats, quandrel_shown, quandrel_rect,
 // quandrel_text).
@@ -47,6 +49,11 @@ public:
     // One browser frame.
     void frame();
 
+    // Held, the game runs no frame (the page covers it, asking to turn the
+    // phone); a race is paused first, so that it comes back on its pause screen.
+    void set_held(bool held);
+    bool held() const { return held_; }
+
     // Null until the game is open.
     WindowedGame* game() const { return game_.get(); }
 
@@ -61,8 +68,13 @@ private:
     BrowserGameOptions options_;
     std::unique_ptr<platform::PersistentFolder> data_;
     std::unique_ptr<WindowedGame> game_;
-    double last_ms_ = 0;  // the last frame's start, ms on the page's clock
+    // The longest a frame waits for the data folder's store, ms.
+    static constexpr double kMaxStoreWaitMs = 500;
+
+    double last_ms_ = 0;               // the last frame's start, ms on the page's clock
+    double store_wait_since_ms_ = -1;  // when frames began to wait for a store
     bool over_ = false;
+    bool held_ = false;
     std::uint64_t frames_ = 0;
     double busy_ms_ = 0;
     double slowest_ms_ = 0;

@@ -29,7 +29,8 @@ namespace {
 // The corner buttons' distance from the view's edges, px (as UI.scene places
 // them for a left-to-right language).
 constexpr float kCornerTop = 24;
-constexpr float kBackLeft = 24, kBackRight = 184, kBackBottom = 120;
+// The back button is 128 px tall: 44 CSS px, a thumb's, on a phone held sideways.
+constexpr float kBackLeft = 24, kBackRight = 184, kBackBottom = 152;
 constexpr float kChestLeft = 24, kChestRight = 184, kChestBottom = 184;
 
 }  // namespace

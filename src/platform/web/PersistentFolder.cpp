@@ -6,6 +6,7 @@
 extern "C" {
 void quandrel_storage_mount(const char* path);
 int quandrel_storage_ready();
+int quandrel_storage_pending();
 }
 
 namespace platform {
@@ -18,6 +19,10 @@ PersistentFolder::PersistentFolder(std::string path) : path_(std::move(path)) {
 
 bool PersistentFolder::ready() const {
     return quandrel_storage_ready() != 0;
+}
+
+bool PersistentFolder::storing() const {
+    return quandrel_storage_pending() != 0;
 }
 
 }  // namespace platform

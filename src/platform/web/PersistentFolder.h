@@ -18,6 +18,8 @@ public:
     // True once the stored files are in the folder (also when the browser
     // refused its storage: the game then starts with a folder that forgets).
     bool ready() const;
+    // True while a change waits for its store or is being stored.
+    bool storing() const;
     // The folder, ending in '/'.
     const std::string& path() const { return path_; }
 

@@ -10,11 +10,22 @@ mergeInto(LibraryManager.library, {
 
   // ---- The page (BrowserGame).
 
+  // The pixel density SDL sizes the canvas by: the screen's, but at most the
+  // ratio the page's resolution keeper chose (Module.quandrelResolution, at
+  // most 2, lowered while frames run long). Filling pixels is where a phone's
+  // frame time goes; above 2x a phone's screen shows no more detail.
+  emscripten_get_device_pixel_ratio: function() {
+    const screen = (typeof devicePixelRatio == 'number' && devicePixelRatio) || 1.0;
+    const chosen = Module.quandrelResolution ? Module.quandrelResolution.ratio : 2;
+    return Math.min(screen, chosen);
+  },
+
+  // The canvas's box (the page inside its safe area), CSS px.
   quandrel_page_width: function() {
-    return Math.max(1, window.innerWidth | 0);
+    return Math.max(1, Module.canvas.getBoundingClientRect().width | 0);
   },
   quandrel_page_height: function() {
-    return Math.max(1, window.innerHeight | 0);
+    return Math.max(1, Module.canvas.getBoundingClientRect().height | 0);
   },
   // Tells the page the game is open, and where (for the exported functions).
   quandrel_announce: function(game) {
@@ -22,7 +33,7 @@ mergeInto(LibraryManager.library, {
     if (Module.onGameOpen) Module.onGameOpen();
   },
 
-  // The game is over (back pressed twice, or a seeded race ended): the page
+  // The game is over (a seeded race ended; back never ends it): the page
   // says so over its last frame.
   quandrel_ended: function() {
     if (Module.onGameEnd) Module.onGameEnd();
@@ -50,11 +61,56 @@ mergeInto(LibraryManager.library, {
   // stores the folder back after every change under it (a file closed after
   // writing, a rename, a removal): one store at a time, and one more after it
   // when a change came in while it ran.
+  //
+  // IndexedDB stores asynchronously, so a tab closed a few ms after a write
+  // (a swipe away just after Next lap) would lose it. Every change is also
+  // kept synchronously in localStorage, one key per file, until a store that
+  // began after it has finished; the next start lays what is still kept over
+  // the files read from IndexedDB.
   quandrel_storage_mount__deps: ['$FS', '$IDBFS'],
   quandrel_storage_mount: function(pathPtr) {
     const path = UTF8ToString(pathPtr);
     const storage = Module.quandrelStorage =
-        { ready: false, queued: false, busy: false, again: false };
+        { ready: false, queued: false, busy: false, again: false, kept: 0 };
+    const KEPT = 'quandrel-kept:';
+    const keptKeys = () => {
+      const keys = [];
+      try {
+        for (let i = 0; i < localStorage.length; ++i) {
+          const key = localStorage.key(i);
+          if (key && key.startsWith(KEPT + path + '/')) keys.push(key);
+        }
+      } catch (error) {}  // no localStorage (an opaque origin): nothing kept
+      return keys;
+    };
+    const toBase64 = (bytes) => {
+      let text = '';
+      for (let i = 0; i < bytes.length; i += 0x8000)
+        text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+      return btoa(text);
+    };
+    const fromBase64 = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+    // Keeps file `p` as it is now (null: removed).
+    const keep = (p) => {
+      let data = null;
+      try {
+        if (FS.isFile(FS.stat(p).mode)) data = toBase64(FS.readFile(p));
+      } catch (error) {}  // gone: kept as removed
+      try {
+        localStorage.setItem(KEPT + p, JSON.stringify({ stamp: ++storage.kept, data: data }));
+      } catch (error) {
+        console.warn('quandrel: keeping a copy of ' + p + ' failed: ' + error);
+      }
+    };
+    // After a store that began at `stamps` (key -> stamp): the copies it covered go.
+    const forget = (stamps) => {
+      for (const key in stamps) {
+        try {
+          const entry = JSON.parse(localStorage.getItem(key));
+          if (entry && entry.stamp === stamps[key]) localStorage.removeItem(key);
+        } catch (error) {}
+      }
+    };
     const run = () => {
       storage.queued = false;
       if (storage.busy) {
@@ -62,8 +118,15 @@ mergeInto(LibraryManager.library, {
         return;
       }
       storage.busy = true;
+      const stamps = {};
+      for (const key of keptKeys()) {
+        try { stamps[key] = JSON.parse(localStorage.getItem(key)).stamp; } catch (error) {}
+      }
       FS.syncfs(false, (error) => {
-        if (error) console.warn('quandrel: storing the data folder failed: ' + error);
+        if (error)
+          console.warn('quandrel: storing the data folder failed: ' + error);
+        else
+          forget(stamps);
         storage.busy = false;
         if (storage.again) {
           storage.again = false;
@@ -87,21 +150,30 @@ mergeInto(LibraryManager.library, {
       storage.ready = true;
       return;
     }
-    // Every way a file under the folder changes ends in one of these calls.
-    const watch = (name, touches) => {
+    // Every way a file under the folder changes ends in one of these calls;
+    // `touched` names the files it changed, read once the call is done.
+    const watch = (name, touched) => {
       const call = FS[name];
       FS[name] = function() {
-        const changes = touches.apply(null, arguments);
+        const files = touched.apply(null, arguments).filter(inside);
         const result = call.apply(FS, arguments);
-        if (changes) store();
+        if (files.length) {
+          files.forEach(keep);
+          store();
+        }
         return result;
       };
     };
     const O_ACCMODE = 3;  // written through: O_WRONLY or O_RDWR
-    watch('close', (stream) => inside(stream.path) && (stream.flags & O_ACCMODE) !== 0);
-    watch('rename', (from, to) => inside(from) || inside(to));
-    watch('unlink', inside);
-    watch('rmdir', inside);
+    watch('close', (stream) => ((stream.flags & O_ACCMODE) !== 0 ? [stream.path] : []));
+    watch('rename', (from, to) => [from, to]);
+    watch('unlink', (p) => [p]);
+    const rmdir = FS.rmdir;
+    FS.rmdir = function(p) {
+      const result = rmdir.apply(FS, arguments);
+      if (inside(p)) store();
+      return result;
+    };
     // Leaving cannot wait for the frame to end.
     addEventListener('pagehide', () => storage.ready && run());
     document.addEventListener('visibilitychange', () => {
@@ -109,11 +181,35 @@ mergeInto(LibraryManager.library, {
     });
     FS.syncfs(true, (error) => {
       if (error) console.warn('quandrel: reading the stored data folder failed: ' + error);
+      // What the last visit changed after its last finished store.
+      let laid = 0;
+      for (const key of keptKeys()) {
+        const p = key.slice(KEPT.length);
+        try {
+          const entry = JSON.parse(localStorage.getItem(key));
+          storage.kept = Math.max(storage.kept, entry.stamp);
+          if (entry.data === null) {
+            if (FS.analyzePath(p).exists) FS.unlink(p);
+          } else {
+            FS.mkdirTree(p.slice(0, p.lastIndexOf('/')));
+            FS.writeFile(p, fromBase64(entry.data));
+          }
+          ++laid;
+        } catch (error) {
+          console.warn('quandrel: the kept copy of ' + p + ' cannot be laid back: ' + error);
+        }
+      }
       storage.ready = true;
+      if (laid) store();
     });
   },
   quandrel_storage_ready: function() {
     return Module.quandrelStorage && Module.quandrelStorage.ready ? 1 : 0;
+  },
+  // 1 while a change to the folder waits for its store or is being stored.
+  quandrel_storage_pending: function() {
+    const storage = Module.quandrelStorage;
+    return storage && (storage.queued || storage.busy) ? 1 : 0;
   },
 
   // ---- HTTP (FetchHttpClient). A request's state: 0 under way, 1 answered,
