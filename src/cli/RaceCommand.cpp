@@ -7,9 +7,12 @@
 #include <random>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "cli/Args.h"
 #include "cli/PlayCommand.h"
 #include "cli/RaceReport.h"
+#include "cli/RecordArgs.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
 #include "engine/settings/FolderLock.h"
@@ -79,6 +82,7 @@ const char* const kRaceUsage =
     "usage: quandrel race [--track ID] [--preset 0-7 | --marbles CODE,CODE,...]\n"
     "                     [--follow CODE] [--elim N] [--seed N] [--replays N] [--data-dir DIR]\n"
     "                     [--drum-seconds S]\n"
+    "                     [--record FILE [--size WxH] [--fps 30|60] [--laps L1-L2 | --finale]]\n"
     "                     [--json] [--window [--pause S] [--frames N] [--screenshot PNG] [--script "
     "FILE]]\n"
     "One whole race, headless (or in a window at real speed), printed lap by lap\n"
@@ -89,10 +93,15 @@ const char* const kRaceUsage =
     "costs one of the folder's hearts and replays never add to them. --drum-seconds\n"
     "turns the drum that long before the race starts, as a player's time in the menus\n"
     "does (0 by default: the drum has not mixed the marbles).\n"
+    "--record FILE writes the race as a clip (.webm: VP9 and Opus; .mp4: H.264 and AAC)\n"
+    "as the window shows it, with the game's music and sounds: --size 1280x720 (the\n"
+    "default), 1920x1080 or 1080x1920 (portrait), --fps 30 (the default) or 60, and\n"
+    "--laps L1-L2 (or L) or --finale for a part of it. The race and its lines are the\n"
+    "same as without it; the progress goes to stderr.\n"
     "Exit codes: 0 the final ranking was reached (or the race was left for the menu),\n"
     "1 the window closed first, 2 bad arguments or an unusable --data-dir, 3 the race\n"
     "stalled or no window could be opened, 4 a script step failed, 5 the finished race\n"
-    "could not be booked in --data-dir's history.\n";
+    "could not be booked in --data-dir's history, 6 the --record clip could not be written.\n";
 
 int run_race(std::vector<std::string> words) {
     Args args(std::move(words));
@@ -118,9 +127,14 @@ int run_race(std::vector<std::string> words) {
     const auto screenshot = args.take("--screenshot");
     const auto pause = args.take("--pause");
     const auto script_path = args.take("--script");
+    std::string clip_error;
+    const auto clip = RecordArgs::take(args, &clip_error);
     if (const auto error = args.error(); !error.empty()) return bad_arguments(error);
+    if (!clip_error.empty()) return bad_arguments(clip_error);
+    if (clip && (window || script_path))
+        return bad_arguments("--record plays off screen: no --window");
     if (preset && marbles) return bad_arguments("give either --preset or --marbles, not both");
-    if (!window && (frames || screenshot || pause || script_path))
+    if (!window && (frames || screenshot || (pause && !clip) || script_path))
         return bad_arguments("--frames, --screenshot, --pause and --script need --window");
     double lap_pause = 2.5;
     if (pause) {
@@ -217,7 +231,35 @@ int run_race(std::vector<std::string> words) {
     };
 
     game::RaceRunner::Outcome outcome;
-    if (window) {
+    if (clip) {
+        // The same race, played off screen frame by frame into the clip.
+        frontend::WindowedGameOptions wo;
+        wo.race = options;
+        wo.roots = res.roots();
+        wo.data_dir = res.user_dir();
+        wo.lap_pause = lap_pause;
+        wo.on_lap = print_lap;
+        print_header();
+        frontend::RaceRecorder recorder(wo, *clip);
+        const bool terminal = ::isatty(STDERR_FILENO) != 0;
+        long long last = -1;
+        const bool written =
+            recorder.run([terminal, &last, fps = clip->fps](const frontend::RecordProgress& p) {
+                RecordArgs::print_progress(p, fps, terminal, &last);
+            });
+        if (terminal) std::fputc('\n', stderr);
+        const frontend::WindowedGameResult& r = recorder.game_result();
+        if (r.rc == 2) return bad_arguments(r.outcome.note);
+        if (!written) {
+            std::fprintf(stderr, "quandrel race: the clip %s was not written: %s\n",
+                         clip->path.c_str(), recorder.error().c_str());
+            return 6;
+        }
+        std::fprintf(stderr, "quandrel race: wrote %s (%lld frames, %.1f s)\n", clip->path.c_str(),
+                     static_cast<long long>(recorder.frames_written()),
+                     static_cast<double>(recorder.frames_written()) / clip->fps);
+        outcome = r.outcome;
+    } else if (window) {
         // The same race, stepped by the same runner, at real speed.
         frontend::WindowedGameOptions wo;
         wo.race = options;

@@ -96,7 +96,10 @@ bool WindowedGame::open() {
     device_ = std::make_unique<platform::SdlDeviceServices>(window_->renderer(),
                                                             [this] { window_->request_quit(); });
     services_.set_device(device_.get());
-    if (options_.sound) platform::SdlAudioBackend::install(services_);
+    if (options_.audio)
+        services_.set_audio(options_.audio(res));
+    else if (options_.sound)
+        platform::SdlAudioBackend::install(services_);
     if (options_.network) services_.set_http_factory(packaged_http_client(res));
 
     // The game scene: for a race, built as the headless race builds it, with
@@ -187,12 +190,18 @@ bool WindowedGame::open() {
     });
     if (!window_->vsync()) loop_->set_max_fps(60);
     loop_->set_render([this] {
+        if (!drawing_) {
+            if (options_.frames > 0 && static_cast<int>(loop_->frames()) + 1 >= options_.frames)
+                loop_->request_stop();
+            return;
+        }
         // Bodies are drawn between their last two poses, as far as the clock
         // is past the last step; when that step did not move the world
         // (paused, the between-laps screen), as they are.
         renderer_->world().set_interpolation(
             world_moved_ ? static_cast<float>(watch_clock().fraction()) : 1.0f);
         view_->render();
+        if (after_render_) after_render_();
         if (!shot_.empty()) {
             if (!renderer_->save_png(shot_))
                 std::fprintf(stderr, "quandrel: could not write %s\n", shot_.c_str());

@@ -59,6 +59,9 @@ struct WindowedGameOptions {
     bool fullscreen = false;
     // Off: the game stays on the silent audio backend (tests).
     bool sound = true;
+    // Set: the game's sound device instead of the speakers (a recording's
+    // mix), made from the game's content.
+    std::function<std::unique_ptr<engine::AudioBackend>(const engine::Resources&)> audio;
     // On: the game's requests (the connectivity probe) go out through the
     // platform's HTTP client; off: the null client, as if offline.
     bool network = false;
@@ -110,6 +113,12 @@ public:
     // Runs at the start of every frame, before the window's events are read
     // (a script pushing SDL events lands in this frame).
     void set_before_frame(std::function<void()> fn) { before_frame_ = std::move(fn); }
+    // Runs after each frame is drawn, before it is presented (a recording
+    // reads the pixels there).
+    void set_after_render(std::function<void()> fn) { after_render_ = std::move(fn); }
+    // Off: frames run their steps but draw nothing (a recording skipping to
+    // the part it keeps).
+    void set_drawing(bool on) { drawing_ = on; }
 
     engine::SceneTree& tree() { return *tree_; }
     engine::Services& services() { return services_; }
@@ -165,6 +174,8 @@ private:
     std::unique_ptr<GameView> view_;
     std::unique_ptr<platform::FrameLoop> loop_;
     std::function<void()> before_frame_;
+    std::function<void()> after_render_;
+    bool drawing_ = true;
     std::string shot_;  // requested screenshot
     game::WatchClock idle_clock_;
     game::SlowMotionCue cue_;
