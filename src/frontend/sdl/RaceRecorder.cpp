@@ -63,14 +63,14 @@ RecordProgress RaceRecorder::progress_now() const {
 
 void RaceRecorder::grab_frame() {
     SDL_Renderer* renderer = game_->window().renderer();
-    const int pitch = clip_.width * 4;
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels_.data(), pitch) !=
-        0) {
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels_.data(),
+                             draw_width_ * 4) != 0) {
         error_ = std::string("cannot read the frame: ") + SDL_GetError();
         grab_failed_ = true;
         return;
     }
-    if (!encoder_->add_frame(pixels_.data(), pitch)) {
+    const std::uint8_t* frame = portrait_ ? portrait_->compose(pixels_).data() : pixels_.data();
+    if (!encoder_->add_frame(frame, clip_.width * 4)) {
         error_ = encoder_->error();
         grab_failed_ = true;
         return;
@@ -98,8 +98,18 @@ bool RaceRecorder::run(const std::function<void(const RecordProgress&)>& progres
     // Off screen: nothing is shown, and the software renderer draws into a
     // surface of the clip's size.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    options_.width = clip_.width;
-    options_.height = clip_.height;
+    draw_width_ = clip_.width;
+    draw_height_ = clip_.height;
+    if (clip_.height > clip_.width) {
+        // The view is landscape: letterboxed upright it would fill a third of
+        // the frame, so it is drawn at its own size and laid out again.
+        draw_width_ = 1920;
+        draw_height_ = 1080;
+        portrait_ =
+            std::make_unique<PortraitLayout>(draw_width_, draw_height_, clip_.width, clip_.height);
+    }
+    options_.width = draw_width_;
+    options_.height = draw_height_;
     options_.vsync = false;
     options_.sound = false;
     options_.frames = 0;
@@ -109,7 +119,7 @@ bool RaceRecorder::run(const std::function<void(const RecordProgress&)>& progres
         return mix;
     };
     game_ = std::make_unique<WindowedGame>(options_);
-    pixels_.assign(static_cast<std::size_t>(clip_.width) * clip_.height * 4, 0);
+    pixels_.assign(static_cast<std::size_t>(draw_width_) * draw_height_ * 4, 0);
     bool drawing = false;
     game_->set_after_render([this, &drawing] {
         if (drawing && !grab_failed_) grab_frame();

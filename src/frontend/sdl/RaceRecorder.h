@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/sdl/PortraitLayout.h"
 #include "frontend/sdl/WindowedGame.h"
 
 namespace platform {
@@ -40,7 +41,8 @@ struct RecordProgress {
     double fraction = 0;      // of the whole run, 0..1
 };
 
-// Plays a seeded race as the window shows it, but off screen, frame by frame
+// Plays a seeded race as the window shows it (an upright clip laid out for
+// a phone: the course above, the board below), but off screen, frame by frame
 // at the clip's rate instead of the wall clock, and writes what the window
 // would have shown (the course, the board, slow motion, the finale) and the
 // sound it would have played to a clip. Every step runs whatever part is
@@ -83,7 +85,11 @@ private:
     std::unique_ptr<WindowedGame> game_;
     std::unique_ptr<platform::VideoEncoder> encoder_;
     platform::MixdownAudioBackend* mix_ = nullptr;  // owned by the game's services
-    std::vector<std::uint8_t> pixels_;
+    std::vector<std::uint8_t> pixels_;              // the frame as drawn
+    // An upright clip: drawn in the view's landscape size, then laid out.
+    std::unique_ptr<PortraitLayout> portrait_;
+    int draw_width_ = 0;
+    int draw_height_ = 0;
     std::vector<float> sound_;
     WindowedGameResult result_;
     std::string error_;
