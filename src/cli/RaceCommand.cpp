@@ -17,12 +17,14 @@
 #include "engine/services/Services.h"
 #include "engine/settings/FolderLock.h"
 #include "frontend/sdl/PointerScript.h"
+#include "frontend/sdl/ProcessClipMaker.h"
 #include "frontend/sdl/WindowedGame.h"
 #include "game/App.h"
 #include "game/GameOptions.h"
 #include "game/ParticipantPresets.h"
 #include "game/RaceRunner.h"
 #include "platform/DataDir.h"
+#include "platform/VideosFolder.h"
 
 namespace cli {
 namespace {
@@ -81,7 +83,7 @@ void print_ranking_and_summary(const game::GameOptions& options,
 const char* const kRaceUsage =
     "usage: quandrel race [--track ID] [--preset 0-7 | --marbles CODE,CODE,...]\n"
     "                     [--follow CODE] [--elim N] [--seed N] [--replays N] [--data-dir DIR]\n"
-    "                     [--drum-seconds S]\n"
+    "                     [--drum-seconds S | --drum-steps N] [--music-volume V] [--sfx-volume V]\n"
     "                     [--record FILE [--size WxH] [--fps 30|60] [--laps L1-L2 | --finale]]\n"
     "                     [--json] [--window [--pause S] [--frames N] [--screenshot PNG] [--script "
     "FILE]]\n"
@@ -92,7 +94,8 @@ const char* const kRaceUsage =
     "unlocked tracks); --track must then be one of them. With --data-dir each replay\n"
     "costs one of the folder's hearts and replays never add to them. --drum-seconds\n"
     "turns the drum that long before the race starts, as a player's time in the menus\n"
-    "does (0 by default: the drum has not mixed the marbles).\n"
+    "does (0 by default: the drum has not mixed the marbles); --drum-steps in steps.\n"
+    "--music-volume and --sfx-volume (0-100) set the player's volumes for the race.\n"
     "--record FILE writes the race as a clip (.webm: VP9 and Opus; .mp4: H.264 and AAC)\n"
     "as the window shows it, with the game's music and sounds: --size 1280x720 (the\n"
     "default), 1920x1080 or 1080x1920 (portrait), --fps 30 (the default) or 60, and\n"
@@ -120,6 +123,9 @@ int run_race(std::vector<std::string> words) {
     const auto seed = args.take_u64("--seed");
     const auto replays = args.take_int("--replays", 0, 1000);
     const auto drum_seconds = args.take_int("--drum-seconds", 0, 600);
+    const auto drum_steps = args.take_int("--drum-steps", 0, 600 * 60);
+    const auto music_volume = args.take_int("--music-volume", 0, 100);
+    const auto sfx_volume = args.take_int("--sfx-volume", 0, 100);
     const auto data_dir = args.take("--data-dir");
     const bool json = args.take_flag("--json");
     const bool window = args.take_flag("--window");
@@ -183,6 +189,9 @@ int run_race(std::vector<std::string> words) {
     options.elim_per_lap = static_cast<int>(elim.value_or(20));
     options.replays = static_cast<int>(replays.value_or(0));
     options.drum_seconds = static_cast<int>(drum_seconds.value_or(0));
+    options.drum_steps = static_cast<std::uint64_t>(drum_steps.value_or(0));
+    if (music_volume) options.music_volume = static_cast<double>(*music_volume);
+    if (sfx_volume) options.sfx_volume = static_cast<double>(*sfx_volume);
     // The game books the race it finishes into the folder given, and only there.
     options.record_history = data_dir.has_value();
     options.seed = seed ? *seed : std::random_device{}();
@@ -268,6 +277,8 @@ int run_race(std::vector<std::string> words) {
         wo.lap_pause = lap_pause;
         wo.frames = static_cast<int>(frames.value_or(0));
         wo.screenshot = screenshot.value_or("");
+        wo.clip_maker = std::make_shared<frontend::ProcessClipMaker>(
+            "/proc/self/exe", platform::VideosFolder::find());
         wo.on_lap = print_lap;
         print_header();
         frontend::WindowedGame game(wo);

@@ -27,6 +27,7 @@
 #include "game/tracks/Track_9.h"
 #include "game/ui/Achievements.h"
 #include "game/ui/CameraToggle.h"
+#include "game/ui/ClipOffer.h"
 #include "game/ui/Credits.h"
 #include "game/ui/GridMarbleButton.h"
 #include "game/ui/LockedTrackInfo.h"
@@ -66,6 +67,7 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<Finale>("Finale");
     registry.add<LeaderTags>("LeaderTags");
     registry.add<LapEnded>("LapEnded");
+    registry.add<ClipOffer>("ClipOffer");
     registry.add<Leaderboard>("Leaderboard");
     registry.add<LockedTrackInfo>("LockedTrackInfo");
     registry.add<MainMenu>("MainMenu");

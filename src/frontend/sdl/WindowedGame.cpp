@@ -17,6 +17,7 @@
 #include "game/GameTypes.h"
 #include "game/RaceCamera.h"
 #include "game/ServicesConfig.h"
+#include "game/ui/ClipOffer.h"
 #include "game/ui/UiLayer.h"
 #include "game/ui/WatchKeys.h"
 #include "platform/HttpBackend.h"
@@ -186,6 +187,16 @@ bool WindowedGame::open() {
     loop_->set_poll([this] {
         if (before_frame_) before_frame_();
         view_->sync();
+        // Each game scene (a reload builds a new one) gets the clip maker,
+        // and its offer shows the maker's progress every frame.
+        if (game::App* a = app()) {
+            if (a->clip_maker() != options_.clip_maker.get()) {
+                a->set_clip_maker(options_.clip_maker.get());
+                clip_offer_ = engine::NodeHandle<game::ClipOffer>(
+                    a->find_as<game::ClipOffer>("UI/LapEnded/ClipOffer"));
+            }
+            if (game::ClipOffer* offer = clip_offer_.get()) offer->refresh();
+        }
         return window_->poll(&input_) && !race_over_;
     });
     if (!window_->vsync()) loop_->set_max_fps(60);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/NodeHandle.h"
 #include "engine/services/Services.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/UiInput.h"
@@ -24,6 +25,8 @@ class SceneTree;
 namespace game {
 class App;
 class BackgroundLoad;
+class ClipMaker;
+class ClipOffer;
 }  // namespace game
 
 namespace platform {
@@ -72,6 +75,8 @@ struct WindowedGameOptions {
     // unset) and the device locale (the system's when empty).
     std::optional<std::uint64_t> seed;
     std::string locale;
+    // Makes the clips the game's "Save clip" asks for; none: no such button.
+    std::shared_ptr<game::ClipMaker> clip_maker;
     // Hears of every lap the race runner saw end.
     std::function<void(const game::RaceRunner::Lap&)> on_lap;
 };
@@ -175,6 +180,7 @@ private:
     std::unique_ptr<platform::FrameLoop> loop_;
     std::function<void()> before_frame_;
     std::function<void()> after_render_;
+    engine::NodeHandle<game::ClipOffer> clip_offer_;  // the scene's "Save clip"
     bool drawing_ = true;
     std::string shot_;  // requested screenshot
     game::WatchClock idle_clock_;
