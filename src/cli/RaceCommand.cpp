@@ -84,6 +84,7 @@ const char* const kRaceUsage =
     "usage: quandrel race [--track ID] [--preset 0-7 | --marbles CODE,CODE,...]\n"
     "                     [--follow CODE] [--elim N] [--seed N] [--replays N] [--data-dir DIR]\n"
     "                     [--drum-seconds S | --drum-steps N] [--music-volume V] [--sfx-volume V]\n"
+    "                     [--lap-waits N,N,...]\n"
     "                     [--record FILE [--size WxH] [--fps 30|60] [--laps L1-L2 | --finale]]\n"
     "                     [--json] [--window [--pause S] [--frames N] [--screenshot PNG] [--script "
     "FILE]]\n"
@@ -95,7 +96,8 @@ const char* const kRaceUsage =
     "costs one of the folder's hearts and replays never add to them. --drum-seconds\n"
     "turns the drum that long before the race starts, as a player's time in the menus\n"
     "does (0 by default: the drum has not mixed the marbles); --drum-steps in steps.\n"
-    "--music-volume and --sfx-volume (0-100) set the player's volumes for the race.\n"
+    "--music-volume and --sfx-volume (0-100) set the player's volumes for the race;\n"
+    "--lap-waits N,N,... lets the world run N steps after each lap before its button.\n"
     "--record FILE writes the race as a clip (.webm: VP9 and Opus; .mp4: H.264 and AAC)\n"
     "as the window shows it, with the game's music and sounds: --size 1280x720 (the\n"
     "default), 1920x1080 or 1080x1920 (portrait), --fps 30 (the default) or 60, and\n"
@@ -124,6 +126,7 @@ int run_race(std::vector<std::string> words) {
     const auto replays = args.take_int("--replays", 0, 1000);
     const auto drum_seconds = args.take_int("--drum-seconds", 0, 600);
     const auto drum_steps = args.take_int("--drum-steps", 0, 600 * 60);
+    const auto lap_waits = args.take("--lap-waits");
     const auto music_volume = args.take_int("--music-volume", 0, 100);
     const auto sfx_volume = args.take_int("--sfx-volume", 0, 100);
     const auto data_dir = args.take("--data-dir");
@@ -190,6 +193,15 @@ int run_race(std::vector<std::string> words) {
     options.replays = static_cast<int>(replays.value_or(0));
     options.drum_seconds = static_cast<int>(drum_seconds.value_or(0));
     options.drum_steps = static_cast<std::uint64_t>(drum_steps.value_or(0));
+    if (lap_waits) {
+        std::stringstream in(*lap_waits);
+        for (std::string n; std::getline(in, n, ',');) {
+            if (n.empty() || n.find_first_not_of("0123456789") != std::string::npos || n.size() > 9)
+                return bad_arguments("--lap-waits wants step counts N,N,..., not '" + *lap_waits +
+                                     "'");
+            options.lap_waits.push_back(std::stoull(n));
+        }
+    }
     if (music_volume) options.music_volume = static_cast<double>(*music_volume);
     if (sfx_volume) options.sfx_volume = static_cast<double>(*sfx_volume);
     // The game books the race it finishes into the folder given, and only there.

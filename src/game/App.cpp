@@ -125,8 +125,9 @@ void App::ready() {
 }
 
 void App::physics_process(double /*dt*/) {
-    race_model_->physics_step();
+    // Counted first: a lap that ends in this step ends at its number.
     ++scene_steps_;
+    race_model_->physics_step();
 }
 
 void App::start_up() {

@@ -18,6 +18,9 @@ struct ClipRequest {
     int elim_per_lap = 20;
     // Steps the game scene ran before the launch (the drum turned meanwhile).
     std::uint64_t drum_steps = 0;
+    // Steps the scene ran between each lap's end and the player's press of
+    // "Next lap", lap 1 first (the world runs on meanwhile).
+    std::vector<std::uint64_t> lap_waits;
     // The player's volumes (0..100): the clip's mix is what they would hear.
     double music_volume = 100;
     double sfx_volume = 100;

@@ -225,10 +225,12 @@ void RaceFlow::marble_finished(Track& track, engine::PhysicsBody* body, bool eve
 }
 
 void RaceFlow::lap_ended(const RaceModel::LapEnd& end) {
+    lap_end_step_ = app_.scene_steps();
     enter(end.race_over ? Stage::RaceOver : Stage::BetweenLaps);
 }
 
 void RaceFlow::next_lap() {
+    if (launched_) launched_->lap_waits.push_back(app_.scene_steps() - lap_end_step_);
     RaceModel& model = app_.race_model();
     if (Leaderboard* board = app_.leaderboard()) board->clear_list();
     model.next_lap();

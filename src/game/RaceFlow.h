@@ -138,6 +138,7 @@ private:
     // The race as launch() started it, for a clip; the lap and part unset.
     std::optional<ClipRequest> launched_;
     bool replayed_ = false;
+    std::uint64_t lap_end_step_ = 0;  // the scene's steps when the last lap ended
     RaceModel::Connections model_links_;
 };
 

@@ -299,6 +299,11 @@ RaceRunner::Phase RaceRunner::press_lap_button() {
     const bool menu = button->name() == "B_Menu";
     if (menu) out_.ranking = a->race().final_results;
     if (out_.laps.back().replayed) --p_.replays_left;
+    // The world runs on while a player looks at the screen: a replay of a
+    // game's race waits as long as its player did, to the step.
+    const std::size_t ended = out_.laps.size() - 1;
+    if (!pressed && !menu && ended < options_.lap_waits.size())
+        for (std::uint64_t k = 0; k < options_.lap_waits[ended]; ++k) tree_->step();
     if (!pressed) button->press();
     if (menu) {
         out_.completed = true;

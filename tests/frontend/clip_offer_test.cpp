@@ -14,6 +14,9 @@
 #include "frontend/sdl/ProcessClipMaker.h"
 #include "frontend/sdl/WindowedGame.h"
 #include "game/App.h"
+#include "game/GameSettings.h"
+#include "game/RaceFlow.h"
+#include "game/RaceState.h"
 #include "game/ui/ClipOffer.h"
 #include "window_fixture.h"
 
@@ -116,6 +119,73 @@ TEST_F(ClipOfferByPointer, CancelStopsTheClipAndKeepsNothing) {
     EXPECT_EQ(status.state, State::Cancelled);
     EXPECT_FALSE(fs::exists(status.file)) << status.file;
     EXPECT_FALSE(offer(game)->l_clip_status()->is_visible_in_tree());
+}
+
+// A clip replays the race as the game played it: a race launched from the
+// game's own start (the boot screen, the menu, the drum turning meanwhile)
+// comes out of the race command, given the clip's request, with the same
+// final ranking.
+TEST(ClipRequest, ReplaysTheRaceTheGamePlayed) {
+    const fs::path dir = fs::path(::testing::TempDir()) / "quandrel_clip_request";
+    frontend::WindowedGameOptions options = window_test::quiet_window(dir / "user");
+    options.seed = 17;
+    options.locale = "en";
+    frontend::WindowedGame game(options);
+    if (!game.open()) GTEST_SKIP() << "no window can be opened here";
+    PointerScript menu;
+    menu.wait_shown("UI/MainMenu", 3000).wait(97);
+    ASSERT_TRUE(menu.run(game)) << menu.failure();
+
+    // What the track selection's start button does, with the choices made.
+    game::App* app = game.app();
+    ASSERT_NE(app, nullptr);
+    const std::vector<std::string> codes = {"FRA", "DEU", "ITA", "ESP", "PRT",
+                                            "NLD", "BEL", "POL", "AUT", "CHE"};
+    app->settings().elim_per_lap = 3;
+    app->settings().sel_track_id = "4";
+    app->settings().sel_country_iso = "ITA";
+    app->race_flow().set_participants(static_cast<int>(codes.size()));
+    ASSERT_TRUE(app->race_flow().launch(codes));
+
+    // The laps, pressing "Next lap" each time, up to the final ranking.
+    const auto* next_lap = app->find_as<engine::Control>("UI/LapEnded/LapOptions/B_NextLap");
+    ASSERT_NE(next_lap, nullptr);
+    for (int frame = 0; frame < 60 * 1200 && app->race().final_results.empty(); ++frame) {
+        ASSERT_TRUE(game.frame(1.0 / 15));
+        if (!next_lap->is_visible_in_tree()) continue;
+        PointerScript next;
+        next.click("UI/LapEnded/LapOptions/B_NextLap").wait(2);
+        ASSERT_TRUE(next.run(game)) << next.failure();
+    }
+    const std::vector<std::string> played = app->race().final_results;
+    ASSERT_EQ(played.size(), codes.size());
+    const auto request = app->race_flow().clip_request();
+    ASSERT_TRUE(request);
+    EXPECT_GT(request->drum_steps, 97u) << "the drum turned while the menu showed";
+
+    // The race command with the clip's words, the clip itself left out.
+    std::vector<std::string> words = frontend::ProcessClipMaker::arguments(*request, "x.webm");
+    words.resize(words.size() - 4);  // --record x.webm --laps N
+    std::string command = QUANDREL_EXECUTABLE;
+    for (const auto& w : words) command += " '" + w + "'";
+    std::string out;
+    if (FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
+        char buf[512];
+        while (std::fgets(buf, sizeof buf, pipe)) out += buf;
+        pclose(pipe);
+    }
+    std::vector<std::string> replayed;
+    for (std::size_t at = 0; at < out.size();) {
+        const std::size_t end = out.find('\n', at);
+        const std::string line = out.substr(at, end - at);
+        int place = 0;
+        char code[16] = {};
+        if (std::sscanf(line.c_str(), "%d %15s", &place, code) == 2 &&
+            place == static_cast<int>(replayed.size()) + 1)
+            replayed.push_back(code);
+        at = end == std::string::npos ? out.size() : end + 1;
+    }
+    EXPECT_EQ(replayed, played) << out;
 }
 
 }  // namespace

@@ -54,6 +54,11 @@ std::vector<std::string> ProcessClipMaker::arguments(const game::ClipRequest& re
                                       std::to_string(static_cast<int>(request.music_volume + 0.5)),
                                       "--sfx-volume",
                                       std::to_string(static_cast<int>(request.sfx_volume + 0.5))};
+    if (!request.lap_waits.empty()) {
+        std::vector<std::string> waits;
+        for (const std::uint64_t w : request.lap_waits) waits.push_back(std::to_string(w));
+        words.insert(words.end(), {"--lap-waits", joined(waits)});
+    }
     if (!request.follow.empty()) words.insert(words.end(), {"--follow", request.follow});
     if (request.random_tracks) {
         words.push_back("--random-tracks");
