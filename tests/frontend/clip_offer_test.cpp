@@ -4,10 +4,12 @@
 // button, and lands in the videos folder; a cancel leaves nothing behind.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/ui/Label.h"
 #include "frontend/sdl/PointerScript.h"
@@ -46,8 +48,9 @@ struct ClipOfferByPointer : ::testing::Test {
         race.elim_per_lap = 2;
         race.seed = 3;
         options.race = race;
-        // The between-laps screen stays long enough for a clip of lap 1.
-        options.lap_pause = 120;
+        // The between-laps screen stays long enough for a clip of lap 1
+        // (36000 frames; the test's frames take at least 5 ms each).
+        options.lap_pause = 600;
         maker = std::make_shared<frontend::ProcessClipMaker>(QUANDREL_EXECUTABLE, dir / "Videos");
         options.clip_maker = maker;
     }
@@ -72,8 +75,9 @@ TEST_F(ClipOfferByPointer, SaveClipWritesTheLapWhileTheWindowRunsOn) {
     // The window keeps drawing while the clip is made.
     int frames_while_working = 0;
     double widest = 0;
-    for (int i = 0; i < 20000 && maker->status().state == State::Working; ++i) {
+    for (int i = 0; i < 24000 && maker->status().state == State::Working; ++i) {
         ASSERT_TRUE(game.frame(1.0 / 60));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
         ++frames_while_working;
         widest = std::max<double>(widest, offer(game)->p_clip_fill()->size().x);
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Node.h"
 #include "game/App.h"
 #include "game/RaceRules.h"
 #include "platform/sdl/SdlWindow.h"
@@ -121,8 +122,26 @@ bool RaceRecorder::run(const std::function<void(const RecordProgress&)>& progres
     game_ = std::make_unique<WindowedGame>(options_);
     pixels_.assign(static_cast<std::size_t>(draw_width_) * draw_height_ * 4, 0);
     bool drawing = false;
-    game_->set_after_render([this, &drawing] {
+    // The floating buttons are the player's, not the race's: a clip shows the
+    // race without them. Hidden only while the frame is drawn, so nothing
+    // that reads them in a step ever sees the difference.
+    std::vector<engine::Node*> hidden;
+    game_->set_before_render([this, &hidden] {
+        hidden.clear();
+        game::App* app = game_->app();
+        if (!app) return;
+        for (const char* path : {"UI/B_Pause", "UI/B_Speed", "UI/B_Camera"}) {
+            engine::Node* button = app->find_as<engine::Node>(path);
+            if (button && button->visible()) {
+                button->set_visible(false);
+                hidden.push_back(button);
+            }
+        }
+    });
+    game_->set_after_render([this, &drawing, &hidden] {
         if (drawing && !grab_failed_) grab_frame();
+        for (engine::Node* button : hidden) button->set_visible(true);
+        hidden.clear();
     });
     if (!game_->open()) {
         result_ = game_->result();

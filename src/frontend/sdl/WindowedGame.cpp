@@ -211,6 +211,7 @@ bool WindowedGame::open() {
         // (paused, the between-laps screen), as they are.
         renderer_->world().set_interpolation(
             world_moved_ ? static_cast<float>(watch_clock().fraction()) : 1.0f);
+        if (before_render_) before_render_();
         view_->render();
         if (after_render_) after_render_();
         if (!shot_.empty()) {

@@ -118,6 +118,8 @@ public:
     // Runs at the start of every frame, before the window's events are read
     // (a script pushing SDL events lands in this frame).
     void set_before_frame(std::function<void()> fn) { before_frame_ = std::move(fn); }
+    // Runs just before each frame is drawn (after its steps).
+    void set_before_render(std::function<void()> fn) { before_render_ = std::move(fn); }
     // Runs after each frame is drawn, before it is presented (a recording
     // reads the pixels there).
     void set_after_render(std::function<void()> fn) { after_render_ = std::move(fn); }
@@ -179,6 +181,7 @@ private:
     std::unique_ptr<GameView> view_;
     std::unique_ptr<platform::FrameLoop> loop_;
     std::function<void()> before_frame_;
+    std::function<void()> before_render_;
     std::function<void()> after_render_;
     engine::NodeHandle<game::ClipOffer> clip_offer_;  // the scene's "Save clip"
     bool drawing_ = true;
