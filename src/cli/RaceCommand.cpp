@@ -268,6 +268,14 @@ int run_race(std::vector<std::string> words) {
             recorder.run([terminal, &last, fps = clip->fps](const frontend::RecordProgress& p) {
                 RecordArgs::print_progress(p, fps, terminal, &last);
             });
+        if (written) {
+            // The finale's length is not known ahead: the last share is its end.
+            frontend::RecordProgress whole;
+            whole.finale = true;
+            whole.fraction = 1;
+            whole.frames = recorder.frames_written();
+            RecordArgs::print_progress(whole, clip->fps, terminal, &last);
+        }
         if (terminal) std::fputc('\n', stderr);
         const frontend::WindowedGameResult& r = recorder.game_result();
         if (r.rc == 2) return bad_arguments(r.outcome.note);

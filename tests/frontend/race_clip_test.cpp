@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,11 @@ struct ClipCase {
     const char* video_codec;
     const char* audio_codec;
 };
+
+// Names a case by its name in the test's output.
+void PrintTo(const ClipCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RaceClip : public ::testing::TestWithParam<ClipCase> {};
 
