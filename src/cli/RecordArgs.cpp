@@ -45,7 +45,8 @@ std::string RecordArgs::check_path(const std::string& path) {
     if (ext != ".webm" && ext != ".mp4")
         return "--record wants a .webm or .mp4 file, not '" + path + "'";
     if (!platform::can_encode(file))
-        return "--record: this build cannot encode " + ext + " clips (use .webm)";
+        return "--record: this build cannot encode " + ext + " clips" +
+               (ext != ".webm" && platform::can_encode("clip.webm") ? " (use .webm)" : "");
     std::error_code ec;
     if (fs::is_directory(file, ec)) return "--record '" + path + "' is a folder";
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
