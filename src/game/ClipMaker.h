@@ -47,6 +47,10 @@ public:
     virtual Status status() const = 0;
     // Stops the clip being made; nothing of it is kept.
     virtual void cancel() = 0;
+    // A part a clip can show begins now (a lap starts, or the finale): a
+    // maker that records while the game plays (a browser's canvas recorder)
+    // starts keeping it here. One that replays the race needs nothing.
+    virtual void part_began() {}
 };
 
 }  // namespace game

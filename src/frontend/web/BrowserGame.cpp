@@ -1,5 +1,7 @@
 #include "frontend/web/BrowserGame.h"
 
+#include "frontend/web/BrowserClipMaker.h"
+
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -51,6 +53,7 @@ bool BrowserGame::open() {
     wo.race = options_.race;
     wo.seed = options_.seed;
     wo.network = true;
+    wo.clip_maker = std::make_shared<BrowserClipMaker>();
     wo.width = quandrel_page_width();
     wo.height = quandrel_page_height();
     game_ = std::make_unique<WindowedGame>(std::move(wo));

@@ -43,6 +43,13 @@ void ClipOffer::process(double /*dt*/) {
 }
 
 void ClipOffer::refresh() {
+    if (ClipMaker* clips = maker()) {
+        const RaceFlow::Stage stage = game()->flow.stage();
+        if (static_cast<int>(stage) != last_stage_ &&
+            (stage == RaceFlow::Stage::LapRunning || stage == RaceFlow::Stage::Finale))
+            clips->part_began();
+        last_stage_ = static_cast<int>(stage);
+    }
     if (!is_visible_in_tree()) return;
     if (ClipMaker* clips = maker()) show(clips->status());
 }

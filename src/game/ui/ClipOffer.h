@@ -52,6 +52,9 @@ private:
     // The lap (0: the finale) whose clip was last asked for, so that its
     // outcome stays shown only on its own screen.
     int asked_for_ = -1;
+    // The flow's stage at the last refresh: entering a lap or the finale
+    // begins a part (ClipMaker::part_began).
+    int last_stage_ = -1;
 };
 
 }  // namespace game
