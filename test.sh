@@ -53,6 +53,6 @@ fi
 # The libraries are built once and cached outside the tree (tools/web/build-deps.sh).
 web_start=$(date +%s)
 QUANDREL_JOBS="$jobs" tools/web/build.sh
-node --test tests/web/page.test.js tests/web/phone.test.js tests/web/race.test.js
+node --test tests/web/page.test.js tests/web/phone.test.js tests/web/race.test.js tests/web/clip.test.js
 echo "web build and tests: $(($(date +%s) - web_start)) s"
 if command -v ccache >/dev/null 2>&1; then ccache --show-stats | grep -Ei '^ *(hits|misses)' || true; fi

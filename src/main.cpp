@@ -10,9 +10,11 @@
 #include "cli/PlayCommand.h"
 #include "cli/RaceCommand.h"
 #include "cli/StatsCommand.h"
+#include "frontend/sdl/ProcessClipMaker.h"
 #include "frontend/sdl/WindowedDemo.h"
 #include "frontend/sdl/WindowedGame.h"
 #include "platform/DataDir.h"
+#include "platform/VideosFolder.h"
 
 namespace {
 
@@ -66,6 +68,8 @@ int main(int argc, char** argv) {
         options.network = true;
         options.roots = {QUANDREL_ASSETS_DIR, QUANDREL_STAGED_ASSETS_DIR};
         options.data_dir = platform::user_data_dir();
+        options.clip_maker = std::make_shared<frontend::ProcessClipMaker>(
+            "/proc/self/exe", platform::VideosFolder::find());
         if (options.data_dir.empty()) {
             std::fprintf(stderr, "quandrel: %s\n", platform::kNoUserDataDir);
             return 2;

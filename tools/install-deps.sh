@@ -2,7 +2,8 @@
 # Installs the Debian packages Quandrel builds and runs with, if any are missing
 # (clang and its runtime libraries build the fuzz targets of ./test.sh; strace
 # lets a test kill the game at each of its renames; ccache lets a fresh clone
-# reuse what an earlier run compiled).
+# reuse what an earlier run compiled; FFmpeg's libraries encode the race
+# clips, and ffprobe reads them back in the tests).
 # As root it runs apt-get; otherwise it prints the one line to run.
 #
 #   install-deps.sh [--web]
@@ -19,7 +20,8 @@ PACKAGES="build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev strace
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
-  ca-certificates openssl ccache"
+  ca-certificates openssl ccache
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev ffmpeg"
 WEB_PACKAGES="emscripten chromium python3-fonttools vorbis-tools dpkg-dev ninja-build bzip2 xz-utils nodejs npm"
 SOURCES=/etc/apt/sources.list.d/quandrel-bookworm-src.sources
 

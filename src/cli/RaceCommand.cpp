@@ -7,20 +7,25 @@
 #include <random>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "cli/Args.h"
 #include "cli/MarbleList.h"
 #include "cli/PlayCommand.h"
 #include "cli/RaceReport.h"
+#include "cli/RecordArgs.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
 #include "engine/settings/FolderLock.h"
 #include "frontend/sdl/PointerScript.h"
+#include "frontend/sdl/ProcessClipMaker.h"
 #include "frontend/sdl/WindowedGame.h"
 #include "game/App.h"
 #include "game/GameOptions.h"
 #include "game/ParticipantPresets.h"
 #include "game/RaceRunner.h"
 #include "platform/DataDir.h"
+#include "platform/VideosFolder.h"
 
 namespace cli {
 namespace {
@@ -51,7 +56,9 @@ void print_ranking_and_summary(const game::GameOptions& options,
 const char* const kRaceUsage =
     "usage: quandrel race [--track ID] [--preset 0-7 | --marbles CODE,CODE,...]\n"
     "                     [--follow CODE] [--elim N] [--seed N] [--replays N] [--data-dir DIR]\n"
-    "                     [--drum-seconds S]\n"
+    "                     [--drum-seconds S | --drum-steps N] [--music-volume V] [--sfx-volume V]\n"
+    "                     [--lap-waits N,N,...]\n"
+    "                     [--record FILE [--size WxH] [--fps 30|60] [--laps L1-L2 | --finale]]\n"
     "                     [--json] [--window [--pause S] [--frames N] [--screenshot PNG] [--script "
     "FILE]\n"
     "                     [--width PX --height PX]]\n"
@@ -62,11 +69,18 @@ const char* const kRaceUsage =
     "unlocked tracks); --track must then be one of them. With --data-dir each replay\n"
     "costs one of the folder's hearts and replays never add to them. --drum-seconds\n"
     "turns the drum that long before the race starts, as a player's time in the menus\n"
-    "does (0 by default: the drum has not mixed the marbles).\n"
+    "does (0 by default: the drum has not mixed the marbles); --drum-steps in steps.\n"
+    "--music-volume and --sfx-volume (0-100) set the player's volumes for the race;\n"
+    "--lap-waits N,N,... lets the world run N steps after each lap before its button.\n"
+    "--record FILE writes the race as a clip (.webm: VP9 and Opus; .mp4: H.264 and AAC)\n"
+    "as the window shows it, with the game's music and sounds: --size 1280x720 (the\n"
+    "default), 1920x1080 or 1080x1920 (portrait), --fps 30 (the default) or 60, and\n"
+    "--laps L1-L2 (or L) or --finale for a part of it. The race and its lines are the\n"
+    "same as without it; the progress goes to stderr.\n"
     "Exit codes: 0 the final ranking was reached (or the race was left for the menu),\n"
     "1 the window closed first, 2 bad arguments or an unusable --data-dir, 3 the race\n"
     "stalled or no window could be opened, 4 a script step failed, 5 the finished race\n"
-    "could not be booked in --data-dir's history.\n";
+    "could not be booked in --data-dir's history, 6 the --record clip could not be written.\n";
 
 int run_race(std::vector<std::string> words) {
     Args args(std::move(words));
@@ -85,6 +99,10 @@ int run_race(std::vector<std::string> words) {
     const auto seed = args.take_u64("--seed");
     const auto replays = args.take_int("--replays", 0, 1000);
     const auto drum_seconds = args.take_int("--drum-seconds", 0, 600);
+    const auto drum_steps = args.take_int("--drum-steps", 0, 600 * 60);
+    const auto lap_waits = args.take("--lap-waits");
+    const auto music_volume = args.take_int("--music-volume", 0, 100);
+    const auto sfx_volume = args.take_int("--sfx-volume", 0, 100);
     const auto data_dir = args.take("--data-dir");
     const bool json = args.take_flag("--json");
     const bool window = args.take_flag("--window");
@@ -94,9 +112,14 @@ int run_race(std::vector<std::string> words) {
     const auto script_path = args.take("--script");
     const auto width = args.take_int("--width", 320, 7680);
     const auto height = args.take_int("--height", 180, 4320);
+    std::string clip_error;
+    const auto clip = RecordArgs::take(args, &clip_error);
     if (const auto error = args.error(); !error.empty()) return bad_arguments(error);
+    if (!clip_error.empty()) return bad_arguments(clip_error);
+    if (clip && (window || script_path))
+        return bad_arguments("--record plays off screen: no --window");
     if (preset && marbles) return bad_arguments("give either --preset or --marbles, not both");
-    if (!window && (frames || screenshot || pause || script_path || width || height))
+    if (!window && (frames || screenshot || (pause && !clip) || script_path || width || height))
         return bad_arguments(
             "--frames, --screenshot, --pause, --script, --width and --height need --window");
     double lap_pause = 2.5;
@@ -146,6 +169,18 @@ int run_race(std::vector<std::string> words) {
     options.elim_per_lap = static_cast<int>(elim.value_or(20));
     options.replays = static_cast<int>(replays.value_or(0));
     options.drum_seconds = static_cast<int>(drum_seconds.value_or(0));
+    options.drum_steps = static_cast<std::uint64_t>(drum_steps.value_or(0));
+    if (lap_waits) {
+        std::stringstream in(*lap_waits);
+        for (std::string n; std::getline(in, n, ',');) {
+            if (n.empty() || n.find_first_not_of("0123456789") != std::string::npos || n.size() > 9)
+                return bad_arguments("--lap-waits wants step counts N,N,..., not '" + *lap_waits +
+                                     "'");
+            options.lap_waits.push_back(std::stoull(n));
+        }
+    }
+    if (music_volume) options.music_volume = static_cast<double>(*music_volume);
+    if (sfx_volume) options.sfx_volume = static_cast<double>(*sfx_volume);
     // The game books the race it finishes into the folder given, and only there.
     options.record_history = data_dir.has_value();
     options.seed = seed ? *seed : std::random_device{}();
@@ -194,7 +229,43 @@ int run_race(std::vector<std::string> words) {
     };
 
     game::RaceRunner::Outcome outcome;
-    if (window) {
+    if (clip) {
+        // The same race, played off screen frame by frame into the clip.
+        frontend::WindowedGameOptions wo;
+        wo.race = options;
+        wo.roots = res.roots();
+        wo.data_dir = res.user_dir();
+        wo.lap_pause = lap_pause;
+        wo.on_lap = print_lap;
+        print_header();
+        frontend::RaceRecorder recorder(wo, *clip);
+        const bool terminal = ::isatty(STDERR_FILENO) != 0;
+        long long last = -1;
+        const bool written =
+            recorder.run([terminal, &last, fps = clip->fps](const frontend::RecordProgress& p) {
+                RecordArgs::print_progress(p, fps, terminal, &last);
+            });
+        if (written) {
+            // The finale's length is not known ahead: the last share is its end.
+            frontend::RecordProgress whole;
+            whole.finale = true;
+            whole.fraction = 1;
+            whole.frames = recorder.frames_written();
+            RecordArgs::print_progress(whole, clip->fps, terminal, &last);
+        }
+        if (terminal) std::fputc('\n', stderr);
+        const frontend::WindowedGameResult& r = recorder.game_result();
+        if (r.rc == 2) return bad_arguments(r.outcome.note);
+        if (!written) {
+            std::fprintf(stderr, "quandrel race: the clip %s was not written: %s\n",
+                         clip->path.c_str(), recorder.error().c_str());
+            return 6;
+        }
+        std::fprintf(stderr, "quandrel race: wrote %s (%lld frames, %.1f s)\n", clip->path.c_str(),
+                     static_cast<long long>(recorder.frames_written()),
+                     static_cast<double>(recorder.frames_written()) / clip->fps);
+        outcome = r.outcome;
+    } else if (window) {
         // The same race, stepped by the same runner, at real speed.
         frontend::WindowedGameOptions wo;
         wo.race = options;
@@ -205,6 +276,8 @@ int run_race(std::vector<std::string> words) {
         wo.height = static_cast<int>(height.value_or(wo.height));
         wo.frames = static_cast<int>(frames.value_or(0));
         wo.screenshot = screenshot.value_or("");
+        wo.clip_maker = std::make_shared<frontend::ProcessClipMaker>(
+            "/proc/self/exe", platform::VideosFolder::find());
         wo.on_lap = print_lap;
         print_header();
         frontend::WindowedGame game(wo);

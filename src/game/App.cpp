@@ -125,6 +125,8 @@ void App::ready() {
 }
 
 void App::physics_process(double /*dt*/) {
+    // Counted first: a lap that ends in this step ends at its number.
+    ++scene_steps_;
     race_model_->physics_step();
 }
 
@@ -137,6 +139,7 @@ void App::start_up() {
         seed = static_cast<std::uint64_t>(
             std::chrono::high_resolution_clock::now().time_since_epoch().count());
     }
+    seed_ = seed;
     rng_.set_seed(seed);
     if (tree()) tree()->random().set_seed(seed ^ 0x9E3779B97F4A7C15ull);
 

@@ -113,6 +113,14 @@ public:
     const engine::Localisation& localisation() const { return localisation_; }
     // The game's own random generator (the tree has the global one).
     engine::Random& rng() { return rng_; }
+    // The seed both generators were seeded from at start-up.
+    std::uint64_t seed() const { return seed_; }
+    // Physics steps this scene has run (a launch notes them: a replay turns
+    // the drum as long before it launches).
+    std::uint64_t scene_steps() const { return scene_steps_; }
+    // Makes clips of this scene's race; the front end's, null without one.
+    ClipMaker* clip_maker() const override { return clip_maker_; }
+    void set_clip_maker(ClipMaker* maker) { clip_maker_ = maker; }
     // The parts as the scene's nodes are handed them.
     const GameContext& context() const { return context_; }
     engine::Node& world() override { return *this; }
@@ -256,6 +264,9 @@ private:
     WatchClock watch_clock_;
     engine::Localisation localisation_;
     engine::Random rng_;
+    std::uint64_t seed_ = 0;
+    std::uint64_t scene_steps_ = 0;
+    ClipMaker* clip_maker_ = nullptr;
     bool started_up_ = false;
     // Last: it refers to the parts above.
     const GameContext context_;

@@ -33,6 +33,15 @@ struct GameOptions {
     // Simulated seconds the drum turns before the race is launched, as it
     // does while a player goes through the menus; 0: launched at once.
     int drum_seconds = 0;
+    // Steps the drum turns besides (a clip of a game's race replays the
+    // steps its scene ran before the launch, to the step).
+    std::uint64_t drum_steps = 0;
+    // Steps the world runs on after each lap before its button is pressed
+    // (lap 1 first), as it did while a player looked at the screen.
+    std::vector<std::uint64_t> lap_waits;
+    // The bus volumes (0..100) instead of the settings' (a clip's mix).
+    std::optional<double> music_volume;
+    std::optional<double> sfx_volume;
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@ class Node2D;
 
 namespace game {
 
+class ClipMaker;
 class GameServices;
 class Leaderboard;
 class MapTemplate;
@@ -51,6 +52,10 @@ public:
     // Runs `fn` now when the scene's start-up has finished (the catalogue
     // scanned, the settings read), else when it finishes.
     virtual void when_started_up(std::function<void()> fn) = 0;
+
+    // Makes clips of the race while the game runs on (the front end's);
+    // nullptr where none can be made.
+    virtual ClipMaker* clip_maker() const { return nullptr; }
 
     // ---- The scene's nodes.
     // The root itself: every marble of the world is below it.

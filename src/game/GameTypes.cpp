@@ -29,6 +29,7 @@
 #include "game/ui/CameraToggle.h"
 #include "game/ui/ChampionshipSetup.h"
 #include "game/ui/ChampionshipStandings.h"
+#include "game/ui/ClipOffer.h"
 #include "game/ui/Credits.h"
 #include "game/ui/GridMarbleButton.h"
 #include "game/ui/LockedTrackInfo.h"
@@ -70,6 +71,7 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<Finale>("Finale");
     registry.add<LeaderTags>("LeaderTags");
     registry.add<LapEnded>("LapEnded");
+    registry.add<ClipOffer>("ClipOffer");
     registry.add<Leaderboard>("Leaderboard");
     registry.add<LockedTrackInfo>("LockedTrackInfo");
     registry.add<MainMenu>("MainMenu");

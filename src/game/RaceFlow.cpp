@@ -150,6 +150,18 @@ bool RaceFlow::launch(const std::vector<std::string>& codes) {
     }
 
     app_.race_model().start_race();
+    launched_ = ClipRequest{};
+    launched_->seed = app_.seed();
+    launched_->participants = codes;
+    launched_->follow = app_.settings().sel_country_iso.value_or("");
+    launched_->track = app_.settings().sel_track_id;
+    launched_->random_tracks = app_.settings().random_tracks;
+    launched_->unlocked_tracks = app_.settings().unlocked_tracks;
+    launched_->elim_per_lap = app_.settings().elim_per_lap;
+    launched_->drum_steps = app_.scene_steps();
+    launched_->music_volume = app_.settings().music_volume;
+    launched_->sfx_volume = app_.settings().sfx_volume;
+    replayed_ = false;
     // Saved at once, so that a game closed during the first lap offers to
     // continue from its start as from any later lap's.
     RaceState& race = app_.race();
@@ -213,10 +225,12 @@ void RaceFlow::marble_finished(Track& track, engine::PhysicsBody* body, bool eve
 }
 
 void RaceFlow::lap_ended(const RaceModel::LapEnd& end) {
+    lap_end_step_ = app_.scene_steps();
     enter(end.race_over ? Stage::RaceOver : Stage::BetweenLaps);
 }
 
 void RaceFlow::next_lap() {
+    if (launched_) launched_->lap_waits.push_back(app_.scene_steps() - lap_end_step_);
     RaceModel& model = app_.race_model();
     if (Leaderboard* board = app_.leaderboard()) board->clear_list();
     model.next_lap();
@@ -237,10 +251,24 @@ void RaceFlow::change_track() {
     if (const auto id = app_.race_model().draw_track()) attach_track(*id);
 }
 
+std::optional<ClipRequest> RaceFlow::clip_request() const {
+    if (!launched_ || replayed_) return std::nullopt;
+    if (stage_ != Stage::BetweenLaps && stage_ != Stage::RaceOver && stage_ != Stage::Finale)
+        return std::nullopt;
+    ClipRequest request = *launched_;
+    request.lap = app_.race().current_lap;
+    // The volumes as the player has them now, changed since the launch or not.
+    request.music_volume = app_.settings().music_volume;
+    request.sfx_volume = app_.settings().sfx_volume;
+    request.finale = stage_ == Stage::Finale;
+    return request;
+}
+
 RaceFlow::Replay RaceFlow::replay_lap() {
     // The heart is spent from the file, which another copy of the game may
     // have spent from too.
     if (app_.settings().hearts <= 0 || !app_.add_hearts(-1)) return Replay::NoHeart;
+    replayed_ = true;
     if (app_.leaderboard()) app_.leaderboard()->clear_list();
     replay_marbles();
     return Replay::Started;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Signal.h"
 #include "engine/time/Task.h"
+#include "game/ClipMaker.h"
 #include "game/RaceModel.h"
 #include "game/tracks/Track.h"
 
@@ -99,6 +101,12 @@ public:
     // Between laps it applies from the next lap.
     void choose_speed(int speed);
 
+    // What replays the ended lap (or, at the finale, the finale) as a clip:
+    // the race as launched in this scene. None for a race continued from the
+    // autosave or one with a replayed lap (a replay is not part of what a
+    // seed plays back), and while a lap runs.
+    std::optional<ClipRequest> clip_request() const;
+
     // Back to the menu: the autosave goes (unless a finale could not book
     // the race) and the game scene starts again.
     void leave();
@@ -127,6 +135,10 @@ private:
 
     App& app_;
     Stage stage_ = Stage::Setup;
+    // The race as launch() started it, for a clip; the lap and part unset.
+    std::optional<ClipRequest> launched_;
+    bool replayed_ = false;
+    std::uint64_t lap_end_step_ = 0;  // the scene's steps when the last lap ended
     RaceModel::Connections model_links_;
 };
 

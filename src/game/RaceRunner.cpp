@@ -19,6 +19,7 @@
 #include "game/LapEnded.h"
 #include "game/RaceFlow.h"
 #include "game/RaceModel.h"
+#include "game/ui/ClipOffer.h"
 
 namespace game {
 namespace {
@@ -98,13 +99,18 @@ bool RaceRunner::launch() {
     if (App::settings_path(res).empty())
         a->settings().hearts = std::max(a->settings().hearts, options_.replays);
     a->history_recorder().set_enabled(options_.record_history);
+    if (options_.music_volume)
+        a->apply_volume(engine::AudioBus::Music, *options_.music_volume / 100);
+    if (options_.sfx_volume) a->apply_volume(engine::AudioBus::Effects, *options_.sfx_volume / 100);
     a->race_model().rescue().set_wait_seconds(options_.rescue_seconds);
     // The player's way from the main menu through the setup screens ends with
     // every one of them hidden; the runner goes the same way without them.
     if (auto* layer = dynamic_cast<UiLayer*>(a->ui()))
         if (engine::Node* menu = layer->main_menu()) menu->set_visible(false);
-    for (int k = 0; k < options_.drum_seconds * engine::SceneTree::kStepsPerSecond; ++k)
-        tree_->step();
+    const std::uint64_t drum_steps =
+        static_cast<std::uint64_t>(options_.drum_seconds) * engine::SceneTree::kStepsPerSecond +
+        options_.drum_steps;
+    for (std::uint64_t k = 0; k < drum_steps; ++k) tree_->step();
     a->race_flow().set_participants(static_cast<int>(options_.participants.size()));
     if (!a->race_flow().launch(options_.participants)) {
         error_ = "track " + options_.track + " cannot be built: no race without a track";
@@ -269,8 +275,11 @@ bool RaceRunner::allows_press(const engine::Node* control) const {
     for (const engine::Node* n = control; n; n = n->parent()) on_screen |= n == screen;
     if (!on_screen) return true;
     const engine::Node* button = lap_button();
-    for (const engine::Node* n = control; button && n && n != screen; n = n->parent())
-        if (n == button) return true;
+    for (const engine::Node* n = control; n && n != screen; n = n->parent()) {
+        if (button && n == button) return true;
+        // A clip is made off the race: saving one changes nothing in it.
+        if (dynamic_cast<const ClipOffer*>(n)) return true;
+    }
     return false;
 }
 
@@ -293,6 +302,11 @@ RaceRunner::Phase RaceRunner::press_lap_button() {
     const bool menu = button->name() == "B_Menu";
     if (menu) out_.ranking = a->race().final_results;
     if (out_.laps.back().replayed) --p_.replays_left;
+    // The world runs on while a player looks at the screen: a replay of a
+    // game's race waits as long as its player did, to the step.
+    const std::size_t ended = out_.laps.size() - 1;
+    if (!pressed && !menu && ended < options_.lap_waits.size())
+        for (std::uint64_t k = 0; k < options_.lap_waits[ended]; ++k) tree_->step();
     if (!pressed) button->press();
     if (menu) {
         out_.completed = true;

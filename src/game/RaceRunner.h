@@ -106,8 +106,8 @@ public:
     bool lap_button_pressed() const { return p_.button_pressed; }
     // Whether a press on `control` by the player keeps the race the seeded
     // one: anything outside the between-laps screen (pause, resume, the
-    // board), and on it only lap_button(). Every press is allowed once the
-    // race is over or left.
+    // board), and on it only lap_button() and the clip offer (ClipOffer). Every press is allowed
+    // once the race is over or left.
     bool allows_press(const engine::Node* control) const;
     // Ends a run early (a callback said stop, a time limit): notes why.
     void stop(std::string note);

@@ -31,8 +31,12 @@ const std::set<std::string> kUiKeys = {
 };
 
 // Keys the game's code sets beyond that catalogue: the screens' hints and
-// the local achievements and the statistics screens, the race view's camera button.
+// the local achievements and the statistics screens, the race view's camera button,
+// the clip offer's states.
 const std::set<std::string> kGameKeys = {
+    "CLIP_SAVING",
+    "CLIP_SAVED",
+    "CLIP_FAILED",
     "MARBLES_HINT_MIN",
     "MARBLES_HINT_UNLOCK",
     "SHOP_EARN_HEARTS",

@@ -18,6 +18,7 @@
 #include "game/GameTypes.h"
 #include "game/RaceCamera.h"
 #include "game/ServicesConfig.h"
+#include "game/ui/ClipOffer.h"
 #include "game/ui/UiLayer.h"
 #include "game/ui/WatchKeys.h"
 #include "platform/HttpBackend.h"
@@ -97,7 +98,10 @@ bool WindowedGame::open() {
     device_ = std::make_unique<platform::SdlDeviceServices>(window_->renderer(),
                                                             [this] { window_->request_quit(); });
     services_.set_device(device_.get());
-    if (options_.sound) platform::SdlAudioBackend::install(services_);
+    if (options_.audio)
+        services_.set_audio(options_.audio(res));
+    else if (options_.sound)
+        platform::SdlAudioBackend::install(services_);
     if (options_.network) services_.set_http_factory(packaged_http_client(res));
 
     // The game scene: for a race, built as the headless race builds it, with
@@ -187,16 +191,33 @@ bool WindowedGame::open() {
     loop_->set_poll([this] {
         if (before_frame_) before_frame_();
         view_->sync();
+        // Each game scene (a reload builds a new one) gets the clip maker,
+        // and its offer shows the maker's progress every frame.
+        if (game::App* a = app()) {
+            if (a->clip_maker() != options_.clip_maker.get()) {
+                a->set_clip_maker(options_.clip_maker.get());
+                clip_offer_ = engine::NodeHandle<game::ClipOffer>(
+                    a->find_as<game::ClipOffer>("UI/LapEnded/ClipOffer"));
+            }
+            if (game::ClipOffer* offer = clip_offer_.get()) offer->refresh();
+        }
         return window_->poll(&input_) && !race_over_;
     });
     if (!window_->vsync()) loop_->set_max_fps(60);
     loop_->set_render([this] {
+        if (!drawing_) {
+            if (options_.frames > 0 && static_cast<int>(loop_->frames()) + 1 >= options_.frames)
+                loop_->request_stop();
+            return;
+        }
         // Bodies are drawn between their last two poses, as far as the clock
         // is past the last step; when that step did not move the world
         // (paused, the between-laps screen), as they are.
         renderer_->world().set_interpolation(
             world_moved_ ? static_cast<float>(watch_clock().fraction()) : 1.0f);
+        if (before_render_) before_render_();
         view_->render();
+        if (after_render_) after_render_();
         if (!shot_.empty()) {
             if (!renderer_->save_png(shot_))
                 std::fprintf(stderr, "quandrel: could not write %s\n", shot_.c_str());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/NodeHandle.h"
 #include "engine/services/Services.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/UiInput.h"
@@ -24,6 +25,8 @@ class SceneTree;
 namespace game {
 class App;
 class BackgroundLoad;
+class ClipMaker;
+class ClipOffer;
 }  // namespace game
 
 namespace platform {
@@ -59,6 +62,9 @@ struct WindowedGameOptions {
     bool fullscreen = false;
     // Off: the game stays on the silent audio backend (tests).
     bool sound = true;
+    // Set: the game's sound device instead of the speakers (a recording's
+    // mix), made from the game's content.
+    std::function<std::unique_ptr<engine::AudioBackend>(const engine::Resources&)> audio;
     // On: the game's requests (the connectivity probe) go out through the
     // platform's HTTP client; off: the null client, as if offline.
     bool network = false;
@@ -73,6 +79,8 @@ struct WindowedGameOptions {
     // unset) and the device locale (the system's when empty).
     std::optional<std::uint64_t> seed;
     std::string locale;
+    // Makes the clips the game's "Save clip" asks for; none: no such button.
+    std::shared_ptr<game::ClipMaker> clip_maker;
     // Hears of every lap the race runner saw end.
     std::function<void(const game::RaceRunner::Lap&)> on_lap;
 };
@@ -114,6 +122,14 @@ public:
     // Runs at the start of every frame, before the window's events are read
     // (a script pushing SDL events lands in this frame).
     void set_before_frame(std::function<void()> fn) { before_frame_ = std::move(fn); }
+    // Runs just before each frame is drawn (after its steps).
+    void set_before_render(std::function<void()> fn) { before_render_ = std::move(fn); }
+    // Runs after each frame is drawn, before it is presented (a recording
+    // reads the pixels there).
+    void set_after_render(std::function<void()> fn) { after_render_ = std::move(fn); }
+    // Off: frames run their steps but draw nothing (a recording skipping to
+    // the part it keeps).
+    void set_drawing(bool on) { drawing_ = on; }
 
     engine::SceneTree& tree() { return *tree_; }
     engine::Services& services() { return services_; }
@@ -175,6 +191,10 @@ private:
     std::unique_ptr<GameView> view_;
     std::unique_ptr<platform::FrameLoop> loop_;
     std::function<void()> before_frame_;
+    std::function<void()> before_render_;
+    std::function<void()> after_render_;
+    engine::NodeHandle<game::ClipOffer> clip_offer_;  // the scene's "Save clip"
+    bool drawing_ = true;
     std::string shot_;  // requested screenshot
     game::WatchClock idle_clock_;
     game::SlowMotionCue cue_;

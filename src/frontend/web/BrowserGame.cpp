@@ -1,5 +1,7 @@
 #include "frontend/web/BrowserGame.h"
 
+#include "frontend/web/BrowserClipMaker.h"
+
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -52,6 +54,7 @@ bool BrowserGame::open() {
     wo.seed = options_.seed;
     wo.network = true;
     wo.back_quits = false;
+    wo.clip_maker = std::make_shared<BrowserClipMaker>();
     wo.width = quandrel_page_width();
     wo.height = quandrel_page_height();
     game_ = std::make_unique<WindowedGame>(std::move(wo));

@@ -39,6 +39,82 @@ mergeInto(LibraryManager.library, {
     if (Module.onGameEnd) Module.onGameEnd();
   },
 
+  // ---- Clips (BrowserClipMaker).
+  // Module.quandrelClips.state: 0 idle, 1 saving, 2 saved, 3 failed, 4 cancelled.
+
+  // Starts recording the canvas, and the game's sound where SDL plays it, for
+  // the part that begins now; a recording of the part before is dropped.
+  // 0 when the browser has no recorder (the state says failed).
+  quandrel_clip_begin: function() {
+    const clips = Module.quandrelClips || (Module.quandrelClips = { state: 0, recorder: null });
+    if (clips.recorder && clips.recorder.state !== 'inactive') {
+      clips.recorder.onstop = null;
+      clips.recorder.stop();
+    }
+    clips.recorder = null;
+    if (clips.state !== 1) clips.state = 0;
+    if (typeof MediaRecorder === 'undefined' || !Module.canvas || !Module.canvas.captureStream)
+      return 0;
+    const stream = Module.canvas.captureStream(30);
+    const sdl = Module.SDL2;
+    if (sdl && sdl.audioContext && sdl.audio && sdl.audio.scriptProcessorNode) {
+      if (!clips.sound) {
+        clips.sound = sdl.audioContext.createMediaStreamDestination();
+        sdl.audio.scriptProcessorNode.connect(clips.sound);
+      }
+      clips.sound.stream.getAudioTracks().forEach((track) => stream.addTrack(track));
+    }
+    const type = ['video/webm;codecs=vp9,opus', 'video/webm;codecs=vp8,opus', 'video/webm']
+        .find((t) => MediaRecorder.isTypeSupported(t));
+    const recorder = new MediaRecorder(stream, type ? { mimeType: type } : {});
+    recorder.quandrelChunks = [];
+    recorder.ondataavailable = (event) => {
+      if (event.data && event.data.size) recorder.quandrelChunks.push(event.data);
+    };
+    recorder.start(1000);
+    clips.recorder = recorder;
+    return 1;
+  },
+
+  // Ends the part's recording and downloads it as `name` once the browser
+  // has handed over the last of it.
+  quandrel_clip_save: function(namePtr) {
+    const name = UTF8ToString(namePtr);
+    const clips = Module.quandrelClips || (Module.quandrelClips = { state: 0, recorder: null });
+    const recorder = clips.recorder;
+    if (!recorder || recorder.state === 'inactive') {
+      clips.state = 3;
+      return 0;
+    }
+    clips.recorder = null;
+    clips.state = 1;
+    recorder.onstop = () => {
+      if (clips.state !== 1) return;  // cancelled meanwhile
+      const blob = new Blob(recorder.quandrelChunks, { type: 'video/webm' });
+      const url = URL.createObjectURL(blob);
+      const link = document.createElement('a');
+      link.href = url;
+      link.download = name;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(url), 60000);
+      clips.state = 2;
+    };
+    recorder.stop();
+    return 1;
+  },
+
+  quandrel_clip_state: function() {
+    return Module.quandrelClips ? Module.quandrelClips.state : 0;
+  },
+
+  // A download not handed over yet is dropped.
+  quandrel_clip_cancel: function() {
+    const clips = Module.quandrelClips;
+    if (clips && clips.state === 1) clips.state = 4;
+  },
+
   // ---- The clipboard (SdlDeviceServices).
 
   // Copies text with the page's clipboard API. The browser allows it shortly

@@ -1,0 +1,194 @@
+#include "frontend/sdl/RaceRecorder.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/Node.h"
+#include "game/App.h"
+#include "game/RaceRules.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/video/MixdownAudioBackend.h"
+#include "platform/video/VideoEncoder.h"
+
+namespace frontend {
+namespace {
+
+constexpr int kSampleRate = 48000;
+
+}  // namespace
+
+RaceRecorder::RaceRecorder(WindowedGameOptions game, ClipOptions clip)
+    : options_(std::move(game)), clip_(std::move(clip)) {}
+
+RaceRecorder::~RaceRecorder() {
+    encoder_.reset();
+    game_.reset();
+}
+
+int RaceRecorder::planned_laps(int marbles, int elim_per_lap) {
+    if (marbles <= 2 || elim_per_lap >= marbles) return 1;
+    int spots = game::race_rules::first_lap_spots(marbles, elim_per_lap);
+    int laps = 1;
+    for (;;) {
+        ++laps;
+        const auto next = game::race_rules::next_lap(spots, elim_per_lap);
+        if (next.final_lap || laps > 100000) return laps;
+        spots = next.spots;
+    }
+}
+
+bool RaceRecorder::in_span() const {
+    using Span = ClipOptions::Span;
+    if (clip_.span == Span::Race) return true;
+    if (game_->left_race()) return false;
+    if (clip_.span == Span::Finale) return !game_->racing();
+    const game::App* app = game_->app();
+    if (!app || !game_->racing()) return false;
+    const int lap = app->race().current_lap;
+    return lap >= clip_.first_lap && lap <= clip_.last_lap;
+}
+
+RecordProgress RaceRecorder::progress_now() const {
+    RecordProgress p;
+    p.planned_laps = planned_laps_;
+    p.frames = frames_;
+    const game::App* app = game_->app();
+    p.lap = app ? app->race().current_lap : 0;
+    p.finale = !game_->racing() && !game_->left_race();
+    // The finale counts as one more lap's share of the run.
+    const double done = p.finale ? planned_laps_ : std::max(0, p.lap - 1);
+    p.fraction = std::clamp(done / (planned_laps_ + 1.0), 0.0, 1.0);
+    return p;
+}
+
+void RaceRecorder::grab_frame() {
+    SDL_Renderer* renderer = game_->window().renderer();
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels_.data(),
+                             draw_width_ * 4) != 0) {
+        error_ = std::string("cannot read the frame: ") + SDL_GetError();
+        grab_failed_ = true;
+        return;
+    }
+    const std::uint8_t* frame = portrait_ ? portrait_->compose(pixels_).data() : pixels_.data();
+    if (!encoder_->add_frame(frame, clip_.width * 4)) {
+        error_ = encoder_->error();
+        grab_failed_ = true;
+        return;
+    }
+    ++frames_;
+}
+
+bool RaceRecorder::run(const std::function<void(const RecordProgress&)>& progress) {
+    const game::GameOptions& race = *options_.race;
+    planned_laps_ = planned_laps(static_cast<int>(race.participants.size()), race.elim_per_lap);
+
+    platform::VideoFormat format;
+    format.width = clip_.width;
+    format.height = clip_.height;
+    format.fps = clip_.fps;
+    format.sample_rate = clip_.sound ? kSampleRate : 0;
+    format.threads = clip_.threads;
+    std::string why;
+    encoder_ = platform::open_video_encoder(clip_.path, format, &why);
+    if (!encoder_) {
+        error_ = why;
+        return false;
+    }
+
+    // Off screen: nothing is shown, and the software renderer draws into a
+    // surface of the clip's size.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    draw_width_ = clip_.width;
+    draw_height_ = clip_.height;
+    if (clip_.height > clip_.width) {
+        // The view is landscape: letterboxed upright it would fill a third of
+        // the frame, so it is drawn at its own size and laid out again.
+        draw_width_ = 1920;
+        draw_height_ = 1080;
+        portrait_ =
+            std::make_unique<PortraitLayout>(draw_width_, draw_height_, clip_.width, clip_.height);
+    }
+    options_.width = draw_width_;
+    options_.height = draw_height_;
+    options_.vsync = false;
+    options_.sound = false;
+    options_.frames = 0;
+    options_.audio = [this](const engine::Resources& resources) {
+        auto mix = std::make_unique<platform::MixdownAudioBackend>(resources, kSampleRate);
+        mix_ = mix.get();
+        return mix;
+    };
+    game_ = std::make_unique<WindowedGame>(options_);
+    pixels_.assign(static_cast<std::size_t>(draw_width_) * draw_height_ * 4, 0);
+    bool drawing = false;
+    // The floating buttons are the player's, not the race's: a clip shows the
+    // race without them. Hidden only while the frame is drawn, so nothing
+    // that reads them in a step ever sees the difference.
+    std::vector<engine::Node*> hidden;
+    game_->set_before_render([this, &hidden] {
+        hidden.clear();
+        game::App* app = game_->app();
+        if (!app) return;
+        for (const char* path : {"UI/B_Pause", "UI/B_Speed", "UI/B_Camera"}) {
+            engine::Node* button = app->find_as<engine::Node>(path);
+            if (button && button->visible()) {
+                button->set_visible(false);
+                hidden.push_back(button);
+            }
+        }
+    });
+    game_->set_after_render([this, &drawing, &hidden] {
+        if (drawing && !grab_failed_) grab_frame();
+        for (engine::Node* button : hidden) button->set_visible(true);
+        hidden.clear();
+    });
+    if (!game_->open()) {
+        result_ = game_->result();
+        error_ = "the race cannot be played off screen";
+        return false;
+    }
+
+    std::int64_t frame = 0;
+    std::int64_t samples_done = 0;
+    const double step = 1.0 / clip_.fps;
+    for (;;) {
+        if (cancelled_) break;
+        drawing = in_span();
+        game_->set_drawing(drawing);
+        if (!game_->frame(step)) break;
+        // The sound of this frame: what its steps started, for one frame's
+        // time, counted over every frame so that it stays with the pictures.
+        ++frame;
+        const std::int64_t samples_due = frame * kSampleRate / clip_.fps;
+        const int samples = static_cast<int>(samples_due - samples_done);
+        samples_done = samples_due;
+        if (mix_) {
+            sound_.resize(2 * static_cast<std::size_t>(samples));
+            mix_->mix(sound_.data(), samples);
+            if (drawing && clip_.sound && !encoder_->add_audio(sound_.data(), samples)) {
+                error_ = encoder_->error();
+                grab_failed_ = true;
+            }
+        }
+        if (grab_failed_) break;
+        if (progress) progress(progress_now());
+    }
+    result_ = game_->result();
+    if (grab_failed_) return false;
+    if (cancelled_) {
+        error_ = "cancelled";
+        return false;
+    }
+    if (frames_ == 0) {
+        error_ = "no frame of the race was in the clip's span";
+        return false;
+    }
+    if (!encoder_->finish()) {
+        error_ = encoder_->error();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace frontend
