@@ -9,7 +9,7 @@
 // the same Box2D world bare: counter cost_ratio = engine time / Box2D time. The bare copy runs
 // without the game (no teleports, pushes or kicks), so the two drift apart;
 // cost_ratio_same_world compares the engine's step with the time Box2D itself
-// reports for its part of that very step.
+// reports for its part of that very step (only with a Box2D that times itself).
 
 #include <algorithm>
 #include <array>
@@ -237,7 +237,9 @@ void BM_TrackStepRatio(benchmark::State& state) {
     state.counters["engine_steps_per_second"] = static_cast<double>(steps) / engine_s;
     state.counters["box2d_steps_per_second"] = static_cast<double>(steps) / bare_s;
     state.counters["cost_ratio"] = engine_s / bare_s;
-    state.counters["cost_ratio_same_world"] = inside_ms > 0 ? engine_s / (inside_ms / 1000) : 0;
+    // Box2D built here has its profiling timers off (cmake/Box2D.cmake): no
+    // time of its own to compare with then.
+    if (inside_ms > 0) state.counters["cost_ratio_same_world"] = engine_s / (inside_ms / 1000);
 }
 
 }  // namespace
