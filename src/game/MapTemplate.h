@@ -10,6 +10,7 @@
 #include "engine/physics/StaticBody.h"
 #include "engine/time/Task.h"
 #include "game/CourseNodes.h"
+#include "game/WaitingPile.h"
 #include "game/tracks/Track.h"
 
 namespace engine {
@@ -123,6 +124,8 @@ private:
     void on_counter(engine::PhysicsBody* body);
     void on_out_counter(engine::PhysicsBody* body);
 
+    // The marbles resting behind the closed barrier, frozen until it opens.
+    WaitingPile waiting_pile_;
     RaceModel* model_ = nullptr;
     engine::Random* rng_ = nullptr;
     SoundEffects* sounds_ = nullptr;

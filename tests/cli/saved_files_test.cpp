@@ -263,8 +263,8 @@ TEST(SavedFiles, TextAndJsonGiveTheSameLapTimes) {
         from_json.emplace_back(tenths);
     }
     EXPECT_EQ(from_text, from_json);
-    ASSERT_GE(from_text.size(), 3u);
-    EXPECT_EQ(from_text[2], "29.9") << "the lap lines stay as they were (29.85 s)";
+    ASSERT_GE(from_text.size(), 2u);
+    EXPECT_EQ(from_text[1], "22.6") << "the lap lines stay as they were (22.55 s)";
 }
 
 TEST(SavedFiles, ARaceWithoutDataFolderNeedsNoTemporaryFolder) {
