@@ -18,6 +18,12 @@ if(EXISTS "${QUANDREL_BOX2D_SOURCE}/src/dynamics/b2_world.cpp")
     "${CMAKE_CURRENT_LIST_DIR}/box2d/QuietTimer.cpp")
   target_include_directories(quandrel_box2d SYSTEM PUBLIC "${QUANDREL_BOX2D_SOURCE}/include")
   target_include_directories(quandrel_box2d PRIVATE "${QUANDREL_BOX2D_SOURCE}/src")
+  # Box2D's own code stays uninstrumented, as the system's library is: it
+  # reads a joint's type after running its destructor (b2Joint::Destroy),
+  # which UBSan reports.
+  if(QUANDREL_SANITIZE)
+    target_compile_options(quandrel_box2d PRIVATE -fno-sanitize=all)
+  endif()
   add_library(box2d::box2d ALIAS quandrel_box2d)
   message(STATUS "Box2D: built from ${QUANDREL_BOX2D_SOURCE}, profiling timers off")
 else()
