@@ -1,15 +1,24 @@
 // A whole 197-marble race on each packaged track (the benchmark's argument is
 // the track id), headless, as the command line runs it: counter realtime_x =
-// simulated seconds / wall seconds (goal: >= 60 on one core, under taskset). And the physics step
+// simulated seconds / wall seconds (goals on one core, under taskset: >= 85).
+// BM_Race368 is the same with every marble (countries and subdivisions; goal
+// >= 50). BM_RaceField runs one race per field size (50, 100, 197, 256, 368)
+// on a track and reports the cost of a simulated second for each and the
+// exponent k of cost ~ N^k fitted over 100..368 (goal <= 1.1). And the physics step
 // of that race's scene (lap 1 under way on the track) through the engine against stepping a copy of
 // the same Box2D world bare: counter cost_ratio = engine time / Box2D time. The bare copy runs
 // without the game (no teleports, pushes or kicks), so the two drift apart;
 // cost_ratio_same_world compares the engine's step with the time Box2D itself
-// reports for its part of that very step.
+// reports for its part of that very step (only with a Box2D that times itself).
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -55,30 +64,130 @@ game::GameOptions race_options(const engine::Resources& res, int track = 1) {
     return options;
 }
 
-void BM_Race197(benchmark::State& state) {
-    BenchContent content;
+// Every marble the game has: the full country list, then each subdivision
+// folder's marbles in listing order (as the race command's "all,usa,can,eng").
+std::vector<std::string> every_marble(const engine::Resources& res) {
+    const auto presets = game::ParticipantPresets::load(res);
+    std::vector<std::string> codes(presets.all_isos().begin(), presets.all_isos().end());
+    for (const char* folder : {"usa", "can", "eng"}) {
+        std::vector<std::string> files = res.list_dir(std::string("scenes/states/") + folder);
+        std::sort(files.begin(), files.end());
+        for (const auto& f : files)
+            if (f.ends_with(".scene")) codes.push_back(f.substr(0, f.size() - 6));
+    }
+    return codes;
+}
+
+struct RaceTotals {
     double sim = 0, wall = 0;
     int laps = 0;
     bool completed = true;
+    std::string error;
+};
+
+// One headless race of `participants` on `track` over the bench's content.
+RaceTotals run_race(BenchContent& content, int track, std::vector<std::string> participants) {
+    RaceTotals totals;
+    std::filesystem::remove(content.data / "autosave.cfg");
+    game::GameOptions options = race_options(content.services.resources(), track);
+    options.participants = std::move(participants);
+    options.follow = options.participants.front();
+    game::RaceRunner runner(options, content.services);
+    if (!runner.launch()) {
+        totals.error = runner.error();
+        return totals;
+    }
+    const auto out = runner.run();
+    totals.sim = out.sim_seconds;
+    totals.wall = out.wall_seconds;
+    totals.laps = static_cast<int>(out.laps.size());
+    totals.completed = out.completed;
+    return totals;
+}
+
+void race_benchmark(benchmark::State& state, bool every) {
+    BenchContent content;
+    const auto& res = content.services.resources();
+    const std::vector<std::string> field =
+        every ? every_marble(res) : game::ParticipantPresets::load(res).preset_codes(0);
+    RaceTotals sum;
     for (auto _ : state) {
-        std::filesystem::remove(content.data / "autosave.cfg");
-        game::RaceRunner runner(
-            race_options(content.services.resources(), static_cast<int>(state.range(0))),
-            content.services);
-        if (!runner.launch()) {
-            state.SkipWithError(runner.error().c_str());
+        const RaceTotals one = run_race(content, static_cast<int>(state.range(0)), field);
+        if (!one.error.empty()) {
+            state.SkipWithError(one.error.c_str());
             return;
         }
-        const auto out = runner.run();
-        sim += out.sim_seconds;
-        wall += out.wall_seconds;
-        laps = static_cast<int>(out.laps.size());
-        completed = completed && out.completed;
+        sum.sim += one.sim;
+        sum.wall += one.wall;
+        sum.laps = one.laps;
+        sum.completed = sum.completed && one.completed;
     }
-    state.counters["sim_s"] = sim / static_cast<double>(state.iterations());
-    state.counters["realtime_x"] = wall > 0 ? sim / wall : 0;
-    state.counters["laps"] = laps;
-    state.counters["completed"] = completed ? 1 : 0;
+    state.counters["marbles"] = static_cast<double>(field.size());
+    state.counters["sim_s"] = sum.sim / static_cast<double>(state.iterations());
+    state.counters["realtime_x"] = sum.wall > 0 ? sum.sim / sum.wall : 0;
+    state.counters["laps"] = sum.laps;
+    state.counters["completed"] = sum.completed ? 1 : 0;
+}
+
+void BM_Race197(benchmark::State& state) {
+    race_benchmark(state, false);
+}
+
+void BM_Race368(benchmark::State& state) {
+    race_benchmark(state, true);
+}
+
+// The least-squares slope of log(cost) against log(marbles).
+double fitted_exponent(const std::vector<double>& marbles, const std::vector<double>& cost) {
+    double mx = 0, my = 0;
+    for (std::size_t i = 0; i < marbles.size(); ++i) {
+        mx += std::log(marbles[i]);
+        my += std::log(cost[i]);
+    }
+    mx /= static_cast<double>(marbles.size());
+    my /= static_cast<double>(marbles.size());
+    double sxy = 0, sxx = 0;
+    for (std::size_t i = 0; i < marbles.size(); ++i) {
+        const double dx = std::log(marbles[i]) - mx;
+        sxy += dx * (std::log(cost[i]) - my);
+        sxx += dx * dx;
+    }
+    return sxx > 0 ? sxy / sxx : 0;
+}
+
+// Cost of a simulated second (wall ms per simulated s) for each field size,
+// the first N marbles of every_marble(), and the exponent fitted over the
+// fields of 100 and more.
+void BM_RaceField(benchmark::State& state) {
+    constexpr std::array<int, 5> kFields{50, 100, 197, 256, 368};
+    BenchContent content;
+    const std::vector<std::string> every = every_marble(content.services.resources());
+    std::array<double, kFields.size()> sim{}, wall{};
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < kFields.size(); ++i) {
+            const auto n =
+                std::min<std::size_t>(static_cast<std::size_t>(kFields[i]), every.size());
+            const RaceTotals one = run_race(
+                content, static_cast<int>(state.range(0)),
+                std::vector<std::string>(every.begin(), every.begin() + static_cast<long>(n)));
+            if (!one.error.empty()) {
+                state.SkipWithError(one.error.c_str());
+                return;
+            }
+            sim[i] += one.sim;
+            wall[i] += one.wall;
+        }
+    }
+    std::vector<double> marbles, cost;
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        const double ms_per_s = sim[i] > 0 ? 1000 * wall[i] / sim[i] : 0;
+        state.counters["ms_per_sim_s_" + std::to_string(kFields[i])] = ms_per_s;
+        if (kFields[i] >= 100 && ms_per_s > 0) {
+            marbles.push_back(kFields[i]);
+            cost.push_back(ms_per_s);
+        }
+    }
+    state.counters["exponent_100_368"] = marbles.size() >= 2 ? fitted_exponent(marbles, cost) : 0;
 }
 
 // A race launched and run until lap 1 has been under way for a few seconds.
@@ -128,7 +237,9 @@ void BM_TrackStepRatio(benchmark::State& state) {
     state.counters["engine_steps_per_second"] = static_cast<double>(steps) / engine_s;
     state.counters["box2d_steps_per_second"] = static_cast<double>(steps) / bare_s;
     state.counters["cost_ratio"] = engine_s / bare_s;
-    state.counters["cost_ratio_same_world"] = inside_ms > 0 ? engine_s / (inside_ms / 1000) : 0;
+    // Box2D built here has its profiling timers off (cmake/Box2D.cmake): no
+    // time of its own to compare with then.
+    if (inside_ms > 0) state.counters["cost_ratio_same_world"] = engine_s / (inside_ms / 1000);
 }
 
 }  // namespace
@@ -143,4 +254,6 @@ void packaged_tracks(benchmark::internal::Benchmark* bench) {
 }
 
 BENCHMARK(BM_Race197)->Apply(packaged_tracks)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Race368)->Apply(packaged_tracks)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_RaceField)->Arg(1)->Arg(5)->Arg(9)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_TrackStepRatio)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -75,3 +75,11 @@ if [ "$web" -eq 1 ] && ! cmp -s tests/web/package-lock.json tests/web/node_modul
   (cd tests/web && npm ci --no-audit --no-fund --loglevel=error &&
     cp package-lock.json node_modules/.installed-lock.json)
 fi
+
+# Box2D's source package, which the build compiles with its profiling timers off
+# (cmake/Box2D.cmake); without a deb-src entry the build links the system's libbox2d.
+if command -v dpkg-source >/dev/null 2>&1 &&
+  apt-cache showsrc --only-source box2d 2>/dev/null | grep -q '^Version:'; then
+  tools/box2d/fetch-source.sh >/dev/null ||
+    echo "install-deps.sh: no Box2D source; the build links the system's libbox2d" >&2
+fi

@@ -79,6 +79,9 @@ void MapTemplate::ready() {
 
 void MapTemplate::physics_process(double /*dt*/) {
     sync_barrier();
+    if (constant_vel && barrier_solid_ && tree())
+        waiting_pile_.step(tree()->physics(),
+                           [this](engine::Vec2 world) { return in_tunnel(world); });
     delta_time += 1;
     if (delta_time > a_monitor_rate) {
         delta_time = 0;
@@ -109,7 +112,11 @@ void MapTemplate::set_push_half_width(float half_width) {
 }
 
 void MapTemplate::open_barrier() {
-    if (tree()) lap_open_step_ = tree()->steps();
+    if (tree()) {
+        lap_open_step_ = tree()->steps();
+        // The field leaves as it rests: nothing stays frozen in a lap.
+        waiting_pile_.release(tree()->physics());
+    }
     if (sb_startbarrier) {
         sb_startbarrier->set_visible(false);
         sb_startbarrier->set_position(kBarrierOpen);

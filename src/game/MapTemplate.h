@@ -10,6 +10,7 @@
 #include "engine/physics/StaticBody.h"
 #include "engine/time/Task.h"
 #include "game/CourseNodes.h"
+#include "game/WaitingPile.h"
 #include "game/tracks/Track.h"
 
 namespace engine {
@@ -126,6 +127,8 @@ private:
 
     // A start_lap is waiting out its delay.
     bool lap_start_waiting_ = false;
+    // The marbles resting behind the closed barrier, frozen until it opens.
+    WaitingPile waiting_pile_;
     RaceModel* model_ = nullptr;
     engine::Random* rng_ = nullptr;
     SoundEffects* sounds_ = nullptr;

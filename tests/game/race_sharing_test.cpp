@@ -42,7 +42,7 @@ TEST(RaceSharing, TheGameBooksItsFinishedRaceOnce) {
         std::uint64_t seed;
         int replays;
     };
-    for (const Case c : {Case{3, 0}, Case{5, 2}}) {
+    for (const Case c : {Case{3, 0}, Case{11, 2}}) {
         SCOPED_TRACE(c.seed);
         race_test::Content content;
         // With a settings file each replay costs one of its hearts.
@@ -82,7 +82,7 @@ TEST(RaceSharing, TheGameBooksItsFinishedRaceOnce) {
         }
         EXPECT_EQ(race.eliminated, eliminated);
         EXPECT_GT(race.sim_seconds, 0);
-        EXPECT_LE(race.sim_seconds, outcome.sim_seconds + 1e-9);
+        EXPECT_LE(race.sim_seconds, outcome.sim_seconds + 0.05) << "booked in tenths";
         for (std::size_t i = 0; i < outcome.ranking.size(); ++i) {
             const RaceHistory::Marble* m = history.marble(outcome.ranking[i]);
             ASSERT_NE(m, nullptr) << outcome.ranking[i];

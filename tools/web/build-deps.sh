@@ -42,7 +42,9 @@ for name in $PACKAGES; do
 "
 done
 emver=$(cat /usr/share/emscripten/emscripten-version.txt 2>/dev/null || echo none)
-key=$( { cat "$0"; echo "$emver"; printf '%s' "$versions"; } | sha256sum | cut -c1-16)
+# Box2D's clock is replaced by the game's quiet timer (cmake/box2d/QuietTimer.cpp).
+quiet_timer="$(cd "$(dirname "$0")/../.." && pwd)/cmake/box2d/QuietTimer.cpp"
+key=$( { cat "$0" "$quiet_timer"; echo "$emver"; printf '%s' "$versions"; } | sha256sum | cut -c1-16)
 tree="$cache_root/$key"
 
 if [ "${1:-}" = "--print" ]; then
@@ -136,6 +138,8 @@ build_fribidi() {
 
 build_box2d() {
     unpack box2d
+    # Its profiling timers off, as the native build has them (cmake/Box2D.cmake).
+    cp "$quiet_timer" src/common/b2_timer.cpp
     cmake_install -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
 }
 

@@ -31,10 +31,11 @@ public:
     bool ReportFixture(b2Fixture* f) override {
         if (f->IsSensor()) return true;
         b2Body* b = f->GetBody();
-        if (b->GetType() != b2_dynamicBody || !b->IsEnabled()) return true;
+        if (!b->IsEnabled()) return true;
         auto* object = reinterpret_cast<CollisionObject*>(b->GetUserData().pointer);
         if (!object || object->is_area()) return true;
         auto* body = static_cast<PhysicsBody*>(object);
+        if (b->GetType() != b2_dynamicBody && !body->frozen()) return true;
         if (contains(out_, body)) return true;
         if (!PhysicsCallbacks::either_way(sensor_->GetFilterData(), f->GetFilterData()))
             return true;
@@ -153,6 +154,10 @@ void Area::add_touch(PhysicsBody* body, int delta) {
     if (!contains(touched_, body)) touched_.push_back(body);
 }
 
+void Area::forget_touches(const PhysicsBody* body) {
+    std::erase_if(touches_, [body](const auto& t) { return t.first == body; });
+}
+
 void Area::forget_body(const PhysicsBody* body) {
     std::erase_if(touches_, [body](const auto& t) { return t.first == body; });
     std::erase(touched_, body);
@@ -185,7 +190,8 @@ void Area::collect_reports(std::vector<Report>& out, std::vector<PhysicsBody*>& 
         // Bodies found by the last scan that Box2D does not see touching have left.
         verify_ = false;
         for (std::size_t i = 0; i < inside_.size();) {
-            if (touch_count(inside_[i]) == 0) {
+            // A frozen body has no sensor contacts: what the scan saw holds.
+            if (touch_count(inside_[i]) == 0 && !inside_[i]->frozen()) {
                 out.push_back({this, inside_[i], false});
                 inside_.erase(inside_.begin() + static_cast<std::ptrdiff_t>(i));
             } else {

@@ -70,6 +70,9 @@ public:
     // reports are delivered, so handlers still see whether they were asleep.
     void collect_reports(std::vector<Report>& out, std::vector<PhysicsBody*>& wake);
     void forget_body(const PhysicsBody* body);
+    // Drops the body's sensor contacts but keeps it inside (a thawed body,
+    // whose contacts Box2D finds again).
+    void forget_touches(const PhysicsBody* body);
     void request_rescan() { rescan_ = true; }
 
 protected:

@@ -124,6 +124,7 @@ void CollisionObject::update_animated() {
 void CollisionObject::push_transform() {
     // An animated kinematic body is brought to its pose by velocity.
     if (!body_ || (animated_ && !is_area())) return;
+    pose_set_by_hand();
     body_->SetTransform(to_b2(global_position()), global_rotation());
 }
 

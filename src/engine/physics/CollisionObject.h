@@ -103,6 +103,8 @@ protected:
     virtual void release_body() {}
     // The filter bits changed and reached the fixtures.
     virtual void filter_changed() {}
+    // The node's pose is about to be pushed into the body (it was set by hand).
+    virtual void pose_set_by_hand() {}
     void push_transform();
 
 private:

@@ -17,6 +17,7 @@ Vec2 PhysicsBody::linear_velocity() const {
 }
 
 void PhysicsBody::set_linear_velocity(Vec2 v) {
+    if (v != Vec2{}) thaw();
     linear_velocity_ = v;
     if (b2Body* b = b2body()) b->SetLinearVelocity(to_b2(v));
 }
@@ -27,6 +28,7 @@ float PhysicsBody::angular_velocity() const {
 }
 
 void PhysicsBody::set_angular_velocity(float w) {
+    if (w != 0) thaw();
     angular_velocity_ = w;
     if (b2Body* b = b2body()) b->SetAngularVelocity(w);
 }
@@ -49,16 +51,40 @@ void PhysicsBody::set_bounce(float r) {
 }
 
 bool PhysicsBody::sleeping() const {
+    if (frozen_) return true;
     if (b2Body* b = b2body()) return b->GetType() != b2_staticBody && !b->IsAwake();
     return sleeping_;
 }
 
 void PhysicsBody::set_sleeping(bool s) {
+    if (!s) thaw();
     sleeping_ = s;
     if (b2Body* b = b2body()) b->SetAwake(!s);
 }
 
+void PhysicsBody::freeze() {
+    b2Body* b = b2body();
+    if (frozen_ || !b || !world() || body_type() != b2_dynamicBody) return;
+    // Set first: the sensor contacts Box2D ends now are not reported.
+    frozen_ = true;
+    b->SetType(b2_staticBody);
+}
+
+void PhysicsBody::thaw() {
+    if (!frozen_) return;
+    frozen_ = false;
+    b2Body* b = b2body();
+    if (!b) return;
+    // The areas count the body again from the sensor contacts Box2D finds in
+    // the next step, which then report nothing new.
+    if (world()) world()->forget_touches(this);
+    b->SetType(b2_dynamicBody);
+    restore_after_thaw();
+    b->SetAwake(true);
+}
+
 void PhysicsBody::request_teleport(Vec2 global_pos) {
+    thaw();
     teleport_ = global_pos;
     update_registration();
 }
@@ -107,7 +133,8 @@ void PhysicsBody::configure_body() {
 }
 
 void PhysicsBody::release_body() {
-    // Keep the last state for a later re-entry.
+    // Keep the last state for a later re-entry; the body is made afresh.
+    frozen_ = false;
     b2Body* b = b2body();
     linear_velocity_ = from_b2(b->GetLinearVelocity());
     angular_velocity_ = b->GetAngularVelocity();

@@ -28,8 +28,22 @@ public:
     void set_bounce(float b);
 
     // Asleep: at rest and left out of the simulation until something wakes it.
+    // A frozen body is asleep too.
     bool sleeping() const;
     void set_sleeping(bool sleeping);
+
+    // Frozen: a dynamic body at rest held still as if it were a wall until it
+    // is thawed. Box2D sees a static body: no solver, no continuous collision,
+    // no broad-phase moves, no contacts with other walls, so a resting pile
+    // costs next to nothing; it still stops whatever lands on it. Areas keep
+    // counting it as inside (freezing and thawing report nothing), and a scan
+    // of an area finds it as it finds a resting body. Its velocities read 0.
+    // Setting a velocity (other than 0), a pose, a teleport, an applied force
+    // or waking it thaws it first; its mass, bits and settings are kept.
+    bool frozen() const { return frozen_; }
+    // Only a dynamic body in a world freezes.
+    void freeze();
+    void thaw();
 
     // Moves the body's origin to `global_pos` (px) in its own next physics
     // step, before integration; rotation and velocities stay as they are. When
@@ -53,6 +67,9 @@ public:
 protected:
     void configure_body() override;
     void release_body() override;
+    void pose_set_by_hand() override { thaw(); }
+    // The Box2D body became dynamic again: restore what its type change reset.
+    virtual void restore_after_thaw() {}
 
 private:
     void update_registration();
@@ -62,6 +79,7 @@ private:
     float friction_ = 1;
     float bounce_ = 0;
     bool sleeping_ = false;
+    bool frozen_ = false;
     bool custom_integrator_ = false;
     bool registered_ = false;
     std::optional<Vec2> teleport_;

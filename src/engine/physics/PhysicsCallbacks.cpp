@@ -49,7 +49,10 @@ void PhysicsCallbacks::sensor_event(b2Contact* contact, int delta) {
     auto* area = reinterpret_cast<CollisionObject*>(sensor->GetBody()->GetUserData().pointer);
     auto* body = reinterpret_cast<CollisionObject*>(other->GetBody()->GetUserData().pointer);
     if (!area || !body || !area->is_area() || body->is_area()) return;
-    world_.queue_sensor_event(static_cast<Area*>(area), static_cast<PhysicsBody*>(body), delta);
+    // Freezing ends a body's sensor contacts; the areas go on counting it.
+    auto* physics_body = static_cast<PhysicsBody*>(body);
+    if (physics_body->frozen()) return;
+    world_.queue_sensor_event(static_cast<Area*>(area), physics_body, delta);
 }
 
 }  // namespace engine

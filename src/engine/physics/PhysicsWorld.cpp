@@ -130,6 +130,14 @@ void PhysicsWorld::queue_sensor_event(Area* area, PhysicsBody* body, int delta) 
     events_.push_back({area, body, delta});
 }
 
+void PhysicsWorld::forget_touches(const PhysicsBody* body) {
+    for (Area* a : areas_) a->forget_touches(body);
+}
+
+void PhysicsWorld::thaw_all() {
+    for (std::size_t i = 0; i < dynamic_.size(); ++i) dynamic_[i]->thaw();
+}
+
 void PhysicsWorld::step(double dt) {
     ++steps_;
     // The poses the drawing starts from until the next step.

@@ -66,6 +66,10 @@ public:
     // creation order (for determinism checks).
     std::uint64_t transform_hash() const;
     std::size_t body_count() const { return objects_.size(); }
+    // The dynamic bodies (frozen ones too), in creation order.
+    const std::vector<RigidBody*>& rigid_bodies() const { return dynamic_; }
+    // Thaws every frozen body.
+    void thaw_all();
 
     // Used by the physics nodes.
     b2World& b2world() { return *world_; }
@@ -80,6 +84,8 @@ public:
     enum class Deferred { Mass, Filter };
     void defer(CollisionObject* object, Deferred what);
     void queue_sensor_event(Area* area, PhysicsBody* body, int delta);
+    // Every area drops `body`'s sensor contacts (it keeps it inside).
+    void forget_touches(const PhysicsBody* body);
 
 private:
     void deliver_reports();

@@ -65,6 +65,7 @@ void RigidBody::apply_mass() {
 }
 
 void RigidBody::set_gravity_scale(float scale) {
+    thaw();
     gravity_scale_ = scale;
     if (b2Body* b = b2body()) {
         b->SetGravityScale(scale);
@@ -73,12 +74,14 @@ void RigidBody::set_gravity_scale(float scale) {
 }
 
 void RigidBody::set_applied_force(Vec2 force) {
+    if (force != Vec2{}) thaw();
     applied_force_ = force;
     if (b2Body* b = b2body(); b && force != Vec2{}) b->SetAwake(true);
     update_force_registration();
 }
 
 void RigidBody::set_applied_torque(float torque) {
+    if (torque != 0) thaw();
     applied_torque_ = torque;
     if (b2Body* b = b2body(); b && torque != 0) b->SetAwake(true);
     update_force_registration();
@@ -124,6 +127,14 @@ void RigidBody::configure_body() {
     force_registered_ = false;
     update_force_registration();
     PhysicsBody::configure_body();
+}
+
+void RigidBody::restore_after_thaw() {
+    // Box2D's type change reset the mass from the fixtures' density.
+    b2Body* b = b2body();
+    b->SetSleepingAllowed(can_sleep_);
+    b->SetBullet(bullet_);
+    apply_mass();
 }
 
 void RigidBody::release_body() {

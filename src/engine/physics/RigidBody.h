@@ -57,6 +57,7 @@ protected:
     void configure_body() override;
     void release_body() override;
     void shapes_changed() override;
+    void restore_after_thaw() override;
 
 private:
     void update_force_registration();
