@@ -70,6 +70,11 @@ void MapTemplate::ready() {
             [this](engine::PhysicsBody* b) { on_out_counter(b); });
     if (a_gravity_changer_)
         a_gravity_changer_->body_entered.connect([](engine::PhysicsBody* b) {
+            // A marble the stuck-marble area is sending to the tunnel in the
+            // same step (one pressed through the closed barrier onto the exit
+            // floor) keeps its pull down: it would rise from the tunnel's
+            // teleport point out of the world.
+            if (auto* m = dynamic_cast<CountryMarble*>(b); m && m->teleport) return;
             if (auto* rb = dynamic_cast<engine::RigidBody*>(b)) rb->set_gravity_scale(-1);
         });
     barrier_solid_ = true;
@@ -198,6 +203,9 @@ void MapTemplate::on_stuck(engine::PhysicsBody* body) {
         const double y = rng_->randf_range(-kStuckKick, kStuckKick);
         body->set_linear_velocity({static_cast<float>(x), static_cast<float>(y)});
     } else if (p_marblestp) {
+        // A marble pressed through the closed barrier has had the gravity
+        // changer's upward pull: it must fall into the tunnel, not rise from it.
+        static_cast<CountryMarble*>(body)->give_standard_values();
         Teleporting::to(body, p_marblestp->global_position());
     }
 }

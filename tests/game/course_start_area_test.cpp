@@ -283,12 +283,20 @@ TEST(CourseMap, StuckMarbleAreaKicksSleepersOrSendsStraysToTheTunnel) {
     engine::Area* stuck = c.map_area("A_FixMarblesPos");
     game::CountryMarble* m = c.marble(0);
 
-    // Before the first lap start: into the tunnel at rest.
+    // Before the first lap start: into the tunnel at rest, and a marble again:
+    // one pressed through the closed barrier has the gravity changer's upward
+    // pull, with which it rose from the tunnel's teleport point out of the world.
     m->set_linear_velocity({3, 4});
+    m->set_gravity_scale(-1);
     stuck->body_entered.emit(m);
     EXPECT_TRUE(m->teleport);
     EXPECT_EQ(m->teleport_pos, c.p_marbles_tp());
     EXPECT_EQ(m->linear_velocity(), (Vec2{0, 0}));
+    EXPECT_EQ(m->gravity_scale(), game::Track::kMarbleGravityScale);
+    // The exit floor lies in the gravity changer: on its way in the same step
+    // the marble keeps its pull down.
+    c.map_area("A_GravityChanger")->body_entered.emit(m);
+    EXPECT_EQ(m->gravity_scale(), game::Track::kMarbleGravityScale);
 
     map->check_stuck_marbles = true;
     m->teleport = false;

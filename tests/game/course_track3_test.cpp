@@ -84,6 +84,7 @@ TEST(CourseTrack3, RampsAreHeavyMotorsPinnedToTheWorldWithTwoSticksHungOnThem) {
 // marble reported twice waits once), instead of landing on one another.
 TEST(CourseTrack3, ArrivalsAreLetInOneAStepAlternatingBetweenTheTopPoints) {
     Track3 t;
+    t.map()->check_stuck_marbles = true;  // a lap has started: the map leaves the course alone
     std::vector<game::CountryMarble*> burst;
     for (std::size_t k = 0; k < 4; ++k) {
         game::CountryMarble* m = t.marble(k);
@@ -93,8 +94,7 @@ TEST(CourseTrack3, ArrivalsAreLetInOneAStepAlternatingBetweenTheTopPoints) {
         burst.push_back(m);
     }
     t.entry()->body_entered.emit(burst[2]);
-    // On the point, or on its way there. (Before a lap has started the map
-    // sends whatever reaches the course back to the tunnel.)
+    // On the point, or on its way there.
     const auto let_in = [&](const game::CountryMarble* m, const char* point) {
         const auto near = [&](Vec2 at) { return (at - t.point(point)).length() < 25; };
         return near(m->global_position()) || (m->teleport && near(m->teleport_pos));
