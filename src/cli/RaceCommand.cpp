@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -19,6 +20,7 @@
 #include "game/GameOptions.h"
 #include "game/ParticipantPresets.h"
 #include "game/RaceRunner.h"
+#include "game/names/NameList.h"
 #include "platform/DataDir.h"
 
 namespace cli {
@@ -52,6 +54,21 @@ std::vector<std::string> split_codes(const engine::Resources& res, const std::st
     return codes;
 }
 
+// The whole of a names file (a list is small: a larger file is not one).
+bool read_names_file(const std::string& path, std::string& text) {
+    constexpr std::uintmax_t kMaxBytes = 1u << 20;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec) ||
+        std::filesystem::file_size(path, ec) > kMaxBytes)
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return !in.bad();
+}
+
 int bad_arguments(const std::string& reason) {
     std::fprintf(stderr, "quandrel race: %s\n", reason.c_str());
     return 2;
@@ -76,7 +93,7 @@ void print_ranking_and_summary(const game::GameOptions& options,
 }  // namespace
 
 const char* const kRaceUsage =
-    "usage: quandrel race [--track ID] [--preset 0-7 | --marbles CODE,CODE,...]\n"
+    "usage: quandrel race [--track ID] [--preset 0-7 | --marbles CODE,CODE,...] [--names FILE]\n"
     "                     [--follow CODE] [--elim N] [--seed N] [--replays N] [--data-dir DIR]\n"
     "                     [--drum-seconds S]\n"
     "                     [--json] [--window [--pause S] [--frames N] [--screenshot PNG] [--script "
@@ -85,7 +102,9 @@ const char* const kRaceUsage =
     "(--json: the laps, the ranking and the summary as one JSON document). With\n"
     "--data-dir the finished race is added to that folder's race history.\n"
     "--random-tracks draws each lap's track from --unlocked (or the settings file's\n"
-    "unlocked tracks); --track must then be one of them. With --data-dir each replay\n"
+    "unlocked tracks); --track must then be one of them. --names races the names of\n"
+    "FILE (one a line, up to 368), beside the --marbles given; a name's code is the\n"
+    "name behind '~', and --follow takes a name or a code. With --data-dir each replay\n"
     "costs one of the folder's hearts and replays never add to them. --drum-seconds\n"
     "turns the drum that long before the race starts, as a player's time in the menus\n"
     "does (0 by default: the drum has not mixed the marbles).\n"
@@ -106,6 +125,7 @@ int run_race(std::vector<std::string> words) {
     const auto unlocked = args.take("--unlocked");
     const auto preset = args.take_int("--preset", 0, 7);
     const auto marbles = args.take("--marbles");
+    const auto names_file = args.take("--names");
     const auto follow = args.take("--follow");
     const auto elim = args.take_int("--elim", 1, 10000);
     const auto seed = args.take_u64("--seed");
@@ -120,6 +140,7 @@ int run_race(std::vector<std::string> words) {
     const auto script_path = args.take("--script");
     if (const auto error = args.error(); !error.empty()) return bad_arguments(error);
     if (preset && marbles) return bad_arguments("give either --preset or --marbles, not both");
+    if (preset && names_file) return bad_arguments("give either --preset or --names, not both");
     if (!window && (frames || screenshot || pause || script_path))
         return bad_arguments("--frames, --screenshot, --pause and --script need --window");
     double lap_pause = 2.5;
@@ -172,9 +193,24 @@ int run_race(std::vector<std::string> words) {
     // The game books the race it finishes into the folder given, and only there.
     options.record_history = data_dir.has_value();
     options.seed = seed ? *seed : std::random_device{}();
-    if (marbles) {
-        options.participants = split_codes(res, *marbles, presets);
-        if (options.participants.empty()) return bad_arguments("--marbles lists no code");
+    if (names_file) {
+        std::string text;
+        if (!read_names_file(*names_file, text))
+            return bad_arguments("--names: cannot read '" + *names_file + "'");
+        const game::NameList list = game::NameList::parse(text);
+        for (const auto& note : list.describe_notes())
+            std::fprintf(stderr, "quandrel race: %s: %s\n", names_file->c_str(), note.c_str());
+        if (list.names().empty())
+            return bad_arguments("--names: '" + *names_file + "' holds no name");
+        options.named = game::NamedField::of_names(list.names());
+    }
+    if (marbles || names_file) {
+        if (marbles) {
+            options.participants = split_codes(res, *marbles, presets);
+            if (options.participants.empty()) return bad_arguments("--marbles lists no code");
+        }
+        const auto codes = options.named.codes();
+        options.participants.insert(options.participants.end(), codes.begin(), codes.end());
     } else {
         options.participants = presets.preset_codes(static_cast<int>(preset.value_or(0)));
         if (options.participants.empty())
@@ -183,6 +219,10 @@ int run_race(std::vector<std::string> words) {
     }
     options.follow = follow ? std::optional<std::string>(*follow)
                             : std::optional<std::string>(options.participants.front());
+    // A name of the list is followed by its name as well as by its code.
+    if (follow && !game::NamedField::is_name_code(*follow) &&
+        options.named.find(game::NamedField::code_of(*follow)))
+        options.follow = game::NamedField::code_of(*follow);
 
     // Refused before the data folder is touched: a refused race writes nothing.
     if (const std::string problem = game::RaceRunner::check(options, res); !problem.empty())

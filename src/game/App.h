@@ -137,6 +137,9 @@ public:
     MarbleTag* marble_tag() const;
     // Drops every country marble of the catalogue into the mixer.
     void spawn_marbles();
+    // A new marble body for a flag's code or a name of the race's field
+    // (nullptr when the code has neither).
+    std::unique_ptr<engine::PhysicsBody> create_marble(const std::string& code);
     // A continued race: its marbles into the tunnel, in last lap's order.
     engine::Task spawn_marbles_continue_race();
     // Time between two rows of the final ranking poured onto the board, s.

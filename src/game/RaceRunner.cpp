@@ -46,9 +46,16 @@ App* RaceRunner::app() const {
 
 std::string RaceRunner::check(const GameOptions& options, const engine::Resources& res) {
     if (options.participants.empty()) return "no participants";
-    for (const auto& code : options.participants)
+    for (const auto& code : options.participants) {
+        if (NamedField::is_name_code(code)) {
+            if (!options.named.find(code))
+                return "the name '" + std::string(NamedField::name_of(code)) +
+                       "' is not in the list of names";
+            continue;
+        }
         if (!Catalogue::marble_scene_path(res, code))
             return "no marble scene for code '" + code + "'";
+    }
     if (!Catalogue::track_exists(res, options.track)) return "no track '" + options.track + "'";
     for (const auto& id : options.unlocked_tracks)
         if (!Catalogue::track_exists(res, id)) return "no track '" + id + "' to unlock";
@@ -105,6 +112,8 @@ bool RaceRunner::launch() {
         if (engine::Node* menu = layer->main_menu()) menu->set_visible(false);
     for (int k = 0; k < options_.drum_seconds * engine::SceneTree::kStepsPerSecond; ++k)
         tree_->step();
+    a->race().named = options_.named;
+    a->race().named_list = options_.named_list;
     a->race_flow().set_participants(static_cast<int>(options_.participants.size()));
     if (!a->race_flow().launch(options_.participants)) {
         error_ = "track " + options_.track + " cannot be built: no race without a track";

@@ -7,6 +7,7 @@
 
 #include "engine/settings/Variant.h"
 #include "game/ProbeCounts.h"
+#include "game/names/NamedField.h"
 
 namespace engine {
 class ConfigFile;
@@ -43,6 +44,11 @@ struct RaceState {
     // The speed the race is watched at (a new race starts at 1x); files
     // from before it was kept continue at 1x.
     int watch_speed = 1;
+    // The names that race beside (or instead of) the flags, with their looks,
+    // and the saved list they came from ("" for a list typed for this race).
+    // Saved only when there are names; files without them race flags.
+    NamedField named;
+    std::string named_list;
 
     // The autosave's keys in their order; the bag and the track only with
     // `with_track_bag`.
@@ -55,6 +61,7 @@ struct RaceState {
     // the running lap's marbles as many as are left, and those left plus
     // those eliminated as many as started. Counts that do not shape the race
     // (player_result, the probe counts) are clamped into range instead.
+    // A name's code stands only when the saved names hold it.
     // Track ids without a scene are dropped from the bag. The probe counts
     // go to `probe` when given.
     static std::optional<RaceState> read_saved(const engine::ConfigFile& file,

@@ -17,7 +17,11 @@ using Refusal = NameList::Refusal;
 
 std::string numbered(int n) {
     std::string text;
-    for (int i = 1; i <= n; ++i) text += "Name " + std::to_string(i) + "\n";
+    for (int i = 1; i <= n; ++i) {
+        text += "Name ";
+        text += std::to_string(i);
+        text += '\n';
+    }
     return text;
 }
 
@@ -132,7 +136,7 @@ TEST(NamedField, InitialsFollowTheScript) {
 
 TEST(NamedField, NeighboursGetDifferentColoursAndCodesStayApartFromFlags) {
     std::vector<std::string> names;
-    for (int i = 0; i < 368; ++i) names.push_back("N" + std::to_string(i));
+    for (int i = 0; i < 368; ++i) names.push_back(std::string("N").append(std::to_string(i)));
     for (std::size_t n : {2u, 5u, 13u, 30u, 368u}) {
         const NamedField field =
             NamedField::of_names({names.begin(), names.begin() + static_cast<long>(n)});
