@@ -88,6 +88,14 @@ void print_ranking_and_summary(const game::GameOptions& options,
         RaceReport::hundredths(outcome.wall_seconds).c_str(),
         outcome.wall_seconds > 0 ? outcome.sim_seconds / outcome.wall_seconds : 0.0,
         outcome.stalled ? 1 : 0, static_cast<unsigned long long>(options.seed));
+    if (options.draw) {
+        const auto place = options.draw->picked_place(outcome.ranking.size());
+        if (place)
+            std::printf(
+                "draw: %s, place %zu of %zu: %s\n", options.draw->to_text().c_str(), *place,
+                outcome.ranking.size(),
+                std::string(game::NamedField::name_of(outcome.ranking[*place - 1])).c_str());
+    }
 }
 
 }  // namespace
@@ -95,7 +103,7 @@ void print_ranking_and_summary(const game::GameOptions& options,
 const char* const kRaceUsage =
     "usage: quandrel race [--track ID] [--preset 0-7 | --marbles CODE,CODE,...] [--names FILE]\n"
     "                     [--follow CODE] [--elim N] [--seed N] [--replays N] [--data-dir DIR]\n"
-    "                     [--drum-seconds S]\n"
+    "                     [--drum-seconds S] [--draw first|last|N]\n"
     "                     [--json] [--window [--pause S] [--frames N] [--screenshot PNG] [--script "
     "FILE]]\n"
     "One whole race, headless (or in a window at real speed), printed lap by lap\n"
@@ -104,7 +112,9 @@ const char* const kRaceUsage =
     "--random-tracks draws each lap's track from --unlocked (or the settings file's\n"
     "unlocked tracks); --track must then be one of them. --names races the names of\n"
     "FILE (one a line, up to 368), beside the --marbles given; a name's code is the\n"
-    "name behind '~', and --follow takes a name or a code. With --data-dir each replay\n"
+    "name behind '~', and --follow takes a name or a code. --draw names the marble\n"
+    "of the final ranking the draw picks (the first home, the last or the N-th). With --data-dir "
+    "each replay\n"
     "costs one of the folder's hearts and replays never add to them. --drum-seconds\n"
     "turns the drum that long before the race starts, as a player's time in the menus\n"
     "does (0 by default: the drum has not mixed the marbles).\n"
@@ -126,6 +136,7 @@ int run_race(std::vector<std::string> words) {
     const auto preset = args.take_int("--preset", 0, 7);
     const auto marbles = args.take("--marbles");
     const auto names_file = args.take("--names");
+    const auto draw = args.take("--draw");
     const auto follow = args.take("--follow");
     const auto elim = args.take_int("--elim", 1, 10000);
     const auto seed = args.take_u64("--seed");
@@ -186,6 +197,11 @@ int run_race(std::vector<std::string> words) {
                 return bad_arguments("--track " + options.track + " is not among --unlocked");
             options.track = list.front();
         }
+    }
+    if (draw) {
+        options.draw = game::DrawRule::parse(*draw);
+        if (!options.draw)
+            return bad_arguments("--draw wants first, last or a place from 1, not '" + *draw + "'");
     }
     options.elim_per_lap = static_cast<int>(elim.value_or(20));
     options.replays = static_cast<int>(replays.value_or(0));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/LapRescue.h"
+#include "game/names/DrawRule.h"
 #include "game/names/NamedField.h"
 
 namespace game {
@@ -24,6 +25,8 @@ struct GameOptions {
     // they came from, if any.
     NamedField named;
     std::string named_list;
+    // A draw: the place the finale announces.
+    std::optional<DrawRule> draw;
     std::optional<std::string> follow;  // the followed marble's code
     int elim_per_lap = 20;
     std::uint64_t seed = 1;

@@ -19,6 +19,7 @@
 #include "game/LapEnded.h"
 #include "game/RaceFlow.h"
 #include "game/RaceModel.h"
+#include "game/names/NameList.h"
 
 namespace game {
 namespace {
@@ -46,6 +47,10 @@ App* RaceRunner::app() const {
 
 std::string RaceRunner::check(const GameOptions& options, const engine::Resources& res) {
     if (options.participants.empty()) return "no participants";
+    // A field is at most as large as the packaged one, names and flags together.
+    if (options.participants.size() > NameList::kMaxNames)
+        return std::to_string(options.participants.size()) +
+               " marbles are more than a race holds (" + std::to_string(NameList::kMaxNames) + ")";
     for (const auto& code : options.participants) {
         if (NamedField::is_name_code(code)) {
             if (!options.named.find(code))
@@ -62,6 +67,8 @@ std::string RaceRunner::check(const GameOptions& options, const engine::Resource
     if (options.follow && std::find(options.participants.begin(), options.participants.end(),
                                     *options.follow) == options.participants.end())
         return "the followed marble '" + *options.follow + "' is not a participant";
+    if (options.draw && !options.draw->picked_place(options.participants.size()))
+        return "a draw of place " + options.draw->to_text() + " needs as many marbles";
     if (options.elim_per_lap < 1) return "at least one marble must be eliminated per lap";
     // The marble selection lets a race go on only with at least elim_per_lap
     // marbles, and at least 2.
@@ -114,6 +121,7 @@ bool RaceRunner::launch() {
         tree_->step();
     a->race().named = options_.named;
     a->race().named_list = options_.named_list;
+    a->race().draw = options_.draw;
     a->race_flow().set_participants(static_cast<int>(options_.participants.size()));
     if (!a->race_flow().launch(options_.participants)) {
         error_ = "track " + options_.track + " cannot be built: no race without a track";

@@ -161,6 +161,10 @@ std::optional<RaceState> RaceState::read_saved(const engine::ConfigFile& file,
         }
     }
     r.named_list = in.optional_string("named_list").value_or("");
+    if (auto rule = in.optional_string("draw_rule")) {
+        r.draw = DrawRule::parse(*rule);
+        if (!r.draw) in.fail("draw_rule is not first, last or a place");
+    }
     std::string problem = in.problem();
     if (problem.empty()) problem = inconsistency(r, resources);
     if (!problem.empty()) {
@@ -201,6 +205,7 @@ std::vector<std::pair<std::string, Variant>> RaceState::saved_keys(const ProbeCo
         out.emplace_back("named_marbles", entries);
         out.emplace_back("named_list", named_list);
     }
+    if (draw) out.emplace_back("draw_rule", draw->to_text());
     if (with_track_bag) {
         out.emplace_back("track_ids", track_ids);
         out.emplace_back("current_track_id", current_track_id);

@@ -7,6 +7,7 @@
 
 #include "engine/settings/Variant.h"
 #include "game/ProbeCounts.h"
+#include "game/names/DrawRule.h"
 #include "game/names/NamedField.h"
 
 namespace engine {
@@ -49,6 +50,8 @@ struct RaceState {
     // Saved only when there are names; files without them race flags.
     NamedField named;
     std::string named_list;
+    // A draw: the place of the final ranking the finale announces.
+    std::optional<DrawRule> draw;
 
     // The autosave's keys in their order; the bag and the track only with
     // `with_track_bag`.

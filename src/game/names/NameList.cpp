@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "engine/locale/Utf8.h"
+#include "game/names/NamedField.h"
 
 namespace game {
 namespace {
@@ -78,6 +79,14 @@ NameList NameList::parse(std::string_view text) {
         list.names_.emplace_back(name);
     }
     return list;
+}
+
+bool NameList::holds_name_code(std::string_view code) {
+    if (!NamedField::is_name_code(code)) return false;
+    const std::string_view name = code.substr(1);
+    if (name.find('\n') != std::string_view::npos) return false;
+    const NameList list = parse(name);
+    return list.notes().empty() && list.names().size() == 1 && list.names().front() == name;
 }
 
 std::string NameList::to_text() const {

@@ -31,6 +31,8 @@ public:
     // control characters, and every name past kMaxNames are left out with a
     // note each. A trailing newline ends the last line, it is no empty line.
     static NameList parse(std::string_view text);
+    // Whether `code` is a name's marble code whose name a list can hold.
+    static bool holds_name_code(std::string_view code);
     // The names as one text, one a line (what parse reads back the same).
     std::string to_text() const;
 

@@ -1,0 +1,132 @@
+// A race of names in the game: the names' marbles race as their codes beside
+// flags, dressed in their looks; the autosave keeps the names so that a
+// continued race brings them back, and a file naming a name it does not keep
+// holds no race; the draw's rule picks its place of the ranking.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Label2D.h"
+#include "engine/render/Polygon2D.h"
+#include "engine/settings/ConfigFile.h"
+#include "game/App.h"
+#include "game/CountryMarble.h"
+#include "game/LapEnded.h"
+#include "game/RaceFlow.h"
+#include "game/RaceState.h"
+#include "game/names/DrawRule.h"
+#include "race_fixture.h"
+
+namespace {
+
+using engine::ConfigFile;
+using game::DrawRule;
+using game::NamedField;
+
+TEST(DrawRule, PicksItsPlaceOrNoneAndReadsBackItsText) {
+    const std::vector<std::string> ranking = {"~a", "~b", "FRA", "~d"};
+    struct Case {
+        const char* text;
+        std::optional<DrawRule> rule;
+        std::string winner;
+    };
+    const Case cases[] = {
+        {"first", DrawRule::first(), "~a"},
+        {"last", DrawRule::last(), "~d"},
+        {"1", DrawRule::first(), "~a"},
+        {"3", DrawRule::place(3), "FRA"},
+        {"4", DrawRule::place(4), "~d"},
+        {"5", DrawRule::place(5), ""},
+        {"0", std::nullopt, ""},
+        {"-2", std::nullopt, ""},
+        {"2x", std::nullopt, ""},
+        {"", std::nullopt, ""},
+        {"First", std::nullopt, ""},
+        {"99999999999", std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        const auto rule = DrawRule::parse(c.text);
+        EXPECT_EQ(rule, c.rule) << c.text;
+        if (!rule) continue;
+        EXPECT_EQ(rule->winner(ranking), c.winner) << c.text;
+        EXPECT_EQ(DrawRule::parse(rule->to_text()), rule) << c.text;
+    }
+    EXPECT_EQ(DrawRule::last().winner({}), "");
+    EXPECT_EQ(DrawRule::last().picked_place(1), 1u);
+}
+
+std::vector<std::string> names(int n) {
+    std::vector<std::string> out;
+    for (int i = 0; i < n; ++i) out.push_back(std::string("Name ").append(std::to_string(i)));
+    return out;
+}
+
+TEST(NamesRace, NamesRaceBesideFlagsAndAContinuedRaceBringsThemBack) {
+    race_test::Content content;
+    game::GameOptions options;
+    options.named = NamedField::of_names(names(12));
+    options.named.entries()[3].emoji = "\u2605";
+    options.participants = race_test::catalogue_codes(4);
+    for (const auto& code : options.named.codes()) options.participants.push_back(code);
+    options.follow = "~Name 5";
+    options.elim_per_lap = 4;
+    options.seed = 5;
+    options.draw = DrawRule::last();
+    game::RaceRunner runner(options, content.services);
+    ASSERT_TRUE(runner.launch()) << runner.error();
+
+    // Every name's marble is in the drum, dressed in its look.
+    int dressed = 0;
+    for (const auto& child : runner.app()->marbles()->children()) {
+        auto* marble = dynamic_cast<game::CountryMarble*>(child.get());
+        ASSERT_NE(marble, nullptr);
+        if (!NamedField::is_name_code(marble->code())) continue;
+        const auto look = options.named.look_of(marble->code());
+        ASSERT_TRUE(look);
+        const auto* mark = marble->find_as<engine::Label2D>(game::CountryMarble::kMark);
+        const auto* disc = marble->find_as<engine::Polygon2D>(game::CountryMarble::kDisc);
+        ASSERT_NE(mark, nullptr);
+        ASSERT_NE(disc, nullptr);
+        EXPECT_EQ(mark->text(), look->mark);
+        EXPECT_EQ(disc->color(), look->disc);
+        EXPECT_TRUE(marble->in_race());
+        ++dressed;
+    }
+    EXPECT_EQ(dressed, 12);
+
+    const auto outcome = runner.run([](const game::RaceRunner::Lap& lap) { return lap.lap < 2; });
+    ASSERT_EQ(outcome.laps.size(), 2u) << outcome.note;
+
+    ConfigFile file;
+    ASSERT_TRUE(file.load(game::App::autosave_path(content.resources())));
+    std::string why;
+    const auto saved = game::RaceState::read_saved(file, content.resources(), nullptr, &why);
+    ASSERT_TRUE(saved) << why;
+    ASSERT_EQ(saved->named.size(), 12u);
+    EXPECT_EQ(saved->named.entries()[3].emoji, "\u2605");
+    EXPECT_EQ(saved->draw, DrawRule::last());
+
+    // The saved names are what makes their codes known: without them the
+    // file holds no race that can run.
+    ConfigFile stripped = file;
+    stripped.erase_section_key(ConfigFile::kSettingsSection, "named_marbles");
+    std::string stripped_why;
+    EXPECT_FALSE(
+        game::RaceState::read_saved(stripped, content.resources(), nullptr, &stripped_why));
+    EXPECT_NE(stripped_why.find("is unknown"), std::string::npos) << stripped_why;
+
+    // A new game scene continues it with the names' marbles.
+    engine::SceneTree tree(content.services);
+    tree.set_current_scene(game::App::instantiate_scene(content.resources()));
+    auto* app = dynamic_cast<game::App*>(tree.current_scene());
+    ASSERT_NE(app, nullptr);
+    ASSERT_TRUE(app->race_flow().continue_saved());
+    tree.run_steps(6 * 60);
+    std::vector<std::string> back;
+    for (const auto& child : app->p_marbles_tp()->children())
+        if (auto* m = dynamic_cast<game::CountryMarble*>(child.get())) back.push_back(m->code());
+    EXPECT_EQ(back, saved->current_lap_order);
+}
+
+}  // namespace
