@@ -14,7 +14,7 @@ constexpr std::array<const char*, ParticipantPresets::kPresetCount> kPresetKeys 
     "MARBLES_D",  "MARBLES_E",  "MARBLES_AF", "MARBLES_AS",
     "MARBLES_EU", "MARBLES_NA", "MARBLES_SA", "MARBLES_O"};
 // The category menu's message keys: countries, subdivisions.
-constexpr std::array<const char*, 2> kCategoryKeys = {"MARBLES_C", "MARBLES_S"};
+constexpr std::array<const char*, 3> kCategoryKeys = {"MARBLES_C", "MARBLES_S", "NAMES_TAB"};
 constexpr std::array<const char*, 3> kFolderItems = {"CAN", "ENG", "USA"};
 
 }  // namespace
