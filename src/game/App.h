@@ -113,6 +113,10 @@ public:
     const engine::Localisation& localisation() const { return localisation_; }
     // The game's own random generator (the tree has the global one).
     engine::Random& rng() { return rng_; }
+    // The seed the random sources started from, and the world steps since
+    // then (the drum turns every one): what replays a race launched now.
+    std::uint64_t seed() const { return seed_; }
+    std::uint64_t steps_since_start_up() const;
     // The parts as the scene's nodes are handed them.
     const GameContext& context() const { return context_; }
     engine::Node& world() override { return *this; }
@@ -259,6 +263,8 @@ private:
     WatchClock watch_clock_;
     engine::Localisation localisation_;
     engine::Random rng_;
+    std::uint64_t seed_ = 0;
+    std::uint64_t started_at_step_ = 0;
     bool started_up_ = false;
     // Last: it refers to the parts above.
     const GameContext context_;

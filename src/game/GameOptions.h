@@ -41,6 +41,8 @@ struct GameOptions {
     // Simulated seconds the drum turns before the race is launched, as it
     // does while a player goes through the menus; 0: launched at once.
     int drum_seconds = 0;
+    // Steps the drum turns beyond those (a race shared by its link).
+    int drum_steps = 0;
 };
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/RaceRules.h"
 #include "game/RaceState.h"
 #include "game/names/NamedField.h"
+#include "game/names/ShareLink.h"
 #include "game/tracks/Track.h"
 #include "game/ui/MarbleNames.h"
 #include "game/ui/Shop.h"
@@ -188,6 +189,24 @@ std::string LapEnded::results_text() const {
                 (NamedField::is_name_code(ranking[i]) ? std::string(NamedField::name_of(ranking[i]))
                                                       : ranking[i] + '\t' + names.of(ranking[i])) +
                 '\n';
+    // A race of names alone, on one track, is shared by the link that
+    // replays it in the browser build.
+    const RaceState& race = game()->race;
+    const bool names_only =
+        !ranking.empty() && std::all_of(ranking.begin(), ranking.end(), [](const std::string& c) {
+            return NamedField::is_name_code(c);
+        });
+    if (names_only && !game()->settings.random_tracks) {
+        ShareLink::Race shared;
+        for (const auto& e : race.named.entries()) shared.names.push_back(e.name);
+        shared.seed = race.seed;
+        shared.track = race.current_track_id;
+        shared.elim_per_lap = game()->settings.elim_per_lap;
+        shared.drum_steps = race.drum_steps;
+        shared.draw = race.draw;
+        if (const auto query = ShareLink::query(shared))
+            text += tr("NAMES_LINK") + " " + *query + '\n';
+    }
     return text;
 }
 

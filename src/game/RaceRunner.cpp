@@ -117,7 +117,8 @@ bool RaceRunner::launch() {
     // every one of them hidden; the runner goes the same way without them.
     if (auto* layer = dynamic_cast<UiLayer*>(a->ui()))
         if (engine::Node* menu = layer->main_menu()) menu->set_visible(false);
-    for (int k = 0; k < options_.drum_seconds * engine::SceneTree::kStepsPerSecond; ++k)
+    for (int k = 0;
+         k < options_.drum_seconds * engine::SceneTree::kStepsPerSecond + options_.drum_steps; ++k)
         tree_->step();
     a->race().named = options_.named;
     a->race().named_list = options_.named_list;

@@ -1,6 +1,7 @@
 #include "game/RaceState.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <numeric>
 #include <unordered_set>
@@ -161,6 +162,12 @@ std::optional<RaceState> RaceState::read_saved(const engine::ConfigFile& file,
         }
     }
     r.named_list = in.optional_string("named_list").value_or("");
+    if (!r.named.empty()) {
+        r.drum_steps = in.optional_int_clamped("drum_steps", 0, kIntMax).value_or(0);
+        if (auto seed = in.optional_string("race_seed")) {
+            r.seed = std::strtoull(seed->c_str(), nullptr, 10);
+        }
+    }
     if (auto rule = in.optional_string("draw_rule")) {
         r.draw = DrawRule::parse(*rule);
         if (!r.draw) in.fail("draw_rule is not first, last or a place");
@@ -204,6 +211,9 @@ std::vector<std::pair<std::string, Variant>> RaceState::saved_keys(const ProbeCo
         for (const auto& e : named.entries()) entries.push_back({e.name, e.emoji, e.image});
         out.emplace_back("named_marbles", entries);
         out.emplace_back("named_list", named_list);
+        out.emplace_back("drum_steps", drum_steps);
+        // As text: a seed may be past the file's integer range.
+        out.emplace_back("race_seed", std::to_string(seed));
     }
     if (draw) out.emplace_back("draw_rule", draw->to_text());
     if (with_track_bag) {

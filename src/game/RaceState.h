@@ -52,6 +52,10 @@ struct RaceState {
     std::string named_list;
     // A draw: the place of the final ranking the finale announces.
     std::optional<DrawRule> draw;
+    // The race's seed and the drum's steps before its launch, for the link
+    // that replays a race of names.
+    std::uint64_t seed = 0;
+    int drum_steps = 0;
 
     // The autosave's keys in their order; the bag and the track only with
     // `with_track_bag`.

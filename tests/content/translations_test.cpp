@@ -89,6 +89,7 @@ const std::set<std::string> kGameKeys = {
     "DRAW_LAST",
     "DRAW_PLACE",
     "DRAW_WINNER",
+    "NAMES_LINK",
     // The marble search's placeholder, the unlock dialog's hearts, the track names.
     "MARBLES_SEARCH",
     "TRACK_HEARTS",

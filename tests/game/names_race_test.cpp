@@ -16,6 +16,7 @@
 #include "game/RaceFlow.h"
 #include "game/RaceState.h"
 #include "game/names/DrawRule.h"
+#include "game/names/ShareLink.h"
 #include "race_fixture.h"
 
 namespace {
@@ -127,6 +128,79 @@ TEST(NamesRace, NamesRaceBesideFlagsAndAContinuedRaceBringsThemBack) {
     for (const auto& child : app->p_marbles_tp()->children())
         if (auto* m = dynamic_cast<game::CountryMarble*>(child.get())) back.push_back(m->code());
     EXPECT_EQ(back, saved->current_lap_order);
+}
+
+}  // namespace
+
+namespace {
+
+// Percent-decoding as the page's URLSearchParams does it.
+std::string decoded(std::string_view s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 2 < s.size()) {
+            out += static_cast<char>(std::stoi(std::string(s.substr(i + 1, 2)), nullptr, 16));
+            i += 2;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+TEST(ShareLink, CarriesTheRaceAndEveryNameWholeUpToItsLimit) {
+    game::ShareLink::Race race;
+    race.names = {"Ada Lovelace", "李小龙", "a&b=c", "x+y?", "100%"};
+    race.seed = 18446744073709551615ull;
+    race.track = "7";
+    race.elim_per_lap = 3;
+    race.drum_steps = 1200;
+    race.draw = DrawRule::place(2);
+    const auto q = game::ShareLink::query(race);
+    ASSERT_TRUE(q);
+    const std::string head = "?race=18446744073709551615&track=7&elim=3&drum=1200&draw=2&names=";
+    ASSERT_EQ(q->rfind(head, 0), 0u) << *q;
+    const std::string names = q->substr(head.size());
+    EXPECT_EQ(names.find_first_of("&=+? \n"), std::string::npos) << names;
+    EXPECT_EQ(decoded(names), "Ada Lovelace\n李小龙\na&b=c\nx+y?\n100%");
+
+    // Past the limit there is no link; at it there is.
+    std::vector<std::string> many;
+    std::size_t bytes = 0;
+    for (int i = 0; bytes < game::ShareLink::kMaxNamesBytes; ++i) {
+        many.push_back(std::string(19, static_cast<char>('a' + i % 26)).append(std::to_string(i)));
+        bytes = game::ShareLink::names_text(many).size();
+    }
+    race.names = many;
+    EXPECT_FALSE(game::ShareLink::query(race));
+    many.pop_back();
+    race.names = many;
+    EXPECT_TRUE(game::ShareLink::query(race));
+}
+
+TEST(NamesRace, CopyResultsOfARaceOfNamesGivesTheLinkThatReplaysIt) {
+    race_test::Content content;
+    game::GameOptions options;
+    options.named = NamedField::of_names({"Ada", "Bo", "Cy", "Dee", "Eve", "李"});
+    options.participants = options.named.codes();
+    options.elim_per_lap = 2;
+    options.seed = 21;
+    options.drum_steps = 90;
+    options.draw = DrawRule::first();
+    game::RaceRunner runner(options, content.services);
+    ASSERT_TRUE(runner.launch()) << runner.error();
+    const auto outcome = runner.run([](const game::RaceRunner::Lap&) { return true; });
+    ASSERT_TRUE(outcome.completed) << outcome.note;
+    game::LapEnded* screen = runner.app()->find_lap_ended();
+    ASSERT_NE(screen, nullptr);
+    const std::string text = screen->results_text();
+    EXPECT_EQ(text.rfind("1\t" + std::string(NamedField::name_of(outcome.ranking[0])) + "\n", 0),
+              0u)
+        << text;
+    EXPECT_NE(text.find("?race=21&track=1&elim=2&drum=90&draw=first&names=Ada%0ABo%0ACy%0ADee%"
+                        "0AEve%0A%E6%9D%8E\n"),
+              std::string::npos)
+        << text;
 }
 
 }  // namespace
