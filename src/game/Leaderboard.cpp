@@ -226,6 +226,10 @@ void Leaderboard::show_marble(engine::TextureRect* flag_rect, engine::Label* lab
     if (!label) return;
     // A name is cut to the label with an ellipsis; the results have it whole.
     if (look) {
+        // A row not laid out yet has no size: it is cut to the width it will get.
+        const engine::Vec2 least = label->custom_minimum_size();
+        if (label->size().x < least.x)
+            label->set_size({least.x, std::max(label->size().y, least.y)});
         label->set_text(FittedText::cut_to_fit(*label, std::string(NamedField::name_of(code))));
     } else {
         label->set_text(code);

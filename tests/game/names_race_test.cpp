@@ -4,15 +4,18 @@
 // holds no race; the draw's rule picks its place of the ranking.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/render/Label2D.h"
 #include "engine/render/Polygon2D.h"
 #include "engine/settings/ConfigFile.h"
+#include "engine/ui/Label.h"
 #include "game/App.h"
 #include "game/CountryMarble.h"
 #include "game/LapEnded.h"
+#include "game/Leaderboard.h"
 #include "game/RaceFlow.h"
 #include "game/RaceState.h"
 #include "game/names/DrawRule.h"
@@ -181,7 +184,8 @@ TEST(ShareLink, CarriesTheRaceAndEveryNameWholeUpToItsLimit) {
 TEST(NamesRace, CopyResultsOfARaceOfNamesGivesTheLinkThatReplaysIt) {
     race_test::Content content;
     game::GameOptions options;
-    options.named = NamedField::of_names({"Ada", "Bo", "Cy", "Dee", "Eve", "李"});
+    const std::string long_name = "Bartholomew Montgomery-Smythe";
+    options.named = NamedField::of_names({"Ada", "Bo", "Cy", "Dee", long_name, "李"});
     options.participants = options.named.codes();
     options.elim_per_lap = 2;
     options.seed = 21;
@@ -197,10 +201,25 @@ TEST(NamesRace, CopyResultsOfARaceOfNamesGivesTheLinkThatReplaysIt) {
     EXPECT_EQ(text.rfind("1\t" + std::string(NamedField::name_of(outcome.ranking[0])) + "\n", 0),
               0u)
         << text;
-    EXPECT_NE(text.find("?race=21&track=1&elim=2&drum=90&draw=first&names=Ada%0ABo%0ACy%0ADee%"
-                        "0AEve%0A%E6%9D%8E\n"),
+    EXPECT_NE(text.find("?race=21&track=1&elim=2&drum=90&draw=first&names=Ada%0ABo%0ACy%0ADee%0A"
+                        "Bartholomew%20Montgomery-Smythe%0A%E6%9D%8E\n"),
               std::string::npos)
         << text;
+    // The results have the long name whole; the board, cut with an ellipsis.
+    EXPECT_NE(text.find("\t" + long_name + "\n"), std::string::npos) << text;
+    runner.app()->race_flow().finale();
+    runner.app()->tree()->run_steps(5 * 60);
+    std::vector<std::string> rows;
+    for (const auto& row : runner.app()->leaderboard()->results()->children())
+        if (auto* iso = row->find_as<engine::Label>(game::Leaderboard::kRowIso))
+            if (!iso->text().empty()) rows.push_back(iso->text());
+    ASSERT_GE(rows.size(), 6u);
+    const auto cut = std::find_if(rows.begin(), rows.end(),
+                                  [](const std::string& r) { return r.rfind("Barth", 0) == 0; });
+    ASSERT_NE(cut, rows.end());
+    EXPECT_LT(cut->size(), long_name.size());
+    EXPECT_EQ(cut->substr(cut->size() - 3), "\u2026") << *cut;
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "Ada"), rows.end());
 }
 
 }  // namespace
