@@ -158,9 +158,16 @@ TEST(NamedField, NeighboursGetDifferentColoursAndCodesStayApartFromFlags) {
 
     // An emoji the player picked stands in for the initials; an unknown one
     // does not.
-    NamedField marked({{"Ada", "\u2605", ""}, {"Bo", "x", ""}});
+    NamedField marked({{"Ada", "\u2605", ""},
+                       {"Bo", "x", ""},
+                       {"Cy Young \u26BD", "", ""},
+                       {"Dee \u26BDx", "", ""},
+                       {"Eve \u2665", "\u2605", ""}});
     EXPECT_EQ(marked.look(0).mark, "\u2605");
     EXPECT_EQ(marked.look(1).mark, "B");
+    EXPECT_EQ(marked.look(2).mark, "\u26BD");  // typed after the name
+    EXPECT_EQ(marked.look(3).mark, "D");       // not one of the emoji
+    EXPECT_EQ(marked.look(4).mark, "\u2605");  // the one picked wins
     // The ink reads on its disc.
     for (std::size_t i = 0; i < NamedField::palette().size(); ++i) {
         const auto look = NamedField::of_names(names).look(i);

@@ -100,7 +100,8 @@ NamedField::Look NamedField::look(std::size_t index) const {
     // of its length.
     look.disc = colours[(index + index / colours.size()) % colours.size()];
     look.ink = luma(look.disc) > 0.6f ? engine::colors::kBlack : engine::colors::kWhite;
-    look.mark = known_emoji(e.emoji) ? e.emoji : initials(e.name);
+    look.mark = known_emoji(e.emoji) ? e.emoji : typed_emoji(e.name);
+    if (look.mark.empty()) look.mark = initials(e.name);
     look.image = e.image;
     return look;
 }
@@ -157,6 +158,13 @@ std::string NamedField::initials(std::string_view name) {
     if (firsts.size() > 1 && cased(firsts.front().front()) && cased(firsts.back().front()))
         append(firsts.back());
     return out;
+}
+
+std::string NamedField::typed_emoji(std::string_view name) {
+    const auto space = name.find_last_of(' ');
+    if (space == std::string_view::npos) return {};
+    const std::string_view last = name.substr(space + 1);
+    return known_emoji(last) ? std::string(last) : std::string();
 }
 
 bool NamedField::known_emoji(std::string_view mark) {

@@ -27,7 +27,8 @@ public:
 
     struct Entry {
         std::string name;
-        std::string emoji;  // one of kEmoji, or empty: the initials
+        // One of kEmoji, or empty: the emoji the name ends with, else the initials.
+        std::string emoji;
         std::string image;  // a disc image in the data folder, or empty
     };
 
@@ -69,6 +70,9 @@ public:
     // case ("李小龙" -> "李"); empty for an empty name.
     static std::string initials(std::string_view name);
     static bool known_emoji(std::string_view mark);
+    // The emoji a name was typed with as its last word ("Ada \u2605"), so
+    // that a player picks a marble's mark as they type the name; empty without.
+    static std::string typed_emoji(std::string_view name);
     // The palette, in the order colours are handed out.
     static const std::vector<engine::Color>& palette();
 
