@@ -103,7 +103,7 @@ void print_ranking_and_summary(const game::GameOptions& options,
 const char* const kRaceUsage =
     "usage: quandrel race [--track ID] [--preset 0-7 | --marbles CODE,CODE,...] [--names FILE]\n"
     "                     [--follow CODE] [--elim N] [--seed N] [--replays N] [--data-dir DIR]\n"
-    "                     [--drum-seconds S] [--draw first|last|N]\n"
+    "                     [--drum-seconds S] [--drum-steps N] [--draw first|last|N]\n"
     "                     [--json] [--window [--pause S] [--frames N] [--screenshot PNG] [--script "
     "FILE]]\n"
     "One whole race, headless (or in a window at real speed), printed lap by lap\n"
@@ -113,8 +113,9 @@ const char* const kRaceUsage =
     "unlocked tracks); --track must then be one of them. --names races the names of\n"
     "FILE (one a line, up to 368), beside the --marbles given; a name's code is the\n"
     "name behind '~', and --follow takes a name or a code. --draw names the marble\n"
-    "of the final ranking the draw picks (the first home, the last or the N-th). With --data-dir "
-    "each replay\n"
+    "of the final ranking the draw picks (the first home, the last or the N-th);\n"
+    "--drum-steps adds single steps of the drum (a shared link's drum=N).\n"
+    "With --data-dir each replay\n"
     "costs one of the folder's hearts and replays never add to them. --drum-seconds\n"
     "turns the drum that long before the race starts, as a player's time in the menus\n"
     "does (0 by default: the drum has not mixed the marbles).\n"
@@ -142,6 +143,7 @@ int run_race(std::vector<std::string> words) {
     const auto seed = args.take_u64("--seed");
     const auto replays = args.take_int("--replays", 0, 1000);
     const auto drum_seconds = args.take_int("--drum-seconds", 0, 600);
+    const auto drum_steps = args.take_int("--drum-steps", 0, 1000000);
     const auto data_dir = args.take("--data-dir");
     const bool json = args.take_flag("--json");
     const bool window = args.take_flag("--window");
@@ -206,6 +208,7 @@ int run_race(std::vector<std::string> words) {
     options.elim_per_lap = static_cast<int>(elim.value_or(20));
     options.replays = static_cast<int>(replays.value_or(0));
     options.drum_seconds = static_cast<int>(drum_seconds.value_or(0));
+    options.drum_steps = static_cast<int>(drum_steps.value_or(0));
     // The game books the race it finishes into the folder given, and only there.
     options.record_history = data_dir.has_value();
     options.seed = seed ? *seed : std::random_device{}();

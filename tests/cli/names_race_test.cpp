@@ -82,6 +82,14 @@ TEST(CommandRaceNames, ANamesFileRacesTheSameLapsTwice) {
     const auto ranked = ranking(first.out);
     ASSERT_EQ(ranked.size(), 12u) << first.out;
     for (const auto& code : ranked) EXPECT_EQ(code.front(), '~') << code;
+
+    // A shared link's drum steps are part of the race: the same again, another than none.
+    Words later = words;
+    later.insert(later.end(), {"--drum-steps", "120"});
+    const Outcome turned = race(later);
+    ASSERT_EQ(turned.rc, 0) << turned.err;
+    EXPECT_EQ(steady(turned.out), steady(race(later).out));
+    EXPECT_NE(ranking(turned.out), ranked);
 }
 
 TEST(CommandRaceNames, NamesRaceBesideFlagsAndAreFollowedByName) {
