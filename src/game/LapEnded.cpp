@@ -196,7 +196,7 @@ std::string LapEnded::results_text() const {
         !ranking.empty() && std::all_of(ranking.begin(), ranking.end(), [](const std::string& c) {
             return NamedField::is_name_code(c);
         });
-    if (names_only && !game()->settings.random_tracks) {
+    if (names_only && race.replayed_by_link && !game()->settings.random_tracks) {
         ShareLink::Race shared;
         for (const auto& e : race.named.entries()) shared.names.push_back(e.name);
         shared.seed = race.seed;

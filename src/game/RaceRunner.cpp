@@ -128,6 +128,7 @@ bool RaceRunner::launch() {
         error_ = "track " + options_.track + " cannot be built: no race without a track";
         return false;
     }
+    a->race().replayed_by_link = true;
     return true;
 }
 

@@ -56,6 +56,12 @@ struct RaceState {
     // that replays a race of names.
     std::uint64_t seed = 0;
     int drum_steps = 0;
+    // Launched the way a link replays a race (the runner, at once after the
+    // drum's steps): only then does the link give the same race. A race
+    // started through the menus did not replay from its seed and drum steps
+    // alone, so it is given no link rather than one showing another draw.
+    // Not persisted.
+    bool replayed_by_link = false;
 
     // The autosave's keys in their order; the bag and the track only with
     // `with_track_bag`.
