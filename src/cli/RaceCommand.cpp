@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -24,11 +25,27 @@
 #include "game/GameOptions.h"
 #include "game/ParticipantPresets.h"
 #include "game/RaceRunner.h"
+#include "game/names/NameList.h"
 #include "platform/DataDir.h"
 #include "platform/VideosFolder.h"
 
 namespace cli {
 namespace {
+
+// The whole of a names file (a list is small: a larger file is not one).
+bool read_names_file(const std::string& path, std::string& text) {
+    constexpr std::uintmax_t kMaxBytes = 1u << 20;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec) ||
+        std::filesystem::file_size(path, ec) > kMaxBytes)
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return !in.bad();
+}
 
 int bad_arguments(const std::string& reason) {
     std::fprintf(stderr, "quandrel race: %s\n", reason.c_str());
@@ -49,15 +66,23 @@ void print_ranking_and_summary(const game::GameOptions& options,
         RaceReport::hundredths(outcome.wall_seconds).c_str(),
         outcome.wall_seconds > 0 ? outcome.sim_seconds / outcome.wall_seconds : 0.0,
         outcome.stalled ? 1 : 0, static_cast<unsigned long long>(options.seed));
+    if (options.draw) {
+        const auto place = options.draw->picked_place(outcome.ranking.size());
+        if (place)
+            std::printf(
+                "draw: %s, place %zu of %zu: %s\n", options.draw->to_text().c_str(), *place,
+                outcome.ranking.size(),
+                std::string(game::NamedField::name_of(outcome.ranking[*place - 1])).c_str());
+    }
 }
 
 }  // namespace
 
 const char* const kRaceUsage =
-    "usage: quandrel race [--track ID] [--preset 0-7 | --marbles CODE,CODE,...]\n"
+    "usage: quandrel race [--track ID] [--preset 0-7 | --marbles CODE,CODE,...] [--names FILE]\n"
     "                     [--follow CODE] [--elim N] [--seed N] [--replays N] [--data-dir DIR]\n"
     "                     [--drum-seconds S | --drum-steps N] [--music-volume V] [--sfx-volume V]\n"
-    "                     [--lap-waits N,N,...]\n"
+    "                     [--lap-waits N,N,...] [--draw first|last|N]\n"
     "                     [--record FILE [--size WxH] [--fps 30|60] [--laps L1-L2 | --finale]]\n"
     "                     [--json] [--window [--pause S] [--frames N] [--screenshot PNG] [--script "
     "FILE]\n"
@@ -66,7 +91,12 @@ const char* const kRaceUsage =
     "(--json: the laps, the ranking and the summary as one JSON document). With\n"
     "--data-dir the finished race is added to that folder's race history.\n"
     "--random-tracks draws each lap's track from --unlocked (or the settings file's\n"
-    "unlocked tracks); --track must then be one of them. With --data-dir each replay\n"
+    "unlocked tracks); --track must then be one of them. --names races the names of\n"
+    "FILE (one a line, up to 368), beside the --marbles given; a name's code is the\n"
+    "name behind '~', and --follow takes a name or a code. --draw names the marble\n"
+    "of the final ranking the draw picks (the first home, the last or the N-th);\n"
+    "--drum-steps adds single steps of the drum (a shared link's drum=N).\n"
+    "With --data-dir each replay\n"
     "costs one of the folder's hearts and replays never add to them. --drum-seconds\n"
     "turns the drum that long before the race starts, as a player's time in the menus\n"
     "does (0 by default: the drum has not mixed the marbles); --drum-steps in steps.\n"
@@ -94,12 +124,14 @@ int run_race(std::vector<std::string> words) {
     const auto unlocked = args.take("--unlocked");
     const auto preset = args.take_int("--preset", 0, 7);
     const auto marbles = args.take("--marbles");
+    const auto names_file = args.take("--names");
+    const auto draw = args.take("--draw");
     const auto follow = args.take("--follow");
     const auto elim = args.take_int("--elim", 1, 10000);
     const auto seed = args.take_u64("--seed");
     const auto replays = args.take_int("--replays", 0, 1000);
     const auto drum_seconds = args.take_int("--drum-seconds", 0, 600);
-    const auto drum_steps = args.take_int("--drum-steps", 0, 600 * 60);
+    const auto drum_steps = args.take_int("--drum-steps", 0, 1000000);
     const auto lap_waits = args.take("--lap-waits");
     const auto music_volume = args.take_int("--music-volume", 0, 100);
     const auto sfx_volume = args.take_int("--sfx-volume", 0, 100);
@@ -119,6 +151,7 @@ int run_race(std::vector<std::string> words) {
     if (clip && (window || script_path))
         return bad_arguments("--record plays off screen: no --window");
     if (preset && marbles) return bad_arguments("give either --preset or --marbles, not both");
+    if (preset && names_file) return bad_arguments("give either --preset or --names, not both");
     if (!window && (frames || screenshot || (pause && !clip) || script_path || width || height))
         return bad_arguments(
             "--frames, --screenshot, --pause, --script, --width and --height need --window");
@@ -166,6 +199,11 @@ int run_race(std::vector<std::string> words) {
             options.track = list.front();
         }
     }
+    if (draw) {
+        options.draw = game::DrawRule::parse(*draw);
+        if (!options.draw)
+            return bad_arguments("--draw wants first, last or a place from 1, not '" + *draw + "'");
+    }
     options.elim_per_lap = static_cast<int>(elim.value_or(20));
     options.replays = static_cast<int>(replays.value_or(0));
     options.drum_seconds = static_cast<int>(drum_seconds.value_or(0));
@@ -184,9 +222,24 @@ int run_race(std::vector<std::string> words) {
     // The game books the race it finishes into the folder given, and only there.
     options.record_history = data_dir.has_value();
     options.seed = seed ? *seed : std::random_device{}();
-    if (marbles) {
-        options.participants = marble_list(res, *marbles, presets);
-        if (options.participants.empty()) return bad_arguments("--marbles lists no code");
+    if (names_file) {
+        std::string text;
+        if (!read_names_file(*names_file, text))
+            return bad_arguments("--names: cannot read '" + *names_file + "'");
+        const game::NameList list = game::NameList::parse(text);
+        for (const auto& note : list.describe_notes())
+            std::fprintf(stderr, "quandrel race: %s: %s\n", names_file->c_str(), note.c_str());
+        if (list.names().empty())
+            return bad_arguments("--names: '" + *names_file + "' holds no name");
+        options.named = game::NamedField::of_names(list.names());
+    }
+    if (marbles || names_file) {
+        if (marbles) {
+            options.participants = marble_list(res, *marbles, presets);
+            if (options.participants.empty()) return bad_arguments("--marbles lists no code");
+        }
+        const auto codes = options.named.codes();
+        options.participants.insert(options.participants.end(), codes.begin(), codes.end());
     } else {
         options.participants = presets.preset_codes(static_cast<int>(preset.value_or(0)));
         if (options.participants.empty())
@@ -195,6 +248,10 @@ int run_race(std::vector<std::string> words) {
     }
     options.follow = follow ? std::optional<std::string>(*follow)
                             : std::optional<std::string>(options.participants.front());
+    // A name of the list is followed by its name as well as by its code.
+    if (follow && !game::NamedField::is_name_code(*follow) &&
+        options.named.find(game::NamedField::code_of(*follow)))
+        options.follow = game::NamedField::code_of(*follow);
 
     // Refused before the data folder is touched: a refused race writes nothing.
     if (const std::string problem = game::RaceRunner::check(options, res); !problem.empty())

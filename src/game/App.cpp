@@ -39,6 +39,7 @@
 #include "game/SceneRaceWorld.h"
 #include "game/ServicesConfig.h"
 #include "game/TakesGameContext.h"
+#include "game/names/NamedMarbles.h"
 #include "game/ui/ModeSettings.h"
 #include "game/ui/Options.h"
 #include "game/ui/Texts.h"
@@ -141,6 +142,8 @@ void App::start_up() {
     }
     seed_ = seed;
     rng_.set_seed(seed);
+    seed_ = seed;
+    started_at_step_ = tree() ? tree()->steps() : 0;
     if (tree()) tree()->random().set_seed(seed ^ 0x9E3779B97F4A7C15ull);
 
     // Settings (the language tables are loaded on entering the tree).
@@ -187,7 +190,7 @@ void App::add_highlight(engine::PhysicsBody* marble) {
         made->take_game_context(context_);
         tag = add(std::move(made));
     }
-    tag->follow(marble, race_rules::marble_code(marble->scene_path()));
+    tag->follow(marble, CountryMarble::code_of(*marble));
 }
 
 MarbleTag* App::marble_tag() const {
@@ -209,10 +212,20 @@ void App::spawn_marbles() {
     }
 }
 
+std::uint64_t App::steps_since_start_up() const {
+    return tree() ? tree()->steps() - started_at_step_ : 0;
+}
+
+std::unique_ptr<engine::PhysicsBody> App::create_marble(const std::string& code) {
+    if (NamedField::is_name_code(code))
+        return NamedMarbles::create(tree()->resources(), race_.named, code);
+    return Catalogue::create_marble(tree()->resources(), code);
+}
+
 engine::Task App::spawn_marbles_continue_race() {
     const std::vector<std::string> order = race_.current_lap_order;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        auto marble = Catalogue::create_marble(tree()->resources(), order[i]);
+        auto marble = create_marble(order[i]);
         if (!marble) continue;
         // In the first lap no marble has a place yet to compare with.
         if (auto* cm = dynamic_cast<CountryMarble*>(marble.get()); cm && race_.current_lap > 1)
@@ -231,7 +244,7 @@ engine::Task App::spawn_marbles_end_race() {
     race_model_->show_finale();
     const std::vector<std::string> ranking = race_.final_results;
     for (std::size_t i = 0; i < ranking.size(); ++i) {
-        auto marble = Catalogue::create_marble(tree()->resources(), ranking[i]);
+        auto marble = create_marble(ranking[i]);
         if (!marble) continue;
         std::string flag;
         if (auto* rect = marble->find_as<engine::Sprite>(CountryMarble::kFlag))

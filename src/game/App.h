@@ -121,6 +121,9 @@ public:
     // Makes clips of this scene's race; the front end's, null without one.
     ClipMaker* clip_maker() const override { return clip_maker_; }
     void set_clip_maker(ClipMaker* maker) { clip_maker_ = maker; }
+    // The world steps since start-up (the drum turns every one): with the
+    // seed, what replays a race launched now from a link.
+    std::uint64_t steps_since_start_up() const;
     // The parts as the scene's nodes are handed them.
     const GameContext& context() const { return context_; }
     engine::Node& world() override { return *this; }
@@ -145,6 +148,9 @@ public:
     MarbleTag* marble_tag() const;
     // Drops every country marble of the catalogue into the mixer.
     void spawn_marbles();
+    // A new marble body for a flag's code or a name of the race's field
+    // (nullptr when the code has neither).
+    std::unique_ptr<engine::PhysicsBody> create_marble(const std::string& code);
     // A continued race: its marbles into the tunnel, in last lap's order.
     engine::Task spawn_marbles_continue_race();
     // Time between two rows of the final ranking poured onto the board, s.
@@ -267,6 +273,7 @@ private:
     std::uint64_t seed_ = 0;
     std::uint64_t scene_steps_ = 0;
     ClipMaker* clip_maker_ = nullptr;
+    std::uint64_t started_at_step_ = 0;
     bool started_up_ = false;
     // Last: it refers to the parts above.
     const GameContext context_;

@@ -27,11 +27,30 @@ void CountryMarble::give_standard_values() {
 }
 
 std::string CountryMarble::code() const {
-    return race_rules::marble_code(scene_path());
+    return own_code_.empty() ? race_rules::marble_code(scene_path()) : own_code_;
+}
+
+void CountryMarble::race_as(std::string code) {
+    own_code_ = std::move(code);
+    set_processing(find(kMark) != nullptr);
+}
+
+std::string CountryMarble::code_of(const engine::Node& marble) {
+    if (const auto* m = dynamic_cast<const CountryMarble*>(&marble)) return m->code();
+    return race_rules::marble_code(marble.scene_path());
+}
+
+bool CountryMarble::races(const engine::Node& marble) {
+    if (const auto* m = dynamic_cast<const CountryMarble*>(&marble)) return m->in_race();
+    return race_rules::is_marble_scene_path(marble.scene_path());
 }
 
 bool CountryMarble::in_race() const {
-    return race_rules::is_marble_scene_path(scene_path());
+    return !own_code_.empty() || race_rules::is_marble_scene_path(scene_path());
+}
+
+void CountryMarble::process(double /*dt*/) {
+    if (auto* mark = find_as<engine::Node2D>(kMark)) mark->set_rotation(-rotation());
 }
 
 std::string CountryMarble::flag_texture() const {

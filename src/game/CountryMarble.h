@@ -35,8 +35,16 @@ public:
     // them on the way), for a marble sent back to a start.
     void give_standard_values();
 
-    // The marble code of this body: its scene file's base name ("FRA").
+    // The marble code of this body: its scene file's base name ("FRA"), or
+    // the code it was given to race as (a name's marble).
     std::string code() const override;
+    // Races as `code` whatever its scene; its mark (when it has one) is then
+    // kept upright, so that the initials stay readable as it rolls.
+    void race_as(std::string code);
+    // The code of a marble node (a body without the behaviour: its scene's
+    // base name), and whether it runs in the race.
+    static std::string code_of(const engine::Node& marble);
+    static bool races(const engine::Node& marble);
 
     // A body made from a marble scene runs in the race.
     bool in_race() const override;
@@ -46,15 +54,21 @@ public:
     void leave_race() override { queue_free(); }
 
     void integrate_forces(double dt) override;
+    void process(double dt) override;
 
     // The marble's shape and its flag sprite, by path from the marble: the
     // race's highlight and the board reach them on marbles not yet in a tree.
     static constexpr char kShape[] = "ColShape";
     static constexpr char kFlag[] = "ColShape/S_Rectangle";
+    // A name's marble: its disc, its image and its initials or emoji.
+    static constexpr char kDisc[] = "ColShape/Disc";
+    static constexpr char kImage[] = "ColShape/S_Round";
+    static constexpr char kMark[] = "ColShape/Mark";
 
 private:
     engine::Child<engine::CollisionShape> col_shape_{this, kShape};
     engine::Child<engine::Sprite> flag_{this, kFlag};
+    std::string own_code_;
 };
 
 }  // namespace game

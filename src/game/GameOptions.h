@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/LapRescue.h"
+#include "game/names/DrawRule.h"
+#include "game/names/NamedField.h"
 
 namespace game {
 
@@ -19,7 +21,13 @@ struct GameOptions {
     bool random_tracks = false;
     std::vector<std::string> unlocked_tracks;
     std::vector<std::string> participants;  // marble codes
-    std::optional<std::string> follow;      // the followed marble's code
+    // The names among them (their codes in participants) and the saved list
+    // they came from, if any.
+    NamedField named;
+    std::string named_list;
+    // A draw: the place the finale announces.
+    std::optional<DrawRule> draw;
+    std::optional<std::string> follow;  // the followed marble's code
     int elim_per_lap = 20;
     std::uint64_t seed = 1;
     int replays = 0;

@@ -35,6 +35,7 @@
 #include "game/ui/LockedTrackInfo.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/ModeSettings.h"
+#include "game/ui/NamesTab.h"
 #include "game/ui/Options.h"
 #include "game/ui/PassingNote.h"
 #include "game/ui/PauseMenu.h"
@@ -86,6 +87,7 @@ void register_game_types(engine::NodeRegistry& registry) {
     registry.add<RaceCamera>("RaceCamera");
     registry.add<Rewarded>("Rewarded");
     registry.add<SelectCountry>("SelectCountry");
+    registry.add<NamesTab>("NamesTab");
     registry.add<SelectTrack>("SelectTrack");
     registry.add<Shop>("Shop");
     registry.add<Track_1>("Track_1");

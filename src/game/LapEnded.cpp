@@ -18,6 +18,8 @@
 #include "game/RaceFlow.h"
 #include "game/RaceRules.h"
 #include "game/RaceState.h"
+#include "game/names/NamedField.h"
+#include "game/names/ShareLink.h"
 #include "game/tracks/Track.h"
 #include "game/ui/MarbleNames.h"
 #include "game/ui/Shop.h"
@@ -145,6 +147,7 @@ void LapEnded::menu() {
     if (b_copy_results_) b_copy_results_->set_text(tr("LAP_COPY"));
     const bool rewarded = flow.finale();
     show_final_place();
+    show_draw_winner();
     if (rewarded) show_reward();
 }
 
@@ -160,6 +163,18 @@ void LapEnded::show_final_place() {
     l_eliminated_->set_visible(true);
 }
 
+void LapEnded::show_draw_winner() {
+    if (!game() || !l_draw_winner_) return;
+    const RaceState& race = game()->race;
+    if (!race.draw) return;
+    const std::string code = race.draw->winner(race.final_results);
+    if (code.empty()) return;
+    std::string text = tr("DRAW_WINNER");
+    replace_all(text, "{name}", std::string(NamedField::name_of(code)));
+    l_draw_winner_->set_text(text);
+    l_draw_winner_->set_visible(true);
+}
+
 void LapEnded::menu2() {
     reload_game();
 }
@@ -170,7 +185,28 @@ std::string LapEnded::results_text() const {
     std::string text;
     const std::vector<std::string>& ranking = game()->race.final_results;
     for (std::size_t i = 0; i < ranking.size(); ++i)
-        text += std::to_string(i + 1) + '\t' + ranking[i] + '\t' + names.of(ranking[i]) + '\n';
+        text += std::to_string(i + 1) + '\t' +
+                (NamedField::is_name_code(ranking[i]) ? std::string(NamedField::name_of(ranking[i]))
+                                                      : ranking[i] + '\t' + names.of(ranking[i])) +
+                '\n';
+    // A race of names alone, on one track, is shared by the link that
+    // replays it in the browser build.
+    const RaceState& race = game()->race;
+    const bool names_only =
+        !ranking.empty() && std::all_of(ranking.begin(), ranking.end(), [](const std::string& c) {
+            return NamedField::is_name_code(c);
+        });
+    if (names_only && race.replayed_by_link && !game()->settings.random_tracks) {
+        ShareLink::Race shared;
+        for (const auto& e : race.named.entries()) shared.names.push_back(e.name);
+        shared.seed = race.seed;
+        shared.track = race.current_track_id;
+        shared.elim_per_lap = game()->settings.elim_per_lap;
+        shared.drum_steps = race.drum_steps;
+        shared.draw = race.draw;
+        if (const auto query = ShareLink::query(shared))
+            text += tr("NAMES_LINK") + " " + *query + '\n';
+    }
     return text;
 }
 

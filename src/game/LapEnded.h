@@ -55,6 +55,8 @@ private:
     void show_race_end();
     // In the finale: "Your marble: 4th of 44" when the followed marble is ranked.
     void show_final_place();
+    // A draw's finale: the marble its rule picks, announced large.
+    void show_draw_winner();
 
     engine::Child<engine::Control> lap_options_{this, "LapOptions"};
     engine::Child<engine::Button> b_next_lap_{this, "LapOptions/B_NextLap"};
@@ -64,6 +66,7 @@ private:
     engine::Child<engine::Control> reward_{this, "Reward"};
     engine::Child<engine::Button> b_menu2_{this, "B_Menu2"};
     engine::Child<engine::Button> b_copy_results_{this, "LapOptions/B_CopyResults"};
+    engine::Child<engine::Label> l_draw_winner_{this, "L_DrawWinner"};
     RaceModel::Connections model_links_;
 };
 

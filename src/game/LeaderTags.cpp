@@ -56,7 +56,7 @@ void LeaderTags::refresh() {
         std::vector<std::pair<float, engine::PhysicsBody*>> near;
         for (engine::PhysicsBody* m : marbles) {
             const engine::Vec2 at = m->global_position();
-            if (at.y > tunnel_top || race_rules::marble_code(m->scene_path()) == followed) continue;
+            if (at.y > tunnel_top || CountryMarble::code_of(*m) == followed) continue;
             float d = std::numeric_limits<float>::max();
             for (const engine::Area* a : areas) d = std::min(d, SlowMotionCue::distance_to(*a, at));
             near.emplace_back(d, m);
@@ -68,7 +68,7 @@ void LeaderTags::refresh() {
     }
     for (std::size_t i = 0; i < tags_.size(); ++i) {
         if (i < leaders.size())
-            tags_[i]->follow(leaders[i], race_rules::marble_code(leaders[i]->scene_path()));
+            tags_[i]->follow(leaders[i], CountryMarble::code_of(*leaders[i]));
         else
             tags_[i]->follow(nullptr, "");
     }

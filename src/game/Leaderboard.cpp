@@ -15,6 +15,7 @@
 #include "game/RaceModel.h"
 #include "game/RaceRules.h"
 #include "game/RaceState.h"
+#include "game/ui/FittedText.h"
 
 namespace game {
 
@@ -215,6 +216,26 @@ engine::Color Leaderboard::border_color() const {
     return p_spots_left_ ? p_spots_left_->border_color() : engine::Color{};
 }
 
+void Leaderboard::show_marble(engine::TextureRect* flag_rect, engine::Label* label,
+                              const std::string& flag, const std::string& code) const {
+    const auto look = game() ? game()->race.named.look_of(code) : std::nullopt;
+    if (flag_rect) {
+        flag_rect->texture = look ? name_disc_texture : flag;
+        flag_rect->set_modulate(look ? look->disc : white);
+    }
+    if (!label) return;
+    // A name is cut to the label with an ellipsis; the results have it whole.
+    if (look) {
+        // A row not laid out yet has no size: it is cut to the width it will get.
+        const engine::Vec2 least = label->custom_minimum_size();
+        if (label->size().x < least.x)
+            label->set_size({least.x, std::max(label->size().y, least.y)});
+        label->set_text(FittedText::cut_to_fit(*label, std::string(NamedField::name_of(code))));
+    } else {
+        label->set_text(code);
+    }
+}
+
 void Leaderboard::add_result(int position, const std::string& flag, const std::string& code,
                              const std::string& trend, bool blank) {
     if (!results_) return;
@@ -238,8 +259,10 @@ void Leaderboard::add_result(int position, const std::string& flag, const std::s
                                                                                            : red;
             pos->set_modulate(tint);
         }
-        if (auto* tr_flag = row->find_as<engine::TextureRect>(kRowFlag)) tr_flag->texture = flag;
-        if (auto* iso = row->find_as<engine::Label>(kRowIso)) iso->set_text(code);
+        if (auto* iso = row->find_as<engine::Label>(kRowIso); iso && NamedField::is_name_code(code))
+            iso->set_font_size(name_font_size);
+        show_marble(row->find_as<engine::TextureRect>(kRowFlag),
+                    row->find_as<engine::Label>(kRowIso), flag, code);
         if (auto* tri = row->find_as<engine::TextureRect>(kRowTriangle)) {
             if (medals) {
                 const char* medal = position == 1   ? gold_medal_texture
@@ -268,12 +291,10 @@ void Leaderboard::add_result(int position, const std::string& flag, const std::s
         if (!followed.empty() && code == followed) {
             if (auto* iso = row->find_as<engine::Label>(kRowIso)) iso->set_modulate(followed_tint);
             if (you_position_) you_position_->set_text(std::to_string(position) + ".");
-            if (you_flag_) you_flag_->texture = flag;
-            if (you_iso_) you_iso_->set_text(code);
+            show_marble(you_flag_, you_iso_, flag, code);
         }
         if (!medals) {
-            if (printer_flag_) printer_flag_->texture = flag;
-            if (printer_iso_) printer_iso_->set_text(code);
+            show_marble(printer_flag_, printer_iso_, flag, code);
         }
     }
     const bool is_followed = !blank && game() && game()->settings.sel_country_iso == code;

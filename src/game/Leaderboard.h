@@ -31,6 +31,10 @@ class Leaderboard : public engine::Node2D, public TakesGameContext {
 public:
     // Row scene and textures.
     static constexpr const char* result_scene = "scenes/ui/Result.scene";
+    // A name's marble on the board: this disc in its colour, its name smaller
+    // than a code so that more of it shows.
+    static constexpr const char* name_disc_texture = "textures/objects/name-disc.png";
+    static constexpr int name_font_size = 22;
     static constexpr const char* up_triangle_texture = "textures/objects/up-triangle.png";
     static constexpr const char* right_triangle_texture = "textures/objects/right-triangle.png";
     // The children of a row (result_scene) that filling the list looks up
@@ -117,6 +121,11 @@ public:
     void physics_process(double dt) override;
 
 private:
+    // A marble's flag (a name's disc in its colour) and its code (a name cut
+    // to the label) into a row's parts.
+    void show_marble(engine::TextureRect* flag_rect, engine::Label* label, const std::string& flag,
+                     const std::string& code) const;
+
     bool on_list_input(const engine::PointerEvent& ev);
     // The pinned row shown exactly while the followed marble's row is out of view.
     void update_pinned_row();

@@ -11,6 +11,7 @@
 #include "engine/render/Label2D.h"
 #include "engine/render/Line2D.h"
 #include "game/GameRoot.h"
+#include "game/names/NamedField.h"
 
 namespace game {
 namespace {
@@ -61,14 +62,15 @@ void MarbleTag::ready() {
 
 void MarbleTag::follow(engine::PhysicsBody* marble, const std::string& code) {
     target_ = marble;
-    if (label_) label_->set_text(code);
+    code_ = code;
+    // A name's marble is tagged with its name, a flag's with its code.
+    if (label_) label_->set_text(std::string(NamedField::name_of(code)));
     zoom_ = 0;  // sized again for the new marble
     process(0);
 }
 
 const std::string& MarbleTag::code() const {
-    static const std::string none;
-    return label_ ? label_->text() : none;
+    return code_;
 }
 
 float MarbleTag::marble_radius() const {

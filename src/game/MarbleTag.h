@@ -62,6 +62,7 @@ private:
     engine::Line2D* shade_ = nullptr;  // a dark ring under the bright one
     engine::Line2D* ring_ = nullptr;
     engine::Label2D* label_ = nullptr;
+    std::string code_;  // of the marble followed
     float ring_radius_ = kMinRingRadius;
     float zoom_ = 0;
 };

@@ -11,12 +11,14 @@
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/Control.h"
 #include "game/App.h"
+#include "game/CountryMarble.h"
 #include "game/HistoryRecorder.h"
 #include "game/Leaderboard.h"
 #include "game/MapTemplate.h"
 #include "game/Mixer.h"
 #include "game/RaceEntrant.h"
 #include "game/RaceRules.h"
+#include "game/names/NamedMarbles.h"
 #include "game/ui/PlayOptions.h"
 #include "game/ui/SelectTrack.h"
 #include "game/ui/UiLayer.h"
@@ -42,7 +44,7 @@ void enter_race_mode(App& app) {
 // A new marble for `code` added to the app's Marbles at a world position;
 // nullptr when the code has no scene.
 engine::PhysicsBody* add_marble(App& app, const std::string& code, engine::Vec2 at) {
-    auto body = Catalogue::create_marble(app.tree()->resources(), code);
+    auto body = app.create_marble(code);
     if (!body || !app.marbles()) return nullptr;
     auto* raw = app.marbles()->add(std::move(body));
     raw->set_global_position(at);
@@ -121,7 +123,7 @@ bool RaceFlow::launch(const std::vector<std::string>& codes) {
     const std::unordered_set<std::string> chosen(codes.begin(), codes.end());
     if (app_.marbles())
         for (const auto& child : app_.marbles()->children())
-            if (!chosen.contains(race_rules::marble_code(child->scene_path()))) child->queue_free();
+            if (!chosen.contains(CountryMarble::code_of(*child))) child->queue_free();
 
     // Subdivision participants join the mixer now.
     for (const auto& code : codes) {
@@ -135,13 +137,27 @@ bool RaceFlow::launch(const std::vector<std::string>& codes) {
         app_.marbles()->add_child(std::move(marble));
     }
 
+    // Names join it too, each at the spot of the packaged marble of its place.
+    const NamedField& named = app_.race().named;
+    for (std::size_t i = 0; i < named.size() && app_.marbles(); ++i) {
+        const std::string code = NamedField::code_of(named.entries()[i].name);
+        if (!chosen.contains(code)) continue;
+        auto marble = app_.create_marble(code);
+        if (!marble) continue;
+        const double dx = app_.rng().randf_range(-10, 10);
+        const double dy = app_.rng().randf_range(-10, 10);
+        const engine::Vec2 p =
+            NamedMarbles::drum_spot(app_.tree()->resources(), app_.catalogue(), i);
+        marble->set_position({p.x + static_cast<float>(dx), p.y + static_cast<float>(dy)});
+        app_.marbles()->add_child(std::move(marble));
+    }
+
     add_track(std::move(track));
 
     if (app_.settings().highlight_country && app_.settings().sel_country_iso && app_.marbles()) {
         for (const auto& child : app_.marbles()->children()) {
             if (child->is_queued_for_deletion()) continue;
-            if (race_rules::marble_code(child->scene_path()) != *app_.settings().sel_country_iso)
-                continue;
+            if (CountryMarble::code_of(*child) != *app_.settings().sel_country_iso) continue;
             if (auto* body = dynamic_cast<engine::PhysicsBody*>(child.get())) {
                 app_.add_highlight(body);
                 break;
@@ -168,10 +184,11 @@ bool RaceFlow::launch(const std::vector<std::string>& codes) {
     race.current_lap_order.clear();
     if (app_.marbles())
         for (const auto& child : app_.marbles()->children())
-            if (!child->is_queued_for_deletion() &&
-                race_rules::is_marble_scene_path(child->scene_path()))
-                race.current_lap_order.push_back(race_rules::marble_code(child->scene_path()));
+            if (!child->is_queued_for_deletion() && CountryMarble::races(*child))
+                race.current_lap_order.push_back(CountryMarble::code_of(*child));
     race.current_track_id = app_.settings().sel_track_id;
+    race.seed = app_.seed();
+    race.drum_steps = static_cast<int>(app_.steps_since_start_up());
     app_.watch_clock().set_speed(1);
     enter(Stage::LapRunning);
     app_.autosave();

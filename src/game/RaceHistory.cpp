@@ -19,6 +19,8 @@
 #include "game/Championship.h"
 #include "game/ParticipantPresets.h"
 #include "game/RaceFlow.h"
+#include "game/names/NameList.h"
+#include "game/names/NamedField.h"
 
 namespace game {
 namespace {
@@ -266,7 +268,7 @@ void RaceHistory::add(const Finished& finished) {
         races_.erase(races_.begin(), races_.end() - static_cast<std::ptrdiff_t>(kMaxRaces));
     for (std::size_t i = 0; i < finished.ranking.size(); ++i) {
         const std::string& code = finished.ranking[i];
-        if (!marble(code) && marbles_.size() >= kMaxMarbles) continue;
+        if (!marble(code) && rows_of_kind(code) >= row_limit(code)) continue;
         Marble& m = row(code);
         const int place = static_cast<int>(i) + 1;
         m.races += 1;
@@ -432,9 +434,8 @@ bool RaceHistory::parse(std::string_view text, const KnownCode& known, Reading* 
     }
     if (const auto marbles = j.find("marbles"); marbles != j.end() && marbles->is_array()) {
         for (const auto& row_json : *marbles) {
-            if (marbles_.size() >= kMaxMarbles) break;
             auto m = read_marble(row_json, known);
-            if (m && !marble(m->code))
+            if (m && !marble(m->code) && rows_of_kind(m->code) < row_limit(m->code))
                 marbles_.push_back(std::move(*m));
             else
                 ++r.dropped;
@@ -553,6 +554,17 @@ std::string RaceHistory::default_path(const engine::Resources& resources) {
     return resources.user_path(kFileName);
 }
 
+std::size_t RaceHistory::rows_of_kind(std::string_view code) const {
+    const bool named = NamedField::is_name_code(code);
+    return static_cast<std::size_t>(std::count_if(
+        marbles_.begin(), marbles_.end(),
+        [named](const Marble& m) { return NamedField::is_name_code(m.code) == named; }));
+}
+
+std::size_t RaceHistory::row_limit(std::string_view code) {
+    return NamedField::is_name_code(code) ? kMaxNamedMarbles : kMaxMarbles;
+}
+
 RaceHistory::KnownCode RaceHistory::packaged_marbles(const engine::Resources& res) {
     auto codes = std::make_shared<std::unordered_set<std::string>>();
     const auto presets = ParticipantPresets::load(res);
@@ -560,7 +572,10 @@ RaceHistory::KnownCode RaceHistory::packaged_marbles(const engine::Resources& re
     for (const std::string& folder : res.list_dir("scenes/states"))
         for (const std::string& f : res.list_dir("scenes/states/" + folder))
             if (f.ends_with(".scene")) codes->insert(f.substr(0, f.size() - 6));
-    return [codes](std::string_view code) { return codes->contains(std::string(code)); };
+    // A name's marble is known by its code alone: any name a list can hold.
+    return [codes](std::string_view code) {
+        return codes->contains(std::string(code)) || NameList::holds_name_code(code);
+    };
 }
 
 std::string RaceHistory::now_utc() {

@@ -34,6 +34,9 @@ public:
     static constexpr std::size_t kMaxRaces = 500;
     // Every packaged marble: 256 countries and 112 subdivisions.
     static constexpr std::size_t kMaxMarbles = 368;
+    // Names' marbles have rows of their own beside the flags': the lists a
+    // player races over time.
+    static constexpr std::size_t kMaxNamedMarbles = 4 * kMaxMarbles;
     // A full file is about 200 KB; anything far beyond is not ours.
     static constexpr std::size_t kMaxFileBytes = 4u << 20;
     static constexpr const char* kFileName = "history.json";
@@ -177,6 +180,10 @@ public:
     static std::string now_utc();
 
 private:
+    // The rows of flags, or of names, as `code` is one; and how many there may be.
+    std::size_t rows_of_kind(std::string_view code) const;
+    static std::size_t row_limit(std::string_view code);
+
     Marble& row(std::string_view code);
     // Under the folder's lock: reads the file, lets `change` add to it, writes it back.
     static engine::WriteResult update(const std::string& path, const KnownCode& known,

@@ -20,6 +20,7 @@
 #include "game/RaceFlow.h"
 #include "game/RaceModel.h"
 #include "game/ui/ClipOffer.h"
+#include "game/names/NameList.h"
 
 namespace game {
 namespace {
@@ -47,15 +48,28 @@ App* RaceRunner::app() const {
 
 std::string RaceRunner::check(const GameOptions& options, const engine::Resources& res) {
     if (options.participants.empty()) return "no participants";
-    for (const auto& code : options.participants)
+    // A field is at most as large as the packaged one, names and flags together.
+    if (options.participants.size() > NameList::kMaxNames)
+        return std::to_string(options.participants.size()) +
+               " marbles are more than a race holds (" + std::to_string(NameList::kMaxNames) + ")";
+    for (const auto& code : options.participants) {
+        if (NamedField::is_name_code(code)) {
+            if (!options.named.find(code))
+                return "the name '" + std::string(NamedField::name_of(code)) +
+                       "' is not in the list of names";
+            continue;
+        }
         if (!Catalogue::marble_scene_path(res, code))
             return "no marble scene for code '" + code + "'";
+    }
     if (!Catalogue::track_exists(res, options.track)) return "no track '" + options.track + "'";
     for (const auto& id : options.unlocked_tracks)
         if (!Catalogue::track_exists(res, id)) return "no track '" + id + "' to unlock";
     if (options.follow && std::find(options.participants.begin(), options.participants.end(),
                                     *options.follow) == options.participants.end())
         return "the followed marble '" + *options.follow + "' is not a participant";
+    if (options.draw && !options.draw->picked_place(options.participants.size()))
+        return "a draw of place " + options.draw->to_text() + " needs as many marbles";
     if (options.elim_per_lap < 1) return "at least one marble must be eliminated per lap";
     // The marble selection lets a race go on only with at least elim_per_lap
     // marbles, and at least 2.
@@ -111,11 +125,15 @@ bool RaceRunner::launch() {
         static_cast<std::uint64_t>(options_.drum_seconds) * engine::SceneTree::kStepsPerSecond +
         options_.drum_steps;
     for (std::uint64_t k = 0; k < drum_steps; ++k) tree_->step();
+    a->race().named = options_.named;
+    a->race().named_list = options_.named_list;
+    a->race().draw = options_.draw;
     a->race_flow().set_participants(static_cast<int>(options_.participants.size()));
     if (!a->race_flow().launch(options_.participants)) {
         error_ = "track " + options_.track + " cannot be built: no race without a track";
         return false;
     }
+    a->race().replayed_by_link = true;
     return true;
 }
 

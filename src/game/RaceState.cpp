@@ -1,6 +1,7 @@
 #include "game/RaceState.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <numeric>
 #include <unordered_set>
@@ -64,6 +65,10 @@ public:
         if (!file_.has_section_key(engine::ConfigFile::kSettingsSection, key)) return std::nullopt;
         return list(key);
     }
+    std::optional<std::vector<std::vector<std::string>>> optional_lists(const char* key) {
+        if (!file_.has_section_key(engine::ConfigFile::kSettingsSection, key)) return std::nullopt;
+        return lists(key);
+    }
     std::optional<int> optional_int_clamped(const char* key, int lo, int hi) {
         if (!file_.has_section_key(engine::ConfigFile::kSettingsSection, key)) return std::nullopt;
         return int_clamped(key, lo, hi);
@@ -108,8 +113,11 @@ std::string inconsistency(const RaceState& r, const engine::Resources& resources
     if (eliminated + r.current_lap_order.size() != static_cast<std::size_t>(r.num_countries))
         return "the marbles left and eliminated are not the marbles that started";
     std::unordered_set<std::string> seen;
-    auto known = [&seen, &resources](const std::string& code) {
-        return Catalogue::marble_scene_path(resources, code) && seen.insert(code).second;
+    auto known = [&seen, &resources, &r](const std::string& code) {
+        const bool exists = NamedField::is_name_code(code)
+                                ? r.named.find(code) != nullptr
+                                : Catalogue::marble_scene_path(resources, code).has_value();
+        return exists && seen.insert(code).second;
     };
     for (const auto& code : r.current_lap_order)
         if (!known(code)) return "marble '" + code + "' is unknown or twice in the race";
@@ -143,6 +151,27 @@ std::optional<RaceState> RaceState::read_saved(const engine::ConfigFile& file,
     auto track_ids = in.optional_list("track_ids");
     auto current_track_id = in.optional_string("current_track_id");
     r.watch_speed = in.optional_int_clamped("watch_speed", 1, 8).value_or(1);
+    if (auto named = in.optional_lists("named_marbles")) {
+        for (auto& entry : *named) {
+            if (entry.size() != 3) {
+                in.fail("named_marbles holds an entry that is not [name, emoji, image]");
+                break;
+            }
+            r.named.entries().push_back(
+                {std::move(entry[0]), std::move(entry[1]), std::move(entry[2])});
+        }
+    }
+    r.named_list = in.optional_string("named_list").value_or("");
+    if (!r.named.empty()) {
+        r.drum_steps = in.optional_int_clamped("drum_steps", 0, kIntMax).value_or(0);
+        if (auto seed = in.optional_string("race_seed")) {
+            r.seed = std::strtoull(seed->c_str(), nullptr, 10);
+        }
+    }
+    if (auto rule = in.optional_string("draw_rule")) {
+        r.draw = DrawRule::parse(*rule);
+        if (!r.draw) in.fail("draw_rule is not first, last or a place");
+    }
     std::string problem = in.problem();
     if (problem.empty()) problem = inconsistency(r, resources);
     if (!problem.empty()) {
@@ -177,6 +206,16 @@ std::vector<std::pair<std::string, Variant>> RaceState::saved_keys(const ProbeCo
         {"http_req_success", probe.answered},
         {"watch_speed", watch_speed},
     };
+    if (!named.empty()) {
+        std::vector<std::vector<std::string>> entries;
+        for (const auto& e : named.entries()) entries.push_back({e.name, e.emoji, e.image});
+        out.emplace_back("named_marbles", entries);
+        out.emplace_back("named_list", named_list);
+        out.emplace_back("drum_steps", drum_steps);
+        // As text: a seed may be past the file's integer range.
+        out.emplace_back("race_seed", std::to_string(seed));
+    }
+    if (draw) out.emplace_back("draw_rule", draw->to_text());
     if (with_track_bag) {
         out.emplace_back("track_ids", track_ids);
         out.emplace_back("current_track_id", current_track_id);

@@ -7,6 +7,8 @@
 
 #include "engine/settings/Variant.h"
 #include "game/ProbeCounts.h"
+#include "game/names/DrawRule.h"
+#include "game/names/NamedField.h"
 
 namespace engine {
 class ConfigFile;
@@ -43,6 +45,23 @@ struct RaceState {
     // The speed the race is watched at (a new race starts at 1x); files
     // from before it was kept continue at 1x.
     int watch_speed = 1;
+    // The names that race beside (or instead of) the flags, with their looks,
+    // and the saved list they came from ("" for a list typed for this race).
+    // Saved only when there are names; files without them race flags.
+    NamedField named;
+    std::string named_list;
+    // A draw: the place of the final ranking the finale announces.
+    std::optional<DrawRule> draw;
+    // The race's seed and the drum's steps before its launch, for the link
+    // that replays a race of names.
+    std::uint64_t seed = 0;
+    int drum_steps = 0;
+    // Launched the way a link replays a race (the runner, at once after the
+    // drum's steps): only then does the link give the same race. A race
+    // started through the menus did not replay from its seed and drum steps
+    // alone, so it is given no link rather than one showing another draw.
+    // Not persisted.
+    bool replayed_by_link = false;
 
     // The autosave's keys in their order; the bag and the track only with
     // `with_track_bag`.
@@ -55,6 +74,7 @@ struct RaceState {
     // the running lap's marbles as many as are left, and those left plus
     // those eliminated as many as started. Counts that do not shape the race
     // (player_result, the probe counts) are clamped into range instead.
+    // A name's code stands only when the saved names hold it.
     // Track ids without a scene are dropped from the bag. The probe counts
     // go to `probe` when given.
     static std::optional<RaceState> read_saved(const engine::ConfigFile& file,

@@ -112,6 +112,8 @@ TEST(ContentDeclaredChildren, TheBootScreenTheRowsAndEveryMarbleHaveEveryDeclare
     std::vector<std::string> marbles = packaged_scenes("scenes/countries");
     const auto states = packaged_scenes("scenes/states");
     marbles.insert(marbles.end(), states.begin(), states.end());
+    // The scene every name's marble is built from.
+    marbles.push_back("scenes/marbles/named.scene");
     ASSERT_GT(marbles.size(), 100u);
     for (const std::string& path : marbles) expect_scene_declarations(tree, path);
 }

@@ -5,7 +5,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Label2D.h"
 #include "engine/time/Timer.h"
-#include "game/RaceRules.h"
+#include "game/CountryMarble.h"
 #include "game/tracks/Teleporting.h"
 
 namespace game {
@@ -91,7 +91,7 @@ void Track_4::let_in(engine::PhysicsBody& body) {
 
 void Track_4::show_code(std::size_t i, const engine::PhysicsBody* body) {
     Teleport& tp = teleports_[i];
-    if (tp.label) tp.label->set_text(race_rules::marble_code(body->scene_path()));
+    if (tp.label) tp.label->set_text(CountryMarble::code_of(*body));
     if (tp.timer) tp.timer->start();
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/physics/Area.h"
 #include "engine/physics/RigidBody.h"
-#include "game/RaceRules.h"
+#include "game/CountryMarble.h"
 #include "game/tracks/Teleporting.h"
 
 namespace game {
@@ -77,8 +77,7 @@ void Track_7::on_teleport(std::size_t i, engine::PhysicsBody* body) {
     switch (gates_.route(i)) {
         case Route::Return:
             // A red gate sends the marble round again, as a viewer expects of it.
-            if (++rounds_[race_rules::marble_code(body->scene_path())] > kRoundsFromAnyEntry &&
-                p_above_finish_)
+            if (++rounds_[CountryMarble::code_of(*body)] > kRoundsFromAnyEntry && p_above_finish_)
                 Teleporting::to(body, p_above_finish_->global_position());
             else
                 send_to_next_entry(body);

@@ -6,7 +6,7 @@
 #include "engine/physics/StaticBody.h"
 #include "engine/time/PathFollower.h"
 #include "engine/time/Tween.h"
-#include "game/RaceRules.h"
+#include "game/CountryMarble.h"
 #include "game/tracks/Teleporting.h"
 
 namespace game {
@@ -163,8 +163,7 @@ void Track_8::on_jump_area(std::size_t i, engine::PhysicsBody* body) {
 void Track_8::jump(const engine::Area* area, engine::PhysicsBody* body) {
     const engine::Vec2 v = body->linear_velocity();
     const bool floor_jump = area == jump_left_ || area == jump_high_;
-    if (floor_jump &&
-        ++floor_jumps_[race_rules::marble_code(body->scene_path())] > kFloorJumpsPerLap) {
+    if (floor_jump && ++floor_jumps_[CountryMarble::code_of(*body)] > kFloorJumpsPerLap) {
         body->set_linear_velocity({draw(kGoRightFloor), v.y});
         return;
     }

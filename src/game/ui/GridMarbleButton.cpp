@@ -4,11 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/locale/Utf8.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/TextLayout.h"
 #include "engine/ui/TextureRect.h"
 #include "game/App.h"
+#include "game/ui/FittedText.h"
 
 namespace game {
 namespace {
@@ -18,16 +17,6 @@ engine::Color marker_tint(const char* name) {
     if (std::strcmp(name, GridMarbleButton::selected_marker) == 0)
         return engine::Color::rgb8(0xff, 0xd2, 0x3f);
     return engine::Color::rgb8(0x22, 0xc3, 0xa6);
-}
-
-// `text` without its last `n` code points.
-std::string_view drop_last(std::string_view text, std::size_t n) {
-    std::vector<std::size_t> starts;
-    for (std::size_t i = 0; i < text.size();) {
-        starts.push_back(i);
-        engine::Utf8::next(text, i);
-    }
-    return n >= starts.size() ? std::string_view{} : text.substr(0, starts[starts.size() - n]);
 }
 
 }  // namespace
@@ -43,24 +32,7 @@ void GridMarbleButton::set_caption(const std::string& name) {
     caption_ = name;
     engine::Label* label = l_name_;
     if (!label) return;
-    const engine::TextMetrics& metrics = label->text_metrics();
-    const engine::Vec2 box = label->size();
-    const auto fits = [&](std::string_view text) {
-        return engine::TextLayout::fit(metrics, text, box, label->font_size(), label->autowrap())
-            .fits;
-    };
-    std::string shown = name;
-    // Whole names nearly always fit; the long ones lose a letter at a time.
-    for (std::size_t cut = 1; !fits(shown); ++cut) {
-        std::string_view kept = drop_last(name, cut);
-        while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
-        if (kept.empty()) {
-            shown = name;  // nothing short enough: the layout shrinks what it can
-            break;
-        }
-        shown = std::string(kept) + "\u2026";
-    }
-    label->set_text(shown);
+    label->set_text(FittedText::cut_to_fit(*label, name));
 }
 
 engine::TextureRect* GridMarbleButton::marker(const char* name) const {

@@ -42,6 +42,9 @@ public:
     static const std::vector<std::string>* folder_list(const FolderLists& lists,
                                                        const std::string& folder);
 
+    // The codes the track selection races: the participants, or the field
+    // the names tab went on with (names, with the flags when asked).
+    virtual std::vector<std::string> race_codes() const { return selected_isos; }
     // Shows B_Continue when enough participants are chosen for elim_per_lap.
     virtual void check_min_countries() = 0;
     // Re-texts the category and preset choosers in the current language.

@@ -16,6 +16,8 @@
 #include "game/ParticipantPresets.h"
 #include "game/RaceFlow.h"
 #include "game/RaceRules.h"
+#include "game/RaceState.h"
+#include "game/names/NameList.h"
 #include "game/ui/GridMarbleButton.h"
 #include "game/ui/SelectTrack.h"
 #include "game/ui/Shop.h"
@@ -26,6 +28,7 @@ namespace {
 
 constexpr const char* kCountries = "countries";
 constexpr const char* kStates = "states";
+constexpr const char* kNames = "names";
 
 }  // namespace
 
@@ -47,7 +50,14 @@ void SelectCountry::ready() {
         choosers_.states_countries->item_selected.connect(
             [this](int i) { states_country_chosen(i); });
     if (tb_check_all_) tb_check_all_->toggled.connect([this](bool on) { check_all(on); });
-    if (b_continue_) b_continue_->pressed.connect([this] { continue_to_followed(); });
+    if (b_continue_)
+        b_continue_->pressed.connect([this] {
+            if (on_names_tab())
+                continue_with_names();
+            else
+                continue_to_followed();
+        });
+    if (names_tab_) names_tab_->changed.connect([this] { check_min_countries(); });
     if (b_continue2_) b_continue2_->pressed.connect([this] { continue_to_track(); });
     if (b_shop_) b_shop_->pressed.connect([this] { open_shop(); });
     if (le_search_)
@@ -208,8 +218,9 @@ void SelectCountry::check_all(bool on) {
 
 void SelectCountry::check_min_countries() {
     if (!b_continue_ || !game()) return;
-    const auto n = static_cast<int>(selected_isos.size());
+    const auto n = on_names_tab() ? names_field_size() : static_cast<int>(selected_isos.size());
     b_continue_->set_visible(n >= game()->settings.elim_per_lap && n >= 2);
+    if (on_names_tab()) labels_.show_count(static_cast<std::size_t>(n));
     show_hints();
 }
 
@@ -281,7 +292,18 @@ void SelectCountry::choose_followed(GridMarbleButton& button, bool country) {
 // ---- Categories and the subdivision grid.
 
 void SelectCountry::category_chosen(int index) {
-    if (index == 0) {
+    show(names_tab_, index == 2);
+    show(tb_check_all_, index != 2 && !choosing_followed());
+    show(le_search_, index != 2);
+    if (index == 2) {
+        current_category_ = kNames;
+        show(choosers_.presets, false);
+        show(choosers_.states_countries, false);
+        show(sc_states_, false);
+        show(sc_countries_, false);
+        show(b_shop_, false);
+        check_min_countries();
+    } else if (index == 0) {
         current_category_ = kCountries;
         show(choosers_.presets, !choosing_followed());
         show(choosers_.states_countries, false);
@@ -296,6 +318,7 @@ void SelectCountry::category_chosen(int index) {
         show(sc_states_, true);
         fill_states_grid();
     }
+    check_min_countries();
 }
 
 void SelectCountry::states_country_chosen(int index) {
@@ -392,8 +415,51 @@ void SelectCountry::save_selected_countries() {
     game()->root.save_settings({"ob_presets_idx", "selected_isos", "sel_country_iso"});
 }
 
+bool SelectCountry::on_names_tab() const {
+    return current_category_ == kNames && names_tab_;
+}
+
+int SelectCountry::names_field_size() const {
+    if (!names_tab_) return 0;
+    const std::size_t flags = names_tab_->with_flags() ? selected_isos.size() : 0;
+    return static_cast<int>(std::min(flags + names_tab_->field().size(), NameList::kMaxNames));
+}
+
+std::vector<std::string> SelectCountry::race_codes() const {
+    return named_codes_.empty() ? selected_isos : named_codes_;
+}
+
+void SelectCountry::continue_with_names() {
+    if (!game() || !names_tab_ || names_tab_->field().empty()) return;
+    const NamesTab& tab = *names_tab_;
+    named_codes_.clear();
+    if (tab.with_flags()) named_codes_ = selected_isos;
+    for (const auto& code : tab.field().codes()) {
+        if (named_codes_.size() >= NameList::kMaxNames) break;
+        named_codes_.push_back(code);
+    }
+    RaceState& race = game()->race;
+    race.named = tab.field();
+    race.named_list = tab.list_name();
+    race.draw = tab.draw();
+    // A draw whose place the field does not have announces no one: the rule
+    // falls back to the last place there is.
+    if (race.draw && !race.draw->picked_place(named_codes_.size())) race.draw = DrawRule::last();
+    // The first name is followed; the settings file keeps the flags' choice.
+    game()->settings.sel_country_iso = NamedField::code_of(tab.field().entries().front().name);
+    game()->flow.set_participants(static_cast<int>(named_codes_.size()));
+    UiLayer* layer = UiLayer::of(this);
+    if (SelectTrack* next = layer ? layer->select_track() : nullptr)
+        layer->open(*next);
+    else
+        set_visible(false);
+}
+
 void SelectCountry::continue_to_track() {
     if (!game()) return;
+    named_codes_.clear();
+    game()->race.named = {};
+    game()->race.draw.reset();
     save_selected_countries();
     game()->flow.set_participants(static_cast<int>(selected_isos.size()));
     UiLayer* layer = UiLayer::of(this);

@@ -12,6 +12,7 @@
 #include "game/TakesGameContext.h"
 #include "game/ui/MarbleGrid.h"
 #include "game/ui/MarbleNames.h"
+#include "game/ui/NamesTab.h"
 #include "game/ui/ParticipantSelection.h"
 #include "game/ui/Screen.h"
 #include "game/ui/SelectionChoosers.h"
@@ -62,6 +63,7 @@ public:
 
     // ---- ParticipantSelection.
     void check_min_countries() override;
+    std::vector<std::string> race_codes() const override;
     void update_option_button_texts() override;
 
     // ---- Operations.
@@ -81,8 +83,13 @@ public:
     void states_country_chosen(int index);  // an item of OB_StatesCountries chosen
     void continue_to_followed();            // B_Continue released
     void continue_to_track();               // B_Continue2 released
-    void search(std::string query);         // LE_Search edited
-    void open_shop();                       // B_Shop released
+    // B_Continue on the names tab: the names (with the flags when asked)
+    // race, the first name followed, straight on to the track selection.
+    void continue_with_names();
+    // The names tab is shown.
+    bool on_names_tab() const;
+    void search(std::string query);  // LE_Search edited
+    void open_shop();                // B_Shop released
     // Whether a marble passes the search in force (every one without).
     bool matches_search(const std::string& code) const;
     // Scrolls the grid holding `button` so that it shows whole.
@@ -138,6 +145,11 @@ private:
     engine::Child<engine::BaseButton> b_continue2_{this, "Buttons/B_Continue2"};
     engine::Child<engine::BaseButton> b_shop_{this, "B_Shop"};
     engine::Child<engine::LineEdit> le_search_{this, "LE_Search"};
+    engine::Child<NamesTab> names_tab_{this, "P_Names"};
+    // The field the names tab went on with; empty when the flags race alone.
+    std::vector<std::string> named_codes_;
+    // How many the names tab would race now.
+    int names_field_size() const;
 };
 
 }  // namespace game

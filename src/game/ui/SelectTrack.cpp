@@ -210,7 +210,7 @@ void SelectTrack::start_race() {
     if (!game() || !layer) return;
     ParticipantSelection* participants = layer->select_country();
     if (!participants) return;  // nobody to race
-    game()->flow.launch(participants->selected_isos);
+    game()->flow.launch(participants->race_codes());
 }
 
 }  // namespace game

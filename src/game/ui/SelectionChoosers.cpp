@@ -13,7 +13,7 @@ static_assert(SelectionChoosers::kPresetKeys.size() == ParticipantPresets::kPres
 namespace {
 
 // The category menu's message keys: countries, subdivisions.
-constexpr std::array<const char*, 2> kCategoryKeys = {"MARBLES_C", "MARBLES_S"};
+constexpr std::array<const char*, 3> kCategoryKeys = {"MARBLES_C", "MARBLES_S", "NAMES_TAB"};
 constexpr std::array<const char*, 3> kFolderItems = {"CAN", "ENG", "USA"};
 
 }  // namespace
