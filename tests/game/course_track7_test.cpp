@@ -129,9 +129,9 @@ TEST(CourseTrack7, ArrivalsAndReturnsTakeTheEntryPointsInTurn) {
 TEST(CourseTrack7, AfterTwoRoundsAMarbleComesInAboveTheFinish) {
     Track7 t;
     const engine::Vec2 above = t.track->find_as<engine::Node2D>("P_AboveFinish")->global_position();
-    // Above the middle of the finish gate, at the entry points' height.
+    // Above the middle of the finish gate, below the forest.
     EXPECT_NEAR(above.x, (t.entry(1).x + t.entry(Track_7::kEntryPoints).x) / 2, 1);
-    EXPECT_NEAR(above.y, t.entry(1).y, 1);
+    EXPECT_GT(above.y, t.entry(1).y + 600);
     game::CountryMarble* m = t.marble(0);
     const auto send_round = [&] {
         m->set_linear_velocity({40, 300});
@@ -145,6 +145,30 @@ TEST(CourseTrack7, AfterTwoRoundsAMarbleComesInAboveTheFinish) {
     EXPECT_EQ(send_round(), above);
     t.track->arrange(game::Track::Arrangement::Enabled);
     EXPECT_NE(send_round(), above);
+}
+
+// Dropped there, a marble falls into the finish gate whatever the spinners'
+// phase.
+TEST(CourseTrack7, AMarbleComingInAboveTheFinishFallsIntoIt) {
+    for (int phase = 0; phase < 8; ++phase) {
+        SCOPED_TRACE(phase);
+        Track7 t;
+        t.map()->check_stuck_marbles = true;  // a lap has started: the map leaves the course alone
+        const engine::Vec2 above =
+            t.track->find_as<engine::Node2D>("P_AboveFinish")->global_position();
+        game::CountryMarble* m = t.marble(0);
+        std::string entered;
+        for (const char* name : {"1", "2", "3", "4", "5", "6", "7", "8", "9"})
+            t.gate(name)->body_entered.connect([&entered, m, name](engine::PhysicsBody* b) {
+                if (b == m && entered.empty()) entered = name;
+            });
+        t.tree.run_steps(phase * 9);
+        m->teleport = true;
+        m->teleport_pos = above;
+        m->set_linear_velocity({0, 0});
+        for (int i = 0; i < 600 && entered.empty(); ++i) t.tree.step();
+        EXPECT_EQ(entered, "1") << "the finish gate";
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ MIDDLE_BANK_SHIFT = 20        # px to the right
 SLOW_DOWN = (LEFT, 320, RIGHT, 520)   # the zone over the middle bank
 SLOW_DOWN_PULL = 98                   # px/s^2 downward; the behaviour sets it per arrangement
 BANK_COLOURS = ["ffd23f", "ff5fa2"]   # clockwise banks, counter-clockwise bank
+ABOVE_FINISH_Y = BANK_ROWS[-1] + ARM_LENGTH / 2 + 40   # clear of the last bank's arms
 
 
 def entries():
@@ -57,8 +58,10 @@ def scene():
             spinner(k, x, y) for k, (x, y) in enumerate(spinner_centres())]),
         entry_points(entries()),
         # Where a marble that has gone round twice in a lap comes in again:
-        # the entry point above the finish.
-        node("Node2D", "P_AboveFinish", {"position": [r((LEFT + RIGHT) / 2), ENTRY_Y]}),
+        # over the finish gate, below the forest. Dropped above the forest
+        # it was batted aside as often as not, and the last of a final's
+        # twenty went round for a minute more.
+        node("Node2D", "P_AboveFinish", {"position": [r((LEFT + RIGHT) / 2), ABOVE_FINISH_Y]}),
         GATES.teleports(),
         entry_area(),
     ]
