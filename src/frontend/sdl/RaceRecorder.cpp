@@ -66,7 +66,7 @@ bool RaceRecorder::in_span() const {
 RecordProgress RaceRecorder::progress_now() const {
     RecordProgress p;
     p.planned_laps = planned_laps_;
-    p.frames = frames_;
+    p.frames = span_frames_;
     const game::App* app = game_->app();
     p.lap = app ? app->race().current_lap : 0;
     p.finale = !game_->racing() && !game_->left_race();
