@@ -218,11 +218,18 @@ double difference(const std::string& a, const std::string& b) {
 // joined: the same frames at the same times, and the same sound, as the clip
 // one process draws. A part out of place, a frame lost or doubled where two
 // parts meet, or sound cut to the parts would show here.
-TEST(RaceClipInParts, IsTheClipOneProcessMakes) {
-    Race race = short_race("parts", 3);
-    auto record = [&](const char* file, int workers) {
+class RaceClipInParts : public ::testing::TestWithParam<ClipCase> {};
+
+TEST_P(RaceClipInParts, IsTheClipOneProcessMakes) {
+    const ClipCase& c = GetParam();
+    Race race = short_race(std::string("parts_") + c.name, 3);
+    const fs::path ext = fs::path(c.file).extension();
+    auto record = [&](const std::string& name, int workers) {
         frontend::ClipOptions clip;
-        clip.path = race.dir / file;
+        clip.path = race.dir / (name + ext.string());
+        clip.width = c.width;
+        clip.height = c.height;
+        clip.fps = c.fps;
         clip.span = frontend::ClipOptions::Span::Laps;
         clip.first_lap = 1;
         clip.last_lap = 2;
@@ -233,17 +240,19 @@ TEST(RaceClipInParts, IsTheClipOneProcessMakes) {
         EXPECT_TRUE(recorder.game_result().outcome.completed);
         return std::make_pair(clip.path, recorder.frames_written());
     };
-    const auto [whole, whole_frames] = record("whole.webm", 1);
-    const auto [parts, parts_frames] = record("parts.webm", 3);
-    ASSERT_GT(whole_frames, 5 * 2 * 30) << "more parts than workers";
+    const auto [whole, whole_frames] = record("whole", 1);
+    const auto [parts, parts_frames] = record("parts", 3);
+    ASSERT_GT(whole_frames, 5 * 2 * c.fps) << "more parts than workers";
     EXPECT_EQ(parts_frames, whole_frames);
 
     auto whole_video = probe(whole, "v:0");
     auto parts_video = probe(parts, "v:0");
-    EXPECT_EQ(parts_video["codec_name"], "vp9");
-    EXPECT_EQ(parts_video["width"], "1280");
+    EXPECT_EQ(parts_video["codec_name"], c.video_codec);
+    EXPECT_EQ(parts_video["width"], std::to_string(c.width));
+    EXPECT_EQ(parts_video["height"], std::to_string(c.height));
     EXPECT_EQ(parts_video["nb_read_frames"], std::to_string(whole_frames));
-    EXPECT_NEAR(std::stod(parts_video["duration"]), std::stod(whole_video["duration"]), 1.0 / 30);
+    EXPECT_NEAR(std::stod(parts_video["duration"]), std::stod(whole_video["duration"]),
+                1.0 / c.fps);
 
     // The sound is mixed and encoded in one piece either way.
     const std::vector<float> whole_sound = sound_of(whole);
@@ -257,8 +266,8 @@ TEST(RaceClipInParts, IsTheClipOneProcessMakes) {
     // Each picture is its twin in the one-piece clip (the encoder starts again
     // at each part, so they are near, not equal), and nearer to it than the
     // twin's neighbours are wherever the picture moves on both sides of it.
-    const auto whole_pictures = pictures_of(whole, 160, 90);
-    const auto parts_pictures = pictures_of(parts, 160, 90);
+    const auto whole_pictures = pictures_of(whole, c.width / 8, c.height / 8);
+    const auto parts_pictures = pictures_of(parts, c.width / 8, c.height / 8);
     ASSERT_EQ(parts_pictures.size(), whole_pictures.size());
     int moving = 0;
     for (std::size_t i = 1; i + 1 < whole_pictures.size(); ++i) {
@@ -268,12 +277,20 @@ TEST(RaceClipInParts, IsTheClipOneProcessMakes) {
                                           difference(parts_pictures[i], whole_pictures[i + 1]));
         const double moves = std::min(difference(whole_pictures[i], whole_pictures[i - 1]),
                                       difference(whole_pictures[i], whole_pictures[i + 1]));
-        if (moves > 2.0) {
+        if (moves > 1.0) {
             ++moving;
             EXPECT_LT(same, neighbour) << "frame " << i;
         }
     }
     EXPECT_GT(moving, 0) << "the race moves in the clip";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Containers, RaceClipInParts,
+    ::testing::Values(ClipCase{"webm", "clip.webm", 1280, 720, 30,
+                               frontend::ClipOptions::Span::Laps, "vp9", "opus"},
+                      ClipCase{"mp4_upright", "clip.mp4", 1080, 1920, 30,
+                               frontend::ClipOptions::Span::Laps, "h264", "aac"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
