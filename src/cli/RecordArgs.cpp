@@ -1,5 +1,6 @@
 #include "cli/RecordArgs.h"
 
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,6 +37,18 @@ bool parse_laps(const std::string& text, int* first, int* last) {
     return true;
 }
 
+// The cores this process may run on (taskset narrows them): one drawing
+// process each.
+int cores_to_run_on() {
+#ifdef __linux__
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (::sched_getaffinity(0, sizeof cores, &cores) == 0)
+        return std::clamp(CPU_COUNT(&cores), 1, 64);
+#endif
+    return 1;
+}
+
 }  // namespace
 
 std::string RecordArgs::check_path(const std::string& path) {
@@ -63,13 +76,15 @@ std::optional<frontend::ClipOptions> RecordArgs::take(Args& args, std::string* e
     const auto fps = args.take_int("--fps", 1, 1000);
     const auto laps = args.take("--laps");
     const bool finale = args.take_flag("--finale");
+    const auto jobs = args.take_int("--record-jobs", 1, 64);
     if (!record) {
-        if (size || fps || laps || finale)
-            *error = "--size, --fps, --laps and --finale need --record";
+        if (size || fps || laps || finale || jobs)
+            *error = "--size, --fps, --laps, --finale and --record-jobs need --record";
         return std::nullopt;
     }
     frontend::ClipOptions clip;
     clip.path = *record;
+    clip.workers = jobs ? static_cast<int>(*jobs) : cores_to_run_on();
     if (size) {
         const ClipSize* found = nullptr;
         for (const ClipSize& s : kSizes)

@@ -58,6 +58,8 @@ TEST(CommandRecord, BadClipOptionsAreRefusedBeforeTheRace) {
         {{"--record", ok, "--laps", "1", "--finale"}, "not both"},
         {{"--size", "1280x720"}, "need --record"},
         {{"--finale"}, "need --record"},
+        {{"--record-jobs", "2"}, "need --record"},
+        {{"--record", ok, "--record-jobs", "0"}, "--record-jobs"},
         {{"--record", ok, "--window"}, "no --window"},
     };
     for (const Case& c : cases) {

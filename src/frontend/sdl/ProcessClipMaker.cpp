@@ -65,7 +65,9 @@ std::vector<std::string> ProcessClipMaker::arguments(const game::ClipRequest& re
         if (!request.unlocked_tracks.empty())
             words.insert(words.end(), {"--unlocked", joined(request.unlocked_tracks)});
     }
-    words.insert(words.end(), {"--record", file.string()});
+    // One drawing process: the game keeps the other cores, and a cancel
+    // (which ends the child) leaves no worker's parts behind.
+    words.insert(words.end(), {"--record", file.string(), "--record-jobs", "1"});
     if (request.finale)
         words.push_back("--finale");
     else

@@ -2,7 +2,20 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "engine/core/Node.h"
 #include "game/App.h"
@@ -15,6 +28,7 @@ namespace frontend {
 namespace {
 
 constexpr int kSampleRate = 48000;
+namespace fs = std::filesystem;
 
 }  // namespace
 
@@ -52,7 +66,7 @@ bool RaceRecorder::in_span() const {
 RecordProgress RaceRecorder::progress_now() const {
     RecordProgress p;
     p.planned_laps = planned_laps_;
-    p.frames = frames_;
+    p.frames = span_frames_;
     const game::App* app = game_->app();
     p.lap = app ? app->race().current_lap : 0;
     p.finale = !game_->racing() && !game_->left_race();
@@ -82,20 +96,179 @@ void RaceRecorder::grab_frame() {
 bool RaceRecorder::run(const std::function<void(const RecordProgress&)>& progress) {
     const game::GameOptions& race = *options_.race;
     planned_laps_ = planned_laps(static_cast<int>(race.participants.size()), race.elim_per_lap);
+    const int shares = std::max(1, clip_.workers);
+    if (shares == 1) {
+        if (!play(progress, 0, 1, clip_.sound)) return false;
+        if (span_frames_ == 0) {
+            error_ = "no frame of the race was in the clip's span";
+            return false;
+        }
+        if (!encoder_->finish()) {
+            error_ = encoder_->error();
+            return false;
+        }
+        return true;
+    }
 
+    std::error_code ec;
+    std::string dir_name = (fs::temp_directory_path(ec) / "quandrel-clip-XXXXXX").string();
+    if (ec || !::mkdtemp(dir_name.data())) {
+        error_ = "cannot make a folder for the clip's parts";
+        return false;
+    }
+    parts_dir_ = dir_name;
+    std::vector<int> pids;
+    const bool started = start_workers(&pids);
+    bool ok = started && play(progress, 0, shares, clip_.sound);
+    if (ok && encoder_ && !encoder_->finish()) {
+        error_ = encoder_->error();
+        ok = false;
+    }
+    if (ok && sound_encoder_ && !sound_encoder_->finish()) {
+        error_ = sound_encoder_->error();
+        ok = false;
+    }
+    encoder_.reset();
+    sound_encoder_.reset();
+    ok = wait_workers(pids, !ok) && ok;
+    if (ok && parts_ == 0) {
+        error_ = "no frame of the race was in the clip's span";
+        ok = false;
+    }
+    ok = ok && join_parts();
+    fs::remove_all(parts_dir_, ec);
+    return ok;
+}
+
+bool RaceRecorder::start_workers(std::vector<int>* pids) {
+    // Nothing buffered may be written twice, once by each process.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int shares = std::max(1, clip_.workers);
+    for (int share = 1; share < shares; ++share) {
+        const pid_t pid = ::fork();
+        if (pid < 0) {
+            error_ = std::string("cannot start a worker: ") + std::strerror(errno);
+            return false;
+        }
+        if (pid > 0) {
+            pids->push_back(pid);
+            continue;
+        }
+#ifdef __linux__
+        // A worker stops with the process it works for (a cancel ends that one).
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+#endif
+        // The lap lines and progress are the first process's to print.
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        if (quiet >= 0) {
+            ::dup2(quiet, STDOUT_FILENO);
+            ::dup2(quiet, STDERR_FILENO);
+            ::close(quiet);
+        }
+        bool ok = play({}, share, shares, false);
+        if (ok && encoder_ && !encoder_->finish()) {
+            error_ = encoder_->error();
+            ok = false;
+        }
+        if (!ok) {
+            std::ofstream(parts_dir_ / ("worker-" + std::to_string(share) + ".error")) << error_;
+        }
+        // Quits without the destructors: they belong to the first process.
+        ::_exit(ok ? 0 : 1);
+    }
+    return true;
+}
+
+bool RaceRecorder::wait_workers(const std::vector<int>& pids, bool stop) {
+    bool ok = true;
+    for (std::size_t i = 0; i < pids.size(); ++i) {
+        if (stop) ::kill(pids[i], SIGTERM);
+        int status = 0;
+        while (::waitpid(pids[i], &status, 0) < 0 && errno == EINTR) {
+        }
+        if (stop || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) continue;
+        if (ok) {
+            std::ifstream in(parts_dir_ / ("worker-" + std::to_string(i + 1) + ".error"));
+            std::string why((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            error_ = "a worker failed: " + (why.empty() ? std::string("it stopped") : why);
+        }
+        ok = false;
+    }
+    return ok;
+}
+
+static fs::path part_path(const fs::path& dir, std::int64_t part, const fs::path& ext) {
+    return dir / ("part-" + std::to_string(part) + ext.string());
+}
+
+bool RaceRecorder::start_part(std::int64_t part) {
+    if (encoder_ && !encoder_->finish()) {
+        error_ = encoder_->error();
+        return false;
+    }
     platform::VideoFormat format;
     format.width = clip_.width;
     format.height = clip_.height;
     format.fps = clip_.fps;
-    format.sample_rate = clip_.sound ? kSampleRate : 0;
+    format.sample_rate = 0;
     format.threads = clip_.threads;
     std::string why;
-    encoder_ = platform::open_video_encoder(clip_.path, format, &why);
-    if (!encoder_) {
+    encoder_ = platform::open_video_encoder(part_path(parts_dir_, part, clip_.path.extension()),
+                                            format, &why);
+    if (!encoder_) error_ = why;
+    return encoder_ != nullptr;
+}
+
+bool RaceRecorder::join_parts() {
+    std::vector<fs::path> parts;
+    std::error_code ec;
+    for (std::int64_t part = 0; part < parts_; ++part) {
+        parts.push_back(part_path(parts_dir_, part, clip_.path.extension()));
+        if (!fs::exists(parts.back(), ec)) {
+            error_ = "the clip's part " + std::to_string(part) + " is missing";
+            return false;
+        }
+    }
+    const fs::path sound =
+        clip_.sound ? parts_dir_ / ("sound" + clip_.path.extension().string()) : fs::path();
+    std::string why;
+    if (!platform::join_clip_parts(clip_.path, parts, sound, &why)) {
         error_ = why;
         return false;
     }
+    return true;
+}
 
+bool RaceRecorder::play(const std::function<void(const RecordProgress&)>& progress, int share,
+                        int shares, bool sound) {
+    platform::VideoFormat format;
+    format.width = clip_.width;
+    format.height = clip_.height;
+    format.fps = clip_.fps;
+    format.sample_rate = sound ? kSampleRate : 0;
+    format.threads = clip_.threads;
+    part_frames_ = static_cast<std::int64_t>(std::max(1, clip_.part_seconds)) * clip_.fps;
+    std::string why;
+    if (shares == 1) {
+        encoder_ = platform::open_video_encoder(clip_.path, format, &why);
+        if (!encoder_) {
+            error_ = why;
+            return false;
+        }
+    } else if (sound) {
+        format.width = 0;
+        format.height = 0;
+        sound_encoder_ = platform::open_video_encoder(
+            parts_dir_ / ("sound" + clip_.path.extension().string()), format, &why);
+        if (!sound_encoder_) {
+            error_ = why;
+            return false;
+        }
+    }
+    platform::VideoEncoder* const sound_out = !sound        ? nullptr
+                                              : shares == 1 ? encoder_.get()
+                                                            : sound_encoder_.get();
     // Off screen: nothing is shown, and the software renderer draws into a
     // surface of the clip's size.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -154,9 +327,21 @@ bool RaceRecorder::run(const std::function<void(const RecordProgress&)>& progres
     const double step = 1.0 / clip_.fps;
     for (;;) {
         if (cancelled_) break;
-        drawing = in_span();
+        const bool clip_frame = in_span();
+        drawing = clip_frame;
+        if (shares > 1 && clip_frame) {
+            // The parts go round the workers in turn.
+            const std::int64_t part = span_frames_ / part_frames_;
+            drawing = part % shares == share;
+            if (drawing && span_frames_ % part_frames_ == 0 && !start_part(part)) {
+                grab_failed_ = true;
+                break;
+            }
+            parts_ = part + 1;
+        }
         game_->set_drawing(drawing);
         if (!game_->frame(step)) break;
+        if (clip_frame) ++span_frames_;
         // The sound of this frame: what its steps started, for one frame's
         // time, counted over every frame so that it stays with the pictures.
         ++frame;
@@ -166,8 +351,8 @@ bool RaceRecorder::run(const std::function<void(const RecordProgress&)>& progres
         if (mix_) {
             sound_.resize(2 * static_cast<std::size_t>(samples));
             mix_->mix(sound_.data(), samples);
-            if (drawing && clip_.sound && !encoder_->add_audio(sound_.data(), samples)) {
-                error_ = encoder_->error();
+            if (clip_frame && sound_out && !sound_out->add_audio(sound_.data(), samples)) {
+                error_ = sound_out->error();
                 grab_failed_ = true;
             }
         }
@@ -178,14 +363,6 @@ bool RaceRecorder::run(const std::function<void(const RecordProgress&)>& progres
     if (grab_failed_) return false;
     if (cancelled_) {
         error_ = "cancelled";
-        return false;
-    }
-    if (frames_ == 0) {
-        error_ = "no frame of the race was in the clip's span";
-        return false;
-    }
-    if (!encoder_->finish()) {
-        error_ = encoder_->error();
         return false;
     }
     return true;

@@ -30,6 +30,13 @@ struct ClipOptions {
     int last_lap = 1;
     bool sound = true;  // the game's own mix as the clip's audio track
     int threads = 0;    // encoder threads, 0: the encoder's choice
+    // Processes that draw and encode the clip. With more than one, each
+    // plays the whole race (the steps cost little beside the drawing) but
+    // draws and encodes only its share of the parts, stretches of
+    // `part_seconds`; this process also mixes the sound, then joins the
+    // parts without encoding them again.
+    int workers = 1;
+    int part_seconds = 10;
 };
 
 // How far a recording is.
@@ -63,7 +70,7 @@ public:
     bool run(const std::function<void(const RecordProgress&)>& progress = {});
     const std::string& error() const { return error_; }
     const WindowedGameResult& game_result() const { return result_; }
-    std::int64_t frames_written() const { return frames_; }
+    std::int64_t frames_written() const { return span_frames_; }
     // What the last frame was for the progress callback (tests read the
     // race through it).
     WindowedGame* game() const { return game_.get(); }
@@ -77,13 +84,30 @@ public:
 private:
     // Whether the frame about to run belongs to the clip.
     bool in_span() const;
+    // Plays the race as worker `share` of `shares`; the sound too when
+    // `sound` is set.
+    bool play(const std::function<void(const RecordProgress&)>& progress, int share, int shares,
+              bool sound);
+    // Starts a part's encoder, finishing the one before it.
+    bool start_part(std::int64_t part);
+    // Starts the other workers (processes of their own); false when one
+    // could not be.
+    bool start_workers(std::vector<int>* pids);
+    // Waits for the workers; false with error() set when one failed.
+    bool wait_workers(const std::vector<int>& pids, bool stop);
+    bool join_parts();
     RecordProgress progress_now() const;
     void grab_frame();
 
     WindowedGameOptions options_;
     ClipOptions clip_;
     std::unique_ptr<WindowedGame> game_;
-    std::unique_ptr<platform::VideoEncoder> encoder_;
+    std::unique_ptr<platform::VideoEncoder> encoder_;        // the pictures
+    std::unique_ptr<platform::VideoEncoder> sound_encoder_;  // the sound, with more workers
+    // With more workers: where their parts go, and how many the clip has.
+    std::filesystem::path parts_dir_;
+    std::int64_t part_frames_ = 0;
+    std::int64_t parts_ = 0;
     platform::MixdownAudioBackend* mix_ = nullptr;  // owned by the game's services
     std::vector<std::uint8_t> pixels_;              // the frame as drawn
     // An upright clip: drawn in the view's landscape size, then laid out.
@@ -93,7 +117,8 @@ private:
     std::vector<float> sound_;
     WindowedGameResult result_;
     std::string error_;
-    std::int64_t frames_ = 0;
+    std::int64_t frames_ = 0;       // frames this process drew
+    std::int64_t span_frames_ = 0;  // frames of the clip so far
     int planned_laps_ = 1;
     bool cancelled_ = false;
     bool grab_failed_ = false;

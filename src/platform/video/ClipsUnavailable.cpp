@@ -17,6 +17,13 @@ std::unique_ptr<VideoEncoder> open_video_encoder(const std::filesystem::path& /*
     return nullptr;
 }
 
+bool join_clip_parts(const std::filesystem::path& /*path*/,
+                     const std::vector<std::filesystem::path>& /*parts*/,
+                     const std::filesystem::path& /*sound*/, std::string* error) {
+    if (error) *error = "this build joins no clips";
+    return false;
+}
+
 std::vector<float> AudioFileDecoder::decode(const std::string& file, int /*sample_rate*/,
                                             std::string* error) {
     if (error) *error = file + ": this build decodes no sound files";

@@ -75,7 +75,10 @@ bool FfmpegEncoder::open(const std::filesystem::path& path, const VideoFormat& f
     // what fails comes back through error().
     av_log_set_level(AV_LOG_ERROR);
     format_ = format;
-    if (format.width <= 0 || format.height <= 0 || format.width % 2 || format.height % 2)
+    const bool sound_only = format.width == 0 && format.height == 0;
+    if (sound_only && format.sample_rate <= 0) return fail("a clip needs pictures or sound", 0);
+    if (!sound_only &&
+        (format.width <= 0 || format.height <= 0 || format.width % 2 || format.height % 2))
         return fail("the clip's size must be even and above zero", 0);
     if (format.fps <= 0) return fail("the clip's frame rate must be above zero", 0);
     const Codecs codecs = codecs_for(path);
@@ -83,7 +86,7 @@ bool FfmpegEncoder::open(const std::filesystem::path& path, const VideoFormat& f
     const std::string file = path.string();
     int rc = avformat_alloc_output_context2(&out_, nullptr, nullptr, file.c_str());
     if (rc < 0 || !out_) return fail("no container for " + file, rc);
-    if (!open_video(codecs.video)) return false;
+    if (!sound_only && !open_video(codecs.video)) return false;
     if (format.sample_rate > 0 && !open_audio(codecs.audio)) return false;
     packet_ = av_packet_alloc();
     if (!packet_) return fail("out of memory", 0);
@@ -204,6 +207,7 @@ bool FfmpegEncoder::encode(AVCodecContext* codec, AVStream* stream, AVFrame* fra
 
 bool FfmpegEncoder::add_frame(const std::uint8_t* rgba, int pitch) {
     if (!header_written_ || finished_) return fail("the clip is not open", 0);
+    if (!video_) return fail("this clip has no pictures", 0);
     int rc = av_frame_make_writable(picture_);
     if (rc < 0) return fail("out of memory", rc);
     const std::uint8_t* const planes[1] = {rgba};
@@ -254,7 +258,7 @@ bool FfmpegEncoder::finish() {
     if (!header_written_ || finished_) return fail("the clip is not open", 0);
     finished_ = true;
     if (audio_ && (!drain_audio(true) || !encode(audio_, audio_stream_, nullptr))) return false;
-    if (!encode(video_, video_stream_, nullptr)) return false;
+    if (video_ && !encode(video_, video_stream_, nullptr)) return false;
     int rc = av_write_trailer(out_);
     if (rc < 0) return fail("cannot finish the clip", rc);
     rc = avio_closep(&out_->pb);

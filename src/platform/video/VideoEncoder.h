@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -11,8 +12,10 @@ namespace platform {
 // ".webm" is VP9 with Opus, ".mp4" H.264 with AAC (only where the H.264
 // encoder is present).
 struct VideoFormat {
-    int width = 1280;  // px, even
-    int height = 720;  // px, even
+    // px, even; both 0 writes sound only (a track a join puts beside the
+    // pictures).
+    int width = 1280;
+    int height = 720;
     int fps = 30;
     // The sound's sample rate; 0 writes no audio track.
     int sample_rate = 48000;
@@ -42,6 +45,13 @@ public:
 // created.
 std::unique_ptr<VideoEncoder> open_video_encoder(const std::filesystem::path& path,
                                                  const VideoFormat& format, std::string* error);
+// Joins clips into `path` without encoding again: the pictures of `parts`
+// one after the other (each starts with a key frame, all of one format and
+// without sound) and the sound of `sound` (empty: none) beside them. False
+// with `error` set when a part cannot be read or the clip written.
+bool join_clip_parts(const std::filesystem::path& path,
+                     const std::vector<std::filesystem::path>& parts,
+                     const std::filesystem::path& sound, std::string* error);
 // Whether `path`'s extension names a container this build can write.
 bool can_encode(const std::filesystem::path& path);
 
