@@ -80,6 +80,13 @@ TEST(CourseTrack10, GravityZonesTurnGravityIntoASidewaysForceAndBack) {
         EXPECT_EQ(m->gravity_scale(), k.gravity_scale);
         EXPECT_EQ(m->applied_force(), k.force);
     }
+    // The shaft takes a marble that the bottom band's pull has made fast at a
+    // walking pace: at 1,400 px/s one went through the right wall.
+    m->set_linear_velocity({1425, -40});
+    t.area("A_Gravity_Up")->body_entered.emit(m);
+    EXPECT_FLOAT_EQ(m->linear_velocity().x, Track_10::kShaftEntrySpeed);
+    EXPECT_FLOAT_EQ(m->linear_velocity().y, -40);
+
     // The strength is read when the marble enters.
     t.tree.physics().set_gravity({0, 500});
     t.area("A_Gravity_Right")->body_entered.emit(m);

@@ -1,5 +1,7 @@
 #include "game/tracks/Track_10.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneTree.h"
 #include "engine/physics/Area.h"
 #include "engine/physics/CollisionShape.h"
@@ -21,7 +23,14 @@ void Track_10::ready() {
     on(a_gravity_right_, [this](engine::PhysicsBody* b) { on_gravity(b, 0, 1); });
     on(a_gravity_left_, [this](engine::PhysicsBody* b) { on_gravity(b, 0, -1); });
     on(a_gravity_down_, [this](engine::PhysicsBody* b) { on_gravity(b, 1, 0); });
-    on(a_gravity_up_, [this](engine::PhysicsBody* b) { on_gravity(b, -1, 0); });
+    on(a_gravity_up_, [this](engine::PhysicsBody* b) {
+        on_gravity(b, -1, 0);
+        // The bottom band's pull brings a marble to the shaft at up to
+        // 1,400 px/s, and at that speed one now and then went through the
+        // right wall: the shaft takes it at a walking pace.
+        const engine::Vec2 v = b->linear_velocity();
+        b->set_linear_velocity({std::clamp(v.x, -kShaftEntrySpeed, kShaftEntrySpeed), v.y});
+    });
     on(a_vel_right_, [this](engine::PhysicsBody* b) {
         b->set_linear_velocity({draw(kLaunch), b->linear_velocity().y});
     });

@@ -50,6 +50,8 @@ public:
     };
     static constexpr SpeedRange kLaunch{700, 800};  // A_Vel_Right, A_Vel_Left, A_Vel_Up
     static constexpr SpeedRange kHop{600, 650};     // A_Vel_Up2, added to the upward speed
+    // The sideways speed a marble keeps as it turns up the right shaft, px/s.
+    static constexpr float kShaftEntrySpeed = 400;
     // FixStuck2 drops a marble this far, px.
     static constexpr float kDrop = 10;
     // Arriving marbles are spread this far apart down the entry zone, px.
