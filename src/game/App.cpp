@@ -142,8 +142,6 @@ void App::start_up() {
     }
     seed_ = seed;
     rng_.set_seed(seed);
-    seed_ = seed;
-    started_at_step_ = tree() ? tree()->steps() : 0;
     if (tree()) tree()->random().set_seed(seed ^ 0x9E3779B97F4A7C15ull);
 
     // Settings (the language tables are loaded on entering the tree).
@@ -210,10 +208,6 @@ void App::spawn_marbles() {
         marble->set_position({p.x + static_cast<float>(dx), p.y + static_cast<float>(dy)});
         marbles_->add_child(std::move(marble));
     }
-}
-
-std::uint64_t App::steps_since_start_up() const {
-    return tree() ? tree()->steps() - started_at_step_ : 0;
 }
 
 std::unique_ptr<engine::PhysicsBody> App::create_marble(const std::string& code) {

@@ -121,9 +121,6 @@ public:
     // Makes clips of this scene's race; the front end's, null without one.
     ClipMaker* clip_maker() const override { return clip_maker_; }
     void set_clip_maker(ClipMaker* maker) { clip_maker_ = maker; }
-    // The world steps since start-up (the drum turns every one): with the
-    // seed, what replays a race launched now from a link.
-    std::uint64_t steps_since_start_up() const;
     // The parts as the scene's nodes are handed them.
     const GameContext& context() const { return context_; }
     engine::Node& world() override { return *this; }
@@ -273,7 +270,6 @@ private:
     std::uint64_t seed_ = 0;
     std::uint64_t scene_steps_ = 0;
     ClipMaker* clip_maker_ = nullptr;
-    std::uint64_t started_at_step_ = 0;
     bool started_up_ = false;
     // Last: it refers to the parts above.
     const GameContext context_;

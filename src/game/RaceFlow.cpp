@@ -188,7 +188,7 @@ bool RaceFlow::launch(const std::vector<std::string>& codes) {
                 race.current_lap_order.push_back(CountryMarble::code_of(*child));
     race.current_track_id = app_.settings().sel_track_id;
     race.seed = app_.seed();
-    race.drum_steps = static_cast<int>(app_.steps_since_start_up());
+    race.drum_steps = static_cast<int>(launched_->drum_steps);
     app_.watch_clock().set_speed(1);
     enter(Stage::LapRunning);
     app_.autosave();
